@@ -1,0 +1,52 @@
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "engine/base/run_state.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kPrefixes{"", "warning: ", "error: "};
+
+LogCapture* capture = nullptr;
+RunState<int> errorCount;
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) ++*errorCount;
+    if (capture) {
+        capture->lines_.emplace_back(level, text);
+        return;
+    }
+    const std::string line = fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], text);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int Log::ErrorCount() {
+    return *errorCount;
+}
+
+LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {}
+
+LogCapture::~LogCapture() {
+    capture = outer_;
+}
+
+std::vector<std::string> LogCapture::Take(LogLevel level) {
+    std::vector<std::string> taken;
+    std::erase_if(lines_, [&](const auto& line) {
+        if (line.first == level) taken.push_back(line.second);
+        return line.first == level;
+    });
+    return taken;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::ranges::any_of(lines_, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The program's log, written to standard error. Errors are counted, and decide the exit code.
+class Log {
+public:
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(LogLevel level, std::string_view text);
+
+    /// Errors logged in this run.
+    static int ErrorCount();
+};
+
+/// Collects the log in place of standard error for as long as it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    /// Removes and returns the collected lines of one level.
+    std::vector<std::string> Take(LogLevel level);
+    bool Contains(std::string_view text) const;
+
+private:
+    friend class Log;
+
+    LogCapture* outer_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+}  // namespace engine
