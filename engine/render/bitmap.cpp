@@ -1,0 +1,80 @@
+#include "engine/render/bitmap.h"
+
+#include <fstream>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/base/error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kMaxSide = 8192;
+constexpr std::array<std::uint8_t, 4> kPngSignature{0x89, 'P', 'N', 'G'};
+
+/// Files keep their top row first.
+void CopyFlipped(const Pixel* from, Pixel* to, int width, int height) {
+    for (std::ptrdiff_t row = 0; row < height; ++row) {
+        std::copy_n(from + row * width, width, to + (height - 1 - row) * width);
+    }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        throw Error("a picture cannot be {}x{} pixels", width, height);
+    }
+    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        throw Error("pixel ({}, {}) is outside a {}x{} picture", x, y, width_, height_);
+    }
+    return static_cast<std::size_t>(y) * width_ + x;
+}
+
+Bitmap Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
+    const int size = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (bytes.size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
+        !stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) {
+        throw InputError("not a PNG picture");
+    }
+    if (width > kMaxSide || height > kMaxSide) throw InputError("the picture is too large ({}x{})", width, height);
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
+    if (!decoded) throw InputError("the PNG picture is damaged");
+
+    Bitmap bitmap(width, height);
+    CopyFlipped(reinterpret_cast<const Pixel*>(decoded.get()), bitmap.pixels_.data(), width, height);
+    return bitmap;
+}
+
+std::vector<std::uint8_t> Bitmap::ToPng() const {
+    std::vector<Pixel> flipped(pixels_.size());
+    CopyFlipped(pixels_.data(), flipped.data(), width_, height_);
+
+    std::vector<std::uint8_t> bytes;
+    const auto append = [](void* target, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(target);
+        out.insert(out.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    if (pixels_.empty() || !stbi_write_png_to_func(append, &bytes, width_, height_, kChannels, flipped.data(), 0)) {
+        throw Error("cannot encode a {}x{} picture", width_, height_);
+    }
+    return bytes;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    const std::vector<std::uint8_t> bytes = ToPng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) throw Error("cannot write {}", path);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+void Overlay::AddTriangle(const Bitmap* picture, const OverlayVertex& a, const OverlayVertex& b,
+                          const OverlayVertex& c) {
+    if (a.Tint.A == 0 && b.Tint.A == 0 && c.Tint.A == 0) return;
+    if (batches_.empty() || batches_.back().Picture != picture || batches_.back().Clip != clip_) {
+        batches_.push_back({picture, clip_, static_cast<int>(vertices_.size()), 0});
+    }
+    vertices_.insert(vertices_.end(), {a, b, c});
+    batches_.back().Count += 3;
+}
+
+void Overlay::AddQuad(const Bitmap* picture, const std::array<OverlayVertex, 4>& corners) {
+    AddTriangle(picture, corners[0], corners[1], corners[2]);
+    AddTriangle(picture, corners[0], corners[2], corners[3]);
+}
+
+void Overlay::Clear() {
+    clip_.reset();
+    vertices_.clear();
+    batches_.clear();
+}
+
+}  // namespace engine

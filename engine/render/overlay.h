@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// A corner of an overlay shape.
+struct OverlayVertex {
+    float X = 0, Y = 0;  ///< screen pixels from the bottom left
+    float U = 0, V = 0;  ///< (0, 0) is the picture's bottom left
+    Pixel Tint;
+};
+
+/// An upright rectangle, in screen pixels from the bottom left.
+struct OverlayClip {
+    float Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+    bool operator==(const OverlayClip&) const = default;
+};
+
+/// Flat shapes drawn over the finished scene, in the order they were added. Neighbours with the same picture and
+/// clip share a draw call. Pictures must outlive the frame; none means plain tint.
+class Overlay {
+public:
+    struct Batch {
+        const Bitmap* Picture = nullptr;
+        std::optional<OverlayClip> Clip;
+        int First = 0;  ///< vertex; three make a triangle
+        int Count = 0;
+    };
+
+    /// Limits what is added from now on.
+    void SetClip(std::optional<OverlayClip> clip) { clip_ = clip; }
+
+    void AddTriangle(const Bitmap* picture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c);
+    /// The corners go round the quad, either way.
+    void AddQuad(const Bitmap* picture, const std::array<OverlayVertex, 4>& corners);
+    void Clear();
+
+    std::span<const OverlayVertex> Vertices() const { return vertices_; }
+    std::span<const Batch> Batches() const { return batches_; }
+
+private:
+    std::optional<OverlayClip> clip_;
+    std::vector<OverlayVertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine
