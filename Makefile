@@ -1,0 +1,37 @@
+# Short names for the everyday commands. The build itself is CMake: see CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+
+.PHONY: run test check bench format packages clean
+
+# Plays the game. Options go in ARGS: make run ARGS="--size 1920x1080"
+run: build/release/build.ninja
+	cmake --build --preset release --parallel $(JOBS) --target uptown content
+	build/release/uptown $(ARGS)
+
+test: build/release/build.ninja
+	cmake --build --preset release --parallel $(JOBS)
+	ctest --preset release --parallel $(JOBS) --no-tests=error --progress
+
+check: build/sanitize/build.ninja
+	scripts/format --check
+	scripts/check-includes
+	cmake --build --preset sanitize --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress
+
+# Prints every figure, or those named in ARGS.
+bench: build/release/build.ninja
+	cmake --build --preset release --parallel $(JOBS) --target uptown-bench content
+	build/release/uptown-bench $(ARGS)
+
+format: packages
+	scripts/format
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: | packages
+	cmake --preset $*
