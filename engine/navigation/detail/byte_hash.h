@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+namespace engine::detail {
+
+/// A running 64-bit FNV-1a hash.
+class ByteHash {
+public:
+    void AddBytes(std::span<const std::uint8_t> bytes) {
+        for (const std::uint8_t byte : bytes) value_ = (value_ ^ byte) * 0x100000001b3;
+    }
+
+    /// For values without padding.
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        AddBytes({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
+    }
+
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+}  // namespace engine::detail

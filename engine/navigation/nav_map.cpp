@@ -1,0 +1,119 @@
+#include "engine/navigation/nav_map.h"
+
+#include "engine/navigation/detail/nav_polygons.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPathPolygons = 512;
+constexpr int kMaxCorners = 128;
+constexpr Vec3 kFootingReach{2, 2.5f, 2};
+/// A goal's nearest point is looked for close by first, since wide searches are slow.
+constexpr float kGoalReaches[] = {2, 12, 64, 400};
+
+}  // namespace
+
+NavMap::NavMap(NavTiles tiles) : polygons_(std::make_unique<Polygons>(std::move(tiles))) {}
+
+NavMap::~NavMap() = default;
+
+std::optional<NavPoint> NavMap::NearestPoint(Vec3 position, float reach) {
+    const auto spot = polygons_->Nearest(position, {reach, reach, reach});
+    if (!spot) return std::nullopt;
+    return NavPoint{spot->Position, polygons_->AreaOf(spot->Polygon)};
+}
+
+std::optional<NavPoint> NavMap::Footing(Vec3 position) {
+    const auto spot = polygons_->Nearest(position, kFootingReach);
+    if (!spot) return std::nullopt;
+    return NavPoint{spot->Position, polygons_->AreaOf(spot->Polygon)};
+}
+
+NavPath NavMap::FindPath(Vec3 start, Vec3 goal) {
+    NavPath path;
+    path.goal_ = goal;
+    path.mapRevision_ = revision_;
+
+    const auto from = polygons_->Nearest(start, kFootingReach);
+    if (!from) return path;
+    std::optional<Polygons::Spot> to;
+    for (const float reach : kGoalReaches) {
+        if ((to = polygons_->Nearest(goal, {reach, reach, reach}))) break;
+    }
+    if (!to) return path;
+
+    std::array<dtPolyRef, kMaxPathPolygons> corridor;
+    int count = 0;
+    polygons_->Query.findPath(from->Polygon, to->Polygon, &from->Position.x, &to->Position.x, &polygons_->Filter,
+                              corridor.data(), &count, kMaxPathPolygons);
+    if (count == 0) return path;
+
+    path.polygons_.assign(corridor.begin(), corridor.begin() + count);
+    path.complete_ = path.polygons_.back() == to->Polygon;
+    Vec3 end = to->Position;
+    if (!path.complete_) polygons_->Query.closestPointOnPoly(path.polygons_.back(), &goal.x, &end.x, nullptr);
+    Straighten(path, from->Position, end);
+    return path;
+}
+
+void NavMap::Advance(NavPath& path, Vec3 position) {
+    const auto here = polygons_->Nearest(position, kFootingReach);
+    if (!here) return;  // off the mesh, the last known way back is the best there is
+
+    const auto current = std::ranges::find(path.polygons_, here->Polygon);
+    if (path.mapRevision_ != revision_ || current == path.polygons_.end()) {
+        path = FindPath(position, path.goal_);
+        return;
+    }
+    path.polygons_.erase(path.polygons_.begin(), current);
+    Straighten(path, here->Position, path.corners_.back());
+}
+
+void NavMap::Straighten(NavPath& path, Vec3 start, Vec3 end) {
+    // In plain sight the way is straight, whichever polygons the search happened to pick.
+    if (const auto direct = polygons_->DirectCorridor(path.polygons_.front(), start, end);
+        !direct.empty() && direct.back() == path.polygons_.back()) {
+        path.polygons_ = direct;
+        path.corners_ = {start, end};
+        return;
+    }
+
+    std::array<Vec3, kMaxCorners> corners;
+    int count = 0;
+    polygons_->Query.findStraightPath(&start.x, &end.x, path.polygons_.data(), std::ssize(path.polygons_),
+                                      &corners[0].x, nullptr, nullptr, &count, kMaxCorners);
+    path.corners_.assign(corners.begin(), corners.begin() + count);
+    if (count < 2) path.corners_ = {start, end};
+    if (count == kMaxCorners) path.corners_.back() = end;
+}
+
+NavPathSample NavMap::SampleAlong(const NavPath& path, float distance) {
+    if (path.IsEmpty()) return {};
+
+    NavPathSample sample{path.corners_.front()};
+    for (const Vec3& corner : std::span(path.corners_).subspan(1)) {
+        const float leg = Distance(sample.Position, corner);
+        const float left = distance - sample.Distance;
+        if (leg > left) {
+            sample.Position += (corner - sample.Position) * (left / leg);
+            sample.Distance = distance;
+            break;
+        }
+        sample.Position = corner;
+        sample.Distance += leg;
+    }
+    if (const auto footing = Footing(sample.Position)) sample.Area = footing->Area;
+    return sample;
+}
+
+std::optional<NavMap::CutId> NavMap::AddCut(const NavCut& cut) {
+    ++revision_;
+    return polygons_->AddCut(cut);
+}
+
+void NavMap::RemoveCut(CutId id) {
+    ++revision_;
+    polygons_->RemoveCut(id);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/navigation/nav_map.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/navigation/nav_bake.h"
+
+namespace engine {
+namespace {
+
+/// A square of 100 m with a block of 20 m in the middle.
+NavGeometry Square() {
+    NavGeometry geometry;
+    geometry.AddBox({0, -1, 0}, {100, 2, 100});
+    geometry.AddBox({0, 5, 0}, {20, 10, 20});
+    return geometry;
+}
+
+TEST(NavMap, LeadsRoundABlockAndKeepsClearOfItsWalls) {
+    NavMap map(BakeNavTiles(Square()));
+    const NavPath path = map.FindPath({-20, 0, 1}, {20, 0, 1});
+
+    ASSERT_TRUE(path.IsComplete());
+    EXPECT_NEAR(path.Length(), 48, 1.5f);
+    for (float walked = 0; walked < path.Length(); walked += 0.25f) {
+        const Vec3 point = map.SampleAlong(path, walked).Position;
+        EXPECT_GT(std::max(std::abs(point.x), std::abs(point.z)), 10.2f);
+    }
+    EXPECT_EQ(map.FindPath({-45, 0, -40}, {40, 0, -17}).Corners().size(), 2u) << "open ground is crossed straight";
+}
+
+TEST(NavMap, AGoalOutOfReachGivesTheNearestPoint) {
+    NavMap map(BakeNavTiles(Square()));
+    const auto endOfPathTo = [&](Vec3 goal) { return map.FindPath({-30, 0, 0}, goal).Corners().back(); };
+
+    EXPECT_LT(Distance(endOfPathTo({0, 0, 90}), {0, 0, 49.3f}), 0.5f) << "beyond the edge";
+    EXPECT_LT(Distance(endOfPathTo({-8, 0, 0}), {-10.6f, 0, 0}), 0.5f) << "inside the block";
+    EXPECT_FALSE(map.FindPath({-30, 0, 0}, {-8, 10, 0}).IsComplete()) << "on its roof";
+    EXPECT_TRUE(map.FindPath({0, 0, 90}, {0, 0, 20}).IsEmpty()) << "starting off the mesh";
+}
+
+TEST(NavMap, ClimbsAKerbButNotAWallAndTellsWaterApart) {
+    NavGeometry geometry = Square();
+    geometry.AddBox({-30, 0.1f, 0}, {4, 0.2f, 60});
+    geometry.AddBox({30, 0.4f, 0}, {4, 0.8f, 60});
+    geometry.AddVolume({0, 0, 40}, {100, 2, 20}, {}, NavArea::Water);
+    NavMap map(BakeNavTiles(geometry));
+
+    EXPECT_NEAR(map.FindPath({-40, 0, 0}, {-20, 0, 0}).Length(), 20, 0.1f);
+    EXPECT_GT(map.FindPath({40, 0, 0}, {20, 0, 0}).Length(), 60);
+
+    const NavPath toWater = map.FindPath({0, 0, 20}, {0, 0, 40});
+    EXPECT_EQ(map.SampleAlong(toWater, 5).Area, NavArea::Ground);
+    EXPECT_EQ(map.SampleAlong(toWater, 15).Area, NavArea::Water);
+    EXPECT_NEAR(map.SampleAlong(toWater, 50).Distance, 20, 0.1f);
+}
+
+TEST(NavMap, ATurnedCutClosesOnlyItsOwnStripAndHeals) {
+    NavMap map(BakeNavTiles(Square()));
+    const auto cut = map.AddCut({.Centre = {30, 1, 30}, .Size = {1, 2, 14}, .Yaw = 45});
+    EXPECT_FALSE(map.NearestPoint({33, 0, 33}, 0.3f));
+    EXPECT_TRUE(map.NearestPoint({33, 0, 27}, 0.3f));
+
+    map.RemoveCut(*cut);
+    EXPECT_TRUE(map.NearestPoint({33, 0, 33}, 0.3f));
+}
+
+TEST(NavBake, ReusesExactlyTheTilesWhoseInputIsUnchanged) {
+    NavTiles earlier = BakeNavTiles(Square());
+    NavGeometry changed = Square();
+    changed.AddBox({36, 1, 36}, {2, 2, 2});
+    EXPECT_EQ(BakeNavTiles(changed, {}, earlier), BakeNavTiles(changed));
+
+    for (NavTile& tile : earlier.Tiles) tile.Floors.clear();
+    const NavTiles rebaked = BakeNavTiles(changed, {}, earlier);
+    EXPECT_EQ(std::ranges::count_if(rebaked.Tiles, [](const NavTile& tile) { return !tile.Floors.empty(); }), 1);
+}
+
+TEST(NavTiles, SurviveTheirFileFormAndRefuseDamage) {
+    NavTiles tiles = BakeNavTiles(Square());
+    std::vector<std::uint8_t> bytes = tiles.Encode();
+    EXPECT_EQ(NavTiles::Decode(bytes), tiles);
+
+    EXPECT_THROW(NavTiles::Decode({}), InputError);
+    EXPECT_THROW(NavTiles::Decode(std::span(bytes).first(bytes.size() / 2)), InputError);
+    bytes[bytes.size() / 2] ^= 1;
+    EXPECT_THROW(NavTiles::Decode(bytes), InputError);
+
+    tiles.Tiles.at(7).Floors.at(0).back() = 0xf;  // links that lead out of the grid, under a valid checksum
+    EXPECT_THROW(NavTiles::Decode(tiles.Encode()), InputError);
+}
+
+}  // namespace
+}  // namespace engine
