@@ -1,7 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 set(UPTOWN_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation flag for engine/")
-set(UPTOWN_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation flag for game/, apps/ and bench/")
+set(UPTOWN_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation flag for game/ and bench/")
 option(UPTOWN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -45,9 +45,15 @@ function(uptown_sources target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# Links layers into a program. They are object libraries, so that types which only content names are kept.
-function(uptown_program target optimisation)
-    add_executable(${target})
+# A layer is an object library, so that a program keeps the types that only content names.
+function(uptown_layer target optimisation precompiled_header folder)
+    add_library(${target} OBJECT)
+    uptown_sources(${target} ${folder})
     target_compile_options(${target} PRIVATE ${optimisation})
+    target_precompile_headers(${target} PRIVATE <${precompiled_header}>)
+endfunction()
+
+function(uptown_program target main)
+    add_executable(${target} ${main})
     target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()

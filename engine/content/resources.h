@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// The templates and assets of the content folder, by path without extension. Each is loaded once.
+class Resources {
+public:
+    /// T is Object for a template, or a class of asset. Empty when there is no such file or it holds something else.
+    /// Throws InputError on a damaged file, or a path that leaves the content folder.
+    template <class T>
+    static Ref<T> Find(std::string_view path) {
+        return FindAny(path).As<T>();
+    }
+
+    /// Like Find, but throws InputError where that gives nothing.
+    template <class T>
+    static T& Load(std::string_view path) {
+        const Ref<T> found = Find<T>(path);
+        if (!found) ThrowMissing(path, typeid(T));
+        return *found;
+    }
+
+    // Authoring
+
+    /// Gives an asset its path, so that saved content can refer to it. Throws when the path is taken.
+    static void Publish(std::string path, Asset& asset);
+    /// Takes a root object out of its scene and makes it the template of that path.
+    static void Publish(std::string path, Object& root);
+    /// What was published or loaded under the path, without looking at the folder.
+    static Ref<Entity> Known(std::string_view path);
+
+    /// Writes one resource, or all that are known, into a content folder. Throws Error on a reference that no file
+    /// could hold.
+    static void Save(std::string_view path, const std::string& folder);
+    static void SaveAll(const std::string& folder);
+
+private:
+    static Ref<Entity> FindAny(std::string_view path);
+    [[noreturn]] static void ThrowMissing(std::string_view path, const std::type_info& type);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "sample/sample.h"
+
+#include "engine/content/project_settings.h"
+#include "engine/content/scenes.h"
+#include "engine/scene/runtime.h"
+#include "sample/prelude.h"
+#include "sample/scenes/game_scene.h"
+
+namespace sample {
+namespace {
+
+struct SceneRecipe {
+    const char* Name;
+    void (*Build)();
+};
+
+/// The first is the one that the app starts in.
+constexpr SceneRecipe kScenes[] = {
+    {"Game", BuildGameScene},
+};
+
+void PublishSettings() {
+    SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath),
+                                 [](ProjectSettings& settings) { settings.StartScene = kScenes[0].Name; });
+    ProjectSettings::Apply();
+}
+
+}  // namespace
+
+void WriteSample(const std::string& folder) {
+    const Runtime runtime({.EditMode = true});
+    PublishSettings();
+    for (const auto& [name, build] : kScenes) {
+        const Scene& scene = Scenes::StartEmpty(name);
+        build();
+        Scenes::Save(scene, folder);
+    }
+    Resources::SaveAll(folder);
+}
+
+}  // namespace sample
