@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kMaxSide = 8192;
-constexpr std::array<std::uint8_t, 4> kPngSignature{0x89, 'P', 'N', 'G'};
+constexpr std::string_view kPngSignature = "\x89PNG";
 
 /// Files keep their top row first.
 void CopyFlipped(const Pixel* from, Pixel* to, int width, int height) {
@@ -37,17 +37,17 @@ std::size_t Bitmap::IndexOf(int x, int y) const {
     return static_cast<std::size_t>(y) * width_ + x;
 }
 
-Bitmap Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (bytes.size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
-        !stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) {
+    if (!bytes.starts_with(kPngSignature) || !stbi_info_from_memory(data, size, &width, &height, &channels)) {
         throw InputError("not a PNG picture");
     }
     if (width > kMaxSide || height > kMaxSide) throw InputError("the picture is too large ({}x{})", width, height);
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
+        stbi_load_from_memory(data, size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!decoded) throw InputError("the PNG picture is damaged");
 
     Bitmap bitmap(width, height);
@@ -55,14 +55,13 @@ Bitmap Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
     return bitmap;
 }
 
-std::vector<std::uint8_t> Bitmap::ToPng() const {
+std::string Bitmap::ToPng() const {
     std::vector<Pixel> flipped(pixels_.size());
     CopyFlipped(pixels_.data(), flipped.data(), width_, height_);
 
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     const auto append = [](void* target, void* data, int size) {
-        auto& out = *static_cast<std::vector<std::uint8_t>*>(target);
-        out.insert(out.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
     if (pixels_.empty() || !stbi_write_png_to_func(append, &bytes, width_, height_, kChannels, flipped.data(), 0)) {
         throw Error("cannot encode a {}x{} picture", width_, height_);
@@ -71,9 +70,9 @@ std::vector<std::uint8_t> Bitmap::ToPng() const {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-    const std::vector<std::uint8_t> bytes = ToPng();
+    const std::string bytes = ToPng();
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file.flush()) throw Error("cannot write {}", path);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/content_stamp.h"
@@ -23,8 +24,8 @@ public:
     Bitmap(int width, int height, Pixel fill = {0, 0, 0, 0});
 
     /// Throws InputError when the bytes are no usable PNG file.
-    static Bitmap FromPng(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> ToPng() const;
+    static Bitmap FromPng(std::string_view bytes);
+    std::string ToPng() const;
     /// Throws Error when the file cannot be written.
     void SavePng(const std::string& path) const;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -27,8 +28,8 @@ struct MeshData {
     std::vector<std::uint32_t> Indices;
 
     /// Reads the triangles of every mesh in a binary glTF file. Throws InputError when it is damaged.
-    static MeshData FromGlb(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> ToGlb() const;
+    static MeshData FromGlb(std::string_view bytes);
+    std::string ToGlb() const;
 
     Bounds MeasureBounds() const;
     /// Throws InputError unless the indices make whole triangles of existing, finite vertices.

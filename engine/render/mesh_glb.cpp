@@ -184,7 +184,7 @@ void AddMesh(tinygltf::Model& model, const MeshData& mesh) {
 
 }  // namespace
 
-MeshData MeshData::FromGlb(std::span<const std::uint8_t> bytes) {
+MeshData MeshData::FromGlb(std::string_view bytes) {
     tinygltf::TinyGLTF loader;
     // A mesh file must not make the game open other files or decode pictures.
     loader.SetFsCallbacks({});
@@ -192,8 +192,8 @@ MeshData MeshData::FromGlb(std::span<const std::uint8_t> bytes) {
 
     tinygltf::Model model;
     std::string error, warning;
-    if (!loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()), "",
-                                     tinygltf::NO_REQUIRE)) {
+    if (!loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<unsigned>(bytes.size()), "", tinygltf::NO_REQUIRE)) {
         throw InputError("not a binary glTF mesh: {}", error.substr(0, error.find('\n')));
     }
 
@@ -206,7 +206,7 @@ MeshData MeshData::FromGlb(std::span<const std::uint8_t> bytes) {
     return mesh;
 }
 
-std::vector<std::uint8_t> MeshData::ToGlb() const {
+std::string MeshData::ToGlb() const {
     MeshData mirrored = *this;
     SwapHandedness(mirrored);
 
@@ -216,8 +216,7 @@ std::vector<std::uint8_t> MeshData::ToGlb() const {
 
     std::ostringstream stream;
     if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&model, stream, false, true)) throw Error("cannot encode a mesh");
-    const std::string_view text = stream.view();
-    return {text.begin(), text.end()};
+    return std::move(stream).str();
 }
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/material.h"
+
+#include "engine/reflect/description.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+ENGINE_TYPE(Material);
+
+void Material::Describe(Description<Material>& type) {
+    type.Extends<Asset>()
+        .Field("Blend", &Material::Blend)
+        .Field("Lit", &Material::Lit)
+        .Field("Fogged", &Material::Fogged)
+        .Field("TwoSided", &Material::TwoSided)
+        .Field("AlwaysOnTop", &Material::AlwaysOnTop)
+        .Field("AlphaIsPaintMask", &Material::AlphaIsPaintMask)
+        .Field("Values", &Material::Values);
+}
+
+Surface Material::ToSurface() const {
+    Surface surface{.Blend = Blend,
+                    .Lit = Lit,
+                    .Fogged = Fogged,
+                    .TwoSided = TwoSided,
+                    .AlwaysOnTop = AlwaysOnTop,
+                    .AlphaIsPaintMask = AlphaIsPaintMask};
+    Values.ApplyTo(surface);
+    return surface;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/texture.h"
+
+#include "engine/reflect/description.h"
+
+namespace engine {
+
+ENGINE_TYPE(Texture);
+
+void Texture::Describe(Description<Texture>& type) {
+    type.Extends<Asset>().FileFormat(".png");
+}
+
+}  // namespace engine
