@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/type_fwd.h"
+
+namespace engine {
+
+/// How the local ad service answers.
+enum class AdOutcome { Ready, NoFill, DisplayFailure, ClosedEarly };
+
+struct AdSettings {
+    AdOutcome Outcome = AdOutcome::Ready;
+    float InterstitialSeconds = 1.5f;
+    float RewardedSeconds = 3;
+    double Revenue = 0.001;  ///< dollars an impression
+
+    // The local service only hands these back, with each impression.
+    std::string InterstitialAdUnitId;
+    std::string RewardedAdUnitId;
+    std::string BannerAdUnitId;
+    /// Ad networks whose impressions the analytics service counts by itself.
+    std::vector<std::string> SelfReportingNetworks;
+
+    static void Describe(Description<AdSettings>& type);
+};
+
+/// The optional file "settings.json" in the data folder.
+struct ServiceSettings {
+    AdSettings Ads;
+    bool Analytics = true;
+    bool Online = true;
+    std::string Language;  ///< two letters; empty asks the system
+    int SdkLevel = 33;
+    float Dpi = 160;
+    /// Web addresses by name.
+    std::map<std::string, std::string> Links;
+
+    /// Read on first use. A malformed file is reported, and the defaults hold.
+    static ServiceSettings& Current();
+
+    static void Describe(Description<ServiceSettings>& type);
+};
+
+}  // namespace engine
