@@ -1,0 +1,143 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/base/run_state.h"
+#include "engine/reflect/description.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/ui_overlay.h"
+
+namespace engine {
+
+namespace {
+
+/// What a graphic inherits from the groups and masks above it.
+struct Inherited {
+    float alpha = 1;
+    bool stopsPointers = true;
+    std::optional<Rect> clip;
+};
+
+/// In the order they were enabled.
+RunState<std::vector<Ref<Canvas>>> liveCanvases;
+
+const FrameTask kLayOut(Phase::Layout, Canvas::LayOutAll);
+
+std::vector<Ref<Canvas>> BackToFront() {
+    std::vector<Ref<Canvas>> canvases = *liveCanvases;
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto a, auto b) { return a->Order < b->Order; });
+    return canvases;
+}
+
+void PlaceTree(const Object& object, Search search) {
+    if (const Ref<Widget> widget = object.Find<Widget>()) {
+        if (const Ref<Layout> layout = object.Find<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
+        widget->Place();
+    }
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActive() || search == Search::IncludeInactive) PlaceTree(*child, search);
+    }
+}
+
+/// Visits the shown graphics in drawing order.
+template <class Visitor>
+void VisitGraphics(const Object& object, Inherited inherited, const Visitor& visit) {
+    if (const Ref<FadeGroup> group = object.Find<FadeGroup>(); group && group->IsEnabled()) {
+        inherited.alpha *= Clamp01(group->Alpha);
+        inherited.stopsPointers &= group->StopsPointers;
+    }
+    if (const Ref<Widget> widget = object.Find<Widget>()) {
+        const Ref<Graphic> graphic = object.Find<Graphic>();
+        if (graphic && graphic->IsEnabled()) visit(*graphic, *widget, inherited);
+        if (const Ref<ClipMask> mask = object.Find<ClipMask>(); mask && mask->IsEnabled()) {
+            const Rect area = widget->ScreenRect();
+            inherited.clip = area.Intersection(inherited.clip.value_or(area));
+        }
+    }
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActive()) VisitGraphics(*child, inherited, visit);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(Canvas);
+
+void Canvas::Describe(Description<Canvas>& type) {
+    type.Extends<Component>().Field("Order", &Canvas::Order);
+}
+
+float Canvas::ScaleFactor() {
+    const Vec2 screen = Max(Screen::Size(), Vec2::One());
+    return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
+
+void Canvas::OnEnable() {
+    liveCanvases->push_back(this);
+    ShowUiOverlay();
+    LayOut();
+}
+
+void Canvas::OnDisable() {
+    std::erase(*liveCanvases, Ref(this));
+}
+
+void Canvas::FitScreen() {
+    screenSize_ = Screen::Size();
+    Widget& root = Host().FindOrAdd<Widget>();
+    root.AnchorMin = root.AnchorMax = root.Pivot = {0.5f, 0.5f};
+    root.ExtraSize = screenSize_ / ScaleFactor();
+    root.SetOffset(screenSize_ / 2);
+    Host().SetLocalScale(Vec3::One() * ScaleFactor());
+}
+
+void Canvas::LayOut() {
+    FitScreen();
+    PlaceTree(Host(), Search::IncludeInactive);
+}
+
+void Canvas::LayOutAll() {
+    for (const Ref<Canvas>& canvas : *liveCanvases) {
+        if (canvas->screenSize_ == Screen::Size()) {
+            PlaceTree(canvas->Host(), Search::ActiveOnly);
+        } else {
+            canvas->LayOut();
+        }
+    }
+}
+
+std::vector<Ref<Graphic>> Canvas::HitsAt(Vec2 point) const {
+    std::vector<Ref<Graphic>> hits;
+    VisitGraphics(Host(), {}, [&](Graphic& graphic, const Widget& widget, const Inherited& inherited) {
+        const bool clipped = inherited.clip && !inherited.clip->Contains(point);
+        if (graphic.StopsPointers && inherited.stopsPointers && !clipped && widget.Contains(point)) {
+            hits.insert(hits.begin(), graphic);
+        }
+    });
+    return hits;
+}
+
+Ref<Graphic> Canvas::TopHit(Vec2 point) {
+    Ref<Graphic> top;
+    for (const Ref<Canvas>& canvas : BackToFront()) {
+        if (const auto hits = canvas->HitsAt(point); !hits.empty()) top = hits.front();
+    }
+    return top;
+}
+
+void Canvas::DrawAll(Overlay& overlay) {
+    for (const Ref<Canvas>& canvas : BackToFront()) {
+        VisitGraphics(canvas->Host(), {}, [&](Graphic& graphic, const Widget& widget, const Inherited& inherited) {
+            Color tint = graphic.Color * graphic.Shade;
+            tint.a *= graphic.Fade * inherited.alpha;
+            if (tint.a <= 0) return;
+            const Brush brush(overlay, graphic.Host().WorldMatrix(), inherited.clip);
+            Guarded(&graphic, [&] { graphic.Draw(brush, widget.LocalRect(), tint); });
+        });
+    }
+}
+
+}  // namespace engine

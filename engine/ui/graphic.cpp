@@ -1,0 +1,24 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/reflect/description.h"
+
+namespace engine {
+
+void Graphic::Describe(Description<Graphic>& type) {
+    type.Extends<Component>()
+        .Field("Color", &Graphic::Color)
+        .Field("Fade", &Graphic::Fade)
+        .Field("StopsPointers", &Graphic::StopsPointers);
+}
+
+void Graphic::FadeTo(float fade, float seconds, Clock clock) {
+    fading_.Kill();
+    if (seconds <= 0) {
+        Fade = fade;
+        return;
+    }
+    fading_ = Tween::Float(this, Fade, fade, seconds, [this](float value) { Fade = value; }).With(Ease::Linear);
+    if (clock == Clock::Real) fading_.OnRealTime();
+}
+
+}  // namespace engine

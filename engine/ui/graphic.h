@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
+
+namespace engine {
+
+class Brush;
+
+/// Something drawn in the rectangle of the widget on its object. An object has at most one.
+class Graphic : public Component {
+public:
+    engine::Color Color;
+    /// A second alpha, apart from the colour's.
+    float Fade = 1;
+    /// Multiplies the colour. A control sets it to show that it is pressed or cannot be used.
+    engine::Color Shade;
+    /// Whether pointers hit it, visible or not.
+    bool StopsPointers = false;
+
+    /// Takes `Fade` evenly to that value, replacing a fade under way.
+    void FadeTo(float fade, float seconds, Clock clock = Clock::Game);
+
+    virtual void Draw(const Brush& brush, Rect area, engine::Color tint) const = 0;
+
+    static void Describe(Description<Graphic>& type);
+
+private:
+    Tween fading_;
+};
+
+}  // namespace engine

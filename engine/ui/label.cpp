@@ -1,0 +1,59 @@
+#include "engine/ui/label.h"
+
+#include "engine/reflect/description.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kShrinkStep = 0.93f;
+constexpr float kSmallestShrink = 0.45f;
+constexpr Vec2 kShadowOffset{0.04f, -0.07f};  ///< of the font size
+
+}  // namespace
+
+ENGINE_TYPE(Label);
+
+void Label::Describe(Description<Label>& type) {
+    type.Extends<Graphic>()
+        .Field("Text", &Label::Text)
+        .Field("Font", &Label::Font)
+        .Field("FontSize", &Label::FontSize)
+        .Field("Alignment", &Label::Alignment)
+        .Field("Wrap", &Label::Wrap)
+        .Field("ShrinkToFit", &Label::ShrinkToFit)
+        .Field("Shadow", &Label::Shadow);
+}
+
+Vec2 Label::TextSize() const {
+    return LayOut(Host().Get<Widget>().Size()) ? layout_.Size() * fittedSize_ : Vec2{};
+}
+
+bool Label::LayOut(Vec2 room) const {
+    Request request{Text, Font ? Font : Font::Default(), FontSize, room, Wrap, ShrinkToFit};
+    if (!request.font || FontSize <= 0) return false;
+    if (request == request_) return true;
+
+    request_ = std::move(request);
+    for (fittedSize_ = FontSize;; fittedSize_ *= kShrinkStep) {
+        layout_ = TextLayout(Text, request_.font->Face(), Wrap ? room.x / fittedSize_ : kInfinity);
+        const Vec2 size = layout_.Size() * fittedSize_;
+        const bool fits = size.x <= room.x && (size.y <= room.y || layout_.Lines().size() == 1);
+        if (fits || !ShrinkToFit || fittedSize_ < FontSize * kSmallestShrink) return true;
+    }
+}
+
+void Label::Draw(const Brush& brush, Rect area, engine::Color tint) const {
+    if (!LayOut(area.Size())) return;
+    Typeface& face = request_.font->Face();
+    if (Shadow.a > 0) {
+        const Vec2 offset = kShadowOffset * fittedSize_;
+        brush.Text(Rect::FromMinMax(area.Min() + offset, area.Max() + offset), layout_, face,
+                   {fittedSize_, Alignment, Shadow.WithAlpha(Shadow.a * tint.a), false});
+    }
+    brush.Text(area, layout_, face, {fittedSize_, Alignment, tint});
+}
+
+}  // namespace engine

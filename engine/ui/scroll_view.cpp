@@ -1,0 +1,71 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFriction = 4;          ///< a second
+constexpr float kSnapRate = 12;         ///< a second
+constexpr float kFlickSeconds = 0.15f;  ///< how far ahead a released page looks
+constexpr float kWheelSpeed = 600;      ///< units a second, for each notch
+
+}  // namespace
+
+ENGINE_TYPE(ScrollView);
+
+void ScrollView::Describe(Description<ScrollView>& type) {
+    type.Extends<Component>()
+        .Field("Content", &ScrollView::Content)
+        .Field("Vertical", &ScrollView::Vertical)
+        .Field("PageLength", &ScrollView::PageLength)
+        .Field("PageChanged", &ScrollView::PageChanged)
+        .Method("TurnToPage", &ScrollView::TurnToPage);
+}
+
+float ScrollView::MaxScroll() const {
+    const Vec2 overhang = Content->Size() - Host().Get<Widget>().Size();
+    return std::max(0.f, Vertical ? overhang.y : overhang.x);
+}
+
+void ScrollView::SetScroll(float scroll) {
+    scroll = Clamp(scroll, 0, MaxScroll());
+    Content->SetOffset(Vertical ? Content->Offset().WithY(scroll) : Content->Offset().WithX(-scroll));
+}
+
+void ScrollView::TurnToPage(int page) {
+    page = PageLength > 0 ? Clamp(page, 0, CeilToInt(MaxScroll() / PageLength)) : 0;
+    if (std::exchange(page_, page) != page) PageChanged.Raise(page);
+}
+
+void ScrollView::OnDrag(const Pointer& pointer) {
+    const float step = (Vertical ? pointer.Delta.y : -pointer.Delta.x) / Canvas::ScaleFactor();
+    dragging_ = true;
+    speed_ = Time::RealDelta() > 0 ? step / Time::RealDelta() : 0;
+    SetScroll(Scroll() + step);
+}
+
+void ScrollView::OnDragEnd(const Pointer&) {
+    dragging_ = false;
+    if (PageLength > 0) TurnToPage(RoundToInt((Scroll() + speed_ * kFlickSeconds) / PageLength));
+}
+
+void ScrollView::FollowWheel() {
+    const float notches = Input::WheelDelta();
+    if (notches == 0 || !Host().Get<Widget>().Contains(Input::MousePosition())) return;
+    speed_ -= notches * kWheelSpeed;
+    TurnToPage(page_ - RoundToInt(notches));
+}
+
+void ScrollView::OnLateFrame() {
+    const float seconds = Time::RealDelta();
+    speed_ *= std::exp(-kFriction * seconds);
+    if (dragging_) return;
+    FollowWheel();
+    SetScroll(PageLength > 0 ? Lerp(Scroll(), page_ * PageLength, kSnapRate * seconds) : Scroll() + speed_ * seconds);
+}
+
+}  // namespace engine

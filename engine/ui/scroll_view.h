@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/wire.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// Lets a pointer or the wheel slide a larger child widget about inside its own, freely or a page at a time.
+class ScrollView : public Component, public DragHandler, public DragEndHandler {
+public:
+    /// Anchored and pivoted at the top left.
+    Ref<Widget> Content;
+    bool Vertical = true;
+    /// Above 0, it comes to rest on multiples of this length.
+    float PageLength = 0;
+    WiredEvent<int> PageChanged;
+
+    /// How far the content has been slid from its start.
+    float Scroll() const { return Vertical ? Content->Offset().y : -Content->Offset().x; }
+    void SetScroll(float scroll);
+
+    int Page() const { return page_; }
+    void TurnToPage(int page);
+
+    void OnDrag(const Pointer& pointer) override;
+    void OnDragEnd(const Pointer& pointer) override;
+
+    static void Describe(Description<ScrollView>& type);
+
+private:
+    void OnDisable() override { dragging_ = false; }
+    void OnLateFrame() override;
+
+    float MaxScroll() const;
+    void FollowWheel();
+
+    float speed_ = 0;  ///< units a second
+    int page_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace engine

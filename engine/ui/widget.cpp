@@ -1,0 +1,72 @@
+#include "engine/ui/widget.h"
+
+#include "engine/reflect/description.h"
+
+namespace engine {
+
+ENGINE_TYPE(Widget);
+
+void Widget::Describe(Description<Widget>& type) {
+    type.Extends<Component>()
+        .Field("AnchorMin", &Widget::AnchorMin)
+        .Field("AnchorMax", &Widget::AnchorMax)
+        .Field("Pivot", &Widget::Pivot)
+        .Field("ExtraSize", &Widget::ExtraSize)
+        .Field("Offset", &Widget::offset_);
+}
+
+Vec2 Widget::Offset() const {
+    const Vec2 position = Host().LocalPosition().XY();
+    return placedAt_ && position != *placedAt_ ? position - AnchorPoint() : offset_;
+}
+
+void Widget::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    placedAt_ = AnchorPoint() + offset;
+    const Vec3 position = Host().LocalPosition();
+    if (position.XY() != *placedAt_) Host().SetLocalPosition(Vec3::FromXY(*placedAt_, position.z));
+}
+
+Vec2 Widget::Size() const {
+    if (AnchorMin == AnchorMax) return ExtraSize;
+    return Scale(ParentRect().Size(), AnchorMax - AnchorMin) + ExtraSize;
+}
+
+void Widget::SetSize(Vec2 size) {
+    ExtraSize += size - Size();
+}
+
+Rect Widget::LocalRect() const {
+    const Vec2 size = Size();
+    return {-size.x * Pivot.x, -size.y * Pivot.y, size.x, size.y};
+}
+
+Rect Widget::ScreenRect() const {
+    const Rect local = LocalRect();
+    Vec2 low{kInfinity, kInfinity};
+    Vec2 high = -low;
+    for (const Vec2 corner : {local.Min(), local.Max(), Vec2{local.x, local.Top()}, Vec2{local.Right(), local.y}}) {
+        const Vec2 point = Host().PointToWorld(Vec3::FromXY(corner)).XY();
+        low = Min(low, point);
+        high = Max(high, point);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+bool Widget::Contains(Vec2 screenPoint) const {
+    const Vec3 scale = Host().WorldScale();
+    return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ToLocal(screenPoint));
+}
+
+Rect Widget::ParentRect() const {
+    const Ref<Object> parent = Host().Parent();
+    const Ref<Widget> above = parent ? parent->FindInParents<Widget>(Search::IncludeInactive) : nullptr;
+    return above ? above->LocalRect() : Rect{};
+}
+
+Vec2 Widget::AnchorPoint() const {
+    const Rect parent = ParentRect();
+    return parent.Min() + Scale(parent.Size(), AnchorMin + Scale(AnchorMax - AnchorMin, Pivot));
+}
+
+}  // namespace engine
