@@ -1,0 +1,13 @@
+#include "engine/animation/humanoid_rig.h"
+
+#include "engine/reflect/description.h"
+
+namespace engine {
+
+ENGINE_TYPE(HumanoidRig);
+
+void HumanoidRig::Describe(Description<HumanoidRig>& type) {
+    type.Extends<Asset>().Field("RootBone", &HumanoidRig::RootBone).Field("Paths", &HumanoidRig::Paths);
+}
+
+}  // namespace engine
