@@ -3,6 +3,7 @@
 #include "engine/content/project_settings.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/runtime.h"
+#include "sample/kit/layers.h"
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
 
@@ -20,8 +21,10 @@ constexpr SceneRecipe kScenes[] = {
 };
 
 void PublishSettings() {
-    SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath),
-                                 [](ProjectSettings& settings) { settings.StartScene = kScenes[0].Name; });
+    SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath), [](ProjectSettings& settings) {
+        settings.StartScene = kScenes[0].Name;
+        settings.LayerNames = layers::Names();
+    });
     ProjectSettings::Apply();
 }
 

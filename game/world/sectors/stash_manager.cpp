@@ -1,0 +1,77 @@
+#include "game/world/sectors/stash_manager.h"
+
+#include "engine/reflect/description.h"
+#include "engine/scene/scene.h"
+#include "game/world/sectors/sector_manager.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void AppendHosts(std::vector<Ref<Object>>& objects, const std::vector<Ref<T>>& components) {
+    for (const Ref<T>& component : components) objects.push_back(component->Host());
+}
+
+}  // namespace
+
+ENGINE_TYPE(CityObject);
+ENGINE_TYPE(StashManager);
+ENGINE_TYPE(StashHelper);
+
+void StashManager::Describe(Description<StashManager>& type) {
+    type.Field("RootCity", &StashManager::RootCity)
+        .Field("ObjectsToManage", &StashManager::ObjectsToManage)
+        .Method("UpdateObjects", &StashManager::UpdateObjects);
+}
+
+void StashHelper::Describe(Description<StashHelper>& type) {
+    type.Method("UpdateObjects", &StashHelper::UpdateObjects);
+}
+
+Ref<StashManager> StashManager::Instance() {
+    if (!instance) instance = engine::FindInScenes<StashManager>();
+    return instance;
+}
+
+void StashManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void StashManager::OnStart() {
+    SectorManager& grid = *SectorManager::Instance();
+    const std::vector<int> active = grid.GetAllActiveSectors();
+    for (const Ref<Object>& object : std::exchange(ObjectsToManage, {})) {
+        if (!object) continue;
+        const int sector = grid.GetSector(object->Position());
+        objectsMap[sector].push_back(object);
+        object->SetActive(engine::Contains(active, sector));
+    }
+    grid.AddOnActivateListener({this, &StashManager::SectorsToUnstash});
+    grid.AddOnDeactivateListener({this, &StashManager::SectorsToStash});
+}
+
+void StashManager::ToggleSectorsObjects(const std::vector<int>& sectors, bool toggle) {
+    for (const int sector : sectors) {
+        const auto bucket = objectsMap.find(sector);
+        if (bucket == objectsMap.end()) continue;
+        for (const Ref<Object>& object : bucket->second) {
+            if (object) object->SetActive(toggle);
+        }
+    }
+}
+
+void StashManager::UpdateObjects() {
+    std::vector<Ref<Object>> found;
+    AppendHosts(found, RootCity->FindAllInChildren<CityObject>());
+    const std::vector<Ref<Object>> props;
+
+    std::erase(ObjectsToManage, nullptr);
+    for (const Ref<Object>& known : ObjectsToManage) {
+        if (const auto match = std::find(found.begin(), found.end(), known); match != found.end()) found.erase(match);
+    }
+    ObjectsToManage.insert(ObjectsToManage.end(), found.begin(), found.end());
+    Log::Info("Added {}/{} Managing objects found. \nManaging objects: {}. \nObjectRespawn", found.size(), props.size(),
+              ObjectsToManage.size());
+}
+
+}  // namespace game
