@@ -1,0 +1,137 @@
+#include "engine/physics/core/broad_phase.h"
+
+#include <utility>
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/physics/core/narrow_phase.h"
+#include "engine/physics/core/solid.h"
+
+namespace engine::physics {
+namespace {
+
+/// Half the distance within which the library keeps a contact point.
+constexpr btScalar kSkin = 0.01;
+/// Room that a moving volume has in the tree before it must be sorted in again.
+constexpr btScalar kSlack = 0.15;
+constexpr btScalar kStepsOfDrift = 6;
+/// Adding in rows, as a city does, makes a lopsided tree; it is rebuilt once this many, and a third of it, are new.
+constexpr int kFewestAdditionsToRebuild = 128;
+
+void Place(Volume& volume) {
+    volume.Pose = volume.Carrier ? volume.Carrier->Origin() * volume.Mount : volume.Mount;
+    volume.Geometry.Shape().getAabb(volume.Pose, volume.Bounds.tMins(), volume.Bounds.tMaxs());
+    volume.Bounds.Expand({kSkin, kSkin, kSkin});
+}
+
+}  // namespace
+
+BroadPhase::Slabs::Slabs(const Sweep& sweep) : origin_(sweep.Origin), radius_(sweep.Radius) {
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse_[axis] = sweep.Direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / sweep.Direction[axis];
+    }
+}
+
+BroadPhase::BroadPhase(NarrowPhase& narrowPhase) : narrowPhase_(narrowPhase) {
+    meeting_.fill(~0u);
+}
+
+BroadPhase::~BroadPhase() {
+    for (const auto& pair : pairs_) narrowPhase_.Forget(*pair);
+}
+
+void BroadPhase::SetLayerMatrix(const std::array<std::uint32_t, 32>& meeting) {
+    meeting_ = meeting;
+    std::vector<Volume*> carried;
+    const auto collect = [&](Volume& volume) {
+        if (volume.Carrier) carried.push_back(&volume);
+    };
+    Descend(
+        tree_.m_root, [](const btDbvtVolume&) { return true; }, collect);
+    std::ranges::sort(carried, {}, &Volume::Serial);
+    for (Volume* volume : carried) Refilter(*volume);
+}
+
+void BroadPhase::Add(Volume& volume) {
+    Place(volume);
+    volume.Serial = ++lastSerial_;
+    volume.Leaf = tree_.insert(volume.Bounds, &volume);
+    SeekPairs(volume);
+    if (++addedSinceRebuild_ > std::max(kFewestAdditionsToRebuild, tree_.m_leaves / 3)) {
+        tree_.optimizeTopDown(2);
+        addedSinceRebuild_ = 0;
+    }
+}
+
+void BroadPhase::Remove(Volume& volume) {
+    while (!volume.Pairs.empty()) Drop(*volume.Pairs.back());
+    if (std::exchange(volume.SeeksPairs, false)) std::erase(seekers_, &volume);
+    tree_.remove(std::exchange(volume.Leaf, nullptr));
+}
+
+void BroadPhase::Move(Volume& volume, const btVector3& drift) {
+    Place(volume);
+    for (Pair* pair : volume.Pairs) pair->Stale = true;
+    btDbvtVolume room = volume.Bounds;
+    if (tree_.update(volume.Leaf, room, drift * kStepsOfDrift, kSlack)) SeekPairs(volume);
+}
+
+void BroadPhase::Refilter(Volume& volume) {
+    for (Pair* pair : std::vector(volume.Pairs)) {
+        if (!MayMeet(volume, pair->OtherThan(volume))) Drop(*pair);
+    }
+    SeekPairs(volume);
+}
+
+bool BroadPhase::MayMeet(const Volume& a, const Volume& b) const {
+    if (a.Carrier == b.Carrier || !b.IsOn(meeting_[a.Layer])) return false;
+    return a.IsTrigger || b.IsTrigger || !a.Carrier || !b.Carrier || !a.Carrier->IsLinkedTo(*b.Carrier);
+}
+
+void BroadPhase::SeekPairs(Volume& volume) {
+    if (!std::exchange(volume.SeeksPairs, true)) seekers_.push_back(&volume);
+}
+
+void BroadPhase::UpdatePairs() {
+    for (Volume* volume : seekers_) {
+        volume->SeeksPairs = false;
+        PairUp(*volume);
+    }
+    seekers_.clear();
+
+    for (size_t slot = pairs_.size(); slot-- > 0;) {
+        Pair& pair = *pairs_[slot];
+        if (pair.Stale && !pair.WasTouching && !Intersect(pair.First->Leaf->volume, pair.Second->Leaf->volume)) {
+            Drop(pair);
+        }
+    }
+}
+
+void BroadPhase::PairUp(Volume& volume) {
+    near_.clear();
+    ForEachNear(volume.Leaf->volume, [&](Volume& other) {
+        const auto joins = [&](const Pair* pair) { return &pair->OtherThan(volume) == &other; };
+        if (MayMeet(volume, other) && std::ranges::none_of(volume.Pairs, joins)) near_.push_back(&other);
+    });
+    std::ranges::sort(near_, {}, &Volume::Serial);  // The shape of the tree must not show in the result.
+    for (Volume* other : near_) {
+        Pair& pair = *pairs_.emplace_back(std::make_unique<Pair>());
+        pair.First = volume.Carrier ? &volume : other;
+        pair.Second = volume.Carrier ? other : &volume;
+        pair.Slot = pairs_.size() - 1;
+        volume.Pairs.push_back(&pair);
+        other->Pairs.push_back(&pair);
+    }
+}
+
+void BroadPhase::Drop(Pair& pair) {
+    narrowPhase_.Forget(pair);
+    std::erase(pair.First->Pairs, &pair);
+    std::erase(pair.Second->Pairs, &pair);
+    const size_t slot = pair.Slot;
+    pairs_.back()->Slot = slot;
+    std::swap(pairs_[slot], pairs_.back());
+    pairs_.pop_back();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/core/pair.h"
+
+namespace engine::physics {
+
+class NarrowPhase;
+
+/// An impact on a particular volume.
+struct VolumeHit : Impact {
+    const Volume* Target = nullptr;
+};
+
+/// Keeps every volume in a tree of bounds, for queries and to pair up near ones. What stands still costs nothing.
+class BroadPhase {
+public:
+    explicit BroadPhase(NarrowPhase& narrowPhase);
+    ~BroadPhase();
+
+    std::uint32_t LayersMeeting(int layer) const { return meeting_[layer]; }
+    void SetLayerMatrix(const std::array<std::uint32_t, 32>& meeting);
+
+    void Add(Volume& volume);
+    void Remove(Volume& volume);
+    /// Follows a change of the volume's geometry, mount or carrier's pose. `drift` is where it is heading.
+    void Move(Volume& volume, const btVector3& drift = {0, 0, 0});
+    /// Pairs the volume anew after a change of what it may meet.
+    void Refilter(Volume& volume);
+
+    /// Makes the pairs that moved volumes need, and drops those that have parted and said so.
+    void UpdatePairs();
+    const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs_; }
+
+    /// Calls `visit(volume)` for each volume whose bounds may overlap.
+    template <class Visit>
+    void ForEachNear(const btDbvtVolume& bounds, Visit visit) const {
+        Descend(
+            tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, bounds); }, visit);
+    }
+
+    /// Calls `visit(volume)` for each volume that the sweep may meet. The visitor may shorten the sweep.
+    template <class Visit>
+    void ForEachAlong(const Sweep& sweep, Visit visit) const {
+        const Slabs slabs(sweep);
+        Descend(
+            tree_.m_root, [&](const btDbvtVolume& node) { return slabs.Cross(node, sweep.Length); }, visit);
+    }
+
+    /// The nearest hit among the volumes that `accept(volume)` lets through.
+    template <class Accept>
+    std::optional<VolumeHit> CastFirst(Sweep sweep, Accept accept) const {
+        std::optional<VolumeHit> first;
+        ForEachAlong(sweep, [&](const Volume& volume) {
+            if (!accept(volume)) return;
+            const auto impact = volume.Geometry.Cast(volume.Pose, sweep);
+            if (!impact) return;
+            if (first && first->Distance == impact->Distance && first->Target->Serial < volume.Serial) return;
+            first = VolumeHit{*impact, &volume};
+            sweep.Length = impact->Distance;
+        });
+        return first;
+    }
+
+private:
+    /// A sweep made ready for testing against many boxes.
+    class Slabs {
+    public:
+        explicit Slabs(const Sweep& sweep);
+
+        bool Cross(const btDbvtVolume& box, btScalar length) const {
+            btScalar enter = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const btScalar a = (box.Mins()[axis] - radius_ - origin_[axis]) * inverse_[axis];
+                const btScalar b = (box.Maxs()[axis] + radius_ - origin_[axis]) * inverse_[axis];
+                enter = std::max(enter, std::min(a, b));
+                length = std::min(length, std::max(a, b));
+            }
+            return enter <= length;
+        }
+
+    private:
+        btVector3 origin_;
+        btVector3 inverse_;
+        btScalar radius_;
+    };
+
+    template <class Enters, class Visit>
+    static void Descend(const btDbvtNode* node, const Enters& enters, Visit& visit) {
+        for (; node && enters(node->volume); node = node->childs[1]) {
+            if (node->isleaf()) return visit(*static_cast<Volume*>(node->data));
+            Descend(node->childs[0], enters, visit);
+        }
+    }
+
+    bool MayMeet(const Volume& a, const Volume& b) const;
+    void SeekPairs(Volume& volume);
+    void PairUp(Volume& volume);
+    void Drop(Pair& pair);
+
+    NarrowPhase& narrowPhase_;
+    std::array<std::uint32_t, 32> meeting_;
+    btDbvt tree_;
+    int addedSinceRebuild_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    std::vector<Volume*> seekers_;
+    std::vector<Volume*> near_;
+    std::vector<std::unique_ptr<Pair>> pairs_;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+
+#include "engine/physics/core/volume.h"
+
+namespace engine::physics {
+
+/// Two volumes near enough to be worth testing, and what the last test found.
+struct Pair {
+    Volume* First = nullptr;  ///< always on a solid
+    Volume* Second = nullptr;
+    size_t Slot = 0;  ///< its place in the broad phase's list
+    bool Touching = false;
+    bool WasTouching = false;  ///< as last reported
+    bool Stale = true;         ///< a volume has moved since the last overlap test
+    std::uint64_t VisitedInStep = 0;
+
+    btCollisionAlgorithm* Algorithm = nullptr;
+    btPersistentManifold* Manifold = nullptr;  ///< owned by the algorithm
+
+    bool IsTrigger() const { return First->IsTrigger || Second->IsTrigger; }
+    Volume& OtherThan(const Volume& volume) const { return First == &volume ? *Second : *First; }
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,134 @@
+#include "engine/physics/core/tyre.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/core/broad_phase.h"
+#include "engine/physics/core/solid.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr int kIterations = 6;
+constexpr btScalar kWheelInertia = 1.5;  ///< kg·m²
+constexpr btScalar kFreeSpinDrag = 0.5;  ///< share of its spin that a wheel in the air loses a second
+constexpr btScalar kMaxSpin = 400;       ///< radians a second
+/// A surface that leans further from the suspension's axis than this cosine is a wall, and carries nothing.
+constexpr btScalar kFlattestWall = 0.3;
+/// How many times stiffer than the spring the suspension is once it has no travel left.
+constexpr btScalar kBumpStop = 8;
+
+btScalar SpeedAlong(const Tyre::Row& row, const btRigidBody& rigid) {
+    return row.Direction.dot(rigid.getLinearVelocity()) + row.Arm.dot(rigid.getAngularVelocity()) - row.GroundSpeed;
+}
+
+void Apply(const Tyre::Row& row, btRigidBody& rigid, btScalar impulse) {
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + row.Direction * (impulse * rigid.getInvMass()));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() + row.Turn * impulse);
+}
+
+void SetImpulse(Tyre::Row& row, btRigidBody& rigid, btScalar impulse) {
+    Apply(row, rigid, impulse - row.Impulse);
+    row.Impulse = impulse;
+}
+
+/// Starts from the last step's impulse, which is what holds a parked car without creep.
+void Aim(Tyre::Row& row, btRigidBody& rigid, const btVector3& direction, const btVector3& lever,
+         const btVector3& groundVelocity) {
+    row.Direction = direction;
+    row.Arm = lever.cross(direction);
+    row.Turn = rigid.getInvInertiaTensorWorld() * row.Arm;
+    row.Mass = 1 / (rigid.getInvMass() + row.Arm.dot(row.Turn));
+    row.GroundSpeed = direction.dot(groundVelocity);
+    Apply(row, rigid, row.Impulse);
+}
+
+void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery) {
+    const btTransform top = solid.Origin() * tyre.Mount;
+    const btVector3 up = top.getBasis().getColumn(1);
+    const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
+    const auto hit = scenery.CastFirst({top.getOrigin(), -up, tyre.Travel + tyre.Radius}, [&](const Volume& volume) {
+        return !volume.IsTrigger && volume.Carrier != &solid && volume.IsOn(layers);
+    });
+    if (!hit || hit->Normal.dot(up) < kFlattestWall) return tyre.LeaveGround();
+    tyre.Ground = *hit;
+
+    btRigidBody& rigid = solid.Rigid();
+    btVector3 groundVelocity(0, 0, 0);
+    if (const Solid* ground = hit->Target->Carrier; IsDynamic(ground)) {
+        groundVelocity = ground->Rigid().getLinearVelocity();
+    }
+    const btVector3& normal = hit->Normal;
+    const btVector3 axle = top.getBasis() * btVector3(std::cos(tyre.Steer), 0, -std::sin(tyre.Steer));
+    const btVector3 forward = axle.cross(normal).normalized();
+    const btVector3 lever = hit->Point - rigid.getCenterOfMassPosition();
+    const btVector3 gripLever = lever - normal * (lever.dot(normal) * (1 - tyre.Leverage));
+    Aim(tyre.Lift, rigid, normal, lever, groundVelocity);
+    Aim(tyre.Forward, rigid, forward, gripLever, groundVelocity);
+    Aim(tyre.Side, rigid, normal.cross(forward), gripLever, groundVelocity);
+}
+
+// The spring is solved for the speed at the end of the step, so no stiffness or mass can make it blow up.
+void SolveSpring(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
+    const btScalar squeeze = tyre.Travel + tyre.Radius - tyre.Ground->Distance;
+    const btScalar force = tyre.Spring * (squeeze + kBumpStop * std::max(0.0, squeeze - tyre.Travel));
+    const btScalar resistance = (tyre.Damper + tyre.Spring * seconds) * seconds;
+    const btScalar missing = force * seconds - resistance * SpeedAlong(tyre.Lift, rigid) - tyre.Lift.Impulse;
+    SetImpulse(tyre.Lift, rigid, std::max(0.0, tyre.Lift.Impulse + missing / (1 + resistance / tyre.Lift.Mass)));
+}
+
+btScalar ImpulseToStop(const Tyre::Row& row, const btRigidBody& rigid) {
+    return row.Impulse - SpeedAlong(row, rigid) * row.Mass;
+}
+
+void SolveGrip(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
+    const btScalar sideLimit = tyre.Lift.Impulse * tyre.SideGrip;
+    SetImpulse(tyre.Side, rigid, std::clamp(ImpulseToStop(tyre.Side, rigid), -sideLimit, sideLimit));
+
+    const btScalar forwardLimit = tyre.Lift.Impulse * tyre.ForwardGrip;
+    const btScalar drive = tyre.MotorTorque / tyre.Radius * seconds;
+    const btScalar brake = tyre.BrakeTorque / tyre.Radius * seconds;
+    const btScalar wanted = std::clamp(ImpulseToStop(tyre.Forward, rigid), drive - brake, drive + brake);
+    SetImpulse(tyre.Forward, rigid, std::clamp(wanted, -forwardLimit, forwardLimit));
+}
+
+void UpdateSpin(Tyre& tyre, const btRigidBody& rigid, btScalar seconds) {
+    if (tyre.Ground) {
+        const btScalar gripTorque = tyre.Lift.Impulse / seconds * tyre.ForwardGrip * tyre.Radius;
+        const bool locked = tyre.BrakeTorque > gripTorque + std::abs(tyre.MotorTorque);
+        tyre.Spin = locked ? 0 : SpeedAlong(tyre.Forward, rigid) / tyre.Radius;
+    } else {
+        const btScalar driven = tyre.Spin * (1 - kFreeSpinDrag * seconds) + tyre.MotorTorque / kWheelInertia * seconds;
+        const btScalar braking = tyre.BrakeTorque / kWheelInertia * seconds;
+        tyre.Spin = std::clamp(driven - std::clamp(driven, -braking, braking), -kMaxSpin, kMaxSpin);
+    }
+    tyre.Roll = std::fmod(tyre.Roll + tyre.Spin * seconds, SIMD_2_PI);
+}
+
+}  // namespace
+
+void Tyre::LeaveGround() {
+    Ground.reset();
+    Lift.Impulse = Forward.Impulse = Side.Impulse = 0;
+}
+
+btScalar Tyre::Drop(const btTransform& top) const {
+    if (!Ground) return Travel;
+    const btScalar facing = top.getBasis().getColumn(1).dot(Ground->Normal);
+    if (facing < kFlattestWall) return Travel;
+    return std::clamp((top.getOrigin() - Ground->Point).dot(Ground->Normal) / facing - Radius, 0.0, Travel);
+}
+
+void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
+    for (Tyre* tyre : solid.Tyres) FindGround(*tyre, solid, scenery);
+    for (int i = 0; i < kIterations; ++i) {
+        for (Tyre* tyre : solid.Tyres) {
+            if (!tyre->Ground) continue;
+            SolveSpring(*tyre, solid.Rigid(), seconds);
+            SolveGrip(*tyre, solid.Rigid(), seconds);
+        }
+    }
+    for (Tyre* tyre : solid.Tyres) UpdateSpin(*tyre, solid.Rigid(), seconds);
+}
+
+}  // namespace engine::physics

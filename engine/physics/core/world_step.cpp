@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <span>
+
+#include "engine/physics/core/link.h"
+#include "engine/physics/core/solid.h"
+#include "engine/physics/core/tyre.h"
+#include "engine/physics/core/world.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr int kIterations = 8;
+constexpr int kIterationsWithJoints = 24;
+constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
+constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
+
+constexpr btScalar kStillSpeed = 0.06;  ///< metres a second
+constexpr btScalar kStillSpin = 0.2;    ///< radians a second
+constexpr btScalar kTimeToSleep = 0.6;  ///< seconds
+
+/// A fast volume sweeps a sphere of this share of its inner radius, so it stops just deep enough to make contact.
+constexpr btScalar kSweptShare = 0.7;
+
+bool IsStill(const Solid& solid) {
+    return solid.Rigid().getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
+           solid.Rigid().getAngularVelocity().length2() < kStillSpin * kStillSpin &&
+           std::ranges::none_of(solid.Tyres, [](const Tyre* tyre) { return tyre->MotorTorque != 0; });
+}
+
+/// A kerb or a ramp lifts a walker, but must not throw it.
+void KeepOnGround(Solid& walker) {
+    btVector3 velocity = walker.Rigid().getLinearVelocity();
+    velocity.setY(std::min(velocity.y(), std::max(walker.VelocityBeforeSolving().y(), 0.0)));
+    walker.Rigid().setLinearVelocity(velocity);
+}
+
+bool Overlap(const Volume& a, const Volume& b) {
+    return Intersect(a.Bounds, b.Bounds) && a.Geometry.Overlaps(a.Pose, b.Geometry, b.Pose);
+}
+
+}  // namespace
+
+void World::Step(btScalar seconds) {
+    ++step_;
+    moved_.clear();
+    islandEnds_.clear();
+    contacts_.clear();
+    constraints_.clear();
+    broadPhase_.UpdatePairs();
+
+    // By index, since an island wakes what it touches.
+    for (size_t i = 0; i < awake_.size(); ++i) GatherIsland(*awake_[i]);
+    for (Solid* solid : moved_) {
+        solid->Accelerate(Gravity, seconds);
+        if (!solid->Tyres.empty()) RollTyres(*solid, broadPhase_, seconds);
+        solid->RememberVelocity();
+    }
+    Solve(seconds);
+    for (Solid* solid : moved_) Advance(*solid, seconds);
+
+    broadPhase_.UpdatePairs();
+    ListTouches();
+    LetStillIslandsSleep(seconds);
+}
+
+void World::GatherIsland(Solid& seed) {
+    if (seed.VisitedInStep == step_) return;
+    size_t next = moved_.size();
+    Visit(&seed);
+    for (; next < moved_.size(); ++next) {
+        Solid& solid = *moved_[next];
+        CollideVolumesOf(solid);
+        for (Link* link : solid.Links) {
+            if (&link->Own() == &solid || !link->Own().IsDynamic()) link->Prepare(narrowPhase_.Scenery(), constraints_);
+            Visit(link->OtherThan(solid));
+        }
+    }
+    islandEnds_.push_back(moved_.size());
+}
+
+void World::Visit(Solid* solid) {
+    if (!IsDynamic(solid) || solid->VisitedInStep == step_) return;
+    if (!solid->Awake) Wake(*solid);
+    solid->VisitedInStep = step_;
+    moved_.push_back(solid);
+}
+
+void World::CollideVolumesOf(Solid& solid) {
+    for (Volume* volume : solid.Volumes) {
+        if (volume->IsTrigger) continue;
+        int touching = 0;
+        for (Pair* pair : volume->Pairs) {
+            if (pair->IsTrigger() || pair->VisitedInStep == step_) continue;
+            pair->VisitedInStep = step_;
+            narrowPhase_.Collide(*pair);
+            if (!pair->Touching) continue;
+            ++touching;
+            contacts_.push_back(pair);
+            Visit(pair->OtherThan(*volume).Carrier);
+        }
+        if (touching > 1 && volume->Geometry.IsRound()) DropSeamContacts(*volume);
+    }
+}
+
+void World::Solve(btScalar seconds) {
+    if (contacts_.empty() && constraints_.empty()) return;
+    rigids_.clear();
+    manifolds_.clear();
+    for (Solid* solid : moved_) rigids_.push_back(&solid->Rigid());
+    for (const Pair* pair : contacts_) manifolds_.push_back(pair->Manifold);
+
+    btContactSolverInfo info;
+    info.m_timeStep = seconds;
+    info.m_numIterations = constraints_.empty() ? kIterations : kIterationsWithJoints;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    info.m_linearSlop = kAllowedOverlap;
+    info.m_erp2 = kOverlapRecovery;
+    info.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone by moving, never by adding speed.
+    solver_.solveGroup(rigids_.data(), static_cast<int>(rigids_.size()), manifolds_.data(),
+                       static_cast<int>(manifolds_.size()), constraints_.data(), static_cast<int>(constraints_.size()),
+                       info, nullptr, &narrowPhase_.Dispatcher());
+}
+
+void World::Advance(Solid& solid, btScalar seconds) {
+    const btVector3 shift = solid.Rigid().getLinearVelocity() * seconds;
+    solid.Advance(shift * FreeShareOf(solid, shift), seconds);
+    if (solid.IsWalker()) KeepOnGround(solid);
+    for (Volume* volume : solid.Volumes) broadPhase_.Move(*volume, shift);
+}
+
+// A fast solid keeps its velocity but goes only as far as the first obstacle, so the next step has a real contact.
+btScalar World::FreeShareOf(const Solid& solid, const btVector3& shift) const {
+    const btScalar length = shift.length();
+    const btScalar speedSquared = solid.Rigid().getLinearVelocity().length2();
+    btScalar free = length;
+    for (const Volume* volume : solid.Volumes) {
+        const btScalar radius = volume->Geometry.InnerRadius() * kSweptShare;
+        if (volume->IsTrigger || length <= radius) continue;
+        const std::uint32_t layers = broadPhase_.LayersMeeting(volume->Layer);
+        const auto isObstacle = [&](const Volume& other) {
+            if (other.IsTrigger || !other.IsOn(layers)) return false;
+            if (!other.Carrier) return true;
+            const bool travelsAlong = other.Carrier->Rigid().getLinearVelocity().length2() * 16 > speedSquared;
+            return !travelsAlong && !solid.IsLinkedTo(*other.Carrier);
+        };
+        const auto hit = broadPhase_.CastFirst({volume->Pose.getOrigin(), shift / length, free, radius}, isObstacle);
+        if (hit) free = hit->Distance;
+    }
+    return free < length ? free / length : 1;
+}
+
+void World::ListTouches() {
+    touches_.clear();
+    for (const auto& pair : broadPhase_.Pairs()) {
+        if (pair->IsTrigger()) {
+            if (pair->Stale) pair->Touching = Overlap(*pair->First, *pair->Second);
+        } else if (pair->VisitedInStep != step_) {
+            const bool asleep = IsDynamic(pair->First->Carrier) || IsDynamic(pair->Second->Carrier);
+            if (asleep) continue;
+            pair->Touching = false;
+        }
+        if (pair->Touching) {
+            touches_.push_back({pair.get(), pair->WasTouching ? Touch::Phase::Stay : Touch::Phase::Enter});
+        } else if (pair->WasTouching) {
+            touches_.push_back({pair.get(), Touch::Phase::Exit});
+        }
+        pair->Stale = pair->WasTouching && !pair->Touching;  // Has the broad phase look at a parted pair once more.
+        pair->WasTouching = pair->Touching;
+    }
+}
+
+void World::LetStillIslandsSleep(btScalar seconds) {
+    for (Solid* solid : moved_) solid->StillTime = IsStill(*solid) ? solid->StillTime + seconds : 0;
+    size_t begin = 0;
+    for (const size_t end : islandEnds_) {
+        const std::span island(moved_.data() + begin, end - begin);
+        if (std::ranges::all_of(island, [](const Solid* solid) { return solid->StillTime >= kTimeToSleep; })) {
+            for (Solid* solid : island) PutToSleep(*solid);
+        }
+        begin = end;
+    }
+}
+
+}  // namespace engine::physics
