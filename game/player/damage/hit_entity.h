@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/npc/factions/faction.h"
+#include "game/player/damage/damage_type.h"
+#include "game/player/damage/defence.h"
+#include "game/player/stats/character_stat.h"
+#include "game/prelude.h"
+#include "game/weapons/weapon_types.h"
+
+namespace game {
+
+enum class HitEffectType { Blood, Sparks };
+
+/// Makes an object damageable. All damage in the game goes through OnHit.
+class HitEntity : public Component {
+public:
+    game::Faction Faction = game::Faction::NoneFaction;
+    Ref<engine::Collider> MainCollider;
+    HitEffectType HitEffect = HitEffectType::Blood;
+    bool Immortal = false;  ///< hits are recorded and show their effect, but change nothing
+    CharacterStat Health{"Health"};
+    game::Defence Defence;
+    float ExperienceForAKill = 100;
+    Vec3 NpcShootVectorOffset;  ///< where shooters aim, in local axes
+    bool IsDebug = false;
+
+    bool Dead = false;
+    bool IsInWater = false;
+    WeaponNameList KilledByAbillity = WeaponNameList::None;
+    Vec3 LastHitVector;
+    float LastDamage = 0;         ///< after defence
+    Ref<HitEntity> LastHitOwner;  ///< empty when the world did it
+    DamageType LastDamageType = DamageType::Instant;
+
+    /// With the attacker, before a death is handled.
+    engine::Event<Ref<HitEntity>> OnHitEvent;
+    /// With the damage and the attacker, after a death is handled.
+    engine::Event<float, Ref<HitEntity>> DamageEvent;
+    engine::Event<> DiedEvent;
+    engine::Event<> ResurrectedEvent;
+
+    bool IsDead() const { return Dead; }
+    bool DeadByDamage(float damage) const { return damage >= Health.Current; }
+    /// The aim offset as a world vector.
+    Vec3 NPCShootVectorOffset() const { return Host().DirectionToWorld(NpcShootVectorOffset); }
+    Vec3 AimPoint() const { return Host().Position() + NPCShootVectorOffset(); }
+
+    /// Makes it alive, and drops the listeners of DiedEvent.
+    virtual void Initialization(bool setUpHealth, bool registerInManager);
+    virtual void Resurrect(bool registerInManager);
+
+    /// `defenceReduction` is how much of the victim's defence the attack pierces.
+    virtual void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                       float defenceReduction);
+    /// A killing hit, which neither armour nor a running skill absorbs.
+    virtual void Die(Ref<HitEntity> lastHitOwner = {});
+    virtual void Drowning(float /*waterHeight*/, float /*drowningDamageCounter*/) {}
+    /// Heals the living. Always false.
+    virtual bool OnHealthPickUp(float hp);
+    virtual void SpecifficEffect(Vec3 hitPos);
+    virtual void OnDieEventCaller() { OnDie(); }
+
+    static void Describe(Description<HitEntity>& type);
+
+protected:
+    virtual void OnDie();
+
+    /// Lets the player's protections take a hit in place of its health.
+    virtual bool Absorbs(DamageType /*damageType*/, float /*damage*/) { return false; }
+    /// Lets the player's health kits undo a hit that emptied its health.
+    virtual bool UsedHealthKit(DamageType /*damageType*/) { return false; }
+
+private:
+    void ReportKill(DamageType damageType);
+
+    bool isExecution_ = false;  ///< the running hit comes from Die
+};
+
+}  // namespace game

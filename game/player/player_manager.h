@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class AnimationController;
+class CameraMode;
+class HitEntity;
+class Player;
+class PlayerActionController;
+class PlayerSetuperHelper;
+class StuffHelper;
+class WeaponController;
+
+/// Owns the player: sets it up, keeps its ragdoll, and swaps it for another model and back.
+class PlayerManager : public Component {
+public:
+    static inline Ref<PlayerManager> instance;
+
+    LayerMask PlayerSignlineMask;  ///< what blocks the player's sight
+    float PlayerSignlineRadius = 50;
+    Ref<Object> Skill;  ///< the skill buttons
+
+    // The current model
+    Ref<game::Player> Player;
+    Ref<game::WeaponController> WeaponController;
+    Ref<game::AnimationController> AnimationController;
+    Ref<StuffHelper> CurrentStuffHelper;
+    Ref<PlayerActionController> CurrentActionController;
+
+    // The model that the scene began with
+    Ref<game::Player> DefaulPlayer;
+    Ref<game::WeaponController> DefaultWeaponController;
+    Ref<game::AnimationController> DefaulAnimationController;
+    Ref<StuffHelper> DefaultStuffHelper;
+    Ref<StuffHelper> DefaultRagdollStuffHelper;
+    Ref<PlayerActionController> DefaultActionController;
+
+    /// Empty in a scene without one. Searches the scene until one is found, so prefer `instance` where none may exist.
+    static Ref<PlayerManager> Instance();
+
+    Ref<Object> PlayerRagdoll();
+    /// What enemies aim at: the driver, the ragdoll or the player itself.
+    Ref<HitEntity> PlayerAsTarget() const;
+    bool PlayerIsDefault() const { return Player == DefaulPlayer; }
+    bool IsOriginalPlayer() const { return PlayerIsDefault(); }
+    bool IsGettingInOrOut() const;
+    bool WeaponIsRecharging() const;
+
+    /// Whether nothing blocks the player's sight of the target.
+    bool OnPlayerSignline(const Object& target) const;
+    bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
+    /// Looks no further than `maxDistance` for something in the way.
+    bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
+
+    Ref<PlayerSetuperHelper> GetDefaultHelper();
+    void SetDefualtPlayer();
+    /// Replaces the player by a copy of a model's template.
+    void SwitchPlayer(Ref<Object> model);
+    /// Returns to the default model.
+    void ResetPlayer();
+
+    static void Describe(Description<PlayerManager>& type);
+
+private:
+    void OnCreate() override;
+
+    void MakeCurrent(const PlayerSetuperHelper& model);
+    void DismissCurrent();
+    void HandOverTo(PlayerSetuperHelper& model, Ref<CameraMode> startMode, const std::string& collisionConfig);
+
+    Ref<PlayerSetuperHelper> defaultHelper;
+    Ref<Object> defaultRagdollInstance;
+    Ref<Object> playerRagdollInstance;
+    Ref<CameraMode> defaulCameraMode;
+};
+
+}  // namespace game
