@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/pools/initable.h"
+#include "game/core/ticking/slow_update_proc.h"
+#include "game/prelude.h"
+
+namespace engine {
+class SoundClip;
+class SoundSource;
+}  // namespace engine
+
+namespace game {
+
+class DummyDriver;
+
+/// Sounds and flashes for as long as an officer sits at the wheel.
+class PoliceSiren : public Component, public IInitable {
+public:
+    Ref<Object> BlueLight;
+    Ref<Object> RedLight;
+    Ref<Object> BlueMark;  ///< on the mini-map
+    Ref<Object> RedMark;
+    float ChangeLightTime = 0.5f;  ///< seconds
+    Ref<engine::SoundSource> SirenAudioSource;
+    Ref<engine::SoundClip> SirenSound;
+
+    void Init() override;
+    void DeInit() override;
+    void InitDummyDriver();
+
+    static void Describe(Description<PoliceSiren>& type);
+
+private:
+    void OnCreate() override;
+    void OnStep() override;
+
+    void SwapLights();
+    Routine BlinkMarks();
+
+    bool working = false;
+    bool activeRedLight = false;
+    bool activeRedMark = false;
+    Ref<DummyDriver> currentDummyDriver;
+    SlowUpdateProc slowUpdateProc{[this] { SwapLights(); }, 0};
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Body;
+}
+
+namespace game {
+
+class AnimationController;
+
+/// Keeps a character that flies or falls fast from passing through thin things and triggers between two steps.
+class DontGoThroughThings : public Component {
+public:
+    LayerMask layerMask = LayerMask::All();
+    float skinWidth = 0.1f;  ///< share of the body's thickness that may sink in
+
+    static void Describe(Description<DontGoThroughThings>& type);
+
+private:
+    void OnStart() override;
+    void OnStep() override;
+
+    void CatchPassage();
+    void Remember();
+
+    Ref<engine::Body> myRigidbody;
+    Ref<engine::Collider> myCollider;
+    Ref<AnimationController> controller;
+    float partialExtent = 0;
+    float previousTime = 0;
+    Vec3 previousPosition;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/vehicles/vehicle_type.h"
+
+namespace game {
+
+/// What is particular to one model of vehicle: its detailed parts, its drivers' poses and its figures. An instance is
+/// shown while the player drives or a door opens; otherwise the template is only read.
+class VehicleSpecific : public Component {
+public:
+    VehicleList Name = VehicleList::None;
+
+    /// A driver's poses, each with a "metarig" below it.
+    Ref<Object> Skeleton;
+    Ref<Object> SkeletonDead;
+    Vec3 DriverStatusPosition;
+    Vec3 DriverStatusRotation;
+    Ref<Object> PlayerOnlySkeleton;
+    Ref<Object> PlayerOnlyDeadSkeleton;
+    Vec3 PlayerDriverStatusPosition;
+    Vec3 PlayerDriverStatusRotation;
+    bool ShowDriverStatusesPoint = false;
+
+    float MaxLength = 3;    ///< metres
+    float MaxHeight = 2;    ///< metres
+    float MaxWidth = 2.5f;  ///< metres
+    bool HasRadio = true;
+    float forceGetOutAnimationLength = 3;  ///< seconds
+
+    // How traffic drives it.
+    int PullForce = 300000;
+    int EngineTorque = 10000;
+    int RotateForce = 10000;
+    float BrakeTorque = 50;
+    int SteerMaxAngle = 60;
+
+    Vec3 ArrowPosOffset;
+
+    Ref<Object> PlayerSkeleton() const { return PlayerOnlySkeleton ? PlayerOnlySkeleton : Skeleton; }
+    Ref<Object> PlayerDeadSkeleton() const { return PlayerOnlyDeadSkeleton ? PlayerOnlyDeadSkeleton : SkeletonDead; }
+
+    /// Puts the object at its new parent's origin.
+    void MountOn(Object& parent);
+
+    static void Describe(Description<VehicleSpecific>& type);
+
+private:
+    void OnFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "game/player/damage/hit_entity.h"
+
+namespace game {
+
+class DrivableVehicle;
+class IgnoreCollision;
+
+/// A vehicle's health. As it falls the vehicle smokes and burns; at zero it explodes and leaves a wreck.
+class VehicleStatus : public HitEntity {
+public:
+    enum class SmokeState { None, Low, Medium, Critical };
+
+    struct Smoke {
+        VehicleStatus::SmokeState SmokeState = SmokeState::None;
+        Ref<Object> SmokeParticle;
+
+        static void Describe(Description<Smoke>& type);
+    };
+
+    bool IsArmored = false;  ///< its driver cannot be hurt through it
+    std::vector<Ref<engine::Collider>> AdditionalColliders;
+    Ref<Object> DestroyReplace;
+    Vec3 DestroyOffset;
+    Ref<Object> SmokePoint;
+    std::vector<Smoke> CarSmokes;
+    Ref<Object> Explosion;
+    float ReplacementDestroyTime = 5;  ///< seconds
+
+    void Initialization(bool setUpHealth, bool registerInManager) override;
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+               float defenceReduction) override;
+    void SpecifficEffect(Vec3 hitPos) override;
+    void Repair(float amount);
+
+    /// The share of its health that is left, to one decimal.
+    float HealthProcent() const;
+    SmokeState CurrentSmokeState() const { return currentSmokeState; }
+    bool IsBurning() const { return burned; }
+    /// Whom to credit for what the vehicle runs over.
+    Ref<HitEntity> GetVehicleDriver() const;
+
+    void SetCameraIgnoreCollision();
+    void RemoveCameraIgnoreCollision();
+
+    static void Describe(Description<VehicleStatus>& type);
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDie() override;
+
+private:
+    void Restore();
+    void WorsenRelations();
+    SmokeState CalculateSmokeState(float currentHpProcent) const;
+    Ref<Object> GetCurrentSmoke(SmokeState state) const;
+    void UpdateSmokeState();
+    void RemoveSmoke();
+    void IgniteCar();
+    Routine CarBurned();
+    void KillDriver();
+    Object& LaunchWreck();
+    void DeInitOnExplosion();
+
+    Ref<DrivableVehicle> rootDrivableVehicle;
+    SmokeState currentSmokeState = SmokeState::None;
+    Ref<Object> currentSmoke;
+    bool burned = false;
+    std::vector<Ref<IgnoreCollision>> ignoreCollisionsInstance;
+};
+
+}  // namespace game
