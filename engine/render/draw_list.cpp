@@ -11,10 +11,6 @@ namespace {
 
 using Call = DrawList::Call;
 
-bool IsOpaque(const Call& call) {
-    return call.Surface.Blend == Blend::Opaque && !call.Surface.AlwaysOnTop;
-}
-
 bool CanMerge(const Call& a, const Call& b) {
     return a.Mesh && a.Mesh == b.Mesh && a.Bones.Count == 0 && b.Bones.Count == 0 && a.Mirrored == b.Mirrored &&
            a.Surface == b.Surface;
@@ -22,7 +18,7 @@ bool CanMerge(const Call& a, const Call& b) {
 
 bool DrawsBefore(const Call& a, const Call& b) {
     const auto key = [](const Call& call) {
-        return std::tuple(!IsOpaque(call), call.Surface.AlwaysOnTop, IsOpaque(call) ? call.Depth : -call.Depth);
+        return std::tuple(!call.IsOpaque(), call.Surface.AlwaysOnTop, call.IsOpaque() ? call.Depth : -call.Depth);
     };
     return key(a) < key(b);
 }
@@ -108,7 +104,7 @@ void DrawList::Arrange() {
 
 /// Moves every opaque copy of a mesh up to its nearest one.
 void DrawList::GatherLikeMeshes() {
-    const auto blended = std::find_if_not(calls_.begin(), calls_.end(), IsOpaque);
+    const auto blended = std::find_if_not(calls_.begin(), calls_.end(), std::mem_fn(&Call::IsOpaque));
     std::multimap<const Mesh*, const Call*> nearest;
     for (auto call = calls_.begin(); call != blended; ++call) {
         const auto [first, last] = nearest.equal_range(call->Mesh);

@@ -50,6 +50,8 @@ public:
         Range Instances;
         Range Bones;
         Range Shapes;
+
+        bool IsOpaque() const { return Surface.Blend == Blend::Opaque && !Surface.AlwaysOnTop; }
     };
 
     /// Empties it for a viewer at that pose.

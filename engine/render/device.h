@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shadow_cascades.h"
+
+namespace engine {
+
+class DrawList;
+
+struct Lamp {
+    Vec3 Position;
+    float Range = 0;
+    engine::Color Color;
+};
+
+/// The light on a scene.
+struct Lighting {
+    static constexpr int kMaxLamps = 4;
+
+    AmbientLight Ambient;
+    Vec3 SunDirection = Vec3::Down();
+    Color SunColor = Color::Black();
+    std::vector<Lamp> Lamps;
+};
+
+/// One camera's picture, apart from the things in it.
+struct View {
+    Mat4 ViewProjection;
+    Vec3 Eye;
+    Rect Viewport{0, 0, 1, 1};
+    const Bitmap* Target = nullptr;
+    ClearMode Clear = ClearMode::SolidColor;
+    Color Background = Color::Black();
+    const Mesh* Sky = nullptr;
+    engine::Fog Fog;
+    engine::Lighting Lighting;
+    std::optional<ShadowCascades> Shadows;
+};
+
+/// Turns draw lists into pixels. It knows nothing of scenes.
+class Device {
+public:
+    enum class Output { Window, Memory };
+
+    virtual ~Device() = default;
+
+    virtual void BeginFrame(int width, int height, float renderScale, Output output) = 0;
+    /// A cascade keeps its shadows until it is drawn again.
+    virtual void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) = 0;
+    virtual void DrawView(const View& view, const DrawList& list) = 0;
+    virtual FrameStats EndFrame(const Overlay& overlay) = 0;
+    /// The frame just drawn to memory.
+    virtual Bitmap ReadBack() = 0;
+};
+
+}  // namespace engine

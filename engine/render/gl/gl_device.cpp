@@ -1,0 +1,145 @@
+#include "engine/render/gl/gl_device.h"
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/overlay.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+/// Multisampling is nearly free on a graphics card, and more than doubles a software driver's work.
+int AffordableSamples() {
+    if (const char* s = getenv("SAMPLES")) return atoi(s);
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+    return isSoftware ? 0 : kSamples;
+}
+
+/// Calls glViewport or glScissor with whole pixels.
+void SetRectangle(void (*set)(GLint, GLint, GLsizei, GLsizei), Vec2 low, Vec2 high) {
+    const auto whole = [](float pixels) { return RoundToInt(Clamp(pixels, 0, 1 << 15)); };
+    set(whole(low.x), whole(low.y), std::max(0, whole(high.x) - whole(low.x)),
+        std::max(0, whole(high.y) - whole(low.y)));
+}
+
+void Clear(GLbitfield buffers, Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+Vec2 SizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : samples_(AffordableSamples()),
+      screenProgram_(kScreenVertexShader, kScreenFragmentShader,
+                     samples_ == 0 && !getenv("NOAA") ? "#define SMOOTH_EDGES\n" : ""),
+      overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    SetFiltering(clamping_, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    glBindVertexArray(overlayArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+    PointAttribute(0, 4, GL_FLOAT, sizeof(OverlayVertex), offsetof(OverlayVertex, X));
+    PointAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(OverlayVertex), offsetof(OverlayVertex, Tint));
+}
+
+void GlDevice::BeginFrame(int width, int height, float renderScale, Output output) {
+    width_ = width;
+    height_ = height;
+    output_ = output;
+    const Vec2 sceneSize = SizeOf(width, height) * renderScale;
+    sceneFormat_ = {CeilToInt(sceneSize.x), CeilToInt(sceneSize.y), true, samples_};
+    sceneIsDrawn_ = false;
+    stats_ = {};
+    uploads_.DropOrphans();
+}
+
+void GlDevice::DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) {
+    shadows_.BeginCascade(cascade);
+    meshes_.DrawDepth(viewProjection, casters);
+}
+
+void GlDevice::DrawView(const View& view, const DrawList& list) {
+    const RenderTarget::Format format =
+        view.Target ? RenderTarget::Format{view.Target->Width(), view.Target->Height(), true} : sceneFormat_;
+    if (format.Width == 0 || format.Height == 0) return;
+    (view.Target ? uploads_.TargetFor(*view.Target) : scene_).Bind(format);
+
+    const bool fillsAll = view.Viewport == Rect{0, 0, 1, 1};
+    const bool clearsColor = view.Clear != ClearMode::DepthOnly;
+    glDisable(GL_SCISSOR_TEST);
+    const bool isFirstOnScreen = !view.Target && !std::exchange(sceneIsDrawn_, true);
+    if (isFirstOnScreen && !(fillsAll && clearsColor)) Clear(GL_COLOR_BUFFER_BIT, Color::Black());
+
+    const Vec2 size = SizeOf(format.Width, format.Height);
+    for (const auto set : {glViewport, glScissor}) {
+        SetRectangle(set, Scale(view.Viewport.Min(), size), Scale(view.Viewport.Max(), size));
+    }
+    SetSwitch(GL_SCISSOR_TEST, !fillsAll);
+    Clear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0), view.Background);
+    meshes_.DrawColor(view, list);
+}
+
+FrameStats GlDevice::EndFrame(const Overlay& overlay) {
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    glBindSampler(0, clamping_);
+    ShowScene();
+    DrawOverlay(overlay);
+    // Nothing else waits for a frame without a window, and unfinished ones would pile up.
+    if (output_ == Output::Memory) glFinish();
+    return stats_;
+}
+
+void GlDevice::BindOutput() {
+    output_ == Output::Memory ? memory_.Bind({width_, height_}) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+}
+
+void GlDevice::ShowScene() {
+    if (!sceneIsDrawn_) {
+        BindOutput();
+        Clear(GL_COLOR_BUFFER_BIT, Color::Black());
+        return;
+    }
+    const GLuint picture = scene_.Resolve();
+    BindOutput();
+    glBindTexture(GL_TEXTURE_2D, picture);
+    screenProgram_.Use();
+    screenProgram_.Set("uPixel", Vec2{1.0f / sceneFormat_.Width, 1.0f / sceneFormat_.Height});
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.DrawCalls;
+}
+
+void GlDevice::DrawOverlay(const Overlay& overlay) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    overlayProgram_.Use();
+    overlayProgram_.Set("uScreenSize", SizeOf(width_, height_));
+    glBindVertexArray(overlayArray_);
+    Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay.Vertices(), GL_STREAM_DRAW);
+
+    for (const auto& [picture, clip, first, count] : overlay.Batches()) {
+        SetSwitch(GL_SCISSOR_TEST, clip.has_value());
+        if (clip) SetRectangle(glScissor, {clip->Left, clip->Bottom}, {clip->Right, clip->Top});
+        uploads_.BindPicture(picture);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        ++stats_.DrawCalls;
+        stats_.Triangles += count / 3;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap GlDevice::ReadBack() {
+    Bitmap picture(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.Edit().data());
+    return picture;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,225 @@
+// Shader sources. A software driver pays dearly for each pixel, so all that can be is worked out per vertex.
+#pragma once
+
+#include <string_view>
+
+namespace engine::gl {
+
+inline constexpr std::string_view kMeshVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aTraits;  // bone, tintable, glow, gloss
+layout(location = 5) in mat3x4 iRows;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iTint;
+
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uFog;  // scale and offset from depth to the share of fog
+uniform vec4 uUvTransform;
+uniform vec4 uBones[3 * MAX_BONES];
+uniform vec3 uTowardsSun;
+uniform vec3 uAmbientAbove;
+uniform vec3 uAmbientBelow;
+uniform vec3 uEmission;
+uniform int uLampCount;
+uniform vec4 uLamps[2 * MAX_LAMPS];  // position and range, then colour
+uniform mat4 uShadowSpace;
+
+#ifndef DEPTH_ONLY
+out vec4 vColor;
+out float vFog;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef LIT
+out vec3 vAmbient;
+out float vSun;
+out float vShine;
+#endif
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
+
+const float kShadowLift = 0.05;
+
+#ifdef LIT
+void Light(vec3 position, vec3 normal) {
+    vec3 ambient = mix(uAmbientBelow, uAmbientAbove, normal.y * 0.5 + 0.5) + uEmission;
+    // Walls in shade still differ by which way they face, or corners would vanish.
+    float facing = dot(normal, uTowardsSun);
+    ambient *= 1.0 + 0.12 * min(facing, 0.0) + 0.04 * (normal.x * normal.x);
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 toLamp = uLamps[2 * i].xyz - position;
+        float reach = max(1.0 - length(toLamp) / uLamps[2 * i].w, 0.0);
+        ambient += uLamps[2 * i + 1].rgb * (reach * reach * max(dot(normal, normalize(toLamp)), 0.0));
+    }
+    vAmbient = mix(ambient, vec3(1.0), aTraits.z);
+    vSun = max(facing, 0.0) * (1.0 - aTraits.z);
+
+    vec3 sight = normalize(position - uEye);
+    vec3 mirrored = reflect(sight, normal);
+    float grazing = 1.0 - abs(dot(sight, normal));
+    float glint = pow(max(dot(mirrored, uTowardsSun), 0.0), 12.0);
+    vShine = 0.05 + 0.3 * grazing * grazing * grazing + 0.12 * max(mirrored.y, 0.0) + 0.35 * glint;
+#ifndef PAINT_MASK
+    vShine *= aTraits.w;
+#endif
+}
+#endif
+
+void main() {
+#ifdef JOINTED
+    int bone = 3 * min(int(aTraits.x * 255.0 + 0.5), MAX_BONES - 1);
+    mat3x4 rows = mat3x4(uBones[bone], uBones[bone + 1], uBones[bone + 2]);
+#else
+    mat3x4 rows = iRows;
+#endif
+    vec3 position = vec4(aPosition, 1.0) * rows;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+#ifdef SKY
+    gl_Position = uViewProjection * vec4(aPosition, 0.0);
+    gl_Position.z = gl_Position.w * 0.999999;
+#endif
+
+#ifndef DEPTH_ONLY
+    vColor = aColor * iColor * mix(vec4(1.0), iTint, aTraits.y);
+    vFog = gl_Position.w * uFog.x + uFog.y;
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef LIT
+    vec3 scaleSquared = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 normal = normalize(vec4(aNormal / max(scaleSquared, 1e-12), 0.0) * rows);
+    Light(position, normal);
+#endif
+#ifdef SHADOWED
+    vShadow = (uShadowSpace * vec4(position + normal * kShadowLift, 1.0)).xyz;
+#endif
+}
+)";
+
+inline constexpr std::string_view kMeshFragmentShader = R"(
+#ifdef DEPTH_ONLY
+void main() {}
+#else
+uniform sampler2D uPicture;
+uniform highp sampler2DShadow uShadows;
+uniform vec4 uFarFromNear;  // scale and offset from the near cascade's coordinates to the far one's
+uniform vec4 uNearRegion;   // where each cascade lies in the shadow map
+uniform vec4 uFarRegion;
+uniform vec3 uSunColor;
+uniform vec3 uFogColor;
+
+in vec4 vColor;
+in float vFog;
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+#ifdef LIT
+in vec3 vAmbient;
+in float vSun;
+in float vShine;
+#endif
+#ifdef SHADOWED
+in vec3 vShadow;
+
+float Sunlit() {
+    bool isNear = max(abs(vShadow.x), abs(vShadow.y)) < 0.995;
+    vec2 far = clamp(vShadow.xy * uFarFromNear.xy + uFarFromNear.zw, -0.9995, 0.9995);
+    vec2 at = isNear ? vShadow.xy * uNearRegion.xy + uNearRegion.zw : far * uFarRegion.xy + uFarRegion.zw;
+    return texture(uShadows, vec3(at, vShadow.z * 0.5 + 0.5));
+}
+#else
+float Sunlit() { return 1.0; }
+#endif
+
+out vec4 oColor;
+
+const vec3 kSkyLight = vec3(0.8, 0.9, 1.0);
+
+void main() {
+    vec4 color = vColor;
+    float glass = 1.0;
+#if defined(PAINT_MASK)
+    vec4 texel = texture(uPicture, vUv);
+    color.rgb = texel.rgb * mix(vec3(1.0), color.rgb, texel.a);
+    glass = 1.0 - texel.a;
+#elif defined(TEXTURED)
+    color *= texture(uPicture, vUv);
+#endif
+#ifdef LIT
+    color.rgb = color.rgb * (vAmbient + uSunColor * (vSun * Sunlit())) + kSkyLight * (vShine * glass);
+#endif
+    oColor = vec4(mix(color.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), color.a);
+}
+#endif
+)";
+
+inline constexpr std::string_view kOverlayVertexShader = R"(
+layout(location = 0) in vec4 aPlace;  // pixels, then texture coordinates
+layout(location = 1) in vec4 aTint;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vTint;
+
+void main() {
+    gl_Position = vec4(aPlace.xy / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aPlace.zw;
+    vTint = aTint;
+}
+)";
+
+inline constexpr std::string_view kOverlayFragmentShader = R"(
+uniform sampler2D uPicture;
+in vec2 vUv;
+in vec4 vTint;
+out vec4 oColor;
+
+const float kSharpening = -0.4;
+
+void main() {
+    oColor = vTint * texture(uPicture, vUv, kSharpening);
+}
+)";
+
+inline constexpr std::string_view kScreenVertexShader = R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Copies the scene to the screen. Without multisampling it blurs along the edges that it finds.
+inline constexpr std::string_view kScreenFragmentShader = R"(
+uniform sampler2D uPicture;
+uniform vec2 uPixel;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 At(vec2 offset) {
+    return textureLod(uPicture, vUv + offset * uPixel, 0.0).rgb;
+}
+
+void main() {
+#ifdef SMOOTH_EDGES
+    float northWest = At(vec2(-0.5, 0.5)).g;
+    float northEast = At(vec2(0.5, 0.5)).g;
+    float southWest = At(vec2(-0.5, -0.5)).g;
+    float southEast = At(vec2(0.5, -0.5)).g;
+    vec2 along = vec2(southWest + southEast - northWest - northEast, northEast + southEast - northWest - southWest);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * 0.4;
+    oColor = vec4((At(along) + At(-along)) * 0.5, 1.0);
+#else
+    oColor = vec4(At(vec2(0.0)), 1.0);
+#endif
+}
+)";
+
+}  // namespace engine::gl

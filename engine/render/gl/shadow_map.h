@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/shadow_cascades.h"
+
+namespace engine::gl {
+
+/// The depth seen from the sun. Both cascades share one texture, so that a pixel needs a single look-up.
+class ShadowMap {
+public:
+    static constexpr int kTextureUnit = 1;
+
+    ShadowMap();
+
+    /// Clears a cascade and makes it the place to draw.
+    void BeginCascade(Cascade cascade);
+    /// Tells a mesh program where to find the shadows.
+    static void Describe(const ShadowCascades& cascades, Program& program);
+
+private:
+    TextureObject depth_;
+    Sampler comparison_;
+    Framebuffer framebuffer_;
+};
+
+}  // namespace engine::gl

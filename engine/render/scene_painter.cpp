@@ -1,0 +1,128 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/render/debug_draw.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+bool ShowsAt(const Renderer& renderer, float distance) {
+    return distance >= renderer.NearestView && (renderer.FarthestView <= 0 || distance < renderer.FarthestView);
+}
+
+Lighting LightsSeenBy(const Camera& camera) {
+    Lighting lighting;
+    for (const Light* light : LiveList<Light>::Members()) {
+        if (light->Intensity <= 0 || !camera.Layers.Has(light->Host().Layer())) continue;
+        const Color color = light->Color.Shaded(light->Intensity);
+        if (light->Kind == LightKind::Sun) {
+            lighting.SunDirection = light->Host().Forward();
+            lighting.SunColor = color;
+        } else if (light->Range > 0) {
+            lighting.Lamps.push_back({light->Host().Position(), light->Range, color});
+        }
+    }
+    const Vec3 eye = camera.Host().Position();
+    std::stable_sort(lighting.Lamps.begin(), lighting.Lamps.end(), [eye](const Lamp& a, const Lamp& b) {
+        return DistanceSquared(a.Position, eye) < DistanceSquared(b.Position, eye);
+    });
+    if (lighting.Lamps.size() > Lighting::kMaxLamps) lighting.Lamps.resize(Lighting::kMaxLamps);
+    return lighting;
+}
+
+View ViewOf(const Camera& camera, Vec2 screenSize) {
+    const Vec2 pixels = camera.Target ? camera.PixelRect().Size() : Scale(camera.Viewport.Size(), screenSize);
+    View view{.ViewProjection = camera.ProjectionMatrix(pixels.x / std::max(pixels.y, 1.0f)) * camera.ViewMatrix(),
+              .Eye = camera.Host().Position(),
+              .Viewport = camera.Viewport,
+              .Target = camera.Target ? &camera.Target->Picture() : nullptr,
+              .Clear = camera.Clear,
+              .Background = camera.Background,
+              .Lighting = LightsSeenBy(camera)};
+
+    if (LiveList<Environment>::Members().empty()) return view;
+    const Environment& environment = *Environment::Current();
+    view.Lighting.Ambient = environment.Ambient;
+    if (camera.Clear == ClearMode::Sky) view.Background = environment.Fog.Color;
+    if (camera.Orthographic) return view;
+    view.Fog = environment.Fog;
+    if (camera.Clear == ClearMode::Sky) view.Sky = environment.Sky.Get();
+    return view;
+}
+
+}  // namespace
+
+void ScenePainter::PaintCameras(Vec2 screenSize) {
+    std::vector<Camera*> cameras = LiveList<Camera>::Members();
+    // Pictures are made before the screen cameras that may show them.
+    const auto order = [](const Camera* camera) {
+        return std::tuple(!camera->Target, camera->Order, camera->Identity().Serial());
+    };
+    std::sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) { return order(a) < order(b); });
+    for (const Camera* camera : cameras) Paint(*camera, screenSize);
+}
+
+void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
+    View view = ViewOf(camera, screenSize);
+    GatherCandidates(camera);
+
+    const bool isMain = Camera::Main().Get() == &camera;
+    if (isMain && !camera.Orthographic && view.Lighting.SunColor != Color::Black()) {
+        view.Shadows = ShadowCascades::Around(view.Eye, camera.Host().Forward(), view.Lighting.SunDirection);
+        PaintShadows(*view.Shadows);
+    }
+
+    const Frustum frustum = Frustum::Of(view.ViewProjection);
+    list_.Reset(view.Eye, camera.Host().Rotation(), camera.Orthographic);
+    for (const auto& [renderer, bounds] : candidates_) {
+        if (frustum.Touches(bounds)) renderer->Submit(list_);
+    }
+    if (isMain) DebugDraw::Submit(list_);
+    list_.Arrange();
+    device_.DrawView(view, list_);
+}
+
+void ScenePainter::GatherCandidates(const Camera& camera) {
+    candidates_.clear();
+    const Vec3 eye = camera.Host().Position();
+    for (const Renderer* renderer : LiveList<Renderer>::Members()) {
+        if (!camera.Layers.Has(renderer->Host().Layer())) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (ShowsAt(*renderer, Distance(eye, bounds.Center))) candidates_.push_back({renderer, bounds});
+    }
+}
+
+void ScenePainter::PaintShadows(const ShadowCascades& cascades) {
+    const Frustum nearSpace = Frustum::Of(cascades.Near);
+    const Frustum farSpace = Frustum::Of(cascades.Far);
+    std::vector<const Renderer*> near, far;
+    std::uint64_t hash = 0;
+    for (const auto& [renderer, bounds] : candidates_) {
+        if (renderer->Shadow == ShadowCasting::None) continue;
+        if (nearSpace.Touches(bounds)) near.push_back(renderer);
+        if (renderer->Shadow == ShadowCasting::Scenery && farSpace.Touches(bounds)) {
+            far.push_back(renderer);
+            const std::uint64_t serial = renderer->Identity().Serial();
+            hash += serial * serial;
+        }
+    }
+
+    PaintCascade(Cascade::Near, cascades.Near, near);
+    if (cascades.Far != farBox_ || hash != farCastersHash_) {
+        PaintCascade(Cascade::Far, cascades.Far, far);
+        farBox_ = cascades.Far;
+        farCastersHash_ = hash;
+    }
+}
+
+void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters) {
+    list_.Reset({}, {}, true);
+    for (const Renderer* renderer : casters) renderer->Submit(list_);
+    list_.Arrange();
+    device_.DrawShadows(cascade, box, list_);
+}
+
+}  // namespace engine

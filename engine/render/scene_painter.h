@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Renderer;
+
+/// Decides what each camera sees, and has a device draw it.
+class ScenePainter {
+public:
+    explicit ScenePainter(Device& device) : device_(device) {}
+
+    void PaintCameras(Vec2 screenSize);
+
+private:
+    struct Candidate {
+        const engine::Renderer* Renderer;
+        engine::Bounds Bounds;
+    };
+
+    void Paint(const Camera& camera, Vec2 screenSize);
+    void GatherCandidates(const Camera& camera);
+    void PaintShadows(const ShadowCascades& cascades);
+    void PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters);
+
+    Device& device_;
+    DrawList list_;
+    std::vector<Candidate> candidates_;  ///< on the camera's layers and at a distance where they show
+    Mat4 farBox_;
+    std::uint64_t farCastersHash_ = 0;
+};
+
+}  // namespace engine

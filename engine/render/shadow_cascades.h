@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/matrix.h"
+
+namespace engine {
+
+enum class Cascade {
+    Near,  ///< sharp, of everything just in front of the camera, drawn in each frame
+    Far,   ///< coarse, of the scenery all around, drawn when that changes
+};
+
+/// The two boxes in which the sun throws shadows. They share their axes and their range of depth.
+struct ShadowCascades {
+    static constexpr int kNearPixels = 1024;
+    static constexpr int kFarPixels = 2048;
+
+    Mat4 Near;
+    Mat4 Far;
+
+    static ShadowCascades Around(Vec3 eye, Vec3 eyeForward, Vec3 sunDirection);
+};
+
+}  // namespace engine
