@@ -6,6 +6,7 @@
 #include "sample/kit/layers.h"
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
+#include "sample/ui/texts.h"
 
 namespace sample {
 namespace {
@@ -33,6 +34,7 @@ void PublishSettings() {
 void WriteSample(const std::string& folder) {
     const Runtime runtime({.EditMode = true});
     PublishSettings();
+    PublishTexts();
     for (const auto& [name, build] : kScenes) {
         const Scene& scene = Scenes::StartEmpty(name);
         build();

@@ -68,20 +68,9 @@ void Brush::Pie(Rect area, Color color, const Bitmap* picture, float fraction) c
 void Brush::Text(Rect area, const TextLayout& text, Typeface& face, const TextStyle& style) const {
     const int pixelSize = GlyphSizeFor(style.Size * toScreen_.TransformVector(Vec3::Up()).Length());
     if (pixelSize < 1) return;
-    const float unitsPerPixel = style.Size / pixelSize;
-
-    const float height = text.Size().y * style.Size;
-    float baseline = area.y + (area.height - height) * style.Alignment.y + height - face.Ascent() * style.Size;
-    for (const TextLayout::Line& line : text.Lines()) {
-        Vec2 pen{area.x + (area.width - line.Width * style.Size) * style.Alignment.x, baseline};
-        for (const TextLayout::Letter& letter : line.Letters) {
-            const Glyph glyph = face.GlyphOf(letter.Code, pixelSize);
-            const bool tagged = style.UseColorTags && letter.Tint;
-            Quad(Rect::FromMinMax(pen + glyph.Box.Min() * unitsPerPixel, pen + glyph.Box.Max() * unitsPerPixel),
-                 tagged ? letter.Tint->WithAlpha(letter.Tint->a * style.Tint.a) : style.Tint, glyph.Page, glyph.Uv);
-            pen.x += letter.Advance * style.Size;
-        }
-        baseline -= face.LineHeight() * style.Size;
+    for (const auto& [glyph, box, tint] : text.Place(face, area, style.Alignment, style.Size, pixelSize)) {
+        const bool tagged = style.UseColorTags && tint;
+        Quad(box, tagged ? tint->WithAlpha(tint->a * style.Tint.a) : style.Tint, glyph.Page, glyph.Uv);
     }
 }
 

@@ -86,6 +86,27 @@ TextLayout::TextLayout(std::string_view text, Typeface& face, float maxWidth) {
     size_.y = lines_.size() * face.LineHeight();
 }
 
+std::vector<TextLayout::PlacedGlyph> TextLayout::Place(Typeface& face, Rect area, Vec2 alignment, float fontSize,
+                                                       int pixelSize) const {
+    const float unitsPerPixel = fontSize / pixelSize;
+    const float height = size_.y * fontSize;
+    float baseline = area.y + (area.height - height) * alignment.y + height - face.Ascent() * fontSize;
+
+    std::vector<PlacedGlyph> placed;
+    for (const Line& line : lines_) {
+        Vec2 pen{area.x + (area.width - line.Width * fontSize) * alignment.x, baseline};
+        for (const Letter& letter : line.Letters) {
+            const Glyph glyph = face.GlyphOf(letter.Code, pixelSize);
+            const Rect box =
+                Rect::FromMinMax(pen + glyph.Box.Min() * unitsPerPixel, pen + glyph.Box.Max() * unitsPerPixel);
+            if (glyph.Page) placed.push_back({glyph, box, letter.Tint});
+            pen.x += letter.Advance * fontSize;
+        }
+        baseline -= face.LineHeight() * fontSize;
+    }
+    return placed;
+}
+
 void TextLayout::AddLine(std::vector<Letter> letters) {
     float width = 0;
     for (const Letter& letter : letters) width += letter.Advance;

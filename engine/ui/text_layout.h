@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/ui/typeface.h"
 
 namespace engine {
-
-class Typeface;
 
 /// Text broken into lines, with its `<color=#RRGGBB>` tags resolved. Lengths are in multiples of the font size.
 class TextLayout {
@@ -24,12 +22,21 @@ public:
         float Width = 0;
     };
 
+    struct PlacedGlyph {
+        engine::Glyph Glyph;
+        Rect Box;
+        std::optional<Color> Tint;
+    };
+
     TextLayout() = default;
     /// Lines break at spaces to stay within `maxWidth`; a longer word stays whole.
     TextLayout(std::string_view text, Typeface& face, float maxWidth = kInfinity);
 
     const std::vector<Line>& Lines() const { return lines_; }
     Vec2 Size() const { return size_; }
+
+    /// The visible glyphs, for text of `fontSize` aligned in `area` and drawn from glyphs of `pixelSize`.
+    std::vector<PlacedGlyph> Place(Typeface& face, Rect area, Vec2 alignment, float fontSize, int pixelSize) const;
 
 private:
     void AddLine(std::vector<Letter> letters);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The base of the widgets that show a CharacterStat, which pushes its value into them.
+class CharacterStatDisplay : public Component {
+public:
+    float current = 0;
+    float max = 100;
+    bool DoSlowUpdate = false;
+    float SlowUpdateRate = 0.5f;  ///< seconds between redraws
+
+    void Setup(float newMax, float newCurrent);
+    void SetCurrent(float value);
+    /// Ignores a value that is not above zero.
+    void SetMax(float value);
+    void SlowUpdate() { UpdateDisplayValue(); }
+
+    virtual void UpdateDisplayValue() = 0;
+    /// The stat was changed by that much on purpose, rather than by regenerating.
+    virtual void OnChanged(float /*amount*/) {}
+
+    static void Describe(Description<CharacterStatDisplay>& type);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace game

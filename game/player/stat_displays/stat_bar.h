@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/player/stat_displays/character_stat_display.h"
+#include "game/ui/kit/palette_color.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+/// Shows a stat on the slider of its object, and blinks when the stat changes.
+class StatBar : public CharacterStatDisplay {
+public:
+    bool DoSetColor = false;
+    Ref<PaletteColor> BarColor;
+    float fillAmountPercent = 1;  ///< the slider's value when full
+    bool DoBlink = true;
+    /// Has the trigger "Blink", and an image on its object. The first one below the bar when not set.
+    Ref<engine::Animator> BlinkingAnimator;
+
+    /// A hidden bar blinks when it is next shown.
+    void Blink(Color color);
+    void BlinkRed() { Blink(Color::Red()); }
+    void BlinkGreen() { Blink(Color::Green()); }
+
+    /// Refills the player's stamina.
+    static void Full();
+
+    void UpdateDisplayValue() override;
+    void OnChanged(float amount) override;
+
+    static void Describe(Description<StatBar>& type);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    /// Without one the bar disables itself.
+    Ref<engine::Slider> FindSlider();
+    void TintFill();
+    void FindBlinker();
+
+    Ref<engine::Slider> slider;
+    Ref<engine::Image> blinkingImage;
+    bool delayedBlink = false;
+};
+
+}  // namespace game

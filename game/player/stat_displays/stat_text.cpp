@@ -1,0 +1,19 @@
+#include "game/player/stat_displays/stat_text.h"
+
+#include "engine/reflect/description.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+ENGINE_TYPE(StatText);
+
+void StatText::UpdateDisplayValue() {
+    if (!text) text = Host().Find<engine::Label>();
+    if (!text) {
+        Log::Error("Can't find Text");
+        return SetEnabled(false);
+    }
+    text->Text = std::to_string(engine::ToInt(std::round(current)));
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/core/bases/scene_instance.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace game {
+
+/// The overlay that pulses while the player is in danger.
+class DangerIndicator : public Component, public SceneInstance<DangerIndicator> {
+public:
+    Ref<Object> Panel;   ///< has an image
+    float Duration = 1;  ///< seconds for one fade
+    float MaxAlpha = 1;
+    float MinAlpha = 0;
+
+    /// The registered one, or the first in the scene; empty when there is none.
+    static Ref<DangerIndicator> Instance();
+
+    bool IsActive() const { return isActive; }
+    void Activate() { SetActive(true); }
+    void Deactivate() { SetActive(false); }
+
+    static void Describe(Description<DangerIndicator>& type);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void SetActive(bool active);
+
+    Ref<engine::Image> panelImage;
+    bool isActive = false;
+    bool increase = true;
+};
+
+}  // namespace game

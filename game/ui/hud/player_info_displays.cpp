@@ -1,0 +1,58 @@
+#include "game/ui/hud/player_info_displays.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/player/stats/level_manager.h"
+#include "game/ui/strings_utility.h"
+
+namespace game {
+
+using StringsUtility::FormatNumber;
+
+ENGINE_TYPE(LevelUpedButton);
+
+void PlayerInfoDisplayBase::OnCreate() {
+    if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::instance) {
+        wallet->AddOnValueChangedEvent(GetInfoType(), {this, &PlayerInfoDisplayBase::OnChangeValue});
+        InfoValue = wallet->GetInfoValue(GetInfoType());
+    }
+    Display();
+}
+
+void PlayerInfoDisplayBase::OnChangeValue(int newValue) {
+    InfoValue = newValue;
+    Display();
+}
+
+ENGINE_TYPE(PlayerIntInfoDisplay);
+
+void PlayerIntInfoDisplay::Describe(Description<PlayerIntInfoDisplay>& type) {
+    type.Field("InfoType", &PlayerIntInfoDisplay::InfoType)
+        .Field("TextLink", &PlayerIntInfoDisplay::TextLink)
+        .Field("m_Prefix", &PlayerIntInfoDisplay::m_Prefix)
+        .Field("OnMax", &PlayerIntInfoDisplay::OnMax);
+}
+
+void PlayerIntInfoDisplay::Display() {
+    TextLink->Text = m_Prefix + FormatNumber(InfoValue);
+    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::instance;
+    if (wallet && InfoValue == wallet->GetMaxValue(InfoType)) OnMax.Raise();
+}
+
+ENGINE_TYPE(PlayerExperienceDisplay);
+
+void PlayerExperienceDisplay::Describe(Description<PlayerExperienceDisplay>& type) {
+    type.Field("SliderLink", &PlayerExperienceDisplay::SliderLink)
+        .Field("TextLink", &PlayerExperienceDisplay::TextLink);
+}
+
+void PlayerExperienceDisplay::Display() {
+    const int needed = LevelManager::Instance()->ExpForNextLevel;
+    if (TextLink) TextLink->Text = FormatNumber(InfoValue) + "/" + FormatNumber(needed);
+    if (SliderLink) {
+        SliderLink->SetLimits(SliderLink->Minimum(), static_cast<float>(needed));
+        SliderLink->SetValue(static_cast<float>(InfoValue));
+    }
+}
+
+}  // namespace game
