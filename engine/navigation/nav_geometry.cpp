@@ -19,13 +19,13 @@ void RequireInRange(Vec3 point) {
 }
 
 /// The bottom ring, then the top ring.
-std::array<Vec3, 8> BoxCorners(Vec3 centre, Vec3 size, Quat rotation) {
+std::array<Vec3, 8> BoxCorners(Vec3 center, Vec3 size, Quat rotation) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
         const int side = i % 4;
         const Vec3 offset{side == 1 || side == 2 ? size.x : -size.x, i >= 4 ? size.y : -size.y,
                           side >= 2 ? size.z : -size.z};
-        corners[i] = centre + rotation * (offset * 0.5f);
+        corners[i] = center + rotation * (offset * 0.5f);
         RequireInRange(corners[i]);
     }
     return corners;
@@ -38,8 +38,8 @@ void NavGeometry::AddTriangle(Vec3 a, Vec3 b, Vec3 c, NavArea area) {
     triangles_.push_back({{a, b, c}, area});
 }
 
-void NavGeometry::AddBox(Vec3 centre, Vec3 size, Quat rotation, NavArea area) {
-    const auto corners = BoxCorners(centre, size, rotation);
+void NavGeometry::AddBox(Vec3 center, Vec3 size, Quat rotation, NavArea area) {
+    const auto corners = BoxCorners(center, size, rotation);
     for (const auto& [a, b, c, d] : kBoxFaces) {
         AddTriangle(corners[a], corners[b], corners[c], area);
         AddTriangle(corners[a], corners[c], corners[d], area);
@@ -47,13 +47,13 @@ void NavGeometry::AddBox(Vec3 centre, Vec3 size, Quat rotation, NavArea area) {
 
     const bool upright = (rotation * Vec3{0, 1, 0}).y > kUprightCosine;
     if (upright && size.y > 2 * kLidThickness) {
-        AddVolume(centre, size, rotation, NavArea::Blocked);
+        AddVolume(center, size, rotation, NavArea::Blocked);
         volumes_.back().Top -= kLidThickness;
     }
 }
 
-void NavGeometry::AddVolume(Vec3 centre, Vec3 size, Quat rotation, NavArea area) {
-    const auto corners = BoxCorners(centre, size, rotation);
+void NavGeometry::AddVolume(Vec3 center, Vec3 size, Quat rotation, NavArea area) {
+    const auto corners = BoxCorners(center, size, rotation);
     volumes_.push_back({{corners[0], corners[1], corners[2], corners[3]}, corners[4].y, area});
 }
 

@@ -27,9 +27,9 @@ public:
     /// Either winding will do.
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, NavArea area = NavArea::Ground);
     /// A solid box: its faces are surfaces, and the floor that an upright one stands on is not walkable.
-    void AddBox(Vec3 centre, Vec3 size, Quat rotation = {}, NavArea area = NavArea::Ground);
+    void AddBox(Vec3 center, Vec3 size, Quat rotation = {}, NavArea area = NavArea::Ground);
     /// Gives an area to the surfaces in an upright box, without being an obstacle itself.
-    void AddVolume(Vec3 centre, Vec3 size, Quat rotation, NavArea area);
+    void AddVolume(Vec3 center, Vec3 size, Quat rotation, NavArea area);
 
     const std::vector<Triangle>& Triangles() const { return triangles_; }
     const std::vector<Volume>& Volumes() const { return volumes_; }

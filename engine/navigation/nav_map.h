@@ -11,7 +11,7 @@ namespace engine {
 
 /// An upright box cut out of a navigation mesh.
 struct NavCut {
-    Vec3 Centre;
+    Vec3 Center;
     Vec3 Size;
     float Yaw = 0;  ///< degrees
 };
@@ -36,7 +36,7 @@ public:
     /// Walks up to `distance` along a path that is up to date.
     NavPathSample SampleAlong(const NavPath& path, float distance);
 
-    /// Cuts a box, widened by the agent's radius, out of the mesh. Gives nothing when too many are cut already.
+    /// Cuts a box, widened by the agent's radius, out of the mesh. Fails on a non-finite box, or one too many.
     std::optional<CutId> AddCut(const NavCut& cut);
     void RemoveCut(CutId id);
 

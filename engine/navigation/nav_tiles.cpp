@@ -16,19 +16,18 @@ static_assert(std::endian::native == std::endian::little, "the file holds number
 constexpr std::array<char, 8> kFormatTag{'U', 'P', 'N', 'A', 'V', '0', '0', '1'};
 
 template <class T>
-void Append(std::vector<std::uint8_t>& bytes, const T& value) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
-    bytes.insert(bytes.end(), first, first + sizeof value);
+void Append(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+    explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
-    std::span<const std::uint8_t> Take(std::size_t count) {
+    std::string_view Take(std::size_t count) {
         if (count > rest_.size()) throw InputError("The navigation mesh is cut short");
-        const auto taken = rest_.first(count);
-        rest_ = rest_.subspan(count);
+        const auto taken = rest_.substr(0, count);
+        rest_.remove_prefix(count);
         return taken;
     }
 
@@ -40,10 +39,10 @@ public:
     }
 
 private:
-    std::span<const std::uint8_t> rest_;
+    std::string_view rest_;
 };
 
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
+std::uint64_t Checksum(std::string_view bytes) {
     detail::ByteHash hash;
     hash.AddBytes(bytes);
     return hash.Value();
@@ -70,8 +69,8 @@ bool NavSettings::IsValid() const {
            within(AgentHeight, 3 * CellHeight, 10) && within(MaxStep, 0, AgentHeight) && within(MaxSlope, 0, 89);
 }
 
-std::vector<std::uint8_t> NavTiles::Encode() const {
-    std::vector<std::uint8_t> bytes;
+std::string NavTiles::Encode() const {
+    std::string bytes;
     Append(bytes, kFormatTag);
     Append(bytes, Settings);
     Append(bytes, static_cast<std::uint32_t>(Tiles.size()));
@@ -89,11 +88,11 @@ std::vector<std::uint8_t> NavTiles::Encode() const {
     return bytes;
 }
 
-NavTiles NavTiles::Decode(std::span<const std::uint8_t> bytes) {
+NavTiles NavTiles::Decode(std::string_view bytes) {
     Reader reader(bytes);
     if (reader.Read<std::array<char, 8>>() != kFormatTag) throw InputError("Not a navigation mesh of this version");
-    constexpr std::size_t kHashSize = sizeof(std::uint64_t);
-    if (Reader(bytes.last(kHashSize)).Read<std::uint64_t>() != Checksum(bytes.first(bytes.size() - kHashSize))) {
+    const std::size_t hashStart = bytes.size() - sizeof(std::uint64_t);
+    if (Reader(bytes.substr(hashStart)).Read<std::uint64_t>() != Checksum(bytes.substr(0, hashStart))) {
         throw InputError("The navigation mesh is damaged");
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -37,9 +38,9 @@ struct NavTiles {
     NavSettings Settings;
     std::vector<NavTile> Tiles;
 
-    std::vector<std::uint8_t> Encode() const;
+    std::string Encode() const;
     /// Throws an InputError unless the bytes are a whole, undamaged bake.
-    static NavTiles Decode(std::span<const std::uint8_t> bytes);
+    static NavTiles Decode(std::string_view bytes);
 
     bool operator==(const NavTiles&) const = default;
 };

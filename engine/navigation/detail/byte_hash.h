@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string_view>
 #include <type_traits>
 
 namespace engine::detail {
@@ -9,7 +9,7 @@ namespace engine::detail {
 /// A running 64-bit FNV-1a hash.
 class ByteHash {
 public:
-    void AddBytes(std::span<const std::uint8_t> bytes) {
+    void AddBytes(std::string_view bytes) {
         for (const std::uint8_t byte : bytes) value_ = (value_ ^ byte) * 0x100000001b3;
     }
 
@@ -17,7 +17,7 @@ public:
     template <class T>
     void Add(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
-        AddBytes({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
+        AddBytes({reinterpret_cast<const char*>(&value), sizeof value});
     }
 
     std::uint64_t Value() const { return value_; }

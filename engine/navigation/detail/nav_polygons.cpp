@@ -67,6 +67,7 @@ void NavMap::Polygons::process(dtNavMeshCreateParams* params, unsigned char*, un
 }
 
 std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach) const {
+    if (!IsFinite(position)) return std::nullopt;
     Spot spot;
     const dtStatus status = Query.findNearestPoly(&position.x, &reach.x, &Filter, &spot.Polygon, &spot.Position.x);
     if (dtStatusFailed(status) || !spot.Polygon) return std::nullopt;
@@ -96,12 +97,14 @@ std::vector<dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 st
 }
 
 std::optional<NavMap::CutId> NavMap::Polygons::AddCut(const NavCut& cut) {
+    if (!IsFinite(cut.Center) || !IsFinite(cut.Size) || !std::isfinite(cut.Yaw)) return std::nullopt;
+
     // Reaching down by the agent's height takes in the floor under something that hangs too low to pass.
     const NavSettings& settings = tiles_.Settings;
-    const Vec3 centre = cut.Centre - Vec3{0, settings.AgentHeight / 2, 0};
+    const Vec3 center = cut.Center - Vec3{0, settings.AgentHeight / 2, 0};
     const Vec3 half = cut.Size * 0.5f + Vec3{settings.AgentRadius, settings.AgentHeight / 2, settings.AgentRadius};
     dtObstacleRef id = 0;
-    if (dtStatusFailed(cache_.addBoxObstacle(&centre.x, &half.x, ToRadians(cut.Yaw), &id))) {
+    if (dtStatusFailed(cache_.addBoxObstacle(&center.x, &half.x, ToRadians(cut.Yaw), &id))) {
         return std::nullopt;
     }
     RebuildCutTiles();

@@ -57,7 +57,7 @@ TEST(NavMap, ClimbsAKerbButNotAWallAndTellsWaterApart) {
 
 TEST(NavMap, ATurnedCutClosesOnlyItsOwnStripAndHeals) {
     NavMap map(BakeNavTiles(Square()));
-    const auto cut = map.AddCut({.Centre = {30, 1, 30}, .Size = {1, 2, 14}, .Yaw = 45});
+    const auto cut = map.AddCut({.Center = {30, 1, 30}, .Size = {1, 2, 14}, .Yaw = 45});
     EXPECT_FALSE(map.NearestPoint({33, 0, 33}, 0.3f));
     EXPECT_TRUE(map.NearestPoint({33, 0, 27}, 0.3f));
 
@@ -78,11 +78,11 @@ TEST(NavBake, ReusesExactlyTheTilesWhoseInputIsUnchanged) {
 
 TEST(NavTiles, SurviveTheirFileFormAndRefuseDamage) {
     NavTiles tiles = BakeNavTiles(Square());
-    std::vector<std::uint8_t> bytes = tiles.Encode();
+    std::string bytes = tiles.Encode();
     EXPECT_EQ(NavTiles::Decode(bytes), tiles);
 
     EXPECT_THROW(NavTiles::Decode({}), InputError);
-    EXPECT_THROW(NavTiles::Decode(std::span(bytes).first(bytes.size() / 2)), InputError);
+    EXPECT_THROW(NavTiles::Decode(bytes.substr(0, bytes.size() / 2)), InputError);
     bytes[bytes.size() / 2] ^= 1;
     EXPECT_THROW(NavTiles::Decode(bytes), InputError);
 

@@ -1,0 +1,72 @@
+#include "engine/navigation/nav_surface.h"
+
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/reflect/description.h"
+
+namespace engine {
+namespace {
+
+/// An obstacle that has moved or turned less than this keeps its hole, since cutting rebuilds whole tiles.
+constexpr float kMoveTolerance = 0.25f;  // metres
+constexpr float kTurnTolerance = 5;      // degrees
+
+RunState<std::vector<Ref<NavSurface>>> liveSurfaces;
+
+bool IsCloseEnough(const NavCut& a, const NavCut& b) {
+    return Distance(a.Center, b.Center) < kMoveTolerance && Distance(a.Size, b.Size) < kMoveTolerance &&
+           std::abs(DeltaAngle(a.Yaw, b.Yaw)) < kTurnTolerance;
+}
+
+}  // namespace
+
+ENGINE_TYPE(NavSurface);
+
+void NavSurface::Describe(Description<NavSurface>& type) {
+    type.Field("Mesh", &NavSurface::Mesh);
+}
+
+Ref<NavSurface> NavSurface::Under(Vec3 position) {
+    for (const Ref<NavSurface>& surface : *liveSurfaces) {
+        if (surface->Map().Footing(position)) return surface;
+    }
+    return {};
+}
+
+NavMap& NavSurface::Map() {
+    if (!map_) throw Error("{} has no navigation mesh in the world", Label());
+    FollowObstacles();
+    return *map_;
+}
+
+void NavSurface::OnEnable() {
+    map_ = std::make_unique<NavMap>(Mesh->Baked);
+    liveSurfaces->push_back(this);
+}
+
+void NavSurface::OnDisable() {
+    std::erase(*liveSurfaces, Ref(this));
+    holes_.clear();
+    map_.reset();
+}
+
+void NavSurface::FollowObstacles() {
+    std::erase_if(holes_, [this](const auto& entry) {
+        const auto& [obstacle, hole] = entry;
+        const bool stale = !obstacle || !obstacle->IsLive() || !IsCloseEnough(hole.Shape, obstacle->Cut());
+        if (stale && hole.Id) map_->RemoveCut(*hole.Id);
+        return stale;
+    });
+
+    for (const Ref<NavObstacle>& obstacle : NavObstacle::Live()) {
+        if (holes_.contains(obstacle)) continue;
+        const NavCut shape = obstacle->Cut();
+        const auto id = map_->AddCut(shape);
+        if (!id) Log::Warning("{} cannot be cut out of the navigation mesh", obstacle->Label());
+        holes_.emplace(obstacle, Hole{shape, id});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/pools/initable.h"
+#include "game/core/ticking/slow_update_proc.h"
+#include "game/npc/body/talking_object.h"
+
+namespace engine {
+class Animator;
+class Body;
+}  // namespace engine
+
+namespace game {
+
+class BaseControllerNPC;
+class BaseStatusNPC;
+class HitEntity;
+class SmartHumanoidController;
+class SpecificNPCLinks;
+class WaterSensor;
+
+/// The body of a pooled non-player character. Its behaviour is a separate pooled controller, which it swaps by type.
+class BaseNPC : public Component, public IInitable {
+public:
+    enum class NPCControllerType { None = -1, Simple, Smart, Pedestrian };
+
+    struct NPCControllerLink {
+        NPCControllerType ControllerType = NPCControllerType::Simple;
+        Ref<BaseControllerNPC> Controller;  ///< a template
+
+        static void Describe(Description<NPCControllerLink>& type);
+    };
+
+    std::vector<NPCControllerLink> Controllers;
+    /// The controller that it starts with, and returns to after a fight.
+    NPCControllerType QuietControllerType = NPCControllerType::Simple;
+    Ref<engine::Body> NPCRigidbody;
+    Ref<engine::Animator> NPCAnimator;
+    Ref<Object> RootModel;
+    Ref<SpecificNPCLinks> SpecificNpcLinks;
+    Ref<BaseStatusNPC> StatusNpc;
+    Ref<TalkingObject> NPCPhrases;
+    Ref<game::WaterSensor> WaterSensor;  ///< found among the children when not set
+
+    void Init() override;
+    void DeInit() override;
+
+    Ref<BaseControllerNPC> CurrentController() const { return currentNpcController; }
+    NPCControllerType CurrentControllerType() const { return currentControllerType; }
+    /// Keeps the current controller when it has that type. Throws, and leaves none, when the type has no template.
+    Ref<BaseControllerNPC> ChangeController(NPCControllerType type);
+    /// Switches to the combat controller until the trouble is over. Empty when the NPC's is of another class.
+    Ref<SmartHumanoidController> Rouse();
+
+    virtual void OnAlarm(HitEntity& disturber);
+    void TryTalk(TalkingObject::PhraseType type);
+
+    static void Describe(Description<BaseNPC>& type);
+
+private:
+    void OnCreate() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void SlowUpdate();
+    void ReleaseController();
+
+    NPCControllerType currentControllerType = NPCControllerType::None;
+    Ref<BaseControllerNPC> currentNpcController;
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};
+    float toCheckSectorTimer = 0;  ///< seconds
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/npc/explosions/effect.h"
+#include "game/player/damage/damage_type.h"
+#include "game/player/damage/force_multipliers.h"
+
+namespace engine {
+class Body;
+}
+
+namespace game {
+
+class HitEntity;
+class VehicleStatus;
+
+/// A blast whose damage and push fall off evenly with distance. Take one from the pool, place it, and call `Init`:
+/// that sets it off and returns it.
+class Explosion : public Effect {
+public:
+    /// The blast leaves these objects, and those below them, alone.
+    using Ignored = std::vector<Ref<Object>>;
+
+    LayerMask AffectedLayerMask;
+    LayerMask ExplosionBlockerLayerMask;
+    Ref<Object> ExplosionFxPrefab;
+    float ExplosionRange = 10;  ///< metres
+    float MaxDamage = 100;
+    game::DamageType DamageType = game::DamageType::Explosion;
+    bool ChangeHumanOnRagdoll = false;  ///< whether people and vehicles are thrown too
+    float MaxForce = 1000;              ///< N·s, before the multipliers
+    game::ForceMultipliers ForceMultipliers;
+
+    using Effect::Init;
+    void Init(Ref<HitEntity> initiator, const Ignored& ignored = {});
+    /// The figures given here stay with this pooled instance.
+    void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored = {});
+    void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
+              const Ignored& ignored = {});
+
+    static void Describe(Description<Explosion>& type);
+
+private:
+    /// What reaches one collider.
+    struct Impact {
+        Vec3 Point;
+        Vec3 Direction;
+        float Damage;
+        float Force;
+
+        Vec3 Push(float multiplier) const { return Direction * (Force * multiplier); }
+    };
+
+    void ExplosionProcess(const Ignored& ignored);
+    Impact ImpactOn(const engine::Collider& collider) const;
+    bool TargetIsBlocked(Vec3 targetPos) const;
+
+    void Explode(Object& target, const Impact& impact);
+    void ExplodeHitEntity(Ref<HitEntity> entity, const Impact& impact);
+    void ExplodeRagdoll(Object& hips, const Impact& impact);
+    void ExplodeRigidbody(Ref<engine::Body> body, const Impact& impact, Vec3 force, Vec3 torque = {});
+    void Throw(HitEntity& entity, const Impact& impact);
+    void ThrowVehicle(VehicleStatus& vehicle, const Impact& impact);
+
+    Ref<HitEntity> explosionInitiator;
+    std::vector<Ref<HitEntity>> explodedEntities;
+};
+
+}  // namespace game

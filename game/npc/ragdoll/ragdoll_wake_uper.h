@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "game/npc/factions/faction.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class HitEntity;
+class Human;
+class HumanoidStatusNPC;
+class RagdollStatus;
+struct Defence;
+
+enum class RagdollState { Animated, Ragdolled, BlendToAnim };
+
+/// Sits, pooled, on the hips of a living ragdoll. It blends the ragdoll into a get-up animation and then hands back
+/// to the body that the ragdoll replaced.
+class RagdollWakeUper : public Component {
+public:
+    float BlendTime = 0.5f;  ///< seconds
+    LayerMask RayLayerMask;  ///< its number is the length of the ray that finds the ground, in metres
+    /// Its state machine is put on the ragdoll's animator.
+    Ref<engine::Animator> WakeUpAnimController;
+    float WakeUpFromChestAnimLength = 0;      ///< seconds
+    float WakeUpFromBackAnimationLength = 0;  ///< seconds
+    RagdollState CurrentState = RagdollState::Ragdolled;
+
+    /// The one inside the ragdoll, or else one from the pool, put on its hips.
+    static RagdollWakeUper& AttachTo(Object& ragdoll, RagdollWakeUper& prefab);
+    static void SetupRagdollMark(Object& objectForAttaching);
+
+    /// `rootObject` is the replaced body, which is switched off meanwhile.
+    void Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence, Faction newFaction);
+    /// Ends the ragdoll's life as a stand-in: the body either gets up or is dead. Does nothing a second time.
+    void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent = true, bool instantly = false);
+
+    /// True starts getting up; false knocks down a body that is doing so.
+    void SetRagdollWakeUpStatus(bool wakeUp);
+    /// Helps a player who has long been unable to come to rest, at a price in health.
+    void TryWakeup();
+    void OnHealthChange(float amount);
+    void Drowning(float waterDepth);
+    void PlaceEntityToRagdollPlace();
+
+    Ref<HitEntity> OriginHitEntity() const { return mainHitEntity; }
+    bool IsPlayer() const { return static_cast<bool>(mainHuman); }
+
+    static void Describe(Description<RagdollWakeUper>& type);
+
+private:
+    /// A bone, and its world pose when the blend began.
+    struct BodyPart {
+        Ref<Object> Transform;
+        Vec3 RestOffset;  ///< from its parent
+        Vec3 StoredPosition;
+        Quat StoredRotation;
+    };
+
+    void OnLateFrame() override;
+
+    void CollectBodyParts(Object& parent);
+    void BeginGettingUp();
+    void FallBack();
+    void HoldLimbsTogether();
+    void MoveRootUnderBody();
+    void BlendPose(float ragdollShare);
+    Routine FinishGettingUp();
+    void LeaveCorpse(bool callOnDieEvent);
+    void HandBack(Object& body);
+
+    Ref<engine::Animator> anim;
+    Ref<Object> rootTransform;  ///< the ragdoll's root
+    Ref<RagdollStatus> rdStatus;
+    std::vector<BodyPart> bodyParts;
+
+    Ref<Object> mainObject;
+    Ref<HitEntity> mainHitEntity;
+    Ref<Human> mainHuman;
+    Ref<HumanoidStatusNPC> humanoidNPC;
+
+    Vec3 rdHipPosition;
+    Vec3 rdHeadPosition;
+    Vec3 rdFeetPosition;
+    float currentReplaceTime = 0;  ///< seconds that the chosen animation takes
+    float ragDollDestroyTime = 0;  ///< seconds
+
+    // Game times at which the blend began, the body last went down, and its limbs were last straightened.
+    float rdEndTime = 0;
+    float knockdownTime = 0;
+    float resistTime = 0;
+};
+
+}  // namespace game

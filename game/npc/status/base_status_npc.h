@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/pools/initable.h"
+#include "game/core/ticking/slow_update_proc.h"
+#include "game/player/damage/hit_entity.h"
+
+namespace game {
+
+class BaseNPC;
+
+/// An NPC's health: hits raise the alarm, hard collisions hurt, and death drops pick-ups and pools the NPC.
+class BaseStatusNPC : public HitEntity, public IInitable {
+public:
+    Ref<game::BaseNPC> BaseNPC;
+
+    void Init() override;
+    void DeInit() override {}
+
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+               float defenceReduction) override;
+    void OnDie() override;
+    virtual void OnStatusAlarm(HitEntity& disturber);
+    virtual void DropPickup();
+
+    /// Whether the NPC can turn into a car.
+    bool IsRobot() const { return isTransformer; }
+
+protected:
+    void OnCreate() override;
+    /// After a hard collision, or on being flung, when the NPC has survived.
+    virtual void OnCollisionSpecific() {}
+
+private:
+    void OnEnable() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void OnContactEnter(const engine::Contact& contact) override;
+    void VelocityCheck();
+
+    bool isTransformer = false;
+    SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1};
+    Vec3 lastPosition;
+    float checkSpeedTimer = 0;  ///< seconds
+};
+
+}  // namespace game

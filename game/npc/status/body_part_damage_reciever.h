@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/player/damage/hit_entity.h"
+
+namespace game {
+
+/// A body part that passes its hits on to the whole, all but melee blows multiplied.
+class BodyPartDamageReciever : public HitEntity {
+public:
+    Ref<HitEntity> RerouteEntity;
+    float DamageCounter = 0;
+
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+               float defenceReduction) override;
+
+    static void Describe(Description<BodyPartDamageReciever>& type);
+};
+
+}  // namespace game
