@@ -19,6 +19,9 @@ public:
     static const ProjectSettings& Apply();
 
     static void Describe(Description<ProjectSettings>& type);
+
+private:
+    void CheckLayerCount() const;
 };
 
 }  // namespace engine

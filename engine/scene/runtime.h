@@ -35,7 +35,8 @@ public:
     /// Runs one frame, `realSeconds` after the last. Throws InputError when content turned out to be bad.
     static void RunFrame(double realSeconds = kFrameSeconds);
 
-    /// Send the app's notices. Each does nothing in the state that it leads to.
+    /// Send the app's notices. Each does nothing in the state that it leads to. A paused app runs no hooks, and only
+    /// real time passes.
     static void Pause();
     static void Resume();
     static bool IsPaused();

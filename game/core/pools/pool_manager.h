@@ -109,10 +109,13 @@ private:
     void OnCreate() override { RegisterIfFirst(); }
     void OnStep() override;
 
+    bool IsInUse(Item item, int use) const;
     void AddInstance(PoolConfig& pool);
     bool FillStep(PoolConfig& pool);
     void Shelve(Object& object, PoolConfig& pool);
     void AutoFillSlowUpdate();
+    /// A taken instance can be destroyed along with a parent that it was given.
+    void ForgetDestroyedItems();
     void DebugSlowUpdate();
 
     std::map<std::string, PoolConfig> poolConfigsByName;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+inline constexpr std::string_view kSceneExtension = ".scene.json";
+inline constexpr std::string_view kTemplateExtension = ".template.json";
+inline constexpr std::string_view kAssetExtension = ".asset.json";
+
+/// Knows which template or asset each resource path stands for, and reads them on demand. For the engine's own use.
+class Catalogue {
+public:
+    /// Empty when no file has that path.
+    static Ref<Entity> Load(std::string_view path);
+    static void Add(std::string path, Entity& resource);
+    /// Empty for an object that is no template's root.
+    static std::string PathOf(Object& root);
+
+    /// Throws Error on a path that could lead out of the content folder.
+    static void CheckPath(std::string_view path);
+    /// The place in the run's content folder.
+    static std::string FileOf(std::string_view path, std::string_view extension);
+};
+
+/// Throws the one-line InputError for a fault in a content file. The place may be empty.
+[[noreturn]] void ThrowBadContent(std::string_view file, std::string_view place, std::string_view fault);
+
+}  // namespace engine

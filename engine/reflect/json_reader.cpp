@@ -1,0 +1,333 @@
+#include "engine/reflect/json_reader.h"
+
+#include <cmath>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/checked.h"
+#include "engine/base/overloaded.h"
+#include "engine/base/text.h"
+#include "engine/base/type_name.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/json_writer.h"
+
+namespace engine {
+namespace {
+
+using detail::Value;
+using Json = nlohmann::json;
+
+void CheckDepth(std::string_view text) {
+    size_t depth = 0;
+    bool isInText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            isInText = !isInText;
+        } else if (isInText) {
+            at += c == '\\';
+        } else if (c == '{' || c == '[') {
+            if (++depth > kDeepestJson) throw Error("nested too deeply at byte {}", at);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+void Expect(bool fits, std::string_view wanted, const Json& node) {
+    if (!fits) throw Error("expected {}, found {}", wanted, node.type_name());
+}
+
+const Json* Member(const Json& node, std::string_view name) {
+    const auto found = node.find(name);
+    return found == node.end() ? nullptr : &*found;
+}
+
+const std::string& TextOf(const Json& node) {
+    Expect(node.is_string(), "a text", node);
+    return node.get_ref<const std::string&>();
+}
+
+bool BoolOf(const Json& node) {
+    Expect(node.is_boolean(), "true or false", node);
+    return node.get<bool>();
+}
+
+int64_t IntegerOf(const Json& node, const IntegerShape& range) {
+    Expect(node.is_number_integer(), "a whole number", node);
+    const auto number = node.get<int64_t>();
+    const bool hasWrapped = node.is_number_unsigned() && number < 0;
+    if (hasWrapped || number < range.Min || number > range.Max) throw Error("{} is out of range", node.dump());
+    return number;
+}
+
+template <class Number>
+Number RealOf(const Json& node) {
+    using Limits = std::numeric_limits<Number>;
+    if (node.is_string() && TextOf(node) == "Infinity") return Limits::infinity();
+    if (node.is_string() && TextOf(node) == "-Infinity") return -Limits::infinity();
+    Expect(node.is_number(), "a number", node);
+
+    // The shortest text of the largest float lies a little above it.
+    constexpr double kRoundingRoom = 1 + Limits::epsilon() / 4;
+    const auto number = node.get<double>();
+    if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", node.dump());
+    return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+}
+
+int64_t EnumValueOf(const Json& node, const EnumShape& choice) {
+    if (!node.is_string()) return IntegerOf(node, choice.Number);
+    const auto number = choice.Info().Parse(TextOf(node));
+    if (!number) throw Error("{} is no {}", node.dump(), choice.Info().Name());
+    return IntegerOf(*number, choice.Number);
+}
+
+DateTime DateOf(const Json& node) {
+    if (const auto date = DateTime::Parse(TextOf(node))) return *date;
+    throw Error("{} is no date", node.dump());
+}
+
+/// A scalar that was stored as one type, as the JSON of another.
+Json Convert(const Json& node, const Shape& wanted) {
+    if (wanted.As<DateShape>() || (wanted.As<EnumShape>() && node.is_string())) return node;
+    if (wanted.As<TextShape>()) {
+        if (node.is_boolean()) return BoolOf(node) ? "True" : "False";
+        return node.is_number() ? Json(node.dump()) : node;
+    }
+
+    Json number = node.is_boolean() ? Json(BoolOf(node) ? 1 : 0) : node;
+    if (node.is_string()) {
+        const std::string_view text = Trim(TextOf(node));
+        if (wanted.As<BoolShape>()) return Json::parse(Replace(Replace(text, "T", "t"), "F", "f"), nullptr, false);
+        if (const auto real = ParseNumber(text); real && !wanted.As<IntegerShape>()) number = *real;
+        if (const auto whole = ParseInteger(text)) number = *whole;
+    }
+    if (wanted.As<BoolShape>() && number.is_number()) return number != 0;
+    if ((wanted.As<IntegerShape>() || wanted.As<EnumShape>()) && number.is_number_float()) {
+        const double rounded = std::nearbyint(number.get<double>());
+        if (std::abs(rounded) < 0x1p63) return static_cast<int64_t>(rounded);
+    }
+    return number;
+}
+
+/// Throws unless the mark names a scalar type that the node is a value of.
+void CheckScalar(const std::string& mark, const Json& node) {
+    const auto fits = [&]<class T>(T value) {
+        if (mark != MarkOf(ShapeOf<T>())) return false;
+        JsonReader(node, {}).Read(node, ShapeOf<T>(), &value);
+        return true;
+    };
+    if (!(fits(false) || fits(0) || fits(int64_t{}) || fits(0.0f) || fits(0.0) || fits(std::string()))) {
+        throw Error("the type \"{}\" is unknown or does not fit", mark);
+    }
+}
+
+const TypeInfo& MarkedType(const Json& node, const TypeInfo& declared) {
+    const Json* mark = Member(node, "$type");
+    if (!mark) return declared;
+    const TypeInfo* type = TypeInfo::Find(TextOf(*mark));
+    if (!type) throw Error("unknown type {}", mark->dump());
+    if (!type->IsA(declared)) throw Error("{} is no {}", type->Name(), declared.Name());
+    return *type;
+}
+
+void IndexIds(const Json& node, std::map<std::string, const Json*>& nodes) {
+    if (!node.is_structured()) return;
+    if (const Json* id = Member(node, "$id")) nodes.emplace(TextOf(*id), &node);
+    for (const Json& inner : node) IndexIds(inner, nodes);
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    CheckDepth(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& failure) {
+        const std::string_view message = failure.what();
+        throw Error("{}", message.substr(message.find("] ") + 2));
+    }
+}
+
+void ReadJson(std::string_view text, const Shape& shape, void* value) {
+    const Json document = ParseJson(text);
+    JsonReader reader(document, {});
+    try {
+        reader.Read(document, shape, value);
+        reader.RunChecks();
+    } catch (const Error& failure) {
+        const std::string place = reader.Place();
+        throw Error("{}{}{}", place, place.empty() ? "" : ": ", failure.what());
+    }
+}
+
+void JsonReader::Read(const Json& node, const Shape& shape, void* value) {
+    const Json* mark = Member(node, "$type");
+    if (!mark || shape.As<RecordShape>() || shape.As<PointerShape>() || shape.As<OptionalShape>()) {
+        return ReadBare(node, shape, value);
+    }
+
+    const Json* wrapped = Member(node, "$content");
+    const Json& content = wrapped ? *wrapped : node;
+    const std::string& name = TextOf(*mark);
+    const bool isCollection = shape.As<ListShape>() || shape.As<MapShape>() || shape.As<BitListShape>();
+    if (name == MarkOf(shape) || (isCollection && name.starts_with("System.Collections."))) {
+        return ReadBare(content, shape, value);
+    }
+    if (isCollection || content.is_structured()) throw Error("the type {} does not fit", mark->dump());
+    CheckScalar(name, content);
+    ReadBare(Convert(content, shape), shape, value);
+}
+
+void JsonReader::ReadAt(Step step, const Json& node, const Shape& shape, void* value) {
+    // References can chain records more deeply than the text is nested.
+    if (steps_.size() > kDeepestJson) throw Error("nested too deeply");
+    steps_.push_back(step);
+    Read(node, shape, value);
+    steps_.pop_back();
+}
+
+void JsonReader::ReadBare(const Json& node, const Shape& shape, void* value) {
+    std::visit(Overloaded{
+                   [&](BoolShape) { Value<bool>(value) = BoolOf(node); },
+                   [&](const IntegerShape& integer) { integer.Set(value, IntegerOf(node, integer)); },
+                   [&](FloatShape) { Value<float>(value) = RealOf<float>(node); },
+                   [&](DoubleShape) { Value<double>(value) = RealOf<double>(node); },
+                   [&](DateShape) { Value<DateTime>(value) = DateOf(node); },
+                   [&](const EnumShape& choice) { choice.Number.Set(value, EnumValueOf(node, choice)); },
+                   [&](const ListShape& list) { ReadList(node, list, value); },
+                   [&](const MapShape& map) { ReadMap(node, map, value); },
+                   [&](const RecordShape& record) { ReadRecord(node, record.Type(), value); },
+                   [&](const RefShape& ref) { ReadReference(node, ref, value); },
+                   [&](TextShape) { Value<std::string>(value) = TextOf(node); },
+                   [&](BitListShape) {
+                       Expect(node.is_array(), "a list", node);
+                       auto& bits = Value<std::vector<bool>>(value);
+                       bits.clear();
+                       for (const Json& bit : node) bits.push_back(BoolOf(bit));
+                   },
+                   [&](const OptionalShape& optional) {
+                       if (void* inner = optional.Reset(value, !node.is_null())) Read(node, optional.Value(), inner);
+                   },
+                   [&](const PointerShape& pointer) {
+                       if (node.is_null()) return pointer.Set(value, nullptr);
+                       const auto [type, record] = ReadShared(node, pointer.Declared());
+                       pointer.Set(value, {record, type->PartOf(record.get(), pointer.Declared())});
+                   },
+               },
+               shape.Form);
+}
+
+void JsonReader::ReadList(const Json& node, const ListShape& list, void* value) {
+    Expect(node.is_array(), "a list", node);
+    if (!list.Resize(value, node.size())) throw Error("expected {} entries, found {}", list.Size(value), node.size());
+    for (size_t index = 0; index < node.size(); ++index) ReadAt(index, node[index], list.Element(), list.At(value, index));
+}
+
+void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
+    Expect(node.is_structured(), "a map", node);
+    map.Clear(value);
+    std::set<void*> filled;
+    const auto add = [&](Step step, const Json& key, const Json& entry) {
+        void* slot = map.Insert(value, [&](void* newKey) { JsonReader(key, style_).Read(key, map.Key(), newKey); });
+        if (!filled.insert(slot).second) throw Error("the key {} stands twice", key.dump());
+        ReadAt(step, entry, map.Value(), slot);
+    };
+
+    if (node.is_object()) {
+        for (const auto& [key, entry] : node.get_ref<const Json::object_t&>()) {
+            if (!key.starts_with('$')) add(key, map.Key().As<IntegerShape>() ? Convert(key, map.Key()) : Json(key), entry);
+        }
+        return;
+    }
+    for (size_t index = 0; index < node.size(); ++index) {
+        const Json* key = Member(node[index], "Key");
+        const Json* entry = Member(node[index], "Value");
+        Expect(key && entry, R"("Key" and "Value")", node[index]);
+        add(index, *key, *entry);
+    }
+}
+
+void JsonReader::ReadRecord(const Json& node, const TypeInfo& type, void* record) {
+    if (!type.IsTuple() || !node.is_array()) {
+        MarkedType(node, type);
+        return ReadFields(node, type, record);
+    }
+    const auto fields = type.Fields();
+    if (node.size() != fields.size()) throw Error("expected {} entries, found {}", fields.size(), node.size());
+    for (size_t index = 0; index < fields.size(); ++index) {
+        ReadAt(index, node[index], fields[index].Shape(), fields[index].In(record));
+    }
+}
+
+void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record) {
+    Expect(node.is_object(), "a record", node);
+    for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
+        const FieldInfo* field = type.FindField(name);
+        if (!field && style_.RefusesUnknownFields && !name.starts_with('$')) {
+            throw Error("{} has no field {}", type.Name(), Json(name).dump());
+        }
+        // Saved text may give null for a text or list that was never set.
+        const bool isUnset = member.is_null() && !style_.RefusesUnknownFields && field &&
+                             (field->Shape().As<TextShape>() || field->Shape().As<ListShape>());
+        if (field && !isUnset) ReadAt(field->Name, member, field->Shape(), field->In(record));
+    }
+    if (type.HasChecks()) checks_.push_back({&type, record, Place()});
+}
+
+void JsonReader::ReadReference(const Json& node, const RefShape& ref, void* value) {
+    if (!node.is_null() && !style_.ReadReference) throw Error("only content can hold a reference");
+    if (!ref.Set(value, node.is_null() ? nullptr : &style_.ReadReference(node))) {
+        throw Error("{} is no {}", node.dump(), QualifiedName(*ref.Declared));
+    }
+}
+
+JsonReader::SharedRecord JsonReader::ReadShared(const Json& node, const TypeInfo& declared) {
+    const Json* id = Member(node, "$ref");
+    const Json& source = id ? NodeWithId(TextOf(*id)) : node;
+    if (const auto known = shared_.find(&source); known != shared_.end()) {
+        if (!known->second.Type->IsA(declared)) throw Error("{} is no {}", known->second.Type->Name(), declared.Name());
+        return known->second;
+    }
+
+    const TypeInfo& type = MarkedType(source, declared);
+    const SharedRecord made{&type, type.CreateRecord()};
+    if (!made.Record) throw Error("{} cannot be made", type.Name());
+    shared_.emplace(&source, made);
+    ReadFields(source, type, made.Record.get());
+    return made;
+}
+
+const Json& JsonReader::NodeWithId(const std::string& id) {
+    if (nodesById_.empty()) IndexIds(document_, nodesById_);
+    const auto found = nodesById_.find(id);
+    if (found == nodesById_.end()) throw Error("no record has the id {}", Json(id).dump());
+    return *found->second;
+}
+
+void JsonReader::RunChecks() {
+    for (PendingCheck& check : std::exchange(checks_, {})) {
+        SetPlace(std::move(check.Place));
+        check.Type->Check(check.Record);
+    }
+}
+
+std::string JsonReader::Place() const {
+    std::string place = placeStart_;
+    for (const Step& step : steps_) {
+        if (const auto* index = std::get_if<size_t>(&step)) {
+            place += fmt::format("[{}]", *index);
+        } else {
+            place.append(place.empty() ? "" : ".").append(std::get<std::string_view>(step));
+        }
+    }
+    return place;
+}
+
+void JsonReader::SetPlace(std::string place) {
+    placeStart_ = std::move(place);
+    steps_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+/// Stores a part of a transform, and tells whether that changed it. What is not finite is refused.
+template <class T>
+bool Store(T& field, const T& value, const Object& object, const char* what) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+    if (!IsFinite(value)) {
+        Log::Error("{}: refused a {} that is not finite", object.Path(), what);
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+/// Stops the drift of rotations that are multiplied frame after frame, and leaves sound ones bit for bit.
+Quat Unit(Quat rotation) {
+    constexpr float kTolerance = 1e-6f;
+    return std::abs(Dot(rotation, rotation) - 1) > kTolerance && IsFinite(rotation) ? rotation.Normalized() : rotation;
+}
+
+}  // namespace
+
+void Object::SetLocalPosition(Vec3 position) {
+    if (Store(localPosition_, position, *this, "position")) Moved();
+}
+
+void Object::SetLocalRotation(Quat rotation) {
+    if (Store(localRotation_, Unit(rotation), *this, "rotation")) Moved();
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    if (Store(localScale_, scale, *this, "scale")) Moved();
+}
+
+void Object::SetLocalPose(Vec3 position, Quat rotation) {
+    const bool moved = Store(localPosition_, position, *this, "position");
+    const bool turned = Store(localRotation_, Unit(rotation), *this, "rotation");
+    if (moved || turned) Moved();
+}
+
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->PointToLocal(position) : position);
+}
+
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * rotation : rotation);
+}
+
+void Object::SetPose(Vec3 position, Quat rotation) {
+    if (!parent_) return SetLocalPose(position, rotation);
+    SetLocalPose(parent_->PointToLocal(position), parent_->Rotation().Inverse() * rotation);
+}
+
+Mat4 Object::WorldMatrix() const {
+    const WorldPose& pose = World();
+    return Mat4::Compose(pose.Position, pose.Rotation, pose.Scale);
+}
+
+void Object::LookAt(Vec3 point, Vec3 up) {
+    if (point != Position()) SetRotation(Quat::LookRotation(point - Position(), up));
+}
+
+void Object::TurnAround(Vec3 point, Vec3 worldAxis, float degrees) {
+    const Quat turn = Quat::AngleAxis(degrees, worldAxis);
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+Vec3 Object::PointToWorld(Vec3 local) const {
+    const WorldPose& pose = World();
+    return pose.Position + pose.Rotation * Scale(pose.Scale, local);
+}
+
+Vec3 Object::PointToLocal(Vec3 world) const {
+    const WorldPose& pose = World();
+    Vec3 local = pose.Rotation.Inverse() * (world - pose.Position);
+    for (int axis = 0; axis < 3; ++axis) local[axis] = pose.Scale[axis] == 0 ? 0 : local[axis] / pose.Scale[axis];
+    return local;
+}
+
+void Object::ComputeWorld() const {
+    if (parent_) {
+        const WorldPose& outer = parent_->World();
+        world_ = {outer.Position + outer.Rotation * Scale(outer.Scale, localPosition_), outer.Rotation * localRotation_,
+                  Scale(outer.Scale, localScale_)};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldIsStale_ = false;
+}
+
+void Object::Moved() {
+    // Everything below a stale object is stale already, so only watchers are a reason to go on.
+    if (std::exchange(worldIsStale_, true) && poseWatchers_ == 0) return;
+    if (poseWatchers_ > 0) {
+        for (const auto& component : components_) {
+            if (component->watchesPose_) component->OnMoved();
+        }
+    }
+    for (const auto& child : children_) child->Moved();
+}
+
+void Object::CountPoseWatchers(int change) {
+    for (Object* object = this; object; object = object->parent_) object->poseWatchers_ += change;
+}
+
+}  // namespace engine
