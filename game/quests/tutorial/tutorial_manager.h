@@ -18,6 +18,7 @@ public:
     /// Content without a tutorial sets these; otherwise they come from the preferences.
     bool finishedTutorial = false;
     bool canOpenCar = false;
+    bool showedTutorialShopPanel = false;
 
     static void Describe(Description<TutorialManager>& type);
 

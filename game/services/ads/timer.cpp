@@ -1,0 +1,31 @@
+#include "game/services/ads/timer.h"
+
+#include "engine/reflect/description.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/services/remote_config_control.h"
+
+namespace game {
+
+ENGINE_TYPE(Timer);
+
+void Timer::Describe(Description<Timer>& type) {
+    type.Field("PopupAds", &Timer::PopupAds).Field("timerIsRunning", &Timer::timerIsRunning);
+}
+
+void Timer::ResetTime(bool run, float value) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    timeRemaining = value;
+    timerIsRunning = run && tutorial->finishedTutorial && tutorial->showedTutorialShopPanel;
+}
+
+void Timer::OnFrame() {
+    if (!timerIsRunning) return;
+    if (timeRemaining < static_cast<float>(RemoteConfigControl::Instance()->time_showPopup)) {
+        timeRemaining += Time::Delta();
+        return;
+    }
+    ResetTime(false, 0);
+    PopupAds->SetActive(true);
+}
+
+}  // namespace game

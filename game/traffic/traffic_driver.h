@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/ticking/slow_update_proc.h"
+#include "game/traffic/road_map.h"
+
+namespace engine {
+class Body;
+class BoxCollider;
+class SoundSource;
+class Wheel;
+}  // namespace engine
+
+namespace game {
+
+class DrivableVehicle;
+class SteeringWheels;
+
+/// Drives a civilian car along the lanes, and stops for whatever is in the trigger that it holds out in front.
+class TrafficDriver : public Component {
+public:
+    Ref<engine::SoundSource> EngineAudioSource;
+    bool IsControlled = true;
+
+    /// Starts driving the car of that body on a lane of the map, whose points these are.
+    void Init(Ref<RoadMap> map, engine::Body& rb, const Object& initialPoint, const RoadMapPoint& from,
+              const RoadMapPoint& to, int lane);
+    void DeInit();
+    /// Lets go of the car and brakes.
+    void DisableControll();
+    /// Hands the car back to the traffic manager.
+    void DestroyVehicle();
+
+    bool IsRoadBlocked() const { return roadBlocked; }
+    /// The speed that it aims at, in m/s.
+    float CalcCurrentCruiseVel() const;
+
+    static void Describe(Description<TrafficDriver>& type);
+
+private:
+    /// Where to head, and how well the car is lined up for it, from -1 to 1.
+    struct Course {
+        Vec3 Direction;
+        float Alignment;
+    };
+
+    void OnFrame() override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    void TakeOver(engine::Body& rb);
+    Routine CalculateSpeedForwardVehicles(float calculateTime);
+
+    void Klaxon();
+    void CountDownBlock();
+    Course FollowLane();
+    void Throttle(float desiredSpeed);
+    void Steer(Vec3 direction);
+    void ProceedEnginePitchSound();
+
+    void SlowUpdate();
+    bool IsOutOfRange() const;
+
+    Ref<RoadMap> m_Map;
+    const RoadMapPoint* fromPoint = nullptr;
+    const RoadMapPoint* toPoint = nullptr;
+    int line = 1;
+    Lane lane_;
+
+    Ref<engine::Body> RootBody;
+    Ref<DrivableVehicle> drivableVehicle;
+    std::vector<Ref<engine::Wheel>> wheels;
+    Ref<SteeringWheels> steeringWheels;
+    Ref<engine::BoxCollider> trigger;
+
+    float cruiseVel = 20;              ///< km/h
+    float speed = 0;                   ///< m/s, forward
+    float accelerationImitation = 1;   ///< 0..1: how far the driving force has built up
+    float onBrakeForceMultiplier = 3;  ///< how far the braking force has
+    bool roadBlocked = false;
+    float stayTimeout = 0;    ///< seconds for which the road still counts as blocked
+    float klaxonTimeout = 0;  ///< seconds
+
+    // What it met just after it was placed, which decides the speed that it sets off at.
+    bool calculateStartSpeed = false;
+    Ref<DrivableVehicle> lastVehicle;
+    Ref<Object> pseudoObsacleObject;
+
+    float initTime = 0;  ///< seconds since the scene was loaded
+    Vec3 initPoint;
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class BaseNPC;
+class DrivableVehicle;
+class DriverStatus;
+class HitEntity;
+class HumanoidStatusNPC;
+
+/// The NPC at the wheel: a posed model with a hit box, swapped for a real NPC when it gets out or is thrown out.
+class DummyDriver : public Component {
+public:
+    Ref<Object> DriverModel;               ///< the template of the seated model
+    Ref<Object> DriverNPC;                 ///< the template of the NPC that replaces it
+    Ref<Object> DriverVehStatusPrefab;     ///< a template with a DriverStatus
+    float forceGetOutAnimationLength = 3;  ///< seconds
+    float getOutAnimationLength = 2.8f;    ///< seconds
+
+    bool DriverDead = false;
+    Ref<game::DriverStatus> DriverStatus;
+    /// Raised, and then cleared, when the driver has got out.
+    engine::Event<> DummyExitEvent;
+
+    bool HaveDriver() const { return static_cast<bool>(initedDriverModel); }
+    /// The NPC that got out last.
+    Ref<HumanoidStatusNPC> InitedStatusNPC() const { return initedStatusNpc; }
+
+    void InitDriver(DrivableVehicle& vehicle);
+    void DeInitDriver();
+    void DeInitTrafficDriver();
+    /// The seated driver was killed, and slumps.
+    void DriverDie();
+
+    /// Has the driver get out, or with `force` be pulled out. Does nothing once the seat is empty.
+    void InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
+    /// Throws the driver out as a ragdoll.
+    void DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater = false,
+                     float waterHight = 0);
+
+    /// Gives a model the local poses of the bones of the same names.
+    static void CopyTransformRecurse(const Object& idealModelTransform, Object& newModel);
+
+    static void Describe(Description<DummyDriver>& type);
+
+private:
+    void AttachStatus(DrivableVehicle& vehicle);
+    void ReturnModel();
+    BaseNPC& TakeNpc(Vec3 position, Quat rotation);
+
+    Routine GetOut(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
+    BaseNPC& StepOut(bool force);
+    Routine ThrowDown(Ref<Object> ragdoll, Vec3 backwards);
+    void LeaveVehicle();
+
+    Ref<Object> initedDriverModel;
+    Ref<Object> driverStatusGO;
+    Ref<DrivableVehicle> localDrivableVehicle;
+    Ref<HumanoidStatusNPC> initedStatusNpc;
+    bool driverOnVehicle = false;
+    Ref<BaseNPC> leavingNpc_;  ///< while it passes through the door
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/world/sound/background_music.h"
+
+#include "engine/content/scenes.h"
+#include "engine/reflect/description.h"
+#include "game/core/globals/sound_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/shell/constants.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "game/world/sound/radio_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(BackgroundMusic);
+
+void BackgroundMusic::Describe(Description<BackgroundMusic>& type) {
+    type.Field("Clips", &BackgroundMusic::Clips)
+        .Field("TimeQuestClip", &BackgroundMusic::TimeQuestClip)
+        .Field("MusicVolumeFactor", &BackgroundMusic::MusicVolumeFactor);
+}
+
+void BackgroundMusic::OnCreate() {
+    if (!RegisterForWholeRun()) return;
+    HasPlayClips();
+    thisAudio_ = Host().Get<engine::SoundSource>();
+    thisAudio_->Volume = SoundManager::Instance()->GetMusicValue();
+    SoundManager::Instance()->MusicChanged.Add(this,
+                                               [this](float value) { thisAudio_->Volume = MusicVolumeFactor * value; });
+}
+
+void BackgroundMusic::OnEnable() {
+    if (thisAudio_) engine::Scenes::Loaded().Add(this, &BackgroundMusic::OnSceneLoaded);
+}
+
+void BackgroundMusic::OnDisable() {
+    engine::Scenes::Loaded().RemoveAll(this);
+}
+
+void BackgroundMusic::OnSceneLoaded(engine::Scene&) {
+    HasPlayClips();
+    thisAudio_->Stop();
+}
+
+void BackgroundMusic::HasPlayClips() {
+    playClips = engine::Scene::Main().Name() == engine::EnumName(Constants::Scenes::Menu) &&
+                BaseProfile::ResolveValue("PerformanceDetected", false);
+}
+
+void BackgroundMusic::OnStep() {
+    if (playClips && !thisAudio_->IsPlaying()) PlayOther();
+}
+
+void BackgroundMusic::PlayOther() {
+    if (Clips.empty()) return;
+    int index = Random().Range(0, engine::Count(Clips));
+    if (Clips[index] == thisAudio_->Clip()) index = (index + 1) % engine::Count(Clips);
+    thisAudio_->SetClip(Clips[index]);
+    thisAudio_->Play();
+}
+
+void BackgroundMusic::PlayTimeQuestClip() {
+    RadioManager::Instance()->DisableRadio();
+    RadioManager::Instance()->BlockRadio = true;
+    thisAudio_->SetClip(TimeQuestClip);
+    thisAudio_->Loop = true;
+    thisAudio_->Play();
+}
+
+void BackgroundMusic::StopTimeQuestClip() {
+    RadioManager::Instance()->BlockRadio = false;
+    thisAudio_->Stop();
+    thisAudio_->Loop = false;
+    const auto interactions = PlayerInteractionsManager::Instance();
+    if (interactions->inVehicle && interactions->LastDrivableVehicle->VehicleSpecificPrefab->HasRadio) {
+        RadioManager::Instance()->EnableRadio();
+    }
+}
+
+}  // namespace game

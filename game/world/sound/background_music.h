@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound_source.h"
+#include "game/core/bases/scene_instance.h"
+
+namespace game {
+
+/// Owns the one music source of the run: it plays the menu's clips and a timed quest's loop, and the radio borrows it.
+class BackgroundMusic : public Component, public SceneInstance<BackgroundMusic> {
+public:
+    std::vector<Ref<engine::SoundClip>> Clips;  ///< for the menu
+    Ref<engine::SoundClip> TimeQuestClip;
+    float MusicVolumeFactor = 0.5f;
+
+    Ref<engine::SoundSource> GetAudioSource() const { return thisAudio_; }
+
+    /// Plays one of Clips, and not the last one again.
+    void PlayOther();
+    /// Takes the source from the radio until StopTimeQuestClip.
+    void PlayTimeQuestClip();
+    void StopTimeQuestClip();
+
+    static void Describe(Description<BackgroundMusic>& type);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStep() override;
+
+    void OnSceneLoaded(engine::Scene& scene);
+    void HasPlayClips();
+
+    Ref<engine::SoundSource> thisAudio_;
+    bool playClips = false;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "sample/app_services.h"
+
+#include "game/services/ads/ads_manager.h"
+#include "game/services/ads/ads_prefab_controller.h"
+#include "game/services/analytics/tracker_controller.h"
+#include "game/services/manager.h"
+#include "game/services/remote_config_control.h"
+#include "game/world/sound/background_music.h"
+#include "sample/prelude.h"
+#include "sample/sounds/sounds.h"
+
+namespace sample {
+
+void AddAppServices() {
+    Object& manager = Object::Create("Manager");
+    manager.Add<Manager>();
+    manager.Add<RemoteConfigControl>();
+
+    Object::Create("TrackerController").Add<TrackerController>();
+
+    Object& ads = Object::Create("Ads");
+    ads.Add<AdsPrefabController>();
+    ads.Add<AdsManager>();
+
+    Object& jukebox = Object::Create("BackgroundMusic");
+    jukebox.Add<SoundSource>();
+    auto& music = jukebox.Add<BackgroundMusic>();
+    music.Clips = TakesOf(Sound::MenuMusic);
+    music.TimeQuestClip = ClipOf(Sound::ChaseMusicLoop);
+}
+
+}  // namespace sample
