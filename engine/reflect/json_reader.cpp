@@ -70,7 +70,7 @@ Number RealOf(const Json& node) {
     Expect(node.is_number(), "a number", node);
 
     // The shortest text of the largest float lies a little above it.
-    constexpr double kRoundingRoom = 1 + Limits::epsilon() / 4;
+    constexpr double kRoundingRoom = 1.0 + Limits::epsilon() / 4;
     const auto number = node.get<double>();
     if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", node.dump());
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
@@ -222,7 +222,8 @@ void JsonReader::ReadBare(const Json& node, const Shape& shape, void* value) {
 void JsonReader::ReadList(const Json& node, const ListShape& list, void* value) {
     Expect(node.is_array(), "a list", node);
     if (!list.Resize(value, node.size())) throw Error("expected {} entries, found {}", list.Size(value), node.size());
-    for (size_t index = 0; index < node.size(); ++index) ReadAt(index, node[index], list.Element(), list.At(value, index));
+    for (size_t index = 0; index < node.size(); ++index)
+        ReadAt(index, node[index], list.Element(), list.At(value, index));
 }
 
 void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
@@ -237,7 +238,8 @@ void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
 
     if (node.is_object()) {
         for (const auto& [key, entry] : node.get_ref<const Json::object_t&>()) {
-            if (!key.starts_with('$')) add(key, map.Key().As<IntegerShape>() ? Convert(key, map.Key()) : Json(key), entry);
+            if (!key.starts_with('$'))
+                add(key, map.Key().As<IntegerShape>() ? Convert(key, map.Key()) : Json(key), entry);
         }
         return;
     }

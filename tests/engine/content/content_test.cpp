@@ -1,0 +1,191 @@
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/content/resources.h"
+#include "engine/content/scenes.h"
+#include "engine/content/text_asset.h"
+#include "engine/scene/wire.h"
+#include "tests/support/engine_test.h"
+
+namespace content_test {
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Habit {
+    virtual ~Habit() = default;
+    static void Describe(Description<Habit>&) {}
+};
+
+struct Follow : Habit {
+    Ref<Object> Leader;
+    static void Describe(Description<Follow>& type) { type.Extends<Habit>().Field("Leader", &Follow::Leader); }
+};
+
+struct Walker;
+
+struct Breed : Asset {
+    Ref<Walker> Young;
+    Ref<TextAsset> Story;
+    int Users = 0;
+
+    void OnEnable() override { ++Users; }
+    void OnDisable() override { --Users; }
+    static void Describe(Description<Breed>& type) { type.Field("Young", &Breed::Young).Field("Story", &Breed::Story); }
+};
+
+struct Walker : Component {
+    float Speed = 1;
+    Ref<Walker> Friend;
+    Ref<content_test::Breed> Breed;
+    std::vector<std::shared_ptr<Habit>> Habits;
+    WiredEvent<> Startled;
+
+    void SetSpeed(float speed) { Speed = speed; }
+    static void Describe(Description<Walker>& type) {
+        type.Field("Speed", &Walker::Speed)
+            .Field("Friend", &Walker::Friend)
+            .Field("Breed", &Walker::Breed)
+            .Field("Habits", &Walker::Habits)
+            .Field("Startled", &Walker::Startled)
+            .Method("SetSpeed", &Walker::SetSpeed);
+    }
+};
+
+ENGINE_TYPE(Follow);
+ENGINE_TYPE(Breed);
+ENGINE_TYPE(Walker);
+
+/// A park with two walkers, whose breed and its template refer to each other.
+class ContentTest : public test::EngineTest {
+protected:
+    ContentTest() {
+        Restart(true);
+        auto& breed = Asset::Create<Breed>();
+        Resources::Publish("Breeds/Dog", breed);
+        breed.Story = Asset::Create<TextAsset>();
+        breed.Story->Text = "woof";
+        Resources::Publish("Story", *breed.Story);
+        breed.Young = Object::Create("Litter").CreateChild("Pup").Add<Walker>();
+        breed.Young->Breed = breed;
+        Resources::Publish("Litter", breed.Young->Host().Root());
+
+        const Scene& scene = Scenes::StartEmpty("Park");
+        Object& pack = Object::Create("Pack");
+        auto& zed = pack.CreateChild("Zed", {0.1f, 2, 3}, Quat::Euler(10, 20, 30)).Add<Walker>();
+        auto& abe = pack.CreateChild("Abe").Add<Walker>();
+        const auto follow = std::make_shared<Follow>();
+        follow->Leader = abe.Host();
+        zed.Speed = 2.5f;
+        zed.Friend = abe;
+        zed.Breed = breed;
+        zed.Habits = {follow, follow};
+        zed.Startled.Connect(abe, &Walker::SetSpeed, 9);
+        abe.Friend = Make<Walker>("Stranger");
+        abe.Host().SetActive(false);
+
+        Scenes::Save(scene, content_.Path());
+        Resources::SaveAll(content_.Path());
+        Restart();
+    }
+
+    static Walker& Zed() { return FindObject("Pack/Zed")->Get<Walker>(); }
+
+    const std::string park_ = content_ / "Scenes/Park.scene.json";
+};
+
+TEST_F(ContentTest, SavingWhatWasLoadedGivesTheSameBytes) {
+    Restart(true);
+    const test::TempFolder again;
+    Scenes::Save(Scenes::LoadNow("Park"), again.Path());
+    Resources::SaveAll(again.Path());
+    for (const char* file : {"Scenes/Park.scene.json", "Litter.template.json", "Breeds/Dog.asset.json", "Story.txt"}) {
+        EXPECT_EQ(ReadFile(again / file).value(), ReadFile(content_ / file).value());
+    }
+    EXPECT_EQ(Zed().Host().SiblingIndex(), 0);
+    EXPECT_EQ(Zed().Breed->Young->Breed->Story->Text, "woof");
+    EXPECT_FALSE(Zed().IsLive());
+}
+
+TEST_F(ContentTest, AClonesInnerReferencesPointIntoTheClone) {
+    Scenes::LoadNow("Park");
+    const Walker& original = Zed();
+    const Object& pack = FindObject("Pack")->Clone();
+    const auto& zed = pack.Child(0).Get<Walker>();
+    EXPECT_EQ(pack.Name(), "Pack(Clone)");
+    EXPECT_EQ(zed.Friend->Host().Parent(), pack);
+    EXPECT_EQ(dynamic_cast<Follow&>(*zed.Habits.at(0)).Leader, pack.Child(1));
+    EXPECT_EQ(zed.Habits[0], zed.Habits.at(1));
+    EXPECT_EQ(zed.Friend->Friend, original.Friend->Friend);
+    EXPECT_EQ(zed.Breed, original.Breed);
+
+    zed.Startled.Raise();
+    EXPECT_EQ(zed.Friend->Speed, 9);
+    EXPECT_EQ(original.Friend->Speed, 1);
+}
+
+TEST_F(ContentTest, AssetsAreEnabledWhileASceneUsesThemAndGradualLoadsCanBeHeld) {
+    const auto load = Scenes::LoadGradually("Park", LoadMode::Additive);
+    load->MayActivate = false;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(load->Progress, 0.9f);
+    EXPECT_FALSE(FindObject("Pack"));
+
+    load->MayActivate = true;
+    RunFrames();
+    const Ref<Breed> breed = Zed().Breed;
+    EXPECT_EQ(breed->Users, 1);
+    EXPECT_FALSE(breed->Young->IsLive());
+    Scenes::Unload("Park");
+    RunFrames();
+    EXPECT_EQ(breed->Users, 0);
+}
+
+TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
+    const struct {
+        const char *From, *To, *Place, *Fault;
+    } faults[] = {
+        {"2.5", "2.5.", "line", "syntax error"},
+        {"content_test.Walker", "Runner", "/Pack/Zed", "unknown type"},
+        {"content_test.Walker", "content_test.Breed", "/Pack/Zed", "cannot stand here"},
+        {"\"Speed\"", "\"Sped\"", "/Pack/Zed:Walker", "no field \"Sped\""},
+        {"2.5", "\"fast\"", "Zed:Walker.Speed", "expected a number"},
+        {"\"Friend\": 5", "\"Friend\": 99", "Zed:Walker.Friend", "leads nowhere"},
+        {"\"Friend\": 5", "\"Friend\": 1", "Zed:Walker.Friend", "is no content_test.Walker"},
+        {"Breeds/Dog", "Breeds/Cat", "Zed:Walker.Breed", "leads nowhere"},
+        {"Breeds/Dog", "Breeds/../../Dog", "Zed:Walker.Breed", "inside the content folder"},
+        {"SetSpeed", "Fly", "Zed:Walker.Startled", "no method \"Fly\""},
+        {"\"Layer\": 0", "\"Layer\": 32", "/Pack", "no layer 32"},
+    };
+    const std::string sound = ReadFile(park_).value();
+    for (const auto& [from, to, place, fault] : faults) {
+        WriteFile(park_, Replace(sound, from, to));
+        Scenes::Load("Park");
+        EXPECT_THAT([] { RunFrames(); },
+                    testing::ThrowsMessage<InputError>(
+                        AllOf(HasSubstr(park_), HasSubstr(place), HasSubstr(fault), Not(HasSubstr("\n")))));
+    }
+    EXPECT_THROW(Scenes::LoadNow("Nowhere"), InputError);
+    EXPECT_THROW(Resources::Find<TextAsset>("/etc/passwd"), InputError);
+}
+
+TEST_F(ContentTest, DamagedBytesLoadOrAreRefused) {
+    const std::string sound = ReadFile(park_).value();
+    constexpr std::string_view kLikelyToParse = "0123456789-e.\"$#/a";
+    RandomStream random(1);
+    for (int round = 0; round < 500; ++round) {
+        std::string damaged = sound;
+        At(damaged, random.Range(0, Count(damaged))) =
+            round % 4 ? random.Pick(kLikelyToParse) : static_cast<char>(random.Next());
+        WriteFile(park_, damaged);
+        try {
+            Scenes::LoadNow("Park");
+            RunFrames();
+        } catch (const InputError& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(content_.Path()));
+        }
+    }
+}
+
+}  // namespace content_test
