@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/shell/constants.h"
+
+namespace game {
+
+/// What the app remembers across scene loads.
+struct MApplication {
+    int CurrentLevel = 1;
+    /// A request to the next load of the menu.
+    Constants::MenuState MenuState = Constants::MenuState::None;
+
+    static MApplication& Instance();
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Runs the consent scene, which a player who has accepted never sees again.
+class PrivacyPolicyManager : public Component {
+public:
+    /// Flags kept as the preference integers 1 and 0.
+    struct PrivacyPolicyPrefs {
+        static bool GetBool(std::string_view key);
+        static void SetBool(std::string_view key, bool value);
+    };
+
+    std::string privacyPolicyAcceptedKey = "PrivacyPolicyAcceptedKey";
+    std::string mainSceneName = "Menu";
+    /// When empty, the settings file gives it.
+    std::string policyLink;
+
+    void LoadMainScene();
+    void ShowPrivatePolicyClicked();
+    void AcceptButtonClicked();
+    void CloseButtonClicked();
+
+    static void Describe(Description<PrivacyPolicyManager>& type);
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace game

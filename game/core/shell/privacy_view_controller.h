@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace engine {
+class FadeGroup;
+class SoundClip;
+}  // namespace engine
+
+namespace game {
+
+/// The menu's privacy confirmation, shown without music once the device has been measured, until it is confirmed.
+class PrivacyViewController : public Component {
+public:
+    std::string m_Link;
+    Ref<engine::FadeGroup> m_CanvasGroup;
+    Ref<engine::SoundClip> m_AcceptSound;
+
+    void ShowPanel(bool show);
+    void Confirm();
+    void OpenLink();
+    void MuteMusic();
+    void UnmuteMusic();
+
+    static void Describe(Description<PrivacyViewController>& type);
+
+private:
+    void OnCreate() override { ShowPanel(false); }
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Routine BehaviorOnAccept();
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/ui/marks/ui_mark_manager.h"
+
+#include "engine/reflect/description.h"
+#include "engine/render/camera.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 CenterViewPort{0.5f, 0.5f};
+/// Without a player, distances are measured from this viewport point.
+constexpr Vec3 kViewerPoint{0.5f, 0.5f, 0.5f};
+
+}  // namespace
+
+ENGINE_TYPE(UIMarkManager);
+
+void UIMarkManager::Describe(Description<UIMarkManager>& type) {
+    type.Field("m_Camera", &UIMarkManager::m_Camera)
+        .Field("m_RectView", &UIMarkManager::m_RectView)
+        .Field("m_DialogWindow", &UIMarkManager::m_DialogWindow)
+        .Field("m_MarksData", &UIMarkManager::m_MarksData)
+        .Field("m_MarkParent", &UIMarkManager::m_MarkParent)
+        .Field("m_UIMarkSimplePrefab", &UIMarkManager::m_UIMarkSimplePrefab)
+        .Field("m_ArrowData", &UIMarkManager::m_ArrowData)
+        .Field("m_ArrowParent", &UIMarkManager::m_ArrowParent)
+        .Field("m_ArrowPrefab", &UIMarkManager::m_ArrowPrefab);
+}
+
+std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(Ref<Object> target, std::string_view markType) {
+    const MarkDetails& details = m_MarksData->GetMarkByType(markType);
+    return m_DinamicMarks.emplace_back(
+        std::make_shared<MarkContainer>(CloneWith(*m_UIMarkSimplePrefab, m_MarkParent), target, details));
+}
+
+void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark) {
+    if (std::erase(m_DinamicMarks, mark) > 0) mark->FreeResources();
+}
+
+std::shared_ptr<ArrowContainer> UIMarkManager::AddArrow(Ref<Object> target, std::string_view markType) {
+    const ArrowDetails& details = m_ArrowData->GetArrowByType(markType);
+    return m_ArrowContainers.emplace_back(
+        std::make_shared<ArrowContainer>(CloneWith(*m_ArrowPrefab, m_ArrowParent), target, details));
+}
+
+void UIMarkManager::RemoveArrow(const std::shared_ptr<ArrowContainer>& arrow) {
+    if (std::erase(m_ArrowContainers, arrow) > 0) arrow->FreeResources();
+}
+
+float UIMarkManager::GetDistance(const MarkContainer& mark) const {
+    if (!mark.Target) return 0;
+    const Ref<PlayerInteractionsManager> player = PlayerInteractionsManager::instance;
+    return Distance(player ? player->GetPlayerPosition() : m_Camera->ViewportToWorld(kViewerPoint),
+                    mark.Target->Position());
+}
+
+void UIMarkManager::OnFrame() {
+    for (const auto& container : m_DinamicMarks) {
+        const bool shown = ShouldShow(*container);
+        container->mark->Hide(!shown);
+        if (!shown) continue;
+        const engine::Rect screen = m_Camera->PixelRect();
+        container->mark->Host().SetPosition(
+            Vec3::FromXY(screen.Min() + Scale(screen.Size(), ViewportPositionOf(*container))));
+    }
+    // An arrow without a target would otherwise stand on where its last one was.
+    for (const auto& container : m_ArrowContainers) container->arrow->Activative(static_cast<bool>(container->Target));
+}
+
+bool UIMarkManager::ShouldShow(const MarkContainer& mark) const {
+    return IsCanViewMark() && mark.Target && mark.Target->IsActive() && GetDistance(mark) >= mark.MinDistanceView;
+}
+
+Vec2 UIMarkManager::ViewportPositionOf(const MarkContainer& mark) const {
+    const Vec3 point = m_Camera->WorldToViewport(mark.Target->Position() + mark.offset);
+    if (point.z < 0) {
+        // Behind the camera the projection is mirrored.
+        return EdgeTowards(CenterViewPort - m_Camera->WorldToViewport(mark.Target->Position()).XY());
+    }
+    return m_RectView.Contains(point.XY()) ? point.XY() : EdgeTowards(point.XY() - CenterViewPort);
+}
+
+Vec2 UIMarkManager::EdgeTowards(Vec2 direction) const {
+    if (direction == Vec2::Zero()) direction = Vec2::Down();
+    float reach = engine::kInfinity;
+    for (const int axis : {0, 1}) {
+        const float edge = direction[axis] > 0 ? m_RectView.Max()[axis] : m_RectView.Min()[axis];
+        if (direction[axis] != 0) reach = std::min(reach, (edge - CenterViewPort[axis]) / direction[axis]);
+    }
+    return CenterViewPort + direction * reach;
+}
+
+}  // namespace game
