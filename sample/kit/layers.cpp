@@ -30,6 +30,8 @@ constexpr Layer kLayers[] = {
     {kAmbientSound, "AmbiantSound", LayerMask::Of({kCharacter})},
     {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficStop})},
     {kWorldEdge, "WorldEdge"},
+    {kNpcSensor, "NpcSensor", kMovers},
+    {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
     {kMiniMap, "MiniMap", {}},
 };
 

@@ -23,6 +23,8 @@ inline constexpr int kCharacter = 15;
 inline constexpr int kAmbientSound = 16;
 inline constexpr int kTrafficSensor = 17;  ///< a traffic driver's trigger
 inline constexpr int kWorldEdge = 18;      ///< the unseen walls round the city
+inline constexpr int kNpcSensor = 19;      ///< what people see, and what is in their way
+inline constexpr int kWaterSensor = 20;
 inline constexpr int kMiniMap = 21;
 
 /// Everything that stands still and is solid.

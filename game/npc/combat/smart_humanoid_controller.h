@@ -41,7 +41,7 @@ public:
 
     Ref<SmartHumanoidAnimationController> AnimationController;
     Ref<SmartHumanoidWeaponController> WeaponController;
-    Ref<engine::Collider> AutoAimTrigger;
+    Ref<engine::Collider> AutoAimTrigger;  ///< optional; on only during a fight
     Ref<engine::NavAgent> NavMeshAgent;
 
     void Init(BaseNPC& controlledNPC) override;
@@ -68,6 +68,7 @@ public:
 private:
     /// In order of priority.
     enum class TargetTier { Personal, InSight, SecondaryInSight };
+    static constexpr TargetTier kTiers[] = {TargetTier::Personal, TargetTier::InSight, TargetTier::SecondaryInSight};
     using TargetList = std::vector<Ref<HitEntity>>;
 
     struct Candidate {

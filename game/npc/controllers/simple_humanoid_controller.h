@@ -20,6 +20,7 @@ public:
     void DeInit() override;
 
     bool IsMoving() const { return isMoving; }
+    bool HasArrived() const;
     void SetMovePoint(Vec3 newPoint) { MovePoint = newPoint; }
     /// Starts the walk animation, whose root motion is what moves the body.
     void MoveToPoint(Vec3 point);

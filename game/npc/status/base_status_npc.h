@@ -22,8 +22,8 @@ public:
     virtual void OnStatusAlarm(HitEntity& disturber);
     virtual void DropPickup();
 
-    /// Whether the NPC can turn into a car.
-    bool IsRobot() const { return isTransformer; }
+    /// Robots leave energy where people leave money and bullets.
+    virtual bool IsRobot() const { return false; }
 
 protected:
     void OnCreate() override;
@@ -36,7 +36,6 @@ private:
     void OnContactEnter(const engine::Contact& contact) override;
     void VelocityCheck();
 
-    bool isTransformer = false;
     SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1};
     Vec3 lastPosition;
     float checkSpeedTimer = 0;  ///< seconds

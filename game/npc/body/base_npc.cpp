@@ -1,0 +1,100 @@
+#include "game/npc/body/base_npc.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/reflect/description.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/combat/smart_humanoid_controller.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/status/base_status_npc.h"
+#include "game/player/sensors/water_sensor.h"
+#include "game/world/sectors/sector_manager.h"
+
+namespace game {
+namespace {
+
+/// Seconds for which a fresh NPC is spared by the despawn check.
+constexpr float kToCheckSectorTime = 1;
+
+}  // namespace
+
+ENGINE_TYPE(BaseNPC);
+
+void BaseNPC::NPCControllerLink::Describe(Description<NPCControllerLink>& type) {
+    type.Field("ControllerType", &NPCControllerLink::ControllerType)
+        .Field("Controller", &NPCControllerLink::Controller);
+}
+
+void BaseNPC::Describe(Description<BaseNPC>& type) {
+    type.Field("Controllers", &BaseNPC::Controllers)
+        .Field("QuietControllerType", &BaseNPC::QuietControllerType)
+        .Field("NPCRigidbody", &BaseNPC::NPCRigidbody)
+        .Field("NPCAnimator", &BaseNPC::NPCAnimator)
+        .Field("RootModel", &BaseNPC::RootModel)
+        .Field("SpecificNpcLinks", &BaseNPC::SpecificNpcLinks)
+        .Field("StatusNpc", &BaseNPC::StatusNpc)
+        .Field("NPCPhrases", &BaseNPC::NPCPhrases)
+        .Field("WaterSensor", &BaseNPC::WaterSensor);
+}
+
+void BaseNPC::OnCreate() {
+    if (!WaterSensor) WaterSensor = Host().FindInChildren<game::WaterSensor>();
+}
+
+void BaseNPC::Init() {
+    ChangeController(QuietControllerType);
+    toCheckSectorTimer = kToCheckSectorTime;
+}
+
+void BaseNPC::DeInit() {
+    ReleaseController();
+}
+
+Ref<BaseControllerNPC> BaseNPC::ChangeController(NPCControllerType type) {
+    if (type == currentControllerType) return currentNpcController;
+    ReleaseController();
+
+    const auto link = std::ranges::find(Controllers, type, &NPCControllerLink::ControllerType);
+    if (link == Controllers.end() || !link->Controller) {
+        throw engine::Error("Controller type '{}' for NPC '{}' not assigned!", engine::EnumName(type), Host().Name());
+    }
+    currentNpcController = PoolManager::Instance()->GetFromPool(link->Controller, Host().Position(), Host().Rotation());
+    currentNpcController->Host().SetParent(Host());
+    currentNpcController->Init(*this);
+    currentControllerType = type;
+    return currentNpcController;
+}
+
+void BaseNPC::ReleaseController() {
+    if (currentNpcController) {
+        currentNpcController->DeInit();
+        PoolManager::Instance()->ReturnToPool(currentNpcController);
+    }
+    currentNpcController = nullptr;
+    currentControllerType = NPCControllerType::None;
+}
+
+Ref<SmartHumanoidController> BaseNPC::Rouse() {
+    const auto fighter = ChangeController(NPCControllerType::Smart).As<SmartHumanoidController>();
+    if (fighter) fighter->InitBackToDummyLogic();
+    return fighter;
+}
+
+void BaseNPC::OnAlarm(HitEntity& disturber) {
+    if (FactionsManager::Instance()->GetRelations(disturber.Faction, StatusNpc->Faction) == Relations::Friendly) return;
+    if (const auto fighter = Rouse()) fighter->AddPersonalTarget(disturber);
+}
+
+void BaseNPC::TryTalk(TalkingObject::PhraseType type) {
+    NPCPhrases->TalkPhraseOfType(type);
+}
+
+void BaseNPC::SlowUpdate() {
+    if (toCheckSectorTimer > 0) {
+        toCheckSectorTimer -= slowUpdateProc.DeltaTime();
+    } else if (!SectorManager::Instance()->IsInActiveSector(Host().Position())) {
+        PoolManager::Instance()->ReturnToPool(this);
+    }
+}
+
+}  // namespace game

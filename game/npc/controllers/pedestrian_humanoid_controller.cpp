@@ -1,0 +1,67 @@
+#include "game/npc/controllers/pedestrian_humanoid_controller.h"
+
+#include "engine/reflect/description.h"
+#include "game/npc/body/base_npc.h"
+#include "game/npc/controllers/dummy_npc_sensor.h"
+#include "game/traffic/road_map.h"
+#include "game/traffic/traffic_manager.h"
+
+namespace game {
+namespace {
+
+/// Seconds of being blocked after which a walker turns back.
+constexpr float kStayTimeout = 4;
+
+}  // namespace
+
+ENGINE_TYPE(PedestrianHumanoidController);
+
+void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
+    SimpleHumanoidController::Init(controlledNPC);
+    if (currentFromPoint) return;
+
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    const RoadMapPoint* nearest = traffic->FindClosestPedestrianPoint(controlledNPC.Host().Position());
+    if (!nearest) return;
+
+    const Ref<RoadMap> map = traffic->m_RoadMapPedestrian;
+    const int line = Random().Range(1, nearest->LineCount + 1);
+    InitPedestrianPath(map, nearest, &TrafficManager::BestDestinationPoint(*map, *nearest), line);
+}
+
+void PedestrianHumanoidController::DeInit() {
+    currentFromPoint = currentToPoint = nullptr;
+    SimpleHumanoidController::DeInit();
+}
+
+void PedestrianHumanoidController::InitPedestrianPath(Ref<RoadMap> map, const RoadMapPoint* fromPoint,
+                                                      const RoadMapPoint* toPoint, int line) {
+    m_Map = map;
+    currentFromPoint = fromPoint;
+    currentToPoint = toPoint;
+    currentLine = line;
+    RecalcMovePoint();
+}
+
+void PedestrianHumanoidController::RecalcMovePoint() {
+    MovePoint = TrafficManager::Instance()
+                    ->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *currentToPoint, currentLine)
+                    .End;
+    stayingTime = 0;
+}
+
+void PedestrianHumanoidController::SlowUpdate() {
+    if (!currentFromPoint) return;
+
+    if (HasArrived() && ObstacleSensor->CanMove()) {
+        TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
+        RecalcMovePoint();
+    }
+    if (stayingTime > kStayTimeout) {
+        std::swap(currentFromPoint, currentToPoint);
+        RecalcMovePoint();
+    }
+    stayingTime = IsMoving() ? 0 : stayingTime + slowUpdateProc.DeltaTime();
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/npc/ragdoll/ragdoll_status.h"
+
+#include "engine/physics/body.h"
+#include "engine/reflect/description.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/ragdoll/ragdoll_damage_reciever.h"
+#include "game/npc/ragdoll/ragdoll_wake_uper.h"
+#include "game/player/entity_manager.h"
+#include "game/player/player.h"
+#include "game/player/sensors/character_water_sensor.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kHeadName = "head";
+constexpr std::string_view kChestName = "chest";
+constexpr std::string_view kSourcedBonesNames[] = {"hips",        kHeadName, kChestName, "upper_arm.L",
+                                                   "upper_arm.R", "shin.L",  "shin.R"};
+constexpr float kHeadDamageMultiplier = 5;
+constexpr float kDefaultDamageMultiplier = 1;
+constexpr float kToSpecificBodyForceCounter = 1.5f;
+
+// No limb may be faster than this, in m/s, for the body to get up.
+constexpr float kCanNotWakeUpSpeedPlayer = 0.3f;
+constexpr float kCanNotWakeUpSpeedNpc = 0.1f;
+constexpr float kBeginCheckWakeUpAbilityTime = 1;  // seconds
+constexpr float kCheckWakeUpAbilityPeriod = 1;     // seconds
+
+}  // namespace
+
+ENGINE_TYPE(RagdollStatus);
+
+void RagdollStatus::Describe(Description<RagdollStatus>& type) {
+    type.Extends<HitEntity>()
+        .Field("BoneSource", &RagdollStatus::BoneSource)
+        .Field("WaterSensor", &RagdollStatus::WaterSensor);
+}
+
+void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newDefence, Object& rootObject,
+                         game::Faction newFaction) {
+    EntityManager::Instance()->RegisterLivingRagdoll(*this);
+    wakeUper = Host().Get<RagdollWakeUper>();
+    Health.Max = maxHp;
+    Health.Current = currentHp;
+    Defence = newDefence;
+    Faction = newFaction;
+    Dead = false;
+    KilledByAbillity = WeaponNameList::None;
+    LastHitOwner = nullptr;
+
+    rigidbodies = rootObject.FindAllInChildren<engine::Body>();
+    if (WaterSensor) {
+        WaterSensor->Reset();
+        WaterSensor->Init(this);
+    }
+    AddHitBoxes(rootObject);
+}
+
+void RagdollStatus::AddHitBoxes(Object& root) {
+    for (const Ref<engine::Body>& limb : rigidbodies) {
+        Object& bone = limb->Host();
+        if (!engine::Contains(kSourcedBonesNames, bone.Name())) continue;
+
+        auto& hitBox = bone.FindOrAdd<RagdollDamageReciever>();
+        engine::AddUnique(damageRecievers, hitBox);
+        hitBox.RdStatus = this;
+        hitBox.Faction = Faction;
+        hitBox.rootParent = root;
+        hitBox.DamageMultiplier = bone.Name() == kHeadName ? kHeadDamageMultiplier : kDefaultDamageMultiplier;
+
+        if (bone.Name() == kChestName && BoneSource && !hitBox.RecieverSensor) {
+            hitBox.RecieverSensor = PoolManager::Instance()->GetFromPool(BoneSource, bone.Position(), bone.Rotation());
+            hitBox.RecieverSensor->SetParent(bone);
+        }
+    }
+}
+
+void RagdollStatus::DeInit() {
+    StopRoutines();
+    for (const Ref<RagdollDamageReciever>& hitBox : std::exchange(damageRecievers, {})) {
+        if (!hitBox) continue;
+        hitBox->DeInit();
+        hitBox->DestroyNow();  // the same ragdoll may be needed again within the frame
+    }
+    rigidbodies.clear();
+    EntityManager::Instance()->UnregisterRagdoll(*this);
+}
+
+void RagdollStatus::CheckWakeUpAbility() {
+    StartRoutine(WakeUpOnceAtRest());
+}
+
+Routine RagdollStatus::WakeUpOnceAtRest() {
+    co_await engine::Seconds(kBeginCheckWakeUpAbilityTime);
+    while (!IsAtRest()) {
+        wakeUper->TryWakeup();
+        co_await engine::Seconds(kCheckWakeUpAbilityPeriod);
+    }
+    if (!Dead) wakeUper->SetRagdollWakeUpStatus(true);
+}
+
+bool RagdollStatus::IsAtRest() const {
+    const float limit = wakeUper->IsPlayer() ? kCanNotWakeUpSpeedPlayer : kCanNotWakeUpSpeedNpc;
+    return std::ranges::none_of(damageRecievers, [&](const auto& hitBox) { return hitBox->Magnitude() > limit; });
+}
+
+void RagdollStatus::ApplyForce(const engine::Body& appliedBodyPart, Vec3 force) {
+    for (const Ref<engine::Body>& limb : rigidbodies) {
+        const float share = limb.Get() == &appliedBodyPart ? kToSpecificBodyForceCounter : 1;
+        limb->AddForce(force * share, engine::Push::VelocityChange);
+    }
+}
+
+void RagdollStatus::StopLimbs() {
+    for (const Ref<engine::Body>& limb : rigidbodies) {
+        limb->SetVelocity({});
+        limb->SetAngularVelocity({});
+    }
+}
+
+void RagdollStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction) {
+    if (Dead) return;
+    if (const Ref<HitEntity> origin = wakeUper->OriginHitEntity()) origin->KilledByAbillity = KilledByAbillity;
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    wakeUper->OnHealthChange(damage);
+}
+
+void RagdollStatus::OnDie() {
+    Dead = true;
+    const Ref<HitEntity> origin = wakeUper->OriginHitEntity();
+    if (!origin) return;
+
+    origin->KilledByAbillity = KilledByAbillity;
+    origin->Die(LastHitOwner);
+    if (!origin.As<Player>()) wakeUper->DeInitRagdoll(true);  // the player's own death ends its ragdoll
+}
+
+void RagdollStatus::Drowning(float waterDepth, float) {
+    wakeUper->Drowning(waterDepth);
+    if (Dead) return;
+    StopLimbs();
+    OnDie();
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// Getting up: the ragdoll's pose is blended into an animation that starts lying where the ragdoll lies.
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "game/npc/ragdoll/ragdoll_status.h"
+#include "game/npc/ragdoll/ragdoll_wake_uper.h"
+
+namespace game {
+namespace {
+
+using engine::HumanBone;
+
+/// Seconds that the animator is given to reach the get-up state, during which the root is lined up with the ragdoll.
+constexpr float kGetUpTransTime = 0.05f;
+constexpr float kGroundRayLift = 1;  // metres
+constexpr engine::AnimationName kGetUpFromBack = "GetUpFromBack";
+constexpr engine::AnimationName kGetUpFromChest = "GetUpFromChest";
+
+Vec3 Between(const engine::Animator& animator, HumanBone left, HumanBone right) {
+    return (animator.Bone(left)->Position() + animator.Bone(right)->Position()) / 2;
+}
+
+}  // namespace
+
+void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
+    if (wakeUp && CurrentState == RagdollState::Ragdolled && mainObject) BeginGettingUp();
+    if (!wakeUp && CurrentState == RagdollState::Animated) FallBack();
+}
+
+void RagdollWakeUper::BeginGettingUp() {
+    CurrentState = RagdollState::BlendToAnim;
+    rdEndTime = knockdownTime = Time::Now();
+    for (BodyPart& part : bodyParts) {
+        part.StoredPosition = part.Transform->Position();
+        part.StoredRotation = part.Transform->Rotation();
+    }
+
+    const Object& hips = *anim->Bone(HumanBone::Hips);
+    rdHipPosition = hips.Position();
+    rdHeadPosition = anim->Bone(HumanBone::Head)->Position();
+    rdFeetPosition = Between(*anim, HumanBone::LeftToe, HumanBone::RightToe);
+
+    const bool onItsBack = hips.Forward().y > 0;
+    currentReplaceTime = onItsBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
+    anim->Rebind();  // a second attempt must not resume the first
+    anim->SetEnabled(true);
+    anim->SetBool(onItsBack ? kGetUpFromBack : kGetUpFromChest, true);
+}
+
+void RagdollWakeUper::FallBack() {
+    StopRoutines();
+    rdStatus->CheckWakeUpAbility();
+    anim->SetEnabled(false);
+    CurrentState = RagdollState::Ragdolled;
+}
+
+void RagdollWakeUper::OnLateFrame() {
+    if (CurrentState == RagdollState::Ragdolled) return;
+    HoldLimbsTogether();
+    if (CurrentState != RagdollState::BlendToAnim) return;
+
+    const float sinceTransition = Time::Now() - rdEndTime - kGetUpTransTime;
+    if (sinceTransition <= 0) MoveRootUnderBody();
+    const float ragdollShare = 1 - engine::Clamp01(sinceTransition / BlendTime);
+    BlendPose(ragdollShare);
+    if (ragdollShare == 0) StartRoutine(FinishGettingUp());
+}
+
+/// The limbs stay bodies, so that a car can still hit them, and the simulation pulls at what the clips do not key.
+void RagdollWakeUper::HoldLimbsTogether() {
+    rdStatus->StopLimbs();
+    const Ref<Object> hips = anim->Bone(HumanBone::Hips);
+    for (const BodyPart& part : bodyParts) {
+        if (part.Transform != hips) part.Transform->SetLocalPosition(part.RestOffset);
+    }
+}
+
+void RagdollWakeUper::MoveRootUnderBody() {
+    Vec3 position = rootTransform->Position() + rdHipPosition - anim->Bone(HumanBone::Hips)->Position();
+    const auto rayLength = static_cast<float>(RayLayerMask.Bits);
+    for (const auto& hit :
+         engine::Physics::CastRayAll(position + Vec3::Up() * kGroundRayLift, Vec3::Down(), rayLength)) {
+        if (hit.Collider->IsTrigger() || hit.Collider->Host().IsUnder(*rootTransform)) continue;
+        position.y = hit.Point.y;
+        break;
+    }
+
+    const Vec3 animatedFeet = Between(*anim, HumanBone::LeftFoot, HumanBone::RightFoot);
+    const Vec3 animatedHeading = (anim->Bone(HumanBone::Head)->Position() - animatedFeet).Flat();
+    const float turn = SignedAngle(animatedHeading, (rdHeadPosition - rdFeetPosition).Flat(), Vec3::Up());
+    rootTransform->SetPose(position, rootTransform->Rotation() * Quat::Euler(0, turn, 0));
+}
+
+void RagdollWakeUper::BlendPose(float ragdollShare) {
+    const Ref<Object> hips = anim->Bone(HumanBone::Hips);
+    for (const BodyPart& part : bodyParts) {
+        Object& bone = *part.Transform;
+        if (!bone.IsUnder(*hips)) continue;  // no clip would put back what lies above the hips
+        if (part.Transform == hips) bone.SetPosition(Lerp(bone.Position(), part.StoredPosition, ragdollShare));
+        bone.SetRotation(Slerp(bone.Rotation(), part.StoredRotation, ragdollShare));
+    }
+}
+
+Routine RagdollWakeUper::FinishGettingUp() {
+    rootTransform->SetRotation(Quat::Euler(0, rootTransform->Rotation().EulerAngles().y, 0));
+    anim->SetBool(kGetUpFromBack, false);
+    anim->SetBool(kGetUpFromChest, false);
+    CurrentState = RagdollState::Animated;
+
+    co_await engine::Seconds(currentReplaceTime);
+    DeInitRagdoll(false);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/npc/status/driver_status.h"
+
+#include "engine/reflect/description.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/ai/dummy_driver.h"
+
+namespace game {
+
+ENGINE_TYPE(DriverStatus);
+
+void DriverStatus::Init(Object& originalDriver, bool vulnerable) {
+    Initialization(true, true);
+    inArmoredVehicle_ = !vulnerable;
+    playerScript = originalDriver.Find<Player>();
+    dummyDriver = playerScript ? nullptr : originalDriver.FindInParents<DummyDriver>();
+
+    const HitEntity& driver = playerScript ? *playerScript : dummyDriver->DriverNPC->Get<HitEntity>();
+    Health.Max = driver.Health.Max;
+    // An NPC driver's status is a template, which has not been given any health yet.
+    Health.Current = playerScript ? driver.Health.Current : driver.Health.Max;
+    Defence = driver.Defence;
+    Faction = driver.Faction;
+}
+
+void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                         float defenceReduction) {
+    const bool isTheVehicleItself = playerScript && playerScript->IsTransformer;
+    if (inArmoredVehicle_ && damageType != DamageType::Instant && !isTheVehicleItself) return;
+
+    if (!Dead && owner && owner->Faction == Faction::Player) FactionsManager::Instance()->PlayerAttackHuman(*this);
+    if (playerScript) {
+        playerScript->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    } else {
+        HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    }
+}
+
+void DriverStatus::OnDie() {
+    if (Dead) return;
+    HitEntity::OnDie();
+    if (playerScript) {
+        PlayerInteractionsManager::Instance()->DieInCar();
+    } else {
+        dummyDriver->DriverDie();
+    }
+    PoolManager::Instance()->ReturnToPool(this);
+}
+
+}  // namespace game

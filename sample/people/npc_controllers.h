@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/physics_surface.h"
+#include "game/npc/body/base_npc.h"
+#include "sample/prelude.h"
+
+namespace sample {
+
+/// The three controller templates, which all NPCs share.
+std::vector<BaseNPC::NPCControllerLink> NpcControllers();
+
+/// The surface of an NPC that walks: without friction, it slides along walls and up kerbs.
+PhysicsSurface& WalkingSurface();
+
+}  // namespace sample

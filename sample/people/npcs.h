@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "sample/characters/looks.h"
+#include "sample/prelude.h"
+
+namespace sample {
+
+enum class NpcRole {
+    Civilian,  ///< runs from trouble
+    Gangster,  ///< hostile to the hero on sight, with a pistol or a bat
+    Officer,   ///< answers any disturbance with a pistol
+};
+
+/// The people who have that role; there is a template for each.
+std::span<const Look> LooksOf(NpcRole role);
+
+/// A pooled NPC, with its pivot at its feet.
+Object& NpcTemplate(NpcRole role, int lookIndex);
+
+}  // namespace sample
