@@ -1,1 +1,5 @@
-int main() {}
+#include "engine/app/program.h"
+
+int main(int argc, char** argv) {
+    return engine::RunProgram("Uptown", argc, argv);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// How the app is to run: what the command line says.
+struct AppOptions {
+    std::string Title;
+    std::string ContentFolder;
+    std::string DataFolder;
+    std::string Scene;  ///< empty is the content's own start scene
+    int Width = 1280;
+    int Height = 720;
+    /// Runs through null devices on a virtual clock, as fast as it can.
+    bool Headless = false;
+    /// With one, a headless run also starts at a fixed date, so that it can be repeated exactly.
+    std::optional<std::uint64_t> Seed;
+    std::optional<double> Seconds;
+    std::string ScriptFile;
+
+    /// Throws InputError on a bad option. Gives nothing when it has printed the help instead.
+    static std::optional<AppOptions> Parse(const std::string& title, int argc, const char* const* argv);
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/widget_search.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd) {
+    const std::string wanted = "/" + std::string(pathEnd);
+    std::vector<Ref<Widget>> shown;
+    for (const Ref<Object>& object : AllObjects()) {
+        if (!wanted.ends_with(object->Name()) || !("/" + object->Path()).ends_with(wanted)) continue;
+        if (const Ref<Widget> widget = object->Find<Widget>()) shown.push_back(widget);
+    }
+    return shown;
+}
+
+Ref<Widget> ReachableWidget(std::string_view pathEnd) {
+    for (const Ref<Widget>& widget : ShownWidgets(pathEnd)) {
+        const Ref<Graphic> hit = Canvas::TopHit(widget->ScreenRect().Center());
+        if (hit && hit->Host().IsUnder(widget->Host())) return widget;
+    }
+    return {};
+}
+
+}  // namespace engine

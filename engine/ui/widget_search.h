@@ -1,0 +1,17 @@
+// Finds widgets as a player sees them, by the end of their path.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// The active ones, in hierarchy order.
+std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd);
+
+/// The first that a pointer put down at its centre would land on.
+Ref<Widget> ReachableWidget(std::string_view pathEnd);
+
+}  // namespace engine

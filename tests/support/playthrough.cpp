@@ -1,0 +1,106 @@
+#include "tests/support/playthrough.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/app/actor.h"
+#include "engine/base/files.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/widget_search.h"
+
+namespace test {
+
+using engine::Actor;
+using engine::InputFeed;
+using engine::Key;
+using engine::Runtime;
+using engine::Vec2;
+
+std::string BuildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Playthrough::TearDown() {
+    Quit();
+    std::map<std::string, int> counts;
+    for (const std::string& error : Errors()) ++counts[error];
+    for (const auto& [error, count] : counts) ADD_FAILURE() << "logged " << count << " times: " << error;
+}
+
+void Playthrough::Start(const Setup& setup) {
+    Quit();
+    if (!setup.Ads) engine::WriteFile(data_ / "remote.json", R"({"fullads_enable": 0})");
+    app_.emplace(engine::AppOptions{.ContentFolder = BuildFolder() + "/content",
+                                    .DataFolder = data_.Path(),
+                                    .Scene = setup.Scene,
+                                    .Width = static_cast<int>(kScreenSize.x),
+                                    .Height = static_cast<int>(kScreenSize.y),
+                                    .Headless = true,
+                                    .Seed = setup.Seed});
+    if (setup.Arrange) setup.Arrange();
+    app_->LoadFirstScene();
+    app_->RunFrame();
+}
+
+void Playthrough::Wait(float seconds) {
+    Actor(app_.value()).Wait(seconds);
+}
+
+bool Playthrough::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = engine::RoundToInt(seconds / Runtime::kFrameSeconds); !condition(); --left) {
+        if (left == 0) return false;
+        app_.value().RunFrame();
+    }
+    return true;
+}
+
+void Playthrough::KeyDown(Key key) {
+    InputFeed::SetKey(key, true);
+}
+
+void Playthrough::KeyUp(Key key) {
+    InputFeed::SetKey(key, false);
+}
+
+void Playthrough::Press(Key key, float seconds) {
+    KeyDown(key);
+    Wait(std::max(seconds, Runtime::kFrameSeconds));
+    KeyUp(key);
+    Wait(Runtime::kFrameSeconds);
+}
+
+void Playthrough::MoveMouse(Vec2 pixels) {
+    InputFeed::MoveMouse(kScreenSize / 2, pixels);
+}
+
+void Playthrough::Tap(std::string_view path) {
+    Actor(app_.value()).Tap(path);
+}
+
+bool Playthrough::IsShown(std::string_view path) {
+    return !engine::ShownWidgets(path).empty();
+}
+
+Vec2 Playthrough::CentreOf(std::string_view path) {
+    const auto shown = engine::ShownWidgets(path);
+    if (shown.empty()) throw engine::Error("no widget {} is shown", path);
+    return shown.front()->ScreenRect().Center();
+}
+
+void Playthrough::Touch(int finger, Vec2 position) {
+    InputFeed::PutFinger(finger, position);
+}
+
+void Playthrough::Lift(int finger) {
+    InputFeed::LiftFinger(finger);
+}
+
+void Playthrough::Screenshot(const std::string& name) {
+    if (!std::getenv("UPTOWN_SCREENSHOTS")) return;
+    const std::string folder = BuildFolder() + "/screenshots";
+    std::filesystem::create_directories(folder);
+    Actor::Screenshot(folder + "/" + name + ".png");
+}
+
+}  // namespace test

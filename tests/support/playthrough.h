@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/input/key.h"
+#include "engine/scene/scene.h"
+#include "tests/support/engine_test.h"
+
+namespace test {
+
+/// Plays the real sample content headless, on a data folder of its own. A test may arrange its start, and from there
+/// acts as a player would. Any logged error fails it.
+class Playthrough : public testing::Test {
+protected:
+    static constexpr engine::Vec2 kScreenSize{960, 540};
+
+    struct Setup {
+        /// Empty is the scene that the app starts in.
+        std::string Scene = "Game";
+        /// Whether interstitials interrupt play, as they do for a player.
+        bool Ads = false;
+        std::uint64_t Seed = 1;
+        /// Runs with the saves open, before the scene loads.
+        std::function<void()> Arrange;
+    };
+
+    void TearDown() override;
+
+    /// Starts the app and runs its first frame. A second call quits first, and keeps the saves.
+    void Start(const Setup& setup);
+    void Start() { Start(Setup{}); }
+    void Quit() { app_.reset(); }
+
+    /// Real seconds.
+    void Wait(float seconds);
+    /// Runs frames until the condition holds, and tells whether it did in time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    static void KeyDown(engine::Key key);
+    static void KeyUp(engine::Key key);
+    /// Holds the key for that long, and runs the frame that sees it released.
+    void Press(engine::Key key, float seconds = 0.1f);
+    static void MoveMouse(engine::Vec2 pixels);
+
+    /// Widgets go by the end of their path. Tapping one that a finger could not reach is an error.
+    void Tap(std::string_view path);
+    static bool IsShown(std::string_view path);
+    static engine::Vec2 CentreOf(std::string_view path);
+    /// Puts down or moves a finger from 0 to 8, in pixels from the bottom left.
+    static void Touch(int finger, engine::Vec2 position);
+    static void Lift(int finger);
+
+    /// Writes "screenshots/<name>.png" into the build folder, when UPTOWN_SCREENSHOTS is set.
+    static void Screenshot(const std::string& name);
+
+    /// The first active component of that type. Throws when there is none.
+    template <class T>
+    static T& The() {
+        return *engine::FindInScenes<T>();
+    }
+
+    /// Takes the logged errors, so that they do not fail the test.
+    std::vector<std::string> Errors() { return log_.Take(engine::LogLevel::Error); }
+
+    TempFolder data_;
+    engine::LogCapture log_;
+
+private:
+    std::optional<engine::App> app_;
+};
+
+/// The folder of the programs and the sample content.
+std::string BuildFolder();
+
+}  // namespace test
