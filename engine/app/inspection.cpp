@@ -55,7 +55,7 @@ std::vector<std::string> DescribeObjects(std::string_view name) {
     std::vector<std::string> lines;
     for (const Ref<Object>& object : AllObjects()) {
         if (!Matches(*object, name)) continue;
-        lines.push_back(JsonWriter::Document({.WriteReference = WriteLabel},
+        lines.push_back(JsonWriter::Document({.WritesTuplesAsLists = true, .WriteReference = WriteLabel},
                                              [&](JsonWriter& writer) { WriteObject(writer, *object); }));
     }
     return lines;

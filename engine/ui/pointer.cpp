@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/key_fingers.h"
 
 namespace engine {
 namespace {
@@ -134,9 +135,10 @@ void HighlightUnderMouse() {
 }
 
 const FrameTask kSendEvents(Phase::Pointers, [] {
-    const std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+    std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+    AddKeyFingers(touches);
     for (auto& [id, gesture] : pointers->gestures) {
-        if (!Input::FindTouch(id)) gesture.Cancel();
+        if (std::ranges::find(touches, id, &Touch::Id) == touches.end()) gesture.Cancel();
     }
     for (const Touch& touch : touches) pointers->gestures[touch.Id].Follow(touch);
     HighlightUnderMouse();

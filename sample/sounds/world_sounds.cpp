@@ -48,17 +48,6 @@ Object& Speaker(Reach reach) {
     });
 }
 
-void AddPointSounds(Object& parent) {
-    auto& manager = parent.CreateChild("PointSoundManager").Add<PointSoundManager>();
-    manager.pointSound = manager.SamplePointSound3D = Speaker(Reach::Near);
-    for (const auto& [kind, sound, reach] : kPointSounds) {
-        for (const Ref<SoundClip>& clip : TakesOf(sound)) {
-            manager.AudioClips.push_back(
-                {.name = clip->Name(), .specificPointSound = Speaker(reach), .clip = clip, .type = kind});
-        }
-    }
-}
-
 Object& AddZone(Object& parent, Sound sound, Vec3 centre, float radius, float loudness) {
     Object& object = parent.CreateChild(EnumName(sound));
     object.SetPosition(centre);
@@ -68,15 +57,6 @@ Object& AddZone(Object& parent, Sound sound, Vec3 centre, float radius, float lo
         SharedTemplate("Sounds/AmbientSpeaker", [](Object& root) { root.Add<SoundSource>().Loop = true; });
     zone.AmbientPoints = {{.Name = object.Name(), .AmbientSound = ClipOf(sound), .MaxVolume = loudness}};
     return object;
-}
-
-/// The park and the sea are nested in the city, whose hum fades while one of them plays.
-void AddAmbience(Object& parent) {
-    Object& city = AddZone(parent, Sound::CityAmbience, {}, 2 * street_plan::kWorldHalfSize, 0.4f);
-    AddZone(city, Sound::ParkAmbience, places::kPark.Position, 38, 0.7f);
-    for (const float x : {-300.0f, -140.0f, 20.0f, 180.0f, 340.0f}) {
-        AddZone(city, Sound::SeaAmbience, {x, 0, street_plan::kQuayZ - 70}, 110, 0.5f);
-    }
 }
 
 }  // namespace
@@ -91,9 +71,24 @@ SoundSource& AddWorldSource(Object& object, float loudness) {
     return source;
 }
 
-void AddWorldSounds(Object& parent) {
-    AddPointSounds(parent);
-    AddAmbience(parent);
+void AddPointSounds(Object& parent) {
+    auto& manager = parent.CreateChild("PointSoundManager").Add<PointSoundManager>();
+    manager.pointSound = manager.SamplePointSound3D = Speaker(Reach::Near);
+    for (const auto& [kind, sound, reach] : kPointSounds) {
+        for (const Ref<SoundClip>& clip : TakesOf(sound)) {
+            manager.AudioClips.push_back(
+                {.name = clip->Name(), .specificPointSound = Speaker(reach), .clip = clip, .type = kind});
+        }
+    }
+}
+
+// The park and the sea are nested in the city, whose hum fades while one of them plays.
+void AddAmbience(Object& parent) {
+    Object& city = AddZone(parent, Sound::CityAmbience, {}, 2 * street_plan::kWorldHalfSize, 0.4f);
+    AddZone(city, Sound::ParkAmbience, places::kPark.Position, 38, 0.7f);
+    for (const float x : {-300.0f, -140.0f, 20.0f, 180.0f, 340.0f}) {
+        AddZone(city, Sound::SeaAmbience, {x, 0, street_plan::kQuayZ - 70}, 110, 0.5f);
+    }
 }
 
 }  // namespace sample

@@ -9,7 +9,9 @@ namespace sample {
 /// Gives an object a source that is heard from its place, follows the sound volume and is muted by a pause.
 SoundSource& AddWorldSource(Object& object, float loudness = 1);
 
-/// Adds the point sounds, with a clip for every kind, and the city's ambient zones.
-void AddWorldSounds(Object& parent);
+/// With a clip for every kind.
+void AddPointSounds(Object& parent);
+/// The hum of the city, birds in the park and waves at the quay.
+void AddAmbience(Object& parent);
 
 }  // namespace sample
