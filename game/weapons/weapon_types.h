@@ -4,6 +4,27 @@ namespace game {
 
 enum class WeaponArchetype { Ranged, Grenade, Melee };
 
+enum class WeaponTypes { None = -1, Melee, Pistol, Rifle, Heavy, Shotgun, SMG };
+
+enum class WeaponSlotTypes { None = -1, Melee, Additional, Main, Heavy, Universal };
+
+/// Chooses a shot's flash and trace.
+enum class ShotSFXType { None = -1, Gun, Laser, AlternativeLaser };
+
+enum class AmmoTypes {
+    None = -1,
+    mm9,
+    Magnum357,
+    NATO556mm,
+    mm762,
+    cal12,
+    Rocket,
+    HomingRocket,
+    Grenade,
+    Battery,
+    HVBattery,
+};
+
 /// The numbers are the animator's kinds of ranged attack.
 enum class RangedWeaponType {
     None = -1,

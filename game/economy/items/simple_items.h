@@ -1,0 +1,87 @@
+// The kinds of item that are little more than their data.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/economy/items/game_item.h"
+#include "game/player/skills/skill_type.h"
+
+namespace game {
+
+/// Several items given together.
+class GameItemPack : public GameItem {
+public:
+    std::vector<Ref<GameItem>> PackedItems;
+
+    bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, &PackedItems); }
+
+    static void Describe(Description<GameItemPack>& type);
+};
+
+/// Money, experience, a VIP level or a weapon slot.
+class GameItemBonus : public GameItem {
+public:
+    BonusTypes BonusType = BonusTypes::VIP;
+    int BonusValue = 1;
+
+    bool CanBeBought() const override;
+    bool SameParametrWithOther(Parameters parametrs) const override;
+
+    static void Describe(Description<GameItemBonus>& type);
+};
+
+/// A vehicle for the garage.
+class GameItemVehicle : public GameItem {
+public:
+    Ref<Object> VehiclePrefab;
+    float Speed = 0;
+    float Accelation = 0;
+
+    /// The best figures among all vehicle items, which fill the shop's bars.
+    static float maxSpeed();
+    static float maxAcceleration();
+
+    void Init() override;
+    bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, VehiclePrefab); }
+
+    static void Describe(Description<GameItemVehicle>& type);
+};
+
+/// A building that pays an income.
+class GameItemProperty : public GameItem {
+public:
+    std::string Period;
+    int Income = 0;
+
+    static void Describe(Description<GameItemProperty>& type);
+};
+
+/// A health kit, kept in stock.
+class GameItemHealth : public GameItem {
+public:
+    bool SameParametrWithOther(Parameters) const override { return true; }
+};
+
+/// A refill of the body armour, kept in stock.
+class GameItemBodyArmor : public GameItem {
+public:
+    bool SameParametrWithOther(Parameters) const override { return true; }
+};
+
+/// One of the player's skills.
+class GameItemSkill : public GameItem {
+public:
+    static constexpr std::array DamageInfo{1000, 3000, 5000, 9000, 9999};
+    static constexpr std::array AccelerationInfo{30, 100, 200, 900, 1000};
+
+    SkillType typeSkill = SkillType::Slam;
+
+    static constexpr float getMaxDamage() { return 10000; }
+
+    bool SameParametrWithOther(Parameters) const override { return true; }
+
+    static void Describe(Description<GameItemSkill>& type);
+};
+
+}  // namespace game

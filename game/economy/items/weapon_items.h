@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/economy/items/game_item.h"
+
+namespace game {
+
+class Weapon;
+
+/// A weapon for one of the player's slots.
+class GameItemWeapon : public GameItem {
+public:
+    static constexpr float DamageLimit = 300;
+
+    Ref<game::Weapon> Weapon;  ///< on its template
+
+    /// The best figures among all weapon items, which fill the shop's bars.
+    static float maxDamage();
+    static float minAttackDelay();
+
+    void Init() override;
+    bool SameParametrWithOther(Parameters parametrs) const override;
+
+    static void Describe(Description<GameItemWeapon>& type);
+};
+
+/// One kind of ammunition. Its owned count is the player's stock.
+class GameItemAmmo : public GameItem {
+public:
+    AmmoTypes AmmoType = AmmoTypes::mm9;
+    Ref<Object> ammoPrefab;
+
+    void Init() override;
+    bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, AmmoType); }
+
+    static void Describe(Description<GameItemAmmo>& type);
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/core/bases/found_instance.h"
+#include "game/economy/items/game_item.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+/// The pictures that the shop lends to other panels.
+struct ShopIcons {
+    Ref<engine::Sprite> LockedSlotSprite;
+
+    static void Describe(Description<ShopIcons>& type);
+};
+
+/// Keeps the record of what the player owns, and gives items. It starts the item registry and the equipping code.
+///
+/// The record is two tables from item id to count, for money and for gems. Consumables keep their stock there too.
+class ShopManager : public Component, public FoundInstance<ShopManager> {
+public:
+    bool ShowDebug = false;
+    game::ShopIcons ShopIcons;
+    Ref<Object> Ammobutton;  ///< shown while the last saved stock of ammunition is empty
+
+    engine::Event<bool> ShopOpeningEvent;
+    engine::Event<> ShopCloseningEvent;
+
+    void Init();
+
+    static void LoadBI();
+    static void SaveBI();
+    static void ClearBI(bool coinsOnly);
+    static bool HasBIValue(int ID, bool inGems);
+    /// 0 for an item that is not in the table.
+    static int GetBIValue(int ID, bool inGems);
+    static void SetBIValue(int ID, int value, bool inGems);
+    static void DeleteFromBI(int ID, bool fromGems);
+    /// The count in the item's own table.
+    static int OwnedCount(const GameItem& item) { return GetBIValue(item.ID, item.ShopVariables.gemPrice); }
+    /// True too for a consumable that is used up.
+    static bool BoughtAlredy(const GameItem& item) { return HasBIValue(item.ID, item.ShopVariables.gemPrice); }
+    static bool BoughtAlredy(int gameItemID);
+
+    static bool ItemAvailableForBuy(const GameItem& item);
+    static bool ItemAvailableForEquip(const GameItem& item);
+
+    /// Adds a stack, and equips the item if it is of a kind that is equipped at once.
+    void Give(GameItem& item, bool onBuy);
+    /// Gives the item for a rewarded video that was watched.
+    void BuyByAds(Ref<GameItem> item);
+    void Equip(GameItem& item, bool equipOnly);
+    void SavePlayerInfo() const;
+
+    static void Describe(Description<ShopManager>& type);
+
+private:
+    void OnCreate() override { Init(); }
+
+    bool inited = false;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/bases/found_instance.h"
+#include "game/weapons/weapon_types.h"
+
+namespace game {
+
+class GameItemAmmo;
+class JointAmmoContainer;
+
+/// Owns the player's ammunition stocks, one for each kind.
+class AmmoManager : public Component, public FoundInstance<AmmoManager> {
+public:
+    /// Takes in the stocks that content placed below it. Every other operation does this first.
+    void Init();
+
+    Ref<JointAmmoContainer> GetContainer(AmmoTypes type);
+    /// Unless the kind has one. It starts at the saved count, or else at one stack.
+    void CreateContainer(GameItemAmmo& item);
+    /// Adds a stack to the item's stock, or makes that stock.
+    void AddContainer(GameItemAmmo& item);
+    /// Adds and saves one stack.
+    void AddAmmo(AmmoTypes type);
+    /// Reads the kind's count from the shop's table.
+    void UpdateAmmo(AmmoTypes type);
+
+private:
+    std::vector<Ref<JointAmmoContainer>> ammoContainers;
+    bool inited = false;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/weapons/holding/attack_target_parameters.h"
+#include "game/weapons/holding/weapon_set.h"
+#include "game/weapons/weapon.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class GameItemWeapon;
+class RangedWeapon;
+
+/// Holds a character's weapons, in slots or in a plain list, and turns attack requests into attacks and damage.
+class WeaponController : public Component {
+public:
+    Ref<engine::SoundSource> AudioSource;
+    Ref<engine::Label> AmmoText;
+    Ref<engine::Image> WeaponImage;
+    std::vector<Ref<Weapon>> Weapons;
+    game::WeaponSet WeaponSet;
+    Ref<HitEntity> Owner;
+
+    /// May be called again.
+    void Initialization();
+    void Deinitialization();
+    void UpdatePlayerStats();
+
+    Ref<Weapon> CurrentWeapon() const { return currentWeapon; }
+    bool CheckIsThisWeaponControllerWeapon(const Weapon& weapon) const { return currentWeapon == weapon; }
+    void HideWeapon() const;
+    void ShowWeapon() const;
+    /// Fills an empty cartridge at once.
+    void CheckReloadOnWakeUp() const;
+    void UpdateAmmoText() const;
+    void UpdateAmmoText(const RangedWeapon& rangedWeapon) const;
+
+    // These only record the request.
+    void Attack();
+    void Attack(Ref<HitEntity> entity);
+    void Attack(Vec3 direction);
+
+    // The animation calls these when it reaches the moment of the attack.
+    void AttackWithWeapon();
+    void MeleeWeaponAttack(int attackState) const;
+
+    // Slots. A locked set refuses every change.
+
+    void ChooseSlot(int slotIndex);
+    void ActivateFists();
+    /// Returns the id of the item that the slot held (0 for none), or -1 when refused. A temporary weapon has
+    /// endless ammunition and is not saved.
+    int EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool temporary);
+    void UnEquipWeapon(int slotIndex);
+    /// Replaces the slot's instance by one of its template.
+    void UpdateWeaponSlotPlaceholder(int slotIndex);
+    static WeaponSlotTypes GetTargetSlot(const Weapon& incWeapon);
+    bool WeaponSlotIsEmpty(int targetSlotIndex) const { return WeaponSet.SlotIsEmpty(targetSlotIndex); }
+    void LockWeponSet() { WeaponSet.Locked = true; }
+    void UnlockWeponSet() { WeaponSet.Locked = false; }
+
+    // The list
+
+    void SwitchWeapon(bool right);
+    void InitWeapon(int index);
+    void GetWeapon(int index);
+    /// By object name; the first when none has it.
+    void GetWeapon(std::string_view name);
+    /// Passes over empty guns. False too when there is nothing to choose from.
+    bool ActivateWeaponByType(WeaponArchetype weapArchetype);
+    void AddWeaponInList(Weapon& newWeapon);
+    void RemoveWeaponFromList(Weapon& oldWeapon);
+
+    static void Describe(Description<WeaponController>& type);
+
+private:
+    void OnAppQuit() override { OnExitToMenu(); }
+    void OnExitToMenu();
+
+    void Wield(Ref<Weapon> weapon);
+    void InitWeapon();
+    void DeInitWeapon(Ref<Weapon> weapon) const;
+    bool MayChange(int slotIndex) const {
+        return !WeaponSet.Locked && engine::IsValidIndex(WeaponSet.Slots, slotIndex);
+    }
+
+    void PerformAttackEvent(Weapon& weapon) const;
+    void InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos, Vec3 hitVector,
+                            float defenceReduction) const;
+    void AmmoChanged(Weapon& weapon) const;
+    void RechargeStarted(Weapon& weapon) const;
+    void MakeShotFireKick(float kickPower) const;
+
+    Ref<Weapon> currentWeapon;
+    int currentSlotIndex = 0;
+    int currentWeaponIndex = 0;
+    AttackTargetParameters attackTargetParameters;
+    Ref<Player> player;
+    float meleeWeaponDamageMultipler = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/weapons/ranged/ranged_weapon.h"
+
+namespace game {
+
+/// A gun whose barrels must spin up before it fires.
+class MinigunRangedWeapon : public RangedWeapon {
+public:
+    Ref<Object> RotatedObject;
+    Ref<Object> RotationAxisY;    ///< the barrels turn about its up axis; without one, about their own x
+    float RotateToShooting = 10;  ///< degrees a step
+    float CrankingCounter = 1;    ///< degrees a step, gained or lost each second
+
+    void DeInit() override;
+    RangedAttackState GetRangedAttackState() override;
+
+    static void Describe(Description<MinigunRangedWeapon>& type);
+
+private:
+    void OnStep() override;
+
+    float currentRotateSpeed = 0;
+};
+
+}  // namespace game

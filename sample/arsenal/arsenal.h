@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sample/prelude.h"
+
+namespace game {
+class GameItem;
+class GameItemAmmo;
+class GameItemWeapon;
+class Weapon;
+}  // namespace game
+
+namespace sample {
+
+enum class Arm { Bat, Pistol, Shotgun, Rifle, Minigun, EnergyGun, RocketLauncher, FireLauncher, HomingLauncher };
+
+/// The template of a weapon as it sits in a grip: +z along the barrel, +y up, or along a bat.
+Weapon& WeaponTemplate(Arm arm);
+/// Only its looks, for a pick-up.
+void AddWeaponModel(Object& object, Arm arm);
+/// Bare hands as a child of `holder`, striking with a trigger under each of the two grips.
+Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip);
+
+/// The shop, the item registry, the ammunition stocks and the shared shot effects. They come after the player.
+void AddArsenal();
+/// The items, which can be asked for before or after AddArsenal.
+GameItemWeapon& WeaponItem(Arm arm);
+GameItemAmmo& AmmoItem(Arm arm);
+GameItem& HealthKitItem();
+GameItem& BodyArmorItem();
+
+/// Gives a hero in the scene its weapon slots, with the HUD's weapon button and panel.
+void ArmHero(Object& hero, Object& model);
+
+}  // namespace sample
