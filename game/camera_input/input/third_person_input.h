@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/camera_input/input/game_input.h"
+
+namespace game {
+
+/// The game's own preset, which reads the on-screen controls.
+class ThirdPersonInput : public GameInput {
+public:
+    InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
+    void UpdateInput() override;
+};
+
+}  // namespace game

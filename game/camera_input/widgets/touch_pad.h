@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "game/camera_input/widgets/axis_pair.h"
+#include "game/camera_input/widgets/swipe_tracker.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// An area that turns the camera as a finger slides over it.
+class TouchPad : public Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+public:
+    AxisOption AxesToUse = AxisOption::Both;
+    ControlStyle ControlType = ControlStyle::Look;
+    float Sensitivity = 1;
+    std::string HorizontalAxisName = "Horizontal";
+    std::string VerticalAxisName = "Vertical";
+
+    void OnPointerDown(const engine::Pointer& pointer) override { swipe_.Begin(pointer, ControlType); }
+    void OnPointerUp(const engine::Pointer& pointer) override;
+
+    static void Describe(Description<TouchPad>& type);
+
+private:
+    void OnEnable() override { axes_.Create(AxesToUse, HorizontalAxisName, VerticalAxisName); }
+    void OnDisable() override;
+    void OnFrame() override;
+
+    AxisPair axes_;
+    SwipeTracker swipe_;
+};
+
+}  // namespace game
