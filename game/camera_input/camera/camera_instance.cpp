@@ -1,0 +1,18 @@
+#include "game/camera_input/camera/camera_instance.h"
+
+#include "engine/scene/scene.h"
+
+namespace game {
+namespace {
+
+Ref<Object> cameraRoot;
+
+}  // namespace
+
+Object& CameraInstance::GetCameraRoot() {
+    if (!cameraRoot) cameraRoot = engine::FindObject(RootName);
+    if (!cameraRoot) cameraRoot = Object::Create(std::string(RootName));
+    return *cameraRoot;
+}
+
+}  // namespace game

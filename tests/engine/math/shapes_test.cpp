@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/curve.h"
+#include "engine/math/geometry.h"
+#include "engine/math/gradient.h"
+#include "engine/math/matrix.h"
+
+namespace engine {
+namespace {
+
+TEST(Geometry, RaysMeetOnlyWhatLiesAhead) {
+    const Bounds box{{0, 0, 5}, Vec3::One()};
+    EXPECT_EQ(box.Cast({{}, Vec3::Forward()}), 4);
+    EXPECT_EQ(box.Cast({box.Center, Vec3::Up()}), 0);
+    EXPECT_FALSE(box.Cast({{}, Vec3::Back()}));
+    EXPECT_FALSE(box.Cast({{2, 0, 0}, Vec3::Forward()}));
+
+    const Plane floor = Plane::Through({0, -3, 0}, Vec3::Up());
+    EXPECT_EQ(floor.Cast({{}, Vec3::Down()}), 3);
+    EXPECT_FALSE(floor.Cast({{}, Vec3::Up()}));
+    EXPECT_FALSE(floor.Cast({{}, Vec3::Right()}));
+}
+
+TEST(Geometry, BoundsFollowATransform) {
+    const Bounds turned = Bounds{{}, {1, 2, 3}}.Transformed(Mat4::Compose({7, 0, 0}, Quat::Euler(0, 90, 0)));
+    EXPECT_EQ(turned, (Bounds{{7, 0, 0}, {3, 2, 1}}));
+}
+
+TEST(Curve, WrapsBeyondItsKeys) {
+    Curve curve = Curve::Linear(1, 10, 3, 30);
+    const std::pair<CurveWrap, float> cases[] = {
+        {CurveWrap::Clamp, 30}, {CurveWrap::Loop, 15}, {CurveWrap::PingPong, 25}};
+    for (const auto& [wrap, value] : cases) {
+        curve.Wrap = wrap;
+        EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), value);
+    }
+    EXPECT_EQ(Curve{}.Evaluate(1), 0);
+}
+
+TEST(Gradient, BlendsBetweenKeysAndHoldsOutside) {
+    const Gradient gradient = Gradient::Between(Color::Black(), Color::FromHsv(1 / 3.0f, 1, 1));
+    EXPECT_EQ(gradient.Evaluate(-1), Color::Black());
+    EXPECT_EQ(gradient.Evaluate(0.5f).Packed(), 0xFF008000u);
+}
+
+}  // namespace
+}  // namespace engine
