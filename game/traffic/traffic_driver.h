@@ -1,21 +1,18 @@
 #pragma once
 
-#include <vector>
-
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/traffic/road_map.h"
+#include "game/vehicles/ai/ai_driving.h"
 
 namespace engine {
 class Body;
 class BoxCollider;
 class SoundSource;
-class Wheel;
 }  // namespace engine
 
 namespace game {
 
 class DrivableVehicle;
-class SteeringWheels;
 
 /// Drives a civilian car along the lanes, and stops for whatever is in the trigger that it holds out in front.
 class TrafficDriver : public Component {
@@ -69,8 +66,7 @@ private:
 
     Ref<engine::Body> RootBody;
     Ref<DrivableVehicle> drivableVehicle;
-    std::vector<Ref<engine::Wheel>> wheels;
-    Ref<SteeringWheels> steeringWheels;
+    AiWheels wheels_;
     Ref<engine::BoxCollider> trigger;
 
     float cruiseVel = 20;              ///< km/h

@@ -81,7 +81,7 @@ public:
     void FreeTransformerVehicleSlot() { --currentTransformersCount; }
     void ResetTransformersSpawnTime() { lastTransformerSpawnTime = Time::Now(); }
 
-    void TrafficVehicleOutOfRange(DrivableVehicle& vehicle, TrafficDriver& trafficDriver);
+    void TrafficVehicleOutOfRange(DrivableVehicle& vehicle);
     void ClearTraffic();
     /// Sends officers on foot back to their quiet ways, and removes the cars that chase.
     void CalmDownCops();
@@ -95,6 +95,7 @@ private:
     using SectorPoints = std::map<int, std::vector<const RoadMapPoint*>>;
     /// Tells how many it spawned, 0 or 1.
     using SpawnAtPoint = int (TrafficManager::*)(const RoadMapPoint&);
+    using LaneRule = Lane (TrafficManager::*)(const RoadMap&, const RoadMapPoint&, const RoadMapPoint&, int) const;
 
     /// A free place to start on.
     struct Spot {
@@ -115,14 +116,16 @@ private:
 
     void SlowUpdate();
     int SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, SpawnAtPoint spawnAtPoint);
-    std::optional<Spot> FindFreeLane(const RoadMap& map, const RoadMapPoint& point, float clearance) const;
+    std::optional<Spot> FindFreeLane(const RoadMap& map, const RoadMapPoint& point, LaneRule laneRule,
+                                     float clearance) const;
     int SpawnPedestrtianAtPoint(const RoadMapPoint& point);
     void Enlist(BaseNPC& npc);
 
     bool CheckCopsSpawn();
     int SpawnVehicleAtPoint(const RoadMapPoint& point);
-    DrivableVehicle& PlaceVehicle(const DrivableVehicle& prefab, const game::Lane& lane);
-    Object& Crew(DrivableVehicle& vehicle, const DrivableVehicle& prefab, Object& driverPrefab);
+    DrivableVehicle& PlaceVehicle(const DrivableVehicle& prefab, Vec3 position, Vec3 heading);
+    void Enlist(DrivableVehicle& vehicle);
+    static Object& MountDriver(DrivableVehicle& vehicle, Object& driverPrefab);
     void SeatDriverNpc(DrivableVehicle& vehicle, const DrivableVehicle& prefab);
     void StartChase(Autopilot& autopilot, DrivableVehicle& vehicle);
     void StartDriving(TrafficDriver& driver, DrivableVehicle& vehicle, const Spot& spot);

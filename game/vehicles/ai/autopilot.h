@@ -5,6 +5,7 @@
 
 #include "engine/scene/wire.h"
 #include "game/core/ticking/slow_update_proc.h"
+#include "game/vehicles/ai/ai_driving.h"
 #include "game/vehicles/ai/collision_trigger.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class Body;
 class BoxCollider;
 class NavAgent;
 class SoundSource;
-class Wheel;
 }  // namespace engine
 
 namespace game {
@@ -20,7 +20,6 @@ namespace game {
 class DrivableVehicle;
 class DummyDriver;
 class HitEntity;
-class SteeringWheels;
 
 /// Drives a vehicle off the lanes: after the player, whom its driver gets out to fight, or round a list of waypoints.
 class Autopilot : public Component {
@@ -69,7 +68,6 @@ private:
 
     void OnCreate() override;
     void OnStep() override;
-    void OnFrame() override;
 
     void Init(Tactic newTactic, engine::Body& vehicleBody);
     void Halt();
@@ -97,8 +95,7 @@ private:
 
     Ref<engine::Body> rootBody;
     Ref<DrivableVehicle> drivableVehicle;
-    std::vector<Ref<engine::Wheel>> wheels;
-    Ref<SteeringWheels> steeringWheels;
+    AiWheels wheels_;
     Ref<engine::SoundSource> engineAudioSource;
     Ref<HitEntity> instanceDriver;  ///< who got out
 
@@ -110,7 +107,7 @@ private:
 
     bool isStacked = false;
     float stackTimer = 0;  ///< seconds: counts up while crawling, and down through the manoeuvre that follows
-    int stackSteerSign = 0;
+    float stackSteerSign = 0;
     float exitBlockTime = 0;  ///< seconds until the door is tried again
 };
 

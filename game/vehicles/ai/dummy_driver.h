@@ -9,15 +9,15 @@ class DrivableVehicle;
 class DriverStatus;
 class HitEntity;
 class HumanoidStatusNPC;
+class VehicleSpecific;
 
 /// The NPC at the wheel: a posed model with a hit box, swapped for a real NPC when it gets out or is thrown out.
 class DummyDriver : public Component {
 public:
-    Ref<Object> DriverModel;               ///< the template of the seated model
-    Ref<Object> DriverNPC;                 ///< the template of the NPC that replaces it
-    Ref<Object> DriverVehStatusPrefab;     ///< a template with a DriverStatus
-    float forceGetOutAnimationLength = 3;  ///< seconds
-    float getOutAnimationLength = 2.8f;    ///< seconds
+    Ref<Object> DriverModel;             ///< the template of the seated model
+    Ref<Object> DriverNPC;               ///< the template of the NPC that replaces it
+    Ref<Object> DriverVehStatusPrefab;   ///< a template with a DriverStatus
+    float getOutAnimationLength = 2.8f;  ///< seconds
 
     bool DriverDead = false;
     Ref<game::DriverStatus> DriverStatus;
@@ -46,13 +46,13 @@ public:
     static void Describe(Description<DummyDriver>& type);
 
 private:
-    void AttachStatus(DrivableVehicle& vehicle);
+    void AttachStatus(const VehicleSpecific& model);
     void ReturnModel();
     BaseNPC& TakeNpc(Vec3 position, Quat rotation);
 
     Routine GetOut(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
-    BaseNPC& StepOut(bool force);
-    Routine ThrowDown(Ref<Object> ragdoll, Vec3 backwards);
+    void StepOut(bool force);
+    void StandClear(BaseNPC& npc) const;
     void LeaveVehicle();
 
     Ref<Object> initedDriverModel;

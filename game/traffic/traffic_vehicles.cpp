@@ -1,0 +1,120 @@
+// The traffic manager's vehicles. Each is put together from pooled parts, and comes apart again through the pool's
+// callbacks, which run newest first: what drives it, then who sits in it, and last its place in the count.
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/status/driver_status.h"
+#include "game/services/remote_config_control.h"
+#include "game/traffic/spawning/vehicle_drivers_weight.h"
+#include "game/traffic/traffic_driver.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/ai/autopilot.h"
+#include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace game {
+namespace {
+
+constexpr float kHeatPerStar = 2;
+constexpr int kTransformersMaxCount = 3;
+
+/// A part may have gone back by itself, and be serving another vehicle by now.
+void ReturnWith(DrivableVehicle& vehicle, Object& part) {
+    const auto giveBack = [&part](Object& body) {
+        if (part.Parent() == &body) PoolManager::Instance()->ReturnToPool(part);
+    };
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, {&part, giveBack});
+}
+
+}  // namespace
+
+bool TrafficManager::CheckCopsSpawn() {
+    const float relation = FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police);
+    currStarsCount = engine::ToInt(std::abs(relation) / kHeatPerStar);
+    const float carsPerStar =
+        static_cast<float>(CopsPerStar) * static_cast<float>(RemoteConfigControl::Instance()->multi_police);
+    maxCopsVehicle = engine::ToInt(static_cast<float>(currStarsCount) * carsPerStar);
+    return relation <= -kHeatPerStar && Time::Now() - lastCopsSpawnTime >= CopsSpawnCooldown &&
+           currentCopsVehicleCount < maxCopsVehicle && currentTransformersCount < kTransformersMaxCount;
+}
+
+int TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
+    if (point.links.empty()) return 0;
+    const Ref<SpawnVehicleList> list =
+        CheckCopsSpawn() ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
+    const DrivableVehicle& prefab = *list->m_VehicleList->GetRandomVehicle();
+    const std::optional<Spot> spot =
+        FindFreeLane(*m_RoadMapCars, point, &TrafficManager::CalcTargetPoint, prefab.VehicleSpecificPrefab->MaxLength);
+    if (!spot) return 0;
+
+    DrivableVehicle& vehicle = PlaceVehicle(prefab, spot->Lane.Start, spot->Lane.End - spot->Lane.Start);
+    Enlist(vehicle);
+    SeatDriverNpc(vehicle, prefab);
+    Object& driver = MountDriver(vehicle, *list->m_AutoPilotPrefab);
+    if (const Ref<Autopilot> autopilot = driver.Find<Autopilot>()) {
+        StartChase(*autopilot, vehicle);
+    } else {
+        StartDriving(driver.Get<TrafficDriver>(), vehicle, *spot);
+    }
+    return 1;
+}
+
+DrivableVehicle& TrafficManager::PlaceVehicle(const DrivableVehicle& prefab, Vec3 position, Vec3 heading) {
+    Object& body = PoolManager::Instance()->GetFromPool(prefab.Host(), position, Quat::LookRotation(heading));
+    body.SetParent(Host());
+    return body.Get<DrivableVehicle>();
+}
+
+void TrafficManager::Enlist(DrivableVehicle& vehicle) {
+    spawnedVehicle.push_back(vehicle);
+    const auto strike = [this, listed = Ref(vehicle)](Object&) {
+        std::erase(spawnedVehicle, listed);
+        --currentVehicleCount;
+    };
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, {this, strike});
+}
+
+void TrafficManager::SeatDriverNpc(DrivableVehicle& vehicle, const DrivableVehicle& prefab) {
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    Object& body = vehicle.Host();
+    DummyDriver& npc =
+        *pool->GetFromPool(VehicleDriversWeight->GetVehicleDriver(prefab), body.Position(), body.Rotation());
+    pool->AddBeforeReturnEvent(npc, {&npc, &DummyDriver::DeInitDriver});
+    ReturnWith(vehicle, npc.Host());
+    npc.Host().SetParent(body);
+    npc.InitDriver(vehicle);
+    vehicle.GetVehicleStatus()->Faction = npc.DriverStatus->Faction;
+}
+
+Object& TrafficManager::MountDriver(DrivableVehicle& vehicle, Object& driverPrefab) {
+    const Object& pose = *vehicle.VehiclePoints.TrafficDriverPosition;
+    Object& driver = PoolManager::Instance()->GetFromPool(driverPrefab, pose.Position(), pose.Rotation());
+    driver.SetParent(vehicle.Host());
+    ReturnWith(vehicle, driver);
+    const auto disown = [&vehicle](Object&) {
+        if (!vehicle.CurrentDriver) vehicle.GetVehicleStatus()->Faction = Faction::NoneFaction;
+    };
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, {&vehicle, disown});
+    return driver;
+}
+
+void TrafficManager::StartChase(Autopilot& autopilot, DrivableVehicle& vehicle) {
+    TakeCopVehicleSlot();
+    // An officer who was killed has freed the slot, and one who got out takes it along.
+    const auto release = [this, &autopilot](Object&) {
+        if (!autopilot.DriverWasKilled)
+            autopilot.DriverExit ? autopilot.ChangeDropedCopKillEvent() : FreeCopVehicleSlot();
+        autopilot.DeInit();
+    };
+    PoolManager::Instance()->AddBeforeReturnEvent(autopilot, {this, release});
+    autopilot.InitChase(*vehicle.MainRigidbody());
+    if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
+}
+
+void TrafficManager::StartDriving(TrafficDriver& driver, DrivableVehicle& vehicle, const Spot& spot) {
+    PoolManager::Instance()->AddBeforeReturnEvent(driver, {&driver, &TrafficDriver::DeInit});
+    driver.Init(m_RoadMapCars, *vehicle.MainRigidbody(), *vehicle.VehiclePoints.TrafficDriverPosition, *spot.From,
+                *spot.To, spot.Line);
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+// How the autopilot feels its way, steers and gets unstuck.
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/ai/autopilot.h"
+#include "game/vehicles/drivable_vehicle.h"
+
+namespace game {
+namespace {
+
+using Sensor = CollisionTrigger::Sensor;
+
+constexpr float kPullForce = 300'000;
+constexpr float kEngineTorque = 10'000;
+constexpr float kRotateForce = 10'000;
+constexpr float kTankRotateFactor = 2000;
+constexpr float kSteerMaxAngle = 60;  ///< degrees
+constexpr float kSpeedAccuracy = 5;   ///< km/h off the wanted speed at which the throttle is full
+
+constexpr float kCheckDistance = 10;           ///< metres within which a waypoint is reached
+constexpr float kCheckChaseDistance = 2;       ///< metres
+constexpr float kNavigatorToUseDistance = 30;  ///< metres beyond which the way to the quarry is planned
+constexpr float kReplanTime = 1;               ///< seconds
+constexpr float kTargetForwardShift = 5;       ///< metres ahead of the quarry that it aims at
+constexpr float kTurnRoundSpeedShare = 0.1f;
+
+constexpr float kMaxTargetVelocityToDrop = 5;  ///< km/h
+constexpr float kMaxOwnVelocityToDrop = 5;     ///< m/s
+constexpr float kExitBlockedCheckFreq = 2;     ///< seconds
+constexpr float kWaterLookAhead = 50;          ///< metres
+
+constexpr float kSensorSizeVelocityFactor = 0.6f;  ///< seconds of travel
+constexpr float kMaxSensorVelocity = 50;           ///< m/s
+constexpr float kPullingAwaySpeed = 5;             ///< m/s, less one for each metre between
+constexpr float kObstacleSlowdown = 0.95f;
+constexpr float kSwerve = 0.5f;
+
+constexpr float kStackVelocity = 3;      ///< km/h
+constexpr float kStackTimeToAction = 3;  ///< seconds
+constexpr float kOneWayTime = 1;         ///< seconds
+
+struct SensorReach {
+    float expander;
+    float shift;  ///< metres
+};
+
+SensorReach ReachOf(Sensor sensor) {
+    if (sensor == Sensor::Front) return {2, 0};
+    return {1, sensor == Sensor::LeftBlocking || sensor == Sensor::RightBlocking ? 3.0f : 0.0f};
+}
+
+/// The body of the player, or of what they drive.
+Ref<engine::Body> Quarry() {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    return interactions->IsDrivingAVehicle() ? interactions->LastDrivableVehicle->MainRigidbody()
+                                             : interactions->Player()->MainRigidbody();
+}
+
+}  // namespace
+
+void Autopilot::InitSensors() {
+    const float width = drivableVehicle->VehicleSpecificPrefab->MaxWidth;
+    const float height = drivableVehicle->VehicleSpecificPrefab->MaxHeight;
+    const auto place = [&](Sensor sensor, float x, float boxWidth) {
+        engine::BoxCollider& box = *sensors[sensor];
+        box.SetSize({boxWidth, height, box.Size().z});
+        box.SetCenter({x, height / 2, box.Center().z});
+    };
+    const float blockerWidth = sensors[Sensor::RightBlocking]->Size().x;
+    place(Sensor::Front, 0, width / 2);
+    place(Sensor::Right, width * 3 / 8, width / 4);
+    place(Sensor::Left, -width * 3 / 8, width / 4);
+    place(Sensor::RightBlocking, (width + blockerWidth) / 2, blockerWidth);
+    place(Sensor::LeftBlocking, -(width + blockerWidth) / 2, blockerWidth);
+    UpdateSensors();
+}
+
+void Autopilot::UpdateSensors() {
+    const float travel = std::min(std::abs(speed), kMaxSensorVelocity) * kSensorSizeVelocityFactor;
+    for (const auto& [sensor, box] : sensors) {
+        const float length = travel * ReachOf(sensor).expander + ReachOf(sensor).shift;
+        box->SetSize(box->Size().WithZ(length));
+        box->SetCenter(box->Center().WithZ(length / 2));
+    }
+}
+
+void Autopilot::OnSensorStay(engine::Collider& otherCollider, Sensor sensor) {
+    if (!isWorking) return;
+    if (const Ref<engine::Body> other = otherCollider.AttachedBody()) {
+        const float parting = Dot(other->Velocity() - rootBody->Velocity(), rootBody->Host().Forward());
+        if (parting > kPullingAwaySpeed - Distance(other->Host().Position(), rootBody->Host().Position())) return;
+    }
+    engine::AddUnique(sensed_, sensor);
+}
+
+void Autopilot::OnStep() {
+    if (!isWorking) return;
+    if (drivableVehicle->DeepInWater) return Halt();
+
+    slowUpdateProc.ProceedOnFixedUpdate();
+    speed = Dot(rootBody->Velocity(), rootBody->Host().Forward());
+    DetectStack();
+    const Steering steering = tactic == Tactic::Chase ? Chase() : TourWaypoints();
+    if (isWorking) Apply(steering);
+    drivableVehicle->ApplyStabilization(Time::kStep * kStabilizationForce);
+    sensed_.clear();
+}
+
+void Autopilot::SetDestination(Vec3 point, float timeOut) {
+    if (Time::Now() - lastTimeSetDestination < timeOut) return;
+    lastTimeSetDestination = Time::Now();
+    NavMeshAgent->SetDestination(point);
+}
+
+Autopilot::Steering Autopilot::TourWaypoints() {
+    const Object& vehicle = rootBody->Host();
+    if (!waypoints.empty() && Distance(vehicle.Position(), waypoints[waypointIndex]) < kCheckDistance) {
+        waypointIndex = (waypointIndex + 1) % engine::Count(waypoints);
+        SetDestination(waypoints[waypointIndex], 0);
+    }
+    return ProceedStack(ProceedSensors(SteerTowards(NavMeshAgent->DesiredVelocity()), cruiseVel));
+}
+
+Autopilot::Steering Autopilot::Chase() {
+    exitBlockTime = std::max(exitBlockTime - Time::Delta(), 0.0f);
+    const engine::Body& quarry = *Quarry();
+    const Vec3 position = rootBody->Host().Position();
+    const float distance = (quarry.Host().Position() - position).Flat().Length();
+    if (distance < MaxDistanceToDrop && quarry.Velocity().Length() * kKmhPerMs < kMaxTargetVelocityToDrop) {
+        return PullUpBeside(quarry);
+    }
+
+    const Vec3 aim = quarry.Host().Position() + quarry.Host().Forward() * kTargetForwardShift;
+    Vec3 direction = aim - position;
+    if (distance > kNavigatorToUseDistance) {
+        SetDestination(aim, kReplanTime);
+        direction = NavMeshAgent->DesiredVelocity();
+    }
+    float wantedSpeed = Dot(direction, rootBody->Host().Forward()) < 0 ? cruiseVel * kTurnRoundSpeedShare : cruiseVel;
+    if (Distance(position.Flat(), aim) < kCheckChaseDistance) wantedSpeed = 0;
+    return ProceedStack(ProceedSensors(SteerTowards(direction), wantedSpeed));
+}
+
+Autopilot::Steering Autopilot::PullUpBeside(const engine::Body& quarry) {
+    if (speed < kMaxOwnVelocityToDrop && exitBlockTime <= 0) {
+        exitBlockTime = kExitBlockedCheckFreq;
+        if (CanDropPassengers()) DropPassangers();
+    }
+    return ProceedSensors(rootBody->Host().DirectionToLocal(quarry.Host().Forward()).x, 0);
+}
+
+bool Autopilot::CanDropPassengers() const {
+    Vec3 offset;
+    return drivableVehicle->GetVehicleType() != VehicleType::Tank && !drivableVehicle->DeepInWater &&
+           !drivableVehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, rootBody->Host(), offset, true) &&
+           NavMeshAgent->SampleAhead(kWaterLookAhead).Area != engine::NavArea::Water;
+}
+
+/// Full lock for a direction that lies behind.
+float Autopilot::SteerTowards(Vec3 direction) const {
+    const Vec3 local = rootBody->Host().DirectionToLocal(direction).Normalized();
+    return local.z < 0 ? engine::Sign(local.x) : local.x;
+}
+
+Autopilot::Steering Autopilot::ProceedSensors(float steer, float shouldBeSpeed) const {
+    if (isStacked) return {0, steer};
+    if (Senses(Sensor::RightBlocking)) steer = std::min(steer, 0.0f);
+    if (Senses(Sensor::LeftBlocking)) steer = std::max(steer, 0.0f);
+    if (Senses(Sensor::Left) && !Senses(Sensor::RightBlocking)) {
+        steer += kSwerve;
+    } else if (Senses(Sensor::Right) && !Senses(Sensor::LeftBlocking)) {
+        steer -= kSwerve;
+    }
+    const float present = speed * kKmhPerMs;
+    const float wanted = Senses(Sensor::Front) ? present * kObstacleSlowdown : shouldBeSpeed;
+    return {std::clamp((wanted - present) / kSpeedAccuracy, -1.0f, 1.0f), std::clamp(steer, -1.0f, 1.0f)};
+}
+
+void Autopilot::DetectStack() {
+    if (isStacked || rootBody->Velocity().Length() * kKmhPerMs >= kStackVelocity) return;
+    stackTimer += Time::Delta();
+    isStacked = stackTimer > kStackTimeToAction;
+}
+
+/// While stuck it reverses against its last steering, and then pulls forward on the other lock.
+Autopilot::Steering Autopilot::ProceedStack(Steering steering) {
+    if (!isStacked) return steering;
+    if (stackTimer <= 0) {
+        isStacked = false;
+        stackSteerSign = 0;
+        return steering;
+    }
+    stackTimer -= Time::Delta();
+    if (stackSteerSign == 0) stackSteerSign = -engine::Sign(steering.Steer);
+    const bool pullsForward = stackTimer <= kOneWayTime;
+    return pullsForward ? Steering{1, -stackSteerSign} : Steering{-1, stackSteerSign};
+}
+
+void Autopilot::Apply(Steering steering) {
+    const float push = steering.Throttle * Time::Delta();
+    const bool braking = steering.Throttle * speed < 0;
+    rootBody->AddLocalForce(Vec3::Forward() * (push * kPullForce * (braking ? kOnBrakeForceMultiplier : 1)));
+    wheels_.SetMotorTorque(push * kEngineTorque);
+
+    const float turn = kRotateForce * (drivableVehicle->GetVehicleType() == VehicleType::Tank ? kTankRotateFactor : 1);
+    rootBody->AddLocalTorque(Vec3::Up() * (engine::Sign(speed) * steering.Steer * turn * Time::Delta()));
+    wheels_.SetSteerAngle(steering.Steer * kSteerMaxAngle * SteeringLeftAt(speed, *drivableVehicle));
+}
+
+}  // namespace game
