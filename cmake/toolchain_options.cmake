@@ -50,6 +50,10 @@ function(uptown_layer target optimisation precompiled_header folder)
     add_library(${target} OBJECT)
     uptown_sources(${target} ${folder})
     target_compile_options(${target} PRIVATE ${optimisation})
+    if(optimisation MATCHES "^-O[23]" AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # GCC 12.2 can pack the x and y of a Vec3 into a register before it has computed them.
+        target_compile_options(${target} PRIVATE -fno-tree-slp-vectorize)
+    endif()
     target_precompile_headers(${target} PRIVATE <${precompiled_header}>)
 endfunction()
 

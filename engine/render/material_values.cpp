@@ -3,13 +3,15 @@
 #include "engine/reflect/description.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 
 void TextureSlot::Describe(Description<TextureSlot>& type) {
     type.Field("Texture", &TextureSlot::Texture)
         .Field("Scale", &TextureSlot::Scale)
-        .Field("Offset", &TextureSlot::Offset);
+        .Field("Offset", &TextureSlot::Offset)
+        .Field("Drift", &TextureSlot::Drift);
 }
 
 void MaterialValues::Describe(Description<MaterialValues>& type) {
@@ -35,7 +37,8 @@ void MaterialValues::ApplyTo(Surface& surface) const {
     if (const auto found = textures_.find(kMainTexture); found != textures_.end()) {
         const TextureSlot& slot = found->second;
         if (slot.Texture) surface.Picture = &slot.Texture->Picture();
-        surface.UvTransform = {slot.Scale.x, slot.Scale.y, slot.Offset.x, slot.Offset.y};
+        const Vec2 offset = slot.Offset + slot.Drift * Time::Now();
+        surface.UvTransform = {slot.Scale.x, slot.Scale.y, offset.x, offset.y};
     }
 }
 

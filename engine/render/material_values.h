@@ -26,6 +26,7 @@ struct TextureSlot {
     Ref<engine::Texture> Texture;
     Vec2 Scale = Vec2::One();
     Vec2 Offset;
+    Vec2 Drift;  ///< added to the offset in each second of game time
 
     static void Describe(Description<TextureSlot>& type);
 };

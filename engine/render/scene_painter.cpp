@@ -49,6 +49,7 @@ View ViewOf(const Camera& camera, Vec2 screenSize) {
     if (camera.Clear == ClearMode::Sky) view.Background = environment.Fog.Color;
     if (camera.Orthographic) return view;
     view.Fog = environment.Fog;
+    view.Fog.End = std::min(view.Fog.End, camera.FarClip);  // so that nothing is seen being cut off
     if (camera.Clear == ClearMode::Sky) view.Sky = environment.Sky.Get();
     return view;
 }

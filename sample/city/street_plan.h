@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/vector.h"
+#include "engine/math/geometry.h"
 
 namespace sample::street_plan {
 
@@ -47,6 +47,12 @@ constexpr engine::Vec3 JunctionCentre(int column, int row) {
 /// The middle of the block north-east of that junction, at pavement height.
 constexpr engine::Vec3 BlockCentre(int column, int row) {
     return JunctionCentre(column, row) + engine::Vec3{kBlockPitch / 2, kKerbHeight, kBlockPitch / 2};
+}
+
+/// The kerbs on the far side of the outermost streets, as x and z.
+constexpr engine::Rect OuterKerbs() {
+    constexpr float kSide = kBlocksPerSide * kBlockPitch + 2 * kKerbOffset;
+    return {kSouthWest.x - kKerbOffset, kSouthWest.z - kKerbOffset, kSide, kSide};
 }
 
 /// Row by row, in the order of the points of Roads().

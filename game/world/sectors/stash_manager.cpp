@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
+#include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -63,7 +64,8 @@ void StashManager::ToggleSectorsObjects(const std::vector<int>& sectors, bool to
 void StashManager::UpdateObjects() {
     std::vector<Ref<Object>> found;
     AppendHosts(found, RootCity->FindAllInChildren<CityObject>());
-    const std::vector<Ref<Object>> props;
+    const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
+    AppendHosts(found, props);
 
     std::erase(ObjectsToManage, nullptr);
     for (const Ref<Object>& known : ObjectsToManage) {

@@ -1,0 +1,75 @@
+#include "sample/city/parts/site.h"
+
+#include "engine/physics/colliders.h"
+#include "game/world/sectors/stash_manager.h"
+#include "sample/city/parts/facades.h"
+
+namespace sample {
+namespace {
+
+MeshRenderer& Show(Object& object, const std::string& name, const MeshBuilder& model, Material& material) {
+    return AddModel(object, SharedMesh("City/" + name, [&](MeshBuilder& mesh) { mesh = model; }), material);
+}
+
+}  // namespace
+
+Site::Site(Object& parent, std::string name, Vec3 origin)
+    : Random(static_cast<uint64_t>(RoundToInt(origin.x) * 7919 + RoundToInt(origin.z))),
+      root_(parent.CreateChild(std::move(name), origin)) {
+    Shell.Texel(FacadeArea(Facade::Plain, 0, 1).Center());
+}
+
+void Site::Enter(Vec3 position, float heading) {
+    const Quat rotation = Quat::Euler(0, heading, 0);
+    frames_.push_back(frames_.back() * Mat4::Compose(position, rotation));
+    Shell.Push(position, rotation);
+    Detail.Push(position, rotation);
+}
+
+void Site::Leave() {
+    frames_.pop_back();
+    Shell.Pop();
+    Detail.Pop();
+}
+
+void Site::Solid(Vec3 centre, Vec3 size, int layer) {
+    const std::string name = Layers::Name(layer);
+    Ref<Object> holder = root_.FindChild(name);
+    if (!holder) {
+        holder = root_.CreateChild(name);
+        holder->SetLayer(layer);
+    }
+    const Bounds bounds = Bounds::FromSize(centre, size).Transformed(frames_.back());
+    auto& box = holder->Add<BoxCollider>();
+    box.SetCenter(bounds.Center);
+    box.SetSize(bounds.Size());
+}
+
+void Site::Block(Color paint, Vec3 foot, Vec3 size, int layer) {
+    const Vec3 centre = foot + Vec3{0, size.y / 2, 0};
+    Shell.Paint(paint).Box(centre, size);
+    Solid(centre, size, layer);
+}
+
+void Site::Slope(Vec3 from, Vec3 to, float width, float thickness) {
+    const Mat4& frame = frames_.back();
+    Object& slope = root_.CreateChild("Slope", frame.TransformPoint((from + to) / 2),
+                                      Quat::LookRotation(frame.TransformVector(to - from)));
+    slope.SetLayer(layers::kTerrain);
+    auto& box = slope.Add<BoxCollider>();
+    box.SetCenter({0, -thickness / 2, 0});
+    box.SetSize({width, thickness, Distance(from, to)});
+}
+
+Object& Site::AddSectorObject(std::string name, Vec3 position) {
+    return root_.CreateChild(std::move(name), frames_.back().TransformPoint(position)).Add<CityObject>().Host();
+}
+
+void Site::Finish() {
+    if (!Shell.Data().Indices.empty())
+        Show(root_, root_.Name(), Shell, FacadeMaterial()).Shadow = ShadowCasting::Scenery;
+    if (Detail.Data().Indices.empty()) return;
+    Show(AddSectorObject("Details", {}), root_.Name() + "Details", Detail, materials::Painted());
+}
+
+}  // namespace sample

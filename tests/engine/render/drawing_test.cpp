@@ -1,0 +1,150 @@
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/jointed_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/pixel_color.h"
+#include "engine/render/texture.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(Shows, color, "") {
+    const Color off = arg - color;
+    *result_listener << fmt::format("which is ({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.05f;
+}
+
+/// A camera at the origin that sees 20 m across at z = 10, and really draws.
+class DrawingTest : public test::EngineTest {
+protected:
+    static constexpr int kSide = 80;
+
+    DrawingTest() {
+        camera_.FieldOfView = 90;
+        camera_.Clear = ClearMode::SolidColor;
+        unlit_.Lit = false;
+        square_.SetData(Square());
+    }
+
+    static MeshData Square() {
+        MeshData data{.Indices = {0, 1, 2, 0, 2, 3}};
+        for (const Vec2 uv : {Vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+            data.Vertices.push_back({Vec3::FromXY(uv * 4 - Vec2{2, 2}), Vec3::Back(), uv});
+        }
+        return data;
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, Color color) {
+        auto& renderer = Make<MeshRenderer>();
+        renderer.Host().SetPosition(position);
+        renderer.Mesh = square_;
+        renderer.Material = unlit_;
+        renderer.Overrides.SetColor(kMainColor, color);
+        return renderer;
+    }
+
+    /// Draws, and gives the colour where that point of the plane z = 10 is seen.
+    static Color ColorAt(float x, float y) {
+        const auto pixel = [](float metres) { return RoundToInt((metres + 10) / 20 * kSide); };
+        return ToColor(Graphics::Capture(kSide, kSide).At(pixel(x), pixel(y)));
+    }
+
+    Camera& camera_ = Make<Camera>();
+    Material& unlit_ = Asset::Create<Material>();
+    Mesh& square_ = Asset::Create<Mesh>();
+};
+
+TEST_F(DrawingTest, LikeMeshesShareACallAndHiddenOnesCostNothing) {
+    AddSquare({5, 5, 10}, Color::Red());
+    EXPECT_THAT(ColorAt(5, 5), Shows(Color::Red()));
+    const FrameStats one = Graphics::LastFrame();
+
+    AddSquare({-5, 5, 10}, Color::Green());
+    AddSquare({10, 10, 20}, Color::Blue());
+    AddSquare({0, 0, -10}, Color::Blue());
+    AddSquare({0, 0, 10}, Color::Blue()).FarthestView = 5;
+    AddSquare({0, 0, 10}, Color::Blue()).Host().SetLayer(3);
+    camera_.Layers = ~LayerMask::Of({3});
+    EXPECT_THAT(ColorAt(-5, 5), Shows(Color::Green()));
+    EXPECT_THAT(ColorAt(5, 5), Shows(Color::Red()));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, one.DrawCalls);
+    EXPECT_EQ(Graphics::LastFrame().Triangles, one.Triangles + 4);
+}
+
+TEST_F(DrawingTest, AFadedMeshBlendsAndFogGrowsWithDistance) {
+    AddSquare({0, 0, 5}, Color::Red().WithAlpha(0.5f));
+    AddSquare({0, 0, 10}, Color::Blue());
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color{0.5f, 0, 0.5f}));
+
+    AddSquare({7, 0, 10}, Color::Red());
+    Make<Environment>().Fog = {.Enabled = true, .Color = Color::Green(), .Start = 0, .End = 40};
+    EXPECT_THAT(ColorAt(7, 0), Shows(Color{0.75f, 0.25f, 0}));
+}
+
+TEST_F(DrawingTest, AFigureFollowsItsBonesAndALineItsProgress) {
+    MeshData data = square_.Data();
+    for (Vertex& vertex : data.Vertices) vertex.Bone = 1;
+    square_.SetData(data);
+    auto& figure = Make<JointedRenderer>();
+    figure.Mesh = square_;
+    figure.Material = unlit_;
+    figure.Bones = {figure.Host().CreateChild("Hips", {0, 0, 10}), figure.Host().CreateChild("Hand", {-6, -6, 10})};
+    EXPECT_THAT(ColorAt(-6, -6), Shows(Color::White()));
+
+    auto& line = Make<LineRenderer>();
+    line.Points = {{-8, 5, 10}, {8, 5, 10}};
+    line.StartWidth = line.EndWidth = 2;
+    line.Overrides.SetFloat(kLineProgress, 0.5f);
+    EXPECT_THAT(ColorAt(-2, 5), Shows(Color::White()));
+    EXPECT_THAT(ColorAt(2, 5), Shows(Color::Black()));
+}
+
+TEST_F(DrawingTest, TheSunThrowsTheShadowOfAMovingThing) {
+    auto& sun = Make<Light>();
+    sun.Kind = LightKind::Sun;
+    sun.Host().SetForward({1, 0, 1});
+    Make<Environment>().Ambient = {Color::Black(), Color::Black()};
+    MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
+    wall.Material = nullptr;
+    wall.Host().SetLocalScale(Vec3::One() * 5);
+    MeshRenderer& caster = AddSquare({0, 0, 4}, Color::White());
+    caster.Host().SetForward(Vec3::Back());
+
+    const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
+    EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
+    caster.Host().Move({0, 6, 0});
+    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black()));
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
+    Camera& painter = Make<Camera>();
+    painter.Layers = {};
+    painter.Background = Color::Yellow();
+    painter.Target = Asset::Create<Texture>();
+    painter.Target->Resize(8, 8);
+    AddSquare({0, 0, 10}, Color::White()).Overrides.Slot().Texture = painter.Target;
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Yellow()));
+}
+
+TEST_F(DrawingTest, TheOverlayIsClippedAndTakesEditsOfItsPictures) {
+    Bitmap picture(1, 1, ToPixel(Color::Red()));
+    Graphics::SetOverlaySource([&](Overlay& overlay) {
+        overlay.SetClip(OverlayClip{0, 0, kSide, kSide / 2});
+        overlay.AddQuad(&picture, {{{0, 0}, {0, kSide}, {kSide, kSide}, {kSide, 0}}});
+    });
+    EXPECT_THAT(ColorAt(0, -5), Shows(Color::Red()));
+    EXPECT_THAT(ColorAt(0, 5), Shows(Color::Black()));
+    picture.Set(0, 0, ToPixel(Color::Green()));
+    EXPECT_THAT(ColorAt(0, -5), Shows(Color::Green()));
+}
+
+}  // namespace
+}  // namespace engine
