@@ -81,6 +81,8 @@ public:
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
+    /// Hurts a player who is drowning, and tells whether it is.
+    bool CheckDrowning();
     /// Where the camera looks, mirrored so as never to point behind the body.
     Vec3 LookVector() const;
     /// Ends a flight.
@@ -142,7 +144,6 @@ private:
     // The physics step
     void CheckHeight();
     bool CheckSwiming();
-    bool CheckDrowning();
     void ReadInputs();
     Vec3 MoveByStick() const;
     float WalkFactor() const;

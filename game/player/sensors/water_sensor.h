@@ -39,6 +39,7 @@ protected:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
