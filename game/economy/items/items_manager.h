@@ -28,8 +28,9 @@ public:
     /// The item of that class with the lowest id that matches the parameters.
     template <class T>
     Ref<T> FindItem(std::initializer_list<GameItem::Parameter> parametrs = {}) const {
-        for (const auto& [id, item] : Items) {
-            if (item.As<T>() && item->SameParametrWithOther(parametrs)) return item.As<T>();
+        for (const ItemMap::value_type& entry : Items) {
+            const Ref<T> item = entry.second.As<T>();
+            if (item && item->SameParametrWithOther(parametrs)) return item;
         }
         return {};
     }
