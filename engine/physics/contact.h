@@ -18,6 +18,7 @@ struct Contact {
     Ref<Body> OtherBody;               ///< empty when the other collider is fixed
     std::vector<ContactPoint> Points;  ///< the hardest pressed first; empty only on exit
     Vec3 RelativeVelocity;             ///< the other's minus its own, before the contact slowed them
+    Vec3 RelativeAngularVelocity;      ///< likewise
     Vec3 Impulse;                      ///< N·s that the receiver took along the normals in this step
 
     /// Positive when the two were approaching.

@@ -17,7 +17,8 @@ using physics::Simulation;
 namespace {
 
 bool IsUsable(const WheelSettings& settings) {
-    const auto values = {settings.Spring, settings.Damper, settings.ForwardGrip, settings.SideGrip, settings.Leverage};
+    const auto values = {settings.Spring,   settings.Damper,   settings.ForwardGrip,
+                         settings.SideGrip, settings.PeakSlip, settings.Leverage};
     return IsPositive(settings.Travel) &&
            std::ranges::all_of(values, [](float value) { return IsSane(value) && value >= 0; });
 }
@@ -32,6 +33,7 @@ void WheelSettings::Describe(Description<WheelSettings>& type) {
         .Field("Damper", &WheelSettings::Damper)
         .Field("ForwardGrip", &WheelSettings::ForwardGrip)
         .Field("SideGrip", &WheelSettings::SideGrip)
+        .Field("PeakSlip", &WheelSettings::PeakSlip)
         .Field("Leverage", &WheelSettings::Leverage);
 }
 
@@ -135,6 +137,7 @@ void Wheel::ApplySettings() {
     tyre_->Damper = settings_.Damper;
     tyre_->ForwardGrip = settings_.ForwardGrip;
     tyre_->SideGrip = settings_.SideGrip;
+    tyre_->PeakSlip = ToRadians(settings_.PeakSlip);
     tyre_->Leverage = settings_.Leverage;
 }
 

@@ -19,6 +19,8 @@ struct WheelSettings {
     /// The most force that the tyre passes on, as multiples of its load.
     float ForwardGrip = 1.5f;
     float SideGrip = 1.5f;
+    /// Degrees off its course at which a rolling tyre has all its side grip. More makes the steering gentler.
+    float PeakSlip = 4;
     /// How much of their true leverage grip forces have to rock the body: 1 is real, 0 never tips it.
     float Leverage = 0.5f;
 

@@ -16,14 +16,17 @@ public:
     LayerMask layerMask = LayerMask::All();
     float skinWidth = 0.1f;  ///< share of the body's thickness that may sink in
 
+    /// Takes the present place as the start of the next step's way, as after a teleport.
+    void Remember();
+
     static void Describe(Description<DontGoThroughThings>& type);
 
 private:
+    void OnEnable() override { Remember(); }
     void OnStart() override;
     void OnStep() override;
 
     void CatchPassage();
-    void Remember();
 
     Ref<engine::Body> myRigidbody;
     Ref<engine::Collider> myCollider;

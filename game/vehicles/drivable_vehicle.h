@@ -26,6 +26,9 @@ class VehicleSource;
 class VehicleStatus;
 class WaterSensor;
 
+inline constexpr float kKmhPerMetreASecond = 3.6f;
+inline constexpr float kParkingBrakeTorque = 100;  ///< N·m a wheel
+
 /// The body of any vehicle: its points, colour, collisions, water state and driver. It does not drive; it takes a
 /// controller from the pool when the player gets in, and AI drivers work its wheels directly.
 class DrivableVehicle : public Component, public IInitable, public IDraggable {
@@ -63,12 +66,12 @@ public:
     float ExitRightMinDistance = 0;
     float ExitLeftMinDistance = 0;
     float ExitUpMinDistance = 3;
-    bool QuestTarget = false;  ///< keeps it from being despawned
+    bool isTransformer = false;  ///< it is the car form of a robot
+    bool QuestTarget = false;    ///< keeps it from being despawned
 
     bool OnGround = false;
     bool DeepInWater = false;
     bool AnimateGetInOut = true;
-    bool isTransformer = false;
     Ref<DriverStatus> CurrentDriver;
     Ref<game::DummyDriver> DummyDriver;
     Ref<VehicleController> controller;
@@ -83,6 +86,10 @@ public:
     /// Whether its own animator moves the rider.
     virtual bool IsControlsPlayerAnimations() const { return false; }
     virtual bool HasGPS() const { return true; }
+
+    virtual bool IsGrounded() const { return OnGround; }
+    /// The "metarig" that the driving player is fitted to.
+    virtual Ref<Object> SeatSkeleton() const;
 
     Ref<engine::Body> MainRigidbody() const;
     Ref<VehicleStatus> GetVehicleStatus() const;
@@ -136,6 +143,9 @@ protected:
 private:
     void CalculateInertiaTensor();
     void TakeOverFromAi();
+    void OnControllerReleased();
+    void OnDummyDriverReturned();
+    void ShowSimpleModel();
     Routine CheckingIsOnWater();
     void DrowningDummyDriver();
     void VerySlowUpdate();
@@ -148,6 +158,7 @@ private:
     Ref<engine::NavObstacle> obstacle;
     Ref<engine::BoxCollider> boxSource;
     Ref<VehicleSource> vehicleSource;
+    Ref<VehicleController> oldController;  ///< still letting go
     mutable Ref<VehicleStatus> vehStatus;
     mutable Ref<engine::Body> mainRigidbody;
     engine::RoutineHandle waterCheck_;

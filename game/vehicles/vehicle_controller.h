@@ -33,6 +33,8 @@ public:
     virtual void Init(game::DrivableVehicle& drivableVehicle);
     /// Lets go of the vehicle, and calls back once a door has had time to close.
     virtual void DeInit(engine::Action callbackAfterDeInit);
+    /// Cuts that wait short.
+    virtual void FinishDeInit() {}
     /// Starts the model's get-in animation.
     virtual void Animate(game::DrivableVehicle& /*drivableVehicle*/) {}
     virtual void StopVehicle(bool /*inMoment*/) {}
@@ -43,8 +45,6 @@ public:
     virtual bool EnabledToExit() const { return true; }
     /// Throws the rider off.
     virtual void DropFrom() {}
-    /// Ends the drive at once, for a vehicle that is going back to its pool.
-    void Release();
 
     static void Describe(Description<VehicleController>& type);
 
@@ -59,6 +59,9 @@ protected:
     Ref<game::DrivableVehicle> DrivableVehicle;
     Vec3 primordialCenterOfMass;
     bool engineEnabled = true;
+
+private:
+    void StartEngineSound();
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@ public:
     Ref<Object> PlayerOnlyDeadSkeleton;
     Vec3 PlayerDriverStatusPosition;
     Vec3 PlayerDriverStatusRotation;
-    bool ShowDriverStatusesPoint = false;
 
     float MaxLength = 3;    ///< metres
     float MaxHeight = 2;    ///< metres
@@ -40,13 +39,7 @@ public:
     Ref<Object> PlayerSkeleton() const { return PlayerOnlySkeleton ? PlayerOnlySkeleton : Skeleton; }
     Ref<Object> PlayerDeadSkeleton() const { return PlayerOnlyDeadSkeleton ? PlayerOnlyDeadSkeleton : SkeletonDead; }
 
-    /// Puts the object at its new parent's origin.
-    void MountOn(Object& parent);
-
     static void Describe(Description<VehicleSpecific>& type);
-
-private:
-    void OnFrame() override;
 };
 
 }  // namespace game

@@ -25,10 +25,15 @@ btVector3 VelocityOf(const Volume& volume) {
     return volume.Carrier ? volume.Carrier->VelocityBeforeSolving() : btVector3(0, 0, 0);
 }
 
+btVector3 SpinOf(const Volume& volume) {
+    return volume.Carrier ? volume.Carrier->SpinBeforeSolving() : btVector3(0, 0, 0);
+}
+
 Contact ContactFor(const Pair& pair, const Volume& own) {
     const Volume& other = pair.OtherThan(own);
     Contact contact{other.Owner, other.Carrier ? other.Carrier->Owner : nullptr};
     contact.RelativeVelocity = FromBullet(VelocityOf(other) - VelocityOf(own));
+    contact.RelativeAngularVelocity = FromBullet(SpinOf(other) - SpinOf(own));
     if (!pair.Touching) return contact;
 
     const bool firstIsA = pair.Manifold->getBody0() == &pair.First->Carrier->Rigid();

@@ -81,6 +81,11 @@ void Solid::Accelerate(const btVector3& gravity, btScalar seconds) {
     Queued = {};
 }
 
+void Solid::RememberVelocity() {
+    velocityBeforeSolving_ = rigid_.getLinearVelocity();
+    spinBeforeSolving_ = rigid_.getAngularVelocity();
+}
+
 void Solid::LimitSpin() {
     if (rigid_.getAngularVelocity().isZero()) return;
     const btMatrix3x3& axes = origin_.getBasis();
@@ -103,7 +108,7 @@ void Solid::Advance(const btVector3& shift, btScalar seconds) {
 void Solid::Halt() {
     rigid_.setLinearVelocity({0, 0, 0});
     rigid_.setAngularVelocity({0, 0, 0});
-    velocityBeforeSolving_.setZero();
+    RememberVelocity();
     Queued = {};
 }
 

@@ -69,8 +69,9 @@ public:
 
     /// Applies gravity, drag and the queued pushes.
     void Accelerate(const btVector3& gravity, btScalar seconds);
-    void RememberVelocity() { velocityBeforeSolving_ = rigid_.getLinearVelocity(); }
+    void RememberVelocity();
     const btVector3& VelocityBeforeSolving() const { return velocityBeforeSolving_; }
+    const btVector3& SpinBeforeSolving() const { return spinBeforeSolving_; }
     /// Moves by `shift`, and turns by its spin.
     void Advance(const btVector3& shift, btScalar seconds);
     void Halt();
@@ -83,6 +84,7 @@ private:
     btVector3 centre_{0, 0, 0};
     btVector3 freeAxes_{1, 1, 1};
     btVector3 velocityBeforeSolving_{0, 0, 0};
+    btVector3 spinBeforeSolving_{0, 0, 0};
 };
 
 inline bool IsDynamic(const Solid* solid) {

@@ -77,19 +77,22 @@ void SolveSpring(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
     SetImpulse(tyre.Lift, rigid, std::max(0.0, tyre.Lift.Impulse + missing / (1 + resistance / tyre.Lift.Mass)));
 }
 
-btScalar ImpulseToStop(const Tyre::Row& row, const btRigidBody& rigid) {
-    return row.Impulse - SpeedAlong(row, rigid) * row.Mass;
+// The tyre gives way in proportion to its rolling speed, so it corners with a slip angle and holds fast at rest.
+void SolveSideGrip(Tyre& tyre, btRigidBody& rigid) {
+    const btScalar limit = tyre.Lift.Impulse * tyre.SideGrip;
+    if (limit <= 0) return SetImpulse(tyre.Side, rigid, 0);
+    const btScalar give = tyre.PeakSlip * std::abs(SpeedAlong(tyre.Forward, rigid)) / limit;
+    const btScalar missing = -(SpeedAlong(tyre.Side, rigid) + give * tyre.Side.Impulse) / (give + 1 / tyre.Side.Mass);
+    SetImpulse(tyre.Side, rigid, std::clamp(tyre.Side.Impulse + missing, -limit, limit));
 }
 
-void SolveGrip(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
-    const btScalar sideLimit = tyre.Lift.Impulse * tyre.SideGrip;
-    SetImpulse(tyre.Side, rigid, std::clamp(ImpulseToStop(tyre.Side, rigid), -sideLimit, sideLimit));
-
-    const btScalar forwardLimit = tyre.Lift.Impulse * tyre.ForwardGrip;
+void SolveDrive(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
+    const btScalar toStop = tyre.Forward.Impulse - SpeedAlong(tyre.Forward, rigid) * tyre.Forward.Mass;
+    const btScalar limit = tyre.Lift.Impulse * tyre.ForwardGrip;
     const btScalar drive = tyre.MotorTorque / tyre.Radius * seconds;
     const btScalar brake = tyre.BrakeTorque / tyre.Radius * seconds;
-    const btScalar wanted = std::clamp(ImpulseToStop(tyre.Forward, rigid), drive - brake, drive + brake);
-    SetImpulse(tyre.Forward, rigid, std::clamp(wanted, -forwardLimit, forwardLimit));
+    const btScalar wanted = std::clamp(toStop, drive - brake, drive + brake);
+    SetImpulse(tyre.Forward, rigid, std::clamp(wanted, -limit, limit));
 }
 
 void UpdateSpin(Tyre& tyre, const btRigidBody& rigid, btScalar seconds) {
@@ -125,7 +128,8 @@ void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
         for (Tyre* tyre : solid.Tyres) {
             if (!tyre->Ground) continue;
             SolveSpring(*tyre, solid.Rigid(), seconds);
-            SolveGrip(*tyre, solid.Rigid(), seconds);
+            SolveSideGrip(*tyre, solid.Rigid());
+            SolveDrive(*tyre, solid.Rigid(), seconds);
         }
     }
     for (Tyre* tyre : solid.Tyres) UpdateSpin(*tyre, solid.Rigid(), seconds);

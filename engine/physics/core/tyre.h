@@ -19,6 +19,7 @@ struct Tyre {
     btScalar Damper = 0;
     btScalar ForwardGrip = 0;
     btScalar SideGrip = 0;
+    btScalar PeakSlip = 0;  ///< radians
     btScalar Leverage = 0;
     btScalar MotorTorque = 0;
     btScalar BrakeTorque = 0;

@@ -60,7 +60,6 @@ private:
     void CollideVolumesOf(Solid& solid);
     void Solve(btScalar seconds);
     void Advance(Solid& solid, btScalar seconds);
-    btScalar FreeShareOf(const Solid& solid, const btVector3& shift) const;
     void LetStillIslandsSleep(btScalar seconds);
     void ListTouches();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/physics/core/fast_motion.h"
 #include "engine/physics/core/link.h"
 #include "engine/physics/core/solid.h"
 #include "engine/physics/core/tyre.h"
@@ -17,9 +18,6 @@ constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one s
 constexpr btScalar kStillSpeed = 0.06;  ///< metres a second
 constexpr btScalar kStillSpin = 0.2;    ///< radians a second
 constexpr btScalar kTimeToSleep = 0.6;  ///< seconds
-
-/// A fast volume sweeps a sphere of this share of its inner radius, so it stops just deep enough to make contact.
-constexpr btScalar kSweptShare = 0.7;
 
 bool IsStill(const Solid& solid) {
     return solid.Rigid().getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
@@ -123,30 +121,9 @@ void World::Solve(btScalar seconds) {
 
 void World::Advance(Solid& solid, btScalar seconds) {
     const btVector3 shift = solid.Rigid().getLinearVelocity() * seconds;
-    solid.Advance(shift * FreeShareOf(solid, shift), seconds);
+    solid.Advance(shift * FreeShareOf(solid, shift, broadPhase_), seconds);
     if (solid.IsWalker()) KeepOnGround(solid);
     for (Volume* volume : solid.Volumes) broadPhase_.Move(*volume, shift);
-}
-
-// A fast solid keeps its velocity but goes only as far as the first obstacle, so the next step has a real contact.
-btScalar World::FreeShareOf(const Solid& solid, const btVector3& shift) const {
-    const btScalar length = shift.length();
-    const btScalar speedSquared = solid.Rigid().getLinearVelocity().length2();
-    btScalar free = length;
-    for (const Volume* volume : solid.Volumes) {
-        const btScalar radius = volume->Geometry.InnerRadius() * kSweptShare;
-        if (volume->IsTrigger || length <= radius) continue;
-        const std::uint32_t layers = broadPhase_.LayersMeeting(volume->Layer);
-        const auto isObstacle = [&](const Volume& other) {
-            if (other.IsTrigger || !other.IsOn(layers)) return false;
-            if (!other.Carrier) return true;
-            const bool travelsAlong = other.Carrier->Rigid().getLinearVelocity().length2() * 16 > speedSquared;
-            return !travelsAlong && !solid.IsLinkedTo(*other.Carrier);
-        };
-        const auto hit = broadPhase_.CastFirst({volume->Pose.getOrigin(), shift / length, free, radius}, isObstacle);
-        if (hit) free = hit->Distance;
-    }
-    return free < length ? free / length : 1;
 }
 
 void World::ListTouches() {

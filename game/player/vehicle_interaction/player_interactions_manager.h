@@ -110,23 +110,22 @@ private:
     void ChooseNearestVehicle();
     void Offer(Ref<DrivableVehicle> vehicle);
     void SwitchSpriteOnGetInButton(VehicleType type);
-    void ShowGetInButton();
-    void ShowGetOutButton(bool wanted);
+    void ShowButtons(bool vehicleOut);
     Routine SwitchButtonsLater(bool vehicleOut);
 
     void GetIntoVehicleProcess();
     bool PrepareEntry(DrivableVehicle& vehicle);
     void WalkToDoor(DrivableVehicle& vehicle, int door);
+    int NearerDoorOf(const DrivableVehicle& vehicle) const;
+    void FindCharacterSkeleton();
     void FindSeatSkeleton();
     void AnnounceEntry();
     void MovePlayerToVehicleFunction();
     void StopEntering();
 
     void ProcessGetOut(bool isRaggdol);
-    void LeaveByKind(DrivableVehicle& vehicle, bool isRagdoll);
-    void LeaveCar(DrivableVehicle& vehicle);
-    void LeaveMotorbike(DrivableVehicle& vehicle, bool isRagdoll);
-    void LeaveSunkVehicle(DrivableVehicle& vehicle);
+    bool LeaveByKind(DrivableVehicle& vehicle, bool isRagdoll);
+    void DropCorpse(DrivableVehicle& vehicle);
     void ReturnToFoot(DrivableVehicle& vehicle);
     void PutHipsBack();
 
@@ -135,7 +134,7 @@ private:
     Ref<Object> skeletonInVehicle;
     Ref<Object> driverHips;
     float tweakTimer = 0;
-    float tweakTimeOut = 3;
+
     bool forceEnter = false;  ///< a living driver has to be pulled out
     bool outFromCar = false;
     bool currentStateForGetInButton = false;

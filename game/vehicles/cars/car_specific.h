@@ -16,6 +16,10 @@ namespace game {
 /// The doors, lights and sounds of one model of car.
 class CarSpecific : public VehicleSpecific, public IInitable {
 public:
+    static constexpr const char* LeftDoorOpenTrigger = "LeftOpen";
+    static constexpr const char* RightDoorOpenTrigger = "RightOpen";
+    static constexpr const char* EnterInCarAnimatorBool = "EnterInCar";
+
     Ref<engine::Animator> CarAnimator;
     float GetOutAnimationTime = 3;  ///< seconds
     float PitchOffset = 0;

@@ -1,0 +1,119 @@
+// The sounds, lights and sparks of a driven car.
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/contact.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/player/effects/hit_effects.h"
+#include "game/vehicles/cars/car_controller.h"
+#include "game/vehicles/cars/car_specific.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/world/sound/point_sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kStartPitch = 0.7f;
+constexpr float kPitchGlide = 5;  ///< a second
+constexpr float kPitchTolerance = 0.01f;
+constexpr float kIdleThrottle = 0.1f;
+
+constexpr float kScratchSpeed = 3;  ///< m/s along the surface
+constexpr float kScratchCosine = 0.7f;
+constexpr float kScratchSeconds = 1;
+
+/// The note that an engine should have, and the range that it must keep to.
+struct EngineNote {
+    float Low;
+    float Target;
+    float High;
+};
+
+EngineNote NoteOf(const Gearbox& gearbox, float speed, float offset) {
+    const float gearsOfSpeed = speed / gearbox.SpeedToNextGear();
+    if (const int gear = gearbox.CurrentGear(); gear > 1) {
+        return {offset + 0.45f, offset + gearsOfSpeed / static_cast<float>(gear), offset + 2};
+    }
+    const float low = offset + 0.4f;
+    return {low, low + (std::abs(gearsOfSpeed) + offset) * low, offset + 1.5f};
+}
+
+}  // namespace
+
+void CarController::TakeSounds() {
+    vehicleSound = {};
+    averageSpeed = 0;
+    if (!carSpecific) return;
+    vehicleSound = DrivableVehicle->SoundsPrefab;
+    if (!carSpecific->EngineSounds.empty()) vehicleSound.EngineSounds = carSpecific->EngineSounds;
+    if (carSpecific->GearShiftSound) vehicleSound.GearShiftSound = carSpecific->GearShiftSound;
+    if (BrakeAudioSource && carSpecific->BrakeSound) {
+        BrakeAudioSource->SetClip(carSpecific->BrakeSound);
+        BrakeAudioSource->Loop = true;
+    }
+    if (EngineAudioSource) EngineAudioSource->Pitch = kStartPitch;
+}
+
+void CarController::ProceedEnginePitchSound(float throttle) {
+    if (!EngineAudioSource || !carSpecific) return;
+    averageSpeed = engine::Lerp(averageSpeed, speed, Time::Delta());
+    const auto [low, target, high] = NoteOf(gearbox_, averageSpeed, carSpecific->PitchOffset);
+    const bool idles = std::abs(throttle) < kIdleThrottle;
+    if (!idles) ProceedEngineSound(gearbox_.CurrentGear());
+
+    float& pitch = EngineAudioSource->Pitch;
+    if (idles || isBraking) {
+        reducePitch = true;
+        pitch = engine::Lerp(pitch, low, kPitchGlide * Time::Delta());
+    } else if (reducePitch) {
+        pitch = engine::Clamp(engine::Lerp(pitch, target, kPitchGlide * Time::Delta()), low, high);
+        reducePitch = std::abs(pitch - target) >= kPitchTolerance;
+    } else if (OnGround()) {
+        pitch = engine::Clamp(target, low, high);
+    } else {
+        pitch = engine::Lerp(pitch, high / 2, high * Time::Delta());
+    }
+}
+
+void CarController::ProceedEngineSound(int id) {
+    const auto& clips = vehicleSound.EngineSounds;
+    if (clips.empty()) return;
+    const Ref<engine::SoundClip> clip = engine::At(clips, std::min(id, engine::Count(clips) - 1));
+    if (EngineAudioSource->Clip() != clip) {
+        if (vehicleSound.GearShiftSound) {
+            PointSoundManager::Instance()->PlaySoundAtPoint(Host().Position(), vehicleSound.GearShiftSound, 1);
+        }
+        EngineAudioSource->SetClip(clip);
+    }
+    if (!EngineAudioSource->IsPlaying()) EngineAudioSource->Play();
+}
+
+void CarController::BrakeEffect() {
+    if (!carSpecific) return;
+    if (BrakeAudioSource) {
+        if (!isBraking || !OnGround()) {
+            BrakeAudioSource->Stop();
+        } else if (!BrakeAudioSource->IsPlaying() && std::abs(speed) > gearbox_.SpeedToNextGear()) {
+            BrakeAudioSource->Play();
+        }
+    }
+    for (const Ref<Object>& light : carSpecific->Taillights) light->SetActive(isBraking);
+}
+
+void CarController::Particles(const engine::Contact& contact) {
+    const auto [point, normal] = contact.Points.front();
+    const Vec3 velocity = contact.RelativeVelocity;
+    const Vec3 slide = ProjectOnPlane(velocity, normal).Normalized();
+    const bool scrapes = Dot(slide, velocity) > kScratchSpeed && Dot(slide, velocity.Normalized()) > kScratchCosine;
+    if (!scrapes || !ScratchParticles) return;
+
+    PoolManager& pools = *PoolManager::Instance();
+    pools.ReturnToPoolWithDelay(pools.GetFromPool(ScratchParticles, point, Quat::LookRotation(slide + velocity)),
+                                kScratchSeconds);
+}
+
+void CarController::OnHit(Vec3 point) {
+    PointSoundManager::Instance()->PlaySoundAtPoint(point, "Hit");
+    SparksHitEffect::Instance()->Emit(point);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/vehicles/cars/police_siren.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/reflect/description.h"
+#include "game/vehicles/ai/dummy_driver.h"
+
+namespace game {
+namespace {
+
+constexpr float kDriverDelay = 0.2f;  ///< seconds; the driver is seated after the car has left the pool
+constexpr int kChangeMarkerWaitingFrame = 15;
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+ENGINE_TYPE(PoliceSiren);
+
+void PoliceSiren::Describe(Description<PoliceSiren>& type) {
+    type.Field("BlueLight", &PoliceSiren::BlueLight)
+        .Field("RedLight", &PoliceSiren::RedLight)
+        .Field("BlueMark", &PoliceSiren::BlueMark)
+        .Field("RedMark", &PoliceSiren::RedMark)
+        .Field("ChangeLightTime", &PoliceSiren::ChangeLightTime)
+        .Field("SirenAudioSource", &PoliceSiren::SirenAudioSource)
+        .Field("SirenSound", &PoliceSiren::SirenSound);
+}
+
+void PoliceSiren::OnCreate() {
+    slowUpdateProc.SetUpdateTime(ChangeLightTime);
+    DeInit();
+}
+
+void PoliceSiren::Init() {
+    if (SirenSound) SirenAudioSource->SetClip(SirenSound);
+    CallAfter(kDriverDelay, &PoliceSiren::InitDummyDriver);
+}
+
+void PoliceSiren::InitDummyDriver() {
+    currentDummyDriver = Host().FindInChildren<DummyDriver>();
+    if (!currentDummyDriver) return;
+    currentDummyDriver->DummyExitEvent.AddOnce(this, &PoliceSiren::DeInit);
+    SirenAudioSource->Play();
+    StartRoutine(BlinkMarks());
+    working = true;
+}
+
+void PoliceSiren::DeInit() {
+    if (currentDummyDriver) currentDummyDriver->DummyExitEvent.RemoveAll(this);
+    currentDummyDriver = nullptr;
+    working = false;
+    CancelCalls();
+    StopRoutines();
+    SirenAudioSource->SetClip(nullptr);
+    for (const Ref<Object>& part : {BlueLight, RedLight, BlueMark, RedMark}) Show(part, false);
+}
+
+void PoliceSiren::OnStep() {
+    if (working) slowUpdateProc.ProceedOnFixedUpdate();
+}
+
+void PoliceSiren::SwapLights() {
+    activeRedLight = !activeRedLight;
+    Show(RedLight, activeRedLight);
+    Show(BlueLight, !activeRedLight);
+}
+
+Routine PoliceSiren::BlinkMarks() {
+    for (int frame = 0;; frame = (frame + 1) % kChangeMarkerWaitingFrame) {
+        co_await engine::FrameEnd();
+        if (frame != 0) continue;
+        activeRedMark = !activeRedMark;
+        Show(RedMark, activeRedMark);
+        Show(BlueMark, !activeRedMark);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,201 @@
+#include "sample/vehicles/car_parts.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_surface.h"
+#include "engine/reflect/enum.h"
+#include "engine/render/particle_emitter.h"
+#include "game/vehicles/cars/car_controller.h"
+#include "game/vehicles/cars/car_specific.h"
+#include "game/vehicles/destroyed_car.h"
+#include "sample/characters/humanoid.h"
+#include "sample/kit/clip_builder.h"
+#include "sample/kit/effects.h"
+#include "sample/kit/layers.h"
+#include "sample/kit/machine_builder.h"
+#include "sample/sounds/world_sounds.h"
+#include "sample/vehicles/car_meshes.h"
+
+namespace sample {
+namespace {
+
+constexpr float kDoorAngle = 62;
+constexpr float kGetInSeconds = 2.15f;
+constexpr float kGetOutSeconds = 1.5f;
+constexpr Color kSoot = Color::Hex(0x3A3634);
+
+const char* DoorName(float side) {
+    return side < 0 ? "LeftDoor" : "RightDoor";
+}
+
+/// A door that swings open from `start`, and has shut again after `seconds`.
+AnimationClip& DoorClip(const std::string& name, float side, float start, float seconds) {
+    return SharedAsset<AnimationClip>("Clips/Cars/" + name, [&](AnimationClip& clip) {
+        const Vec3 open{0, -side * kDoorAngle, 0};
+        ClipBuilder(clip, seconds)
+            .Rotation(DoorName(side),
+                      {{start, {}}, {start + 0.3f, open}, {seconds - 0.45f, open}, {seconds - 0.1f, {}}});
+    });
+}
+
+StateMachine& DoorMachine() {
+    return SharedAsset<StateMachine>("Machines/CarDoors", [](StateMachine& asset) {
+        const char* const entering = CarSpecific::EnterInCarAnimatorBool;
+        MachineBuilder machine(asset);
+        machine.Bools({entering})
+            .Triggers({CarSpecific::LeftDoorOpenTrigger, CarSpecific::RightDoorOpenTrigger})
+            .State("Shut");
+        for (const float side : {-1.0f, 1.0f}) {
+            const char* const trigger = side < 0 ? CarSpecific::LeftDoorOpenTrigger : CarSpecific::RightDoorOpenTrigger;
+            const std::string in = DoorName(side) + std::string("In"), out = DoorName(side) + std::string("Out");
+            machine.State(in, DoorClip(in, side, 0.25f, kGetInSeconds)).Then("Shut", 1, 0);
+            machine.State(out, DoorClip(out, side, 0, kGetOutSeconds)).Then("Shut", 1, 0);
+            machine.AnyTo(in, {On(trigger), On(entering)}, 0).AnyTo(out, {On(trigger), Off(entering)}, 0);
+        }
+    });
+}
+
+void AddDoors(CarSpecific& car, const CarDesign& design) {
+    Object& doors = car.Host().CreateChild("Doors");
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& door = doors.CreateChild(DoorName(side), design.Shape.Hinge(side));
+        car.m_Renderers.push_back(AddModel(door, car_meshes::Door(design, side)));
+    }
+    car.CarAnimator = doors.Add<Animator>();
+    car.CarAnimator->SetMachine(DoorMachine());
+    car.GetOutAnimationTime = kGetOutSeconds;
+}
+
+void AddDriverPoses(CarSpecific& car) {
+    const Vec3 hips = CarShape::kDriverHips + kRoadToCar;
+    car.Skeleton = car.Host().CreateChild("Driver");
+    AddSeatedSkeleton(*car.Skeleton, hips);
+    car.SkeletonDead = car.Host().CreateChild("DeadDriver");
+    AddSeatedSkeleton(*car.SkeletonDead, hips);
+    car.SkeletonDead->FindDescendant("spine")->Turn(Quat::Euler(38, 0, -10));
+    car.SkeletonDead->FindDescendant("head")->Turn(Quat::Euler(30, 20, 0));
+    car.PlayerDriverStatusPosition = hips;
+}
+
+Object& ScratchTemplate() {
+    return SharedTemplate("Templates/Vehicles/Scratch", [](Object& root) { effects::AddSparks(root); });
+}
+
+Body& AddLooseWheel(Object& wreck, Vec3 hub) {
+    Object& wheel = wreck.CreateChild("Wheel", hub + kRoadToCar);
+    wheel.SetLayer(layers::kSmallDynamic);
+    AddModel(wheel, car_meshes::Wheel());
+    auto& collider = wheel.Add<MeshCollider>();
+    collider.SetMesh(car_meshes::Wheel());
+    Body& body = wheel.Add<Body>();
+    body.SetMass(25);
+    return body;
+}
+
+}  // namespace
+
+void AddGlass(Object& parent, const CarDesign& design) {
+    MeshRenderer& glass = AddModel(parent.CreateChild("Glass"), car_meshes::Glass(design), materials::SeeThrough());
+    glass.Shadow = ShadowCasting::None;
+    glass.FarthestView = 120;
+}
+
+void AddHull(Object& object, const CarShape& shape) {
+    object.SetLayer(layers::kBigDynamic);
+    const Bounds hull =
+        Bounds::FromMinMax({-shape.HalfWidth, CarShape::kSill, shape.Tail}, {shape.HalfWidth, shape.Belt, shape.Nose});
+    auto& box = object.Add<BoxCollider>();
+    box.SetCenter(hull.Center + kRoadToCar);
+    box.SetSize(hull.Size());
+}
+
+Object& AddRoof(Object& parent, const CarShape& shape) {
+    const bool isOpen = shape.Rear == CarShape::Back::Open;
+    const float rear = shape.Rear == CarShape::Back::Cargo ? shape.Tail : shape.RoofRear;
+    const float halfWidth = shape.HalfWidth - 0.2f;
+    const Bounds slab = Bounds::FromMinMax({-halfWidth, shape.Roof - 0.08f, isOpen ? shape.RoofFront - 0.1f : rear},
+                                           {halfWidth, shape.Roof, shape.RoofFront});
+    Object& roof = parent.CreateChild("Roof", slab.Center + kRoadToCar);
+    roof.SetLayer(layers::kBigDynamic);
+    roof.Add<BoxCollider>().SetSize(slab.Size());
+    return roof;
+}
+
+CarSpecific& CarSpecificTemplate(const CarDesign& design) {
+    const auto fill = [&](Object& root) {
+        auto& car = root.Add<CarSpecific>();
+        car.Name = design.Listed;
+        car.MaxLength = design.Shape.Length();
+        car.MaxWidth = 2 * design.Shape.HalfWidth;
+        car.MaxHeight = design.Shape.Roof;
+        car.ArrowPosOffset = {0, design.Shape.Roof, 0};
+        car.EngineSounds = {ClipOf(design.Engine)};
+        car.GearShiftSound = ClipOf(Sound::GearShift);
+        car.BrakeSound = ClipOf(Sound::SkidLoop);
+
+        car.m_Renderers.push_back(AddModel(root.CreateChild("Shell"), car_meshes::WithoutDoors(design)));
+        AddGlass(root, design);
+        AddDoors(car, design);
+        AddDriverPoses(car);
+        Object& brakeLights = root.CreateChild("BrakeLights");
+        AddModel(brakeLights, car_meshes::BrakeLights(design)).Shadow = ShadowCasting::None;
+        brakeLights.SetActive(false);
+        car.Taillights = {brakeLights};
+    };
+    return SharedTemplate("Templates/Vehicles/" + design.Name() + "Details", fill).Get<CarSpecific>();
+}
+
+Object& CarControllerTemplate() {
+    return SharedTemplate("Templates/Vehicles/CarController", [](Object& root) {
+        auto& controller = root.Add<CarController>();
+        controller.EngineAudioSource = AddWorldSource(root.CreateChild("Engine"), 0.7f);
+        controller.EngineAudioSource->Loop = true;
+        controller.BrakeAudioSource = AddWorldSource(root.CreateChild("Brakes"), 0.6f);
+        controller.ScratchParticles = ScratchTemplate();
+        controller.standartFrictionMaterial = CarBodywork();
+    });
+}
+
+PhysicsSurface& CarBodywork() {
+    return SharedAsset<PhysicsSurface>("Surfaces/Bodywork", [](PhysicsSurface& surface) {
+        surface.Friction = 0.08f;
+        surface.Bounce = 0.12f;
+    });
+}
+
+Object& WreckTemplate(const CarDesign& design) {
+    return SharedTemplate("Templates/Vehicles/" + design.Name() + "Wreck", [&](Object& root) {
+        const CarShape& shape = design.Shape;
+        AddModel(root, car_meshes::WithoutDoors(design)).Overrides.SetColor("_Color", kSoot);
+        AddHull(root, shape);
+        AddRoof(root, shape);
+        Body& body = root.Add<Body>();
+        body.SetMass(850);
+        body.SetMaxAngularSpeed(2);
+
+        auto& wreck = root.Add<DestroyedCar>();
+        wreck.WheelPushStrength = 6000;
+        for (const float axle : {shape.FrontAxle, shape.RearAxle}) {
+            wreck.LeftWheels.push_back(AddLooseWheel(root, shape.Hub(-1.35f, axle)));
+            wreck.RightWheels.push_back(AddLooseWheel(root, shape.Hub(1.35f, axle)));
+        }
+        Object& blaze = root.CreateChild("Blaze", {0, 0.4f, 0.4f});
+        effects::AddFire(blaze, 1.4f);
+        effects::AddSmoke(blaze, 1.6f, palette::kBlack);
+    });
+}
+
+Object& EngineSmokeTemplate(EngineSmoke smoke) {
+    return SharedTemplate("Templates/Vehicles/Engine" + EnumName(smoke), [&](Object& root) {
+        if (smoke == EngineSmoke::Wisps) {
+            effects::AddSmoke(root, 0.45f, palette::kLightGrey);
+            return;
+        }
+        effects::AddSmoke(root, 0.8f, palette::kDarkGrey);
+        if (smoke == EngineSmoke::Flames) effects::AddFire(root, 0.8f);
+    });
+}
+
+}  // namespace sample

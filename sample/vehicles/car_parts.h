@@ -1,0 +1,32 @@
+// The templates that a car takes from the pool as it is driven, damaged and destroyed.
+#pragma once
+
+#include "sample/vehicles/car_designs.h"
+
+namespace engine {
+class PhysicsSurface;
+}
+
+namespace game {
+class CarSpecific;
+}
+
+namespace sample {
+
+/// The model with doors that open, brake lights and the driver's poses.
+CarSpecific& CarSpecificTemplate(const CarDesign& design);
+Object& CarControllerTemplate();
+Object& WreckTemplate(const CarDesign& design);
+
+enum class EngineSmoke { Wisps, Clouds, Flames };
+Object& EngineSmokeTemplate(EngineSmoke smoke);
+
+/// Slippery, so that a car scrapes along a wall and does not stick to it.
+PhysicsSurface& CarBodywork();
+void AddGlass(Object& parent, const CarDesign& design);
+/// A box round the body up to the windows.
+void AddHull(Object& object, const CarShape& shape);
+/// A slab for the roof, which leaves the windows open to bullets.
+Object& AddRoof(Object& parent, const CarShape& shape);
+
+}  // namespace sample

@@ -1,0 +1,61 @@
+#include "engine/render/mesh.h"
+#include "tests/engine/physics/physics_test.h"
+
+namespace test {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, CastsMeetEveryShapeWhereItIs) {
+    Block({0, 0, 10}, {2, 2, 2});
+    Make<SphereCollider>().Host().SetPosition({10, 0, 10});
+    auto& capsule = Make<CapsuleCollider>();
+    capsule.SetAxis(CapsuleAxis::Z);
+    capsule.Host().SetPosition({20, 0, 10});
+    auto& mesh = Asset::Create<Mesh>();
+    mesh.SetData({{{{-5, -5, 0}}, {{0, 5, 0}}, {{5, -5, 0}}}, {0, 1, 2}});
+    auto& wall = Make<MeshCollider>();
+    wall.SetMesh(mesh);
+    wall.Host().SetPosition({30, 0, 10});
+
+    for (const auto& [x, front] : {std::pair{0.0f, 9.0f}, {10, 9.5f}, {20, 9}, {30, 10}}) {
+        for (const float radius : {0.0f, 0.25f}) {
+            const auto hit = Physics::CastSphere({x, 0, 0}, radius, {0, 0, 7});
+            ASSERT_TRUE(hit) << x;
+            EXPECT_NEAR(hit->Distance, front - radius, 0.01) << x;
+            EXPECT_NEAR(hit->Point.z, front, 0.01) << x;
+            EXPECT_NEAR(hit->Normal.z, -1, 1e-3) << x;
+        }
+        EXPECT_FALSE(Physics::CastRay({x, 0, 0}, Vec3::Forward(), front - 0.1f)) << x;
+        EXPECT_EQ(Physics::OverlapSphere({x, 0, front - 0.2f}, 0.3f).size(), 1u) << x;
+        EXPECT_EQ(Physics::OverlapCapsule({x, 0, 0}, {x, 0, front - 0.2f}, 0.3f).size(), 1u) << x;
+        EXPECT_EQ(Physics::OverlapBox({x, 0, front - 1}, {1, 1, 0.9f}).size(), 0u) << x;
+        EXPECT_EQ(Physics::OverlapBox({x, 0, front - 1}, {1, 1, 0.9f}, Quat::Euler(0, 45, 0)).size(), 1u) << x;
+    }
+    EXPECT_EQ(capsule.ClosestPoint({25, 0, 10}), Vec3(20.5f, 0, 10));
+}
+
+TEST_F(QueryTest, CastsHonourMasksAndSkipWhatTheyStartIn) {
+    Block({0, 0, 0}, {2, 2, 2});
+    Block({0, 0, 9}, Vec3::One()).Host().SetLayer(5);
+    Block({0, 0, 3}, Vec3::One()).SetTrigger(true);
+    Block({0, 0, 6}, Vec3::One()).Host().SetLayer(Physics::kIgnoreRaysLayer);
+
+    const auto distance = [](float value) { return testing::Field(&RayHit::Distance, value); };
+    EXPECT_THAT(Physics::CastRayAll({}, Vec3::Forward()), testing::ElementsAre(distance(2.5f), distance(8.5f)));
+    EXPECT_EQ(Physics::CastRay({}, Vec3::Forward(), kInfinity, LayerMask::Of({5}))->Distance, 8.5f);
+    EXPECT_FALSE(Physics::CastRay({}, Vec3::Zero()));
+    RayHit buffer[1];
+    EXPECT_EQ(Physics::CastRayInto(buffer, {}, Vec3::Forward()).back().Distance, 2.5f);
+}
+
+TEST_F(QueryTest, AShortSlantedRayOntoHugeGroundIsExact) {
+    Ground();
+    const auto hit = Physics::CastRay({900, 0.5f, -900}, {1, -1, 0}, 1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Point, Vec3(900.5f, 0, -900));
+    EXPECT_EQ(hit->Normal, Vec3::Up());
+}
+
+}  // namespace
+}  // namespace test
