@@ -2,6 +2,7 @@
 
 #include "engine/content/project_settings.h"
 #include "engine/content/scenes.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/scene/runtime.h"
 #include "sample/kit/layers.h"
 #include "sample/prelude.h"
@@ -21,12 +22,23 @@ constexpr SceneRecipe kScenes[] = {
     {"Game", BuildGameScene},
 };
 
+void SeparateLayers(PhysicsSettings& settings) {
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        LayerMask apart;
+        for (int other = layer; other < Layers::kCount; ++other) {
+            if (!layers::Meet(layer, other)) apart = apart | LayerMask::Of({other});
+        }
+        if (apart != LayerMask()) settings.Separate(layer, apart);
+    }
+}
+
 void PublishSettings() {
     SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath), [](ProjectSettings& settings) {
         settings.StartScene = kScenes[0].Name;
         settings.LayerNames = layers::Names();
     });
     ProjectSettings::Apply();
+    SharedAsset<PhysicsSettings>(std::string(PhysicsSettings::kPath), SeparateLayers);
 }
 
 }  // namespace

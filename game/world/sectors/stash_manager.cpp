@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
 #include "game/world/props/pseudo_dynamic_object.h"
+#include "game/world/respawn/object_respawner.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void StashManager::UpdateObjects() {
     AppendHosts(found, RootCity->FindAllInChildren<CityObject>());
     const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
     AppendHosts(found, props);
+    AppendHosts(found, engine::FindAllInScenes<ObjectRespawner>());
 
     std::erase(ObjectsToManage, nullptr);
     for (const Ref<Object>& known : ObjectsToManage) {

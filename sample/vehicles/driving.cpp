@@ -1,0 +1,54 @@
+#include "sample/vehicles/driving.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/world/respawn/object_respawner.h"
+#include "sample/city/places.h"
+#include "sample/ui/hud_frame.h"
+#include "sample/ui/widgets.h"
+#include "sample/vehicles/cars.h"
+
+namespace sample {
+namespace {
+
+constexpr CarModel kAtTheKerb[] = {CarModel::Sports, CarModel::Sedan, CarModel::Pickup, CarModel::Taxi};
+constexpr std::pair<int, CarModel> kInBays[] = {
+    {1, CarModel::Hatchback}, {2, CarModel::Van},     {5, CarModel::Sports},     {8, CarModel::Sedan},
+    {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Sedan},
+};
+
+Button& AddDoorButton(const char* name, Icon icon) {
+    Object& disc = ui::AddHudDisc(ui::Sheet(ui::HudSheet::Controls), name,
+                                  ui::Centred(ui::kBottomRight, {-130, 640}, {140, 140}), icon);
+    disc.SetActive(false);
+    return ui::MakeButton(disc);
+}
+
+void Park(Object& parent, CarModel model, const Spot& spot) {
+    Object& point = parent.CreateChild("Parked" + DesignOf(model).Name(), spot.Position - kRoadToCar, spot.Rotation());
+    auto& respawner = point.Add<ObjectRespawner>();
+    respawner.ObjectPrefab = CarTemplate(model);
+    respawner.RespawnTime = 20;
+}
+
+}  // namespace
+
+void AddVehicleInteraction(Object& managers) {
+    auto& manager = managers.CreateChild("PlayerInteractionsManager").Add<PlayerInteractionsManager>();
+    manager.GetInVehicleButton = AddDoorButton("GetInButton", Icon::Car);
+    manager.GetInVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetIntoVehicle);
+    manager.GetOutVehicleButton = AddDoorButton("GetOutButton", Icon::Exit);
+    manager.GetOutVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
+    manager.m_EnterButtonIcon = manager.GetInVehicleButton->Host().FindChild("Icon")->Get<Image>();
+    manager.GetInSprites.Car = manager.m_EnterButtonIcon->Sprite;
+}
+
+void AddParkedCars() {
+    Object& group = Object::Create("ParkedCars");
+    for (int place = 0; const CarModel model : kAtTheKerb) Park(group, model, places::KerbsideParking(place++));
+    for (const auto& [bay, model] : kInBays) Park(group, model, places::ParkingBay(bay));
+}
+
+}  // namespace sample
