@@ -35,8 +35,7 @@ Object& WakeUpTemplate() {
         auto& wakeUp = root.Add<RagdollWakeUper>();
         wakeUp.WakeUpAnimController = GetUpAnimator();
         wakeUp.RayLayerMask = {kGroundRayMetres};
-        // The clip plays during the blend too.
-        wakeUp.WakeUpFromBackAnimationLength = wakeUp.WakeUpFromChestAnimLength = kGetUpSeconds - wakeUp.BlendTime;
+        wakeUp.WakeUpFromBackAnimationLength = wakeUp.WakeUpFromChestAnimLength = kGetUpSeconds;
 
         root.Add<RagdollStatus>().WaterSensor = AddDrowningSensor(root);
     });
