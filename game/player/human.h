@@ -70,6 +70,8 @@ public:
     /// Also gives the hips an impulse.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning);
     void ClearCurrentRagdoll();
+    /// Gives the model the pose of another with the same bones.
+    void BakeRootModelOnPose(const Object& posed);
 
     /// Immunities to being knocked over by collisions and by explosions. They are counted: each holder sets its own
     /// true and later false.
@@ -85,7 +87,6 @@ public:
     RangedWeaponType GetRangedWeaponType() const;
     bool ChangeTypeOfWeapon(WeaponArchetype archetype);
     bool CheckWeaponAmmoExist() const;
-    void Aim(bool status);
     void Attack();
     void Attack(Ref<HitEntity> target);
     void Attack(Vec3 direction);
@@ -107,15 +108,14 @@ protected:
     void Swim();
     /// Knocks the body over when something has flung it.
     virtual void VelocityCheck();
+    /// Has the speed check measure anew from here, after a moment of grace.
+    void RestartSpeedCheck();
     /// After a collision that hurt.
     virtual void OnCollisionSpecific();
     virtual void DropPickup();
     virtual void OnDieSpecific();
     /// Puts a ragdoll in the body's place and pose, switches the body off, and returns the ragdoll.
     virtual Object& SwapForRagdoll(bool canWakeUp, bool isDrowning);
-
-    /// Copies a pose bone by bone, going by their names.
-    void CopyTransformRecurse(const Object& from, Object& to) const;
 
     Ref<AnimationController> animController;
     Ref<WeaponController> weaponController;
@@ -125,7 +125,7 @@ private:
     bool IsPlayer() const;
     Ref<engine::SoundClip> CurrentStepSound() const;
     Object& TakeRagdoll(bool canWakeUp);
-    void FollowWithCamera(const Object& ragdoll, bool canWakeUp);
+    void FollowWithCamera(bool canWakeUp);
     void StartWakeUp(Object& ragdoll);
 
     Ref<engine::Body> mainRigidbody;
@@ -134,7 +134,6 @@ private:
 
     Ref<Object> specificRagdoll;  ///< the template of a current ragdoll that came from the pool
     Ref<RagdollDrowning> ragdollDrowning;
-    Vec3 velocityDamage;  ///< the ragdoll's launch velocity
     int rdCollInvulCount = 0;
     int rdExpInvulCount = 0;
 

@@ -34,6 +34,10 @@ public:
         bool revertYRotateOnFinish = false;
     };
 
+    /// The sub-panels of the character's controls.
+    static constexpr int kOnFootPanel = 0;
+    static constexpr int kFlightPanel = 1;
+
     StatsManager stats;
     bool WalkByDefault = false;  ///< inverts the walk button
     Ref<engine::SoundSource> StaminaAduioSource;
@@ -109,7 +113,6 @@ public:
     void Resurrect(bool registerInManager) override;
     /// Ends the time as a ragdoll at once.
     void ResetRagdoll();
-    void BakeRootModelOnPose(const Object& posed) { CopyTransformRecurse(posed, *rootModel); }
 
     // Vehicles
     void GetInOutVehicle(bool isIn, bool force, DrivableVehicle& vehicle, bool crash);
@@ -122,6 +125,8 @@ public:
     static void Describe(Description<Player>& type);
 
 private:
+    static constexpr float kStaminaRefillDelay = 1.5f;  ///< seconds
+
     struct Inputs {
         Vec2 moveInput;
         bool crouch = false;
@@ -182,6 +187,8 @@ private:
     void StopWalkingToCar();
     Vec3 SmoothVelocityVector(Vec3 direction);
     void SetOnFoot(bool onFoot);
+    void GetIn(bool force, DrivableVehicle& vehicle);
+    void GetOut(bool force, DrivableVehicle& vehicle, bool crash);
     void AnimateGetInOut(bool isIn, bool force, DrivableVehicle& vehicle, Vec3 offset);
     Routine JumpOut(JumpOutStyle style, Ref<DrivableVehicle> vehicle);
     void DelayedDriverStatusActivator();
@@ -198,7 +205,7 @@ private:
     bool nearWalls = false;
     bool FlyingSound = false;
 
-    float StaminaRefillDelay = 1.5f;  ///< seconds until stamina regenerates
+    float StaminaRefillDelay = kStaminaRefillDelay;  ///< seconds until stamina regenerates
     float timerForStaminaSound = 0;
 
     float MoveToCarTimer = 0;  ///< seconds spent walking to a vehicle that stands still

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/core/bases/found_instance.h"
 
 namespace game {
 
@@ -14,10 +14,8 @@ class StuffHelper;
 class WeaponController;
 
 /// Owns the player: sets it up, keeps its ragdoll, and swaps it for another model and back.
-class PlayerManager : public Component {
+class PlayerManager : public Component, public FoundInstance<PlayerManager> {
 public:
-    static inline Ref<PlayerManager> instance;
-
     LayerMask PlayerSignlineMask;  ///< what blocks the player's sight
     float PlayerSignlineRadius = 50;
     Ref<Object> Skill;  ///< the skill buttons
@@ -36,9 +34,6 @@ public:
     Ref<StuffHelper> DefaultStuffHelper;
     Ref<StuffHelper> DefaultRagdollStuffHelper;
     Ref<PlayerActionController> DefaultActionController;
-
-    /// Empty in a scene without one. Searches the scene until one is found, so prefer `instance` where none may exist.
-    static Ref<PlayerManager> Instance();
 
     Ref<Object> PlayerRagdoll();
     /// What enemies aim at: the driver, the ragdoll or the player itself.
@@ -67,7 +62,8 @@ private:
     void OnCreate() override;
 
     void MakeCurrent(const PlayerSetuperHelper& model);
-    void DismissCurrent();
+    /// Takes the current model out of play. Its object lasts to the end of the frame at least.
+    Object& DismissCurrent();
     void HandOverTo(PlayerSetuperHelper& model, Ref<CameraMode> startMode, const std::string& collisionConfig);
 
     Ref<PlayerSetuperHelper> defaultHelper;

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/core/bases/found_instance.h"
 
 namespace game {
 
 /// The flags that hold for the whole game.
-class GameManager : public Component {
+class GameManager : public Component, public FoundInstance<GameManager> {
 public:
-    static inline Ref<GameManager> instance;
-
     bool IsTransformersGame = false;
-
-    /// The one in the scene; empty when there is none.
-    static Ref<GameManager> Instance();
 
     /// The switch for debug logs and debug drawing.
     static bool ShowDebugs();

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "game/core/bases/found_instance.h"
 #include "game/player/stats/character_stat.h"
-#include "game/prelude.h"
 
 namespace game {
 
-class GameItem;
+class Player;
 
 /// The player's body armour: a second bar in front of the health, refilled from the armour items it owns.
-class BodyArmorManager : public Component {
+class BodyArmorManager : public Component, public FoundInstance<BodyArmorManager> {
 public:
-    static inline Ref<BodyArmorManager> instance;
-
     CharacterStat BodyArmor{"BodyArmor"};
 
-    /// Empty in a scene without one.
-    static Ref<BodyArmorManager> Instance();
-
-    /// Uses up one of an item that is kept in stock, such as armour or a health kit. False when none is owned.
-    static bool UseStockItem(GameItem& item);
+    /// Uses up one of the player's health kits to heal it fully. False when it owns none.
+    static bool UseHealthKit(Player& player);
 
     /// Showing the bar uses an owned item to fill it.
     void EnableSlider(bool value);

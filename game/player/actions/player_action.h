@@ -15,10 +15,14 @@ protected:
     ~IPlayerContext() = default;
 };
 
-/// The context of an ordinary player model.
-class PlayerContext : public Component, public IPlayerContext {
+/// A context that content fills in.
+class SimplePlayerContext : public Component, public IPlayerContext {
 public:
-    Ref<StuffHelper> GetStuffHelper() override;
+    Ref<game::StuffHelper> StuffHelper;
+
+    Ref<game::StuffHelper> GetStuffHelper() override { return StuffHelper; }
+
+    static void Describe(Description<SimplePlayerContext>& type);
 };
 
 /// Something that designers have a player model do at a moment such as entering a vehicle.

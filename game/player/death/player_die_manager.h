@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/bases/found_instance.h"
 #include "game/player/damage/damage_type.h"
-#include "game/prelude.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +18,7 @@ class GameEvent;
 class MenuPanelManager;
 
 /// Runs the sequence after the player's death: fades to black, types a message, and brings the player back.
-class PlayerDieManager : public Component {
+class PlayerDieManager : public Component, public FoundInstance<PlayerDieManager> {
 public:
     struct UILinks {
         Ref<MenuPanelManager> MenuManager;
@@ -36,8 +36,6 @@ public:
 
         static void Describe(Description<RagdolChanger>& type);
     };
-
-    static inline Ref<PlayerDieManager> instance;
 
     UILinks Links;
     float BlackScreenLevel = 1;    ///< the opacity that the fade reaches
@@ -58,9 +56,6 @@ public:
     /// These carry the game time.
     engine::Event<float> PlayerDiedEvent;
     engine::Event<float> PlayerResurrectEvent;
-
-    /// Empty in a scene without one.
-    static Ref<PlayerDieManager> Instance();
 
     /// Starts the sequence, unless it is running.
     void OnPlayerDie();
@@ -90,10 +85,10 @@ private:
     void RessurectPlayer();
     void PlacePlayer();
     void PayRessurectCost();
-    void AnnounceDeath();
 
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;
+    Ref<engine::Animator> panelBefore_;
 };
 
 }  // namespace game

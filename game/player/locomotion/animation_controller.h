@@ -147,6 +147,8 @@ public:
     bool hasWall() const { return hasWall_; }
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
+    /// How hard it moves, forward or sideways, in 0..1.
+    float MoveAmount() const { return std::max(std::abs(forwardAmount), std::abs(strafeAmount)); }
     Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
     void SetSpeedMults(Vec2 multipliers);
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/render/camera.h"
+#include "game/core/maths/fast_math.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 
 namespace game {
@@ -35,6 +36,11 @@ std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(Ref<Object> target,
 
 void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark) {
     if (std::erase(m_DinamicMarks, mark) > 0) mark->FreeResources();
+}
+
+void UIMarkManager::SetTargetStaticMark(Ref<Object> target) {
+    RemoveDinamicMarks(m_StaticMark);
+    m_StaticMark = target ? AddDinamicMark(target, "Quest") : nullptr;
 }
 
 std::shared_ptr<ArrowContainer> UIMarkManager::AddArrow(Ref<Object> target, std::string_view markType) {
@@ -82,12 +88,9 @@ Vec2 UIMarkManager::ViewportPositionOf(const MarkContainer& mark) const {
 
 Vec2 UIMarkManager::EdgeTowards(Vec2 direction) const {
     if (direction == Vec2::Zero()) direction = Vec2::Down();
-    float reach = engine::kInfinity;
-    for (const int axis : {0, 1}) {
-        const float edge = direction[axis] > 0 ? m_RectView.Max()[axis] : m_RectView.Min()[axis];
-        if (direction[axis] != 0) reach = std::min(reach, (edge - CenterViewPort[axis]) / direction[axis]);
-    }
-    return CenterViewPort + direction * reach;
+    const Vec3 centre = Vec3::FromXY(CenterViewPort);
+    const Vec3 outside = centre + FastMath::SetVectorLength(Vec3::FromXY(direction), 2);
+    return FastMath::LineIntersectionRect(centre, outside, m_RectView).XY();
 }
 
 }  // namespace game

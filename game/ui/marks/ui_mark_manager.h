@@ -32,6 +32,8 @@ public:
 
     std::shared_ptr<MarkContainer> AddDinamicMark(Ref<Object> target, std::string_view markType);
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);
+    /// Points the one quest mark at a target; without one it is hidden.
+    void SetTargetStaticMark(Ref<Object> target);
     std::shared_ptr<ArrowContainer> AddArrow(Ref<Object> target, std::string_view markType);
     void RemoveArrow(const std::shared_ptr<ArrowContainer>& arrow);
 
@@ -49,6 +51,7 @@ private:
     /// Where a line from the middle of the view in that direction leaves `m_RectView`.
     Vec2 EdgeTowards(Vec2 direction) const;
 
+    std::shared_ptr<MarkContainer> m_StaticMark;
     std::vector<std::shared_ptr<MarkContainer>> m_DinamicMarks;
     std::vector<std::shared_ptr<ArrowContainer>> m_ArrowContainers;
 };

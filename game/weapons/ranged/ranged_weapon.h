@@ -28,7 +28,8 @@ public:
     float FireKickPower = 0;  ///< the camera's kick, in degrees
     bool IsFiniteAmmo = true;
     float ShootAlarmRange = 10;
-    Ref<Object> Muzzle;  ///< the child named MuzzleName when empty
+    Ref<Object> Muzzle;                  ///< the child named MuzzleName when empty
+    bool IgnoreMuzzleDirection = false;  ///< lets it shoot at what lies behind its muzzle
     float RangedFireDistanceNPC = 15;
     int AmmoCartridgeCapacity = 1;
     int AmmoOutOfCartridgeCount = 0;  ///< its own stock

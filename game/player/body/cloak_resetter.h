@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Holds a cape's cloth still for a few frames after the model appears, so that it does not start from a stale pose.
+class CloakResetter : public Component {
+public:
+    Ref<Component> cloak;
+    int Frames = 1;
+    bool DebugLog = false;
+
+    static void Describe(Description<CloakResetter>& type);
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    int framesToWait = 0;
+    bool reseted = true;
+};
+
+}  // namespace game

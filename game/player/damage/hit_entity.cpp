@@ -1,0 +1,104 @@
+#include "game/player/damage/hit_entity.h"
+
+#include "engine/physics/collider.h"
+#include "engine/reflect/description.h"
+#include "game/player/effects/hit_effects.h"
+#include "game/player/entity_manager.h"
+#include "game/player/player.h"
+#include "game/quests/events/game_event_manager.h"
+#include "game/quests/jobs/job_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace game {
+
+ENGINE_TYPE(HitEntity);
+
+void HitEntity::Describe(Description<HitEntity>& type) {
+    type.Field("Faction", &HitEntity::Faction)
+        .Field("MainCollider", &HitEntity::MainCollider)
+        .Field("HitEffect", &HitEntity::HitEffect)
+        .Field("Immortal", &HitEntity::Immortal)
+        .Field("Health", &HitEntity::Health)
+        .Field("Defence", &HitEntity::Defence)
+        .Field("ExperienceForAKill", &HitEntity::ExperienceForAKill)
+        .Field("NpcShootVectorOffset", &HitEntity::NpcShootVectorOffset)
+        .Field("IsDebug", &HitEntity::IsDebug)
+        .Method("OnDieEventCaller", &HitEntity::OnDieEventCaller);
+}
+
+void HitEntity::Initialization(bool setUpHealth, bool registerInManager) {
+    Dead = false;
+    DiedEvent.Clear();
+    if (setUpHealth) Health.Setup();
+    if (registerInManager) EntityManager::Instance()->Register(*this);
+    LastDamageType = DamageType::Instant;
+}
+
+void HitEntity::Resurrect(bool registerInManager) {
+    if (!Dead) return;
+    Health.Setup();
+    Dead = false;
+    if (registerInManager) EntityManager::Instance()->Register(*this);
+    ResurrectedEvent.Raise();
+}
+
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                      float defenceReduction) {
+    const bool unavoidable = std::exchange(isExecution_, false);
+    if (Dead) return;
+
+    damage -= std::max(Defence.GetValue(damageType) - defenceReduction, 0.0f) * damage;
+    LastHitVector = hitVector;
+    LastHitOwner = owner;
+    LastDamage = damage;
+    LastDamageType = damageType;
+
+    if (!Immortal) {
+        if (unavoidable || !Absorbs(damageType, damage)) Health.Change(-damage);
+        OnHitEvent.Raise(owner);
+        if (Health.Current <= 0 && !UsedHealthKit(damageType)) {
+            ReportKill(damageType);
+            OnDie();
+        }
+        DamageEvent.Raise(damage, owner);
+    }
+    SpecifficEffect(hitPos);
+}
+
+void HitEntity::Die(Ref<HitEntity> lastHitOwner) {
+    isExecution_ = true;
+    // Twice the health, so that only a defence of more than a half can stand it.
+    OnHit(DamageType::Instant, lastHitOwner, Health.Current * 2, {}, {}, 0);
+    isExecution_ = false;
+}
+
+bool HitEntity::OnHealthPickUp(float hp) {
+    if (!Dead && Health.Current < Health.Max) Health.Change(hp);
+    return false;
+}
+
+void HitEntity::SpecifficEffect(Vec3 hitPos) {
+    if (HitEffect == HitEffectType::Blood && BloodHitEffect::instance) BloodHitEffect::instance->Emit(hitPos);
+    if (HitEffect == HitEffectType::Sparks && SparksHitEffect::instance) SparksHitEffect::instance->Emit(hitPos);
+}
+
+void HitEntity::ReportKill(DamageType damageType) {
+    if (Host().Find<IsNpcTutorial>() && !TutorialManager::Instance()->finishedTutorial) {
+        GameEventManager::Instance()->Event.AttackTutorialNpcEvent();
+    }
+    if (JobManager::instance && !Host().Find<Player>() && !Host().Find<VehicleStatus>()) {
+        JobManager::instance->ProcessChangingJob("Kill", engine::EnumName(damageType));
+    }
+}
+
+void HitEntity::OnDie() {
+    if (std::exchange(Dead, true)) return;
+    EntityManager::Instance()->OnDeath(*this);
+    DiedEvent.Raise();
+    if (const auto events = GameEventManager::instance) {
+        events->Event.NpcKilledEvent(Host().Position(), Faction, this, LastHitOwner);
+    }
+}
+
+}  // namespace game

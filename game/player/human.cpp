@@ -1,0 +1,209 @@
+#include "game/player/human.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "engine/reflect/description.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/player/abilities/transformer.h"
+#include "game/player/entity_manager.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/sensors/surface_sensor.h"
+#include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/ranged/ranged_weapon.h"
+
+namespace game {
+namespace {
+
+constexpr int kWakeUpersInStock = 2;
+constexpr float kAlarmShoutRange = 20;
+constexpr float kMaxPlayerHealthForHealthPack = 50;
+
+constexpr float kMinSpeedToFall = 22;  // m/s
+constexpr float kSpeedCheckGrace = 2;  // seconds after being enabled
+constexpr float kBigDynamicDamageFactor = 3;
+constexpr float kFromBehindDamageFactor = 2;
+constexpr float kFromBehindAlignment = 0.2f;
+
+constexpr float kSlowPace = 0.6f;
+constexpr float kSlowPaceDivisor = 4;
+constexpr float kSilentPace = 0.1f;
+
+}  // namespace
+
+ENGINE_TYPE(Human);
+
+void Human::Describe(Description<Human>& type) {
+    type.Extends<HitEntity>()
+        .Field("AudioSource", &Human::AudioSource)
+        .Field("footsteps", &Human::footsteps)
+        .Field("SwimSplashes", &Human::SwimSplashes)
+        .Field("SwimOffset", &Human::SwimOffset)
+        .Field("SwimLerpMult", &Human::SwimLerpMult)
+        .Field("DamagePerDrow", &Human::DamagePerDrow)
+        .Field("Ragdoll", &Human::Ragdoll)
+        .Field("RagdollWakeUper", &Human::RagdollWakeUper)
+        .Field("DestroyTime", &Human::DestroyTime)
+        .Field("LayerNumber", &Human::LayerNumber)
+        .Field("OnCollisionKnockingTreshold", &Human::OnCollisionKnockingTreshold)
+        .Field("rootModel", &Human::rootModel)
+        .Field("IsTransformer", &Human::IsTransformer)
+        .Field("Transformer", &Human::Transformer);
+}
+
+void Human::OnCreate() {
+    if (RagdollWakeUper) PoolManager::Instance()->InitPoolingPrefab(RagdollWakeUper, kWakeUpersInStock);
+}
+
+void Human::OnEnable() {
+    RestartSpeedCheck();
+    if (!animController) animController = Host().Find<AnimationController>();
+}
+
+void Human::Init() {
+    HitEntity::Initialization(true, true);
+}
+
+void Human::Initialization(bool setUpHealth, bool) {
+    HitEntity::Initialization(setUpHealth, true);
+    if (!rootModel) {
+        for (const auto& animator : Host().FindAllInChildren<engine::Animator>()) {
+            if (&animator->Host() != &Host()) rootModel = animator->Host();
+        }
+    }
+    InitializationWithoutHPAndAnimator();
+    if (!AudioSource) AudioSource = Host().FindOrAdd<engine::SoundSource>();
+}
+
+void Human::InitializationWithoutHPAndAnimator() {
+    animController = Host().Find<AnimationController>();
+    weaponController = Host().Find<WeaponController>();
+}
+
+bool Human::IsPlayer() const {
+    return dynamic_cast<const Player*>(this) != nullptr;
+}
+
+Ref<engine::Body> Human::MainRigidbody() {
+    if (!mainRigidbody) mainRigidbody = Host().Find<engine::Body>();
+    return mainRigidbody;
+}
+
+void Human::SetRootModel(Ref<Object> model) {
+    rootModel = model;
+    metarig = hips = nullptr;
+}
+
+Ref<Object> Human::GetMetarig() {
+    if (!metarig) metarig = rootModel->FindChild("metarig");
+    return metarig;
+}
+
+Ref<Object> Human::GetHips() {
+    if (!hips) hips = GetHipsTransform(*rootModel);
+    return hips;
+}
+
+void Human::OnStep() {
+    slowUpdateProc.ProceedOnFixedUpdate();
+    IsInWater = animController->SurfaceSensor->InWater();
+    if (DestroyRagdollTime != 0 && Time::Now() >= DestroyRagdollTime) ClearCurrentRagdoll();
+}
+
+void Human::RestartSpeedCheck() {
+    lastPosition = Host().Position();
+    checkSpeedTimer = kSpeedCheckGrace;
+}
+
+void Human::VelocityCheck() {
+    const float interval = slowUpdateProc.DeltaTime();
+    const float speed = (Host().Position() - lastPosition).Flat().Length() / interval;
+    lastPosition = Host().Position();
+    if (checkSpeedTimer > 0) {
+        checkSpeedTimer -= interval;
+    } else if (speed > kMinSpeedToFall && !RDCollInvul()) {
+        ReplaceOnRagdoll(true, false);
+    }
+}
+
+void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                  float defenceReduction) {
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    EntityManager::Instance()->OverallAlarm(owner, this, Host().Position(), kAlarmShoutRange);
+}
+
+void Human::Drowning(float, float drowningDamageMult) {
+    if (!Dead) OnHit(DamageType::Water, nullptr, DamagePerDrow * drowningDamageMult * Time::Delta(), {}, {}, 0);
+}
+
+void Human::OnContactEnter(const engine::Contact& contact) {
+    if (!RagdollWakeUper || IsInWater || contact.Points.empty()) return;
+
+    const Object& other = contact.Other->Host();
+    float damage = std::abs(contact.ImpactSpeed());
+    if (!IsPlayer() && other.Layer() == engine::Layers::Index("BigDynamic")) damage *= kBigDynamicDamageFactor;
+    if (Dot(Host().Forward(), contact.RelativeVelocity.Normalized()) > kFromBehindAlignment) {
+        damage *= kFromBehindDamageFactor;
+    }
+    if (damage < OnCollisionKnockingTreshold) return;
+
+    const auto vehicle = other.Find<VehicleStatus>();
+    const engine::ContactPoint& point = contact.Points.front();
+    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, damage, point.Position,
+          point.Normal.Normalized(), 0);
+    OnCollisionSpecific();
+}
+
+void Human::OnCollisionSpecific() {
+    if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true, false);
+}
+
+void Human::Swim() {
+    const Vec3 position = Host().Position();
+    const float swimHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight() + SwimOffset;
+    Host().SetPosition(position.WithY(engine::Lerp(position.y, swimHeight, SwimLerpMult * Time::Delta())));
+    if (weaponController->CurrentWeapon()->Host().Name() != "Fists") weaponController->ActivateFists();
+}
+
+void Human::Footsteps() {
+    const SurfaceSensor& sensor = *animController->SurfaceSensor;
+    if (!sensor.AboveGround() && !sensor.InWater()) return;
+
+    float pace = 2 * animController->MoveAmount();
+    if (pace <= kSlowPace) pace /= kSlowPaceDivisor;
+    if (pace <= kSilentPace) return;
+
+    if (!AudioSource->IsPlaying()) {
+        AudioSource->SetClip(CurrentStepSound());
+        AudioSource->Play();
+        timeToClipEnd = AudioSource->Clip()->Length();
+    } else if ((timeToClipEnd -= pace * Time::Delta()) <= 0) {
+        ++stepCount_;
+        AudioSource->PlayOnce(CurrentStepSound());
+        timeToClipEnd = CurrentStepSound()->Length();
+    }
+}
+
+Ref<engine::SoundClip> Human::CurrentStepSound() const {
+    const auto& sounds = animController->SurfaceSensor->InWater() ? SwimSplashes : footsteps;
+    return engine::At(sounds, stepCount_ % std::max<size_t>(sounds.size(), 1));
+}
+
+void Human::OnDie() {
+    HitEntity::OnDie();
+    const bool parkedInPool = Host().IsUnder(PoolManager::Instance()->Host());
+    if (parkedInPool) return;
+    DropPickup();
+    OnDieSpecific();
+}
+
+void Human::OnDieSpecific() {
+    if (!currentRagdoll) ReplaceOnRagdoll(false, IsInWater);
+    PoolManager::Instance()->ReturnToPool(this);
+}
+
+}  // namespace game

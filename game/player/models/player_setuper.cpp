@@ -1,0 +1,99 @@
+#include "game/player/models/player_setuper.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/jointed_renderer.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/player/abilities/super_kick.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/player.h"
+#include "game/player/player_setuper_helper.h"
+#include "game/ui/ui_game.h"
+#include "game/weapons/holding/weapon_controller.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kOnGroundControls = "Canvas/Game/Controls/Character/OnGroundControls";
+constexpr ControlsType kVehiclePanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
+                                           ControlsType::Mech, ControlsType::Tank};
+
+constexpr std::string_view kRightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+constexpr std::string_view kLeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
+constexpr std::pair<std::string_view, std::string_view> kHeldInHand[] = {
+    {"WeaponsPlaceholder", kRightHand},
+    {"LeftWeaponsPlaceholder", kLeftHand},
+    {"HookPlaceholder", kLeftHand},
+};
+
+void Show(const std::vector<Ref<Object>>& buttons, bool shown) {
+    for (const Ref<Object>& button : buttons) button->SetActive(shown);
+}
+
+/// A HUD may lack any panel, and a panel any button.
+void ShowButton(Ref<Object> panel, std::string_view name, bool shown) {
+    if (const Ref<Object> button = panel ? panel->FindChild(name) : nullptr) button->SetActive(shown);
+}
+
+void HandOverWidgets(const PlayerSetuperHelper& to, const PlayerSetuperHelper& from) {
+    to.WeaponController->AmmoText = from.WeaponController->AmmoText;
+    to.WeaponController->WeaponImage = from.WeaponController->WeaponImage;
+    to.PlayerScript->Health.StatDisplay = from.PlayerScript->Health.StatDisplay;
+    to.PlayerScript->stats.stamina.StatDisplay = from.PlayerScript->stats.stamina.StatDisplay;
+    to.AnimationController->SprintButton = from.AnimationController->SprintButton;
+    to.AnimationController->ShootRopeButtons = from.AnimationController->ShootRopeButtons;
+    to.AnimationController->FlyInputs = from.AnimationController->FlyInputs;
+
+    const auto toKick = to.Host().FindInChildren<SuperKick>(engine::Search::IncludeInactive);
+    const auto fromKick = from.Host().FindInChildren<SuperKick>(engine::Search::IncludeInactive);
+    if (toKick && fromKick) toKick->SuperKickButton = fromKick->SuperKickButton;
+}
+
+/// A model that turns into vehicles has transformation buttons in place of those that get in and out.
+void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const Object& hud) {
+    const bool transforms = !transformsInto.empty();
+    const Ref<Object> onFoot = hud.FindChild(kOnGroundControls);
+    ShowButton(onFoot, "Transformation", transforms);
+    ShowButton(onFoot, "GetInButton", !transforms);
+    for (const ControlsType type : kVehiclePanels) {
+        const Ref<Object> panel = ControlsPanelManager::Instance()->GetControlPanel(type);
+        ShowButton(panel, "Transformation", engine::Contains(transformsInto, type));
+        ShowButton(panel, "GetOutButton", !transforms);
+    }
+}
+
+}  // namespace
+
+void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& model) {
+    CameraManager::Instance()->SetCameraTarget(model.PlayerScript->Host());
+}
+
+void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& model, const PlayerSetuperHelper& defaultModel,
+                            Ref<Object> hud) {
+    HandOverWidgets(model, defaultModel);
+    Show(model.AnimationController->ShootRopeButtons, model.Rope);
+    Show(model.AnimationController->FlyInputs, model.SuperFly);
+    ShowVehicleButtons(model.TransformationControlsPanels, hud ? *hud : UIGame::Instance()->Host());
+}
+
+Object& PlayerSetuper::SwitchModel(const PlayerSetuperHelper& character, const Object& newModel,
+                                   const Object& oldModel) {
+    Object& model = SwitchTransformationModel(newModel, oldModel);
+    for (const auto& [name, hand] : kHeldInHand) {
+        if (const Ref<Object> held = oldModel.FindDescendant(name)) {
+            held->SetParent(*model.FindChild(hand), engine::Keep::LocalPose);
+        }
+    }
+    character.Host().Get<engine::Animator>().SetRig(model.Get<engine::Animator>().Rig());
+    return model;
+}
+
+Object& PlayerSetuper::SwitchTransformationModel(const Object& newModel, const Object& oldModel) {
+    Object& model = newModel.Clone(oldModel.Position(), oldModel.Rotation(), oldModel.Parent());
+    for (const auto& skin : model.FindAllInChildren<engine::JointedRenderer>()) {
+        skin->Shadow = engine::ShadowCasting::Moving;
+    }
+    return model;
+}
+
+}  // namespace game

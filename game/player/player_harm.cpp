@@ -1,0 +1,200 @@
+// What hurts the player and what protects it; its death, and its body's side of coming back.
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/camera_input/effects/effect_manager.h"
+#include "game/camera_input/effects/fall.h"
+#include "game/camera_input/effects/rumbles.h"
+#include "game/camera_input/modes/camera_mode.h"
+#include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/npc/explosions/explosion.h"
+#include "game/npc/ragdoll/ragdoll_status.h"
+#include "game/npc/ragdoll/ragdoll_wake_uper.h"
+#include "game/npc/status/driver_status.h"
+#include "game/player/abilities/transformer.h"
+#include "game/player/death/player_die_manager.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/player.h"
+#include "game/player/rope/rope.h"
+#include "game/player/sensors/surface_sensor.h"
+#include "game/player/skills/skill_controller.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kHarmlessFallSpeed = 10;  // m/s
+constexpr float kReferenceMass = 75;      // kg
+
+// The landing with which a level begins must not shake the camera.
+constexpr float kQuietStartSeconds = 5;
+constexpr float kSuperheroQuietStartSeconds = 2;
+
+void ShakeCamera(float impactSpeed) {
+    const Ref<Fall> fall = EffectManager::Instance()->Create<Fall>();
+    fall->ImpactVelocity = impactSpeed;
+    fall->Play();
+}
+
+template <class T>
+Ref<T> FindIn(Ref<Object> ragdoll) {
+    return ragdoll ? ragdoll->FindInChildren<T>() : nullptr;
+}
+
+}  // namespace
+
+bool Player::Absorbs(DamageType damageType, float damage) {
+    if (UsedBodyArmor(damageType, -damage)) return true;
+    return !skillController || skillController->playerState != SkillController::PlayerState::Idle;
+}
+
+bool Player::UsedBodyArmor(DamageType damageType, float amount) {
+    const Ref<BodyArmorManager> armor = BodyArmorManager::instance;
+    if (damageType == DamageType::Water || !armor || armor->BodyArmor.Current <= 0) return false;
+    armor->Change(amount);
+    return true;
+}
+
+bool Player::UsedHealthKit(DamageType damageType) {
+    const bool treatable = damageType == DamageType::MeleeHit || damageType == DamageType::Bullet;
+    return treatable && BodyArmorManager::UseHealthKit(*this);
+}
+
+void Player::AddHealth(float amount) {
+    Health.Change(amount);
+    if (InitiatedDriverStatus) InitiatedDriverStatus->Health.Change(amount);
+    if (const auto ragdoll = FindIn<RagdollStatus>(currentRagdoll)) ragdoll->Health.Change(amount);
+}
+
+void Player::UpdateOnFallImpact() {
+    if (!animController) return;
+    const auto handler = animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact;
+    animController->OnFallImpactCallback = {this, handler};
+}
+
+void Player::OnFallImpact(Vec3 velocity) {
+    const float speed = std::abs(velocity.y);
+    if (speed > kHarmlessFallSpeed && !IsInWater) {
+        const float damage = engine::Square(speed - kHarmlessFallSpeed) * rigidbody->Mass() / kReferenceMass;
+        OnHit(DamageType::Collision, nullptr, damage, Host().Position(), Host().Up(), 0);
+        Human::OnCollisionSpecific();
+    }
+    if (Time::SinceSceneLoad() > kQuietStartSeconds) ShakeCamera(speed);
+}
+
+void Player::OnFallImpactSuperhero(Vec3 velocity) {
+    const float speed = Scale(velocity, TriggerSpeedMults).Length();
+    if (Time::SinceSceneLoad() < kSuperheroQuietStartSeconds || speed < TriggerSpeed || IsInWater) return;
+    ShakeCamera(speed);
+    LandingExplosion();
+}
+
+void Player::LandingExplosion() {
+    if (!UseSuperLandingExplosion || !LandingExplosionPrefab) return;
+    const Vec3 ground = Host().Position().WithY(animController->SurfaceSensor->CurrGroundSurfaceHeight());
+    PoolManager::Instance()
+        ->GetFromPool<Explosion>(LandingExplosionPrefab, ground + LandingExplosionOffset)
+        ->Init(this, {Host()});
+}
+
+void Player::OnContactEnter(const engine::Contact& contact) {
+    const int layer = contact.Other->Host().Layer();
+    if (IsSwiming || layer == engine::Layers::Index("SmallDynamic")) return;
+    if (animController->useSuperheroLandings && layer != engine::Layers::Index("BigDynamic")) return;
+    Human::OnContactEnter(contact);
+}
+
+void Player::OnCollisionSpecific() {
+    if (!IsTransformer && animController->NeedCollisionCheckInCurrentState()) Human::OnCollisionSpecific();
+}
+
+void Player::VelocityCheck() {
+    if (animController->NeedSpeedCheckInCurrentState()) Human::VelocityCheck();
+}
+
+Object& Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
+    EffectManager::Instance()->Create<SprintShake>()->Stop();
+    if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
+    return Human::SwapForRagdoll(canWakeUp, isDrowning);
+}
+
+void Player::ResetRagdoll() {
+    if (const auto wakeUper = FindIn<game::RagdollWakeUper>(currentRagdoll)) wakeUper->DeInitRagdoll(Dead, false, true);
+}
+
+void Player::OnDie() {
+    OnDieAction(Dead);
+    if (skillController) skillController->EventWhenPlayerDie();
+    if (const auto autoRun = AutoRunManager::Instance()) autoRun->StopAutoRun();
+}
+
+void Player::OnDieAction(bool notDie) {
+    if (notDie) return;
+    // Set first, so that the death is not announced as a kill.
+    Dead = true;
+    if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
+        vehicles.DieInCar();
+    } else {
+        Human::OnDie();
+        PlayerDieManager::Instance()->OnPlayerDie();
+    }
+    if (IsTransformer) Transformer->DeInit();
+}
+
+void Player::OnDieSpecific() {
+    if (!currentRagdoll) return ReplaceOnRagdoll(false, IsSwiming);
+    if (const auto wakeUper = FindIn<game::RagdollWakeUper>(currentRagdoll))
+        wakeUper->DeInitRagdoll(true, false, false);
+}
+
+void Player::Resurrect(bool) {
+    ResetRagdoll();
+    HitEntity::Resurrect(true);
+    ClearCurrentRagdoll();
+    StopRoutines();
+    MoveToCar = false;
+    ResetMoveState();
+    RestoreBody();
+    RestoreView();
+    if (const auto traffic = TrafficManager::instance) traffic->ResetTransformersSpawnTime();
+    if (IsTransformer) Transformer->Init(TransformerForm::Robot);
+    animController->ExitAnimEnd();
+}
+
+void Player::RestoreBody() {
+    Host().SetParent(nullptr);
+    Host().SetActive(true);
+    SetEnabled(true);
+    SetOnFoot(true);
+    rigidbody->SetKinematic(false);
+    rigidbody->SetVelocity({});
+    Health.Setup();
+    stats.stamina.Setup();
+    CheckReloadOnWakeUp();
+
+    IsInWater = IsSwiming = IsDrowning = false;
+    animController->SurfaceSensor->Reset();
+    BodyAnimator().SetEnabled(true);
+    BodyAnimator().Rebind();
+    if (animController->rope) animController->rope->Disable();
+    animController->Reset();
+    animController->ClimbEnd();
+    animController->ResetCollisionNormal();
+}
+
+void Player::RestoreView() {
+    CameraManager& camera = *CameraManager::Instance();
+    camera.SetCameraTarget(Host());
+    camera.ResetCameraMode();
+    camera.ActivateModeOnStart->SetCameraConfigMode("Default");
+    camera.GetCurrentCameraMode()->Reset();
+    Controls::SetControlsSubPanel(ControlsType::Character, kOnFootPanel);
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/player/stats/player_info_manager.h"
+
+#include "engine/content/scenes.h"
+#include "game/core/profile/base_profile.h"
+#include "game/player/player_manager.h"
+#include "game/ui/ui_game.h"
+#include "game/weapons/holding/weapon_controller.h"
+
+namespace game {
+namespace {
+
+using Counter = PlayerInfoType;
+
+constexpr std::string_view kKeySuffix = "PlayerInfo";
+constexpr std::string_view kGameScene = "Game";
+constexpr std::string_view kMenuScene = "Menu";
+constexpr float kMoneyVipPercent = 10;
+constexpr float kExperienceVipPercent = 20;
+constexpr int kLargeSaveStep = 1000;
+
+/// What a new game keeps.
+constexpr Counter kNotClearedInfo[] = {
+    Counter::AllReceivedGems,      Counter::TotalReceivedMoney,   Counter::TotalSpentMoney,
+    Counter::TotalTimeInGame,      Counter::TotalSpentGems,       Counter::TotalTimeOnGameScene,
+    Counter::TotalTimeOnMenuScene, Counter::TotalTimeOnShopScene,
+};
+
+std::string KeyOf(Counter counter) {
+    return engine::EnumName(counter).append(kKeySuffix);
+}
+
+}  // namespace
+
+ENGINE_TYPE(PlayerInfoManager);
+
+PlayerInfoManager::InfoItem PlayerInfoManager::InfoItem::DefaultFor(PlayerInfoType infoType) {
+    switch (infoType) {
+        case Counter::Money:
+            return {.maxValue = MoneyMaxValue, .vipMultipler = kMoneyVipPercent, .changeToSave = kLargeSaveStep};
+        case Counter::Experience: return {.vipMultipler = kExperienceVipPercent, .changeToSave = kLargeSaveStep};
+        case Counter::LvL: return {.minValue = 1, .maxValue = LevelMaxValue, .Value = 1, .lastSavedValue = 1};
+        case Counter::VipLvL: return {.maxValue = VipLvLmaxValue};
+        case Counter::TotalSpentMoney:
+            return {.minValue = -UniversalMaxValue, .vipMultipler = 0, .changeToSave = kLargeSaveStep};
+        case Counter::TotalSpentGems:
+        case Counter::TotalExchangedGems: return {.minValue = -UniversalMaxValue, .vipMultipler = 0};
+        default: return {};
+    }
+}
+
+void PlayerInfoManager::InfoItem::ChangeCurrentValue(int64_t amount) {
+    Value = static_cast<int>(std::clamp<int64_t>(Value + amount, minValue, maxValue));
+    lastValueChange = engine::ToInt(static_cast<double>(amount));
+}
+
+void PlayerInfoManager::OnCreate() {
+    if (!RegisterForWholeRun()) return;
+    engine::Scenes::Loaded().Add(this, &PlayerInfoManager::OnSceneLoaded);
+    engine::Scenes::Unloaded().Add(this, &PlayerInfoManager::OnSceneUnloaded);
+    InitInfoDictionary();
+}
+
+void PlayerInfoManager::OnAppPause(bool paused) {
+    if (paused) SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnAppQuit() {
+    // Putting the weapon away returns its rounds to the saved stock.
+    if (const auto players = PlayerManager::instance; players && players->DefaultWeaponController) {
+        players->DefaultWeaponController->Deinitialization();
+    }
+    SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.Name() != kGameScene && scene.Name() != kMenuScene) return;
+    infoEvents[Counter::Gems].AddOnce(this, &PlayerInfoManager::SaveRecievedGems);
+    infoEvents[Counter::Money].AddOnce(this, &PlayerInfoManager::AddReceivedMoney);
+    if (const auto ui = UIGame::instance) ui->OnPausePanelOpen.AddOnce(this, &PlayerInfoManager::SaveAllInfoValues);
+}
+
+void PlayerInfoManager::OnSceneUnloaded(const std::string& name) {
+    if (name != kGameScene && name != kMenuScene) return;
+    for (auto& [counter, listeners] : infoEvents) listeners.Clear();
+    SaveAllInfoValues();
+}
+
+void PlayerInfoManager::InitInfoDictionary() {
+    const engine::Preferences::Batch batch;
+    for (const Counter counter : engine::EnumValues<Counter>()) {
+        InfoItem& item = InfoItems[counter] = InfoItem::DefaultFor(counter);
+        item.Value = std::clamp(BaseProfile::ResolveValue(KeyOf(counter), item.Value), item.minValue, item.maxValue);
+    }
+}
+
+void PlayerInfoManager::ClearPlayerInfo() {
+    const engine::Preferences::Batch batch;
+    for (const Counter counter : engine::EnumValues<Counter>()) {
+        if (!engine::Contains(kNotClearedInfo, counter)) BaseProfile::ClearValue(KeyOf(counter));
+    }
+    BaseProfile::StoreValue(BaseProfile::ResolveValue(KeyOf(Counter::AllReceivedGems), 0), KeyOf(Counter::Gems));
+    if (instance) instance->InitInfoDictionary();
+}
+
+void PlayerInfoManager::SetInfoValue(PlayerInfoType infoType, int value) {
+    InfoItem& item = InfoItems.at(infoType);
+    item.ChangeCurrentValue(int64_t{value} - item.Value);
+    CallChangeEvents(infoType);
+}
+
+void PlayerInfoManager::ChangeInfoValue(PlayerInfoType infoType, int amount, bool useVipMultipler) {
+    if (useVipMultipler) {
+        const auto plain = static_cast<float>(amount);
+        amount = engine::ToInt(GetVipMult(infoType) * plain / 100 + plain);
+    }
+    InfoItems.at(infoType).ChangeCurrentValue(amount);
+    CallChangeEvents(infoType);
+}
+
+float PlayerInfoManager::GetVipMult(PlayerInfoType infoType, int vipLevel) const {
+    return InfoItems.at(infoType).vipMultipler * static_cast<float>(vipLevel);
+}
+
+float PlayerInfoManager::GetVipMult(PlayerInfoType infoType) const {
+    return GetVipMult(infoType, GetInfoValue(Counter::VipLvL));
+}
+
+int PlayerInfoManager::GetVipAmount(PlayerInfoType infoType, int amount) const {
+    return engine::ToInt(GetVipMult(infoType) * static_cast<float>(amount) / 100);
+}
+
+void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType infoType, OnInfoValueChanged onValueChanged) {
+    infoEvents[infoType].Add(std::move(onValueChanged));
+}
+
+void PlayerInfoManager::RemoveOnValueChangedEvent(PlayerInfoType infoType, const OnInfoValueChanged& onValueChanged) {
+    infoEvents[infoType].Remove(onValueChanged);
+}
+
+void PlayerInfoManager::SaveAllInfoValues() {
+    if (instance != this) return;
+    const engine::Preferences::Batch batch;
+    for (const auto& [counter, item] : InfoItems) BaseProfile::StoreValue(item.Value, KeyOf(counter));
+}
+
+void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
+    InfoItem& item = InfoItems.at(infoType);
+    if (item.Value - item.lastSavedValue >= item.changeToSave) {
+        BaseProfile::StoreValue(item.Value, KeyOf(infoType));
+        item.lastSavedValue = item.Value;
+    }
+    infoEvents[infoType].Raise(item.Value);
+}
+
+void PlayerInfoManager::SaveRecievedGems() {
+    if (const int change = InfoItems.at(Counter::Gems).lastValueChange; change > 0) {
+        Add(Counter::AllReceivedGems, change);
+    }
+}
+
+void PlayerInfoManager::AddReceivedMoney() {
+    if (const int change = InfoItems.at(Counter::Money).lastValueChange; change >= 0) {
+        Add(Counter::TotalReceivedMoney, change);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/quests/events/game_event_manager.h"
+
+#include "game/core/profile/base_profile.h"
+#include "game/quests/model/qwest.h"
+#include "game/ui/marks/ui_mark_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(GameEventManager);
+
+void GameEventManager::RefreshQwestArrow() const {
+    const Ref<UIMarkManager> marks = UIMarkManager::instance;
+    if (!marks) return;
+    const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const bool shown = target && BaseProfile::ResolveValue(engine::EnumName(QwestProfileList::QwestArrow), true);
+    marks->SetTargetStaticMark(shown ? target : nullptr);
+}
+
+}  // namespace game

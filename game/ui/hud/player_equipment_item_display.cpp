@@ -1,0 +1,47 @@
+#include "game/ui/hud/player_equipment_item_display.h"
+
+#include "engine/reflect/description.h"
+#include "engine/ui/label.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/economy/items/simple_items.h"
+#include "game/economy/shop/shop_manager.h"
+
+namespace game {
+namespace {
+
+engine::RunState<engine::Event<const GameItem&, int>> onAmountChanged;
+
+}  // namespace
+
+ENGINE_TYPE(PlayerEquipmentItemDisplay);
+
+void PlayerEquipmentItemDisplay::Describe(Description<PlayerEquipmentItemDisplay>& type) {
+    type.Field("gameItem", &PlayerEquipmentItemDisplay::gameItem)
+        .Field("amountText", &PlayerEquipmentItemDisplay::amountText)
+        .Method("UpdateValue", &PlayerEquipmentItemDisplay::UpdateValue);
+}
+
+void PlayerEquipmentItemDisplay::CallEvent(const GameItem& item, int amount) {
+    onAmountChanged->Raise(item, amount);
+}
+
+void PlayerEquipmentItemDisplay::UpdateValue() {
+    onAmountChanged->AddOnce(this, &PlayerEquipmentItemDisplay::ChangeText);
+    const int owned = ShopManager::OwnedCount(*gameItem);
+    ChangeText(*gameItem, owned);
+
+    // Armour that was bought while the HUD was away is put on.
+    if (std::exchange(initialized, true) && owned > 0 && gameItem.As<GameItemBodyArmor>()) {
+        BodyArmorManager::Instance()->EnableSlider(true);
+    }
+}
+
+void PlayerEquipmentItemDisplay::OnDisable() {
+    onAmountChanged->RemoveAll(this);
+}
+
+void PlayerEquipmentItemDisplay::ChangeText(const GameItem& item, int amount) {
+    if (item.ID == gameItem->ID) amountText->Text = std::to_string(amount);
+}
+
+}  // namespace game
