@@ -7,6 +7,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/stats/stats_list.h"
 #include "game/quests/model/qwest.h"
+#include "game/vehicles/garage/garage_manager.h"
 #include "game/weapons/weapon_types.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     PlayerStoreProfile::ClearLoadout();
     FactionsManager::ClearPlayerRelations();
     PlayerInfoManager::ClearPlayerInfo();
+    GarageManager::ClearGarageInfo();
 }
 
 }  // namespace game

@@ -1,0 +1,113 @@
+#include "sample/hero/hero.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "game/npc/explosions/particle_timers.h"
+#include "game/player/actions/player_action_controller.h"
+#include "game/player/body/hand_ik.h"
+#include "game/player/effects/on_level_up_effect_enabler.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/models/player_initializer.h"
+#include "game/player/player.h"
+#include "game/player/player_setuper_helper.h"
+#include "game/player/skills/skill_controller.h"
+#include "game/vehicles/dont_go_through_things.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "sample/arsenal/arsenal.h"
+#include "sample/characters/hero_locomotion.h"
+#include "sample/characters/ragdoll.h"
+#include "sample/city/places.h"
+#include "sample/hero/upgrades.h"
+#include "sample/kit/effects.h"
+#include "sample/kit/layers.h"
+#include "sample/people/stand_ins.h"
+#include "sample/sounds/world_sounds.h"
+
+namespace sample {
+namespace {
+
+Player& AddPlayer(Object& hero, const Look& look) {
+    auto& player = hero.Add<Player>();
+    player.Faction = Faction::Player;
+    player.NpcShootVectorOffset = {0, 1.2f, 0};
+    player.stats.upgradeValues = UpgradeTable();
+    player.stats.TimeForFullStaminaRegeneration = 12;
+    player.StaminaPerSwim = 2.5f;
+    player.Ragdoll = RagdollTemplate(look);
+    player.RagdollWakeUper = WakeUpTemplate();
+    player.DriverStatusPrefab = DriverStatusTemplate();
+    player.BlockedLayerMask = LayerMask::Of({layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic});
+    player.skillController = hero.Add<SkillController>();
+    player.agent = hero.Add<NavAgent>();
+    player.agent->SetEnabled(false);
+    return player;
+}
+
+void AddSounds(Player& player) {
+    player.AudioSource = AddWorldSource(player.Host().CreateChild("Steps"), 0.6f);
+    player.footsteps = TakesOf(Sound::Footstep);
+    player.SwimSplashes = TakesOf(Sound::Swim);
+    player.FlySounds = TakesOf(Sound::WindLoop);
+    player.StaminaAduioSource = AddWorldSource(player.Host().CreateChild("Breath"), 0.5f);
+    player.StaminaAduioSource->SetClip(ClipOf(Sound::Grunt));
+}
+
+void AddHandIk(Object& hero) {
+    auto& hand = hero.Add<ShootinIKHandler>();
+    hand.leftIKHandTarget = hero.CreateChild("LeftHandTarget");
+    hand.leftIKHandHint = hero.CreateChild("LeftElbowHint", {-0.6f, 0.9f, 0.2f});
+}
+
+/// A fountain of sparks and a fanfare.
+void AddLevelUpEffect(Object& hero) {
+    Object& effect = hero.CreateChild("LevelUp", {0, 0.2f, 0}, Quat::LookRotation(Vec3::Up(), Vec3::Back()));
+    ParticleEmitter& sparks = effects::AddSparks(effect, 2);
+    sparks.Burst = 80;
+    sparks.Lifetime = {0.7f, 1.3f};
+    SoundSource& fanfare = AddWorldSource(effect);
+    fanfare.SetClip(ClipOf(Sound::LevelUp));
+    fanfare.PlayOnEnable = true;
+    effect.Add<DelayedDisableObject>().Delay = 2;
+    effect.SetActive(false);
+    hero.Add<OnLevelUpEffectEnabler>().Effect = effect;
+}
+
+void DescribeModel(Object& hero) {
+    auto& model = hero.Add<PlayerSetuperHelper>();
+    model.PlayerScript = hero.Get<Player>();
+    model.WeaponController = hero.Get<WeaponController>();
+    model.AnimationController = hero.Get<AnimationController>();
+    model.Initializer = hero.Add<PlayerInitializer>();
+    model.Rope = model.SuperFly = true;
+}
+
+void BuildHero(Object& hero, const Look& look) {
+    hero.SetTag("Player");
+    hero.SetLayer(layers::kCharacter);
+    Player& player = AddPlayer(hero, look);
+    SetUpLocomotion(hero, look);
+    player.MainCollider = hero.Get<Collider>();
+    hero.Add<DontGoThroughThings>().layerMask = layers::kScenery;
+    hero.Add<PlayerActionController>();
+
+    AddSounds(player);
+    AddHandIk(hero);
+    AddLevelUpEffect(hero);
+    ArmHero(hero, *player.rootModel);
+    DescribeModel(hero);
+}
+
+}  // namespace
+
+Object& AddHero() {
+    Object& hero = Object::Create("Player");
+    BuildHero(hero, HeroLook());
+    hero.SetPose(places::kStart.Position, places::kStart.Rotation());
+    return hero;
+}
+
+Object& SecondHeroTemplate() {
+    return SharedTemplate("Hero/SecondHero", [](Object& hero) { BuildHero(hero, SecondHeroLook()); });
+}
+
+}  // namespace sample

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sample/prelude.h"
+
+namespace sample {
+
+/// Puts the playable hero into the scene, at the start.
+Object& AddHero();
+
+/// The template of another playable model, which the hero can change into.
+Object& SecondHeroTemplate();
+
+}  // namespace sample
