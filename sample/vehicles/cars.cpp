@@ -87,7 +87,7 @@ void AddPoints(DrivableCar& car, const CarShape& shape) {
     const Vec3 hips = CarShape::kDriverHips + kRoadToCar;
     points.CenterOfMass = root.CreateChild("CenterOfMass", {0, -0.1f, (shape.FrontAxle + shape.RearAxle) / 2});
     points.DriverPosition = group.CreateChild("Driver", hips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver");
+    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, -0.2f, shape.Nose});
     for (const Vec3 place : EntryPoints(hips, kRoadToCar.y)) {
         points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sample/prelude.h"
+
+namespace sample {
+
+/// Adds the traffic manager, with its road maps, cars, police and pedestrians.
+void AddTraffic(Object& parent);
+
+}  // namespace sample
