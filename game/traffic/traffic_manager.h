@@ -81,6 +81,11 @@ public:
     void FreeTransformerVehicleSlot() { --currentTransformersCount; }
     void ResetTransformersSpawnTime() { lastTransformerSpawnTime = Time::Now(); }
 
+    /// Sends a car round the waypoints. There is one at a time, and it is not counted.
+    void SpawnQuestCar(const DrivableVehicle& carPrefab, Vec3 spawnPos, Vec3 startDir, std::vector<Vec3> waypoints);
+    /// Puts an NPC on the street without counting it.
+    Ref<BaseStatusNPC> SpawnConcreteNpcAtPoint(Object& baseNpc, Vec3 bestPoint);
+
     void TrafficVehicleOutOfRange(DrivableVehicle& vehicle);
     void ClearTraffic();
     /// Sends officers on foot back to their quiet ways, and removes the cars that chase.
@@ -140,6 +145,7 @@ private:
 
     std::vector<Ref<BaseNPC>> spawnedNpcs;
     std::vector<Ref<DrivableVehicle>> spawnedVehicle;
+    Ref<DrivableVehicle> questVehicle;
     int currentVehicleCount = 0;
     int currentPedestrianCount = 0;
     int currentCopsVehicleCount = 0;

@@ -94,6 +94,13 @@ int TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     return 1;
 }
 
+Ref<BaseStatusNPC> TrafficManager::SpawnConcreteNpcAtPoint(Object& baseNpc, Vec3 bestPoint) {
+    BaseNPC& npc = *PoolManager::Instance()->GetFromPool<BaseNPC>(baseNpc, bestPoint);
+    npc.Host().SetParent(Host());
+    Enlist(npc);
+    return npc.StatusNpc;
+}
+
 void TrafficManager::TakePedestrianSlot(Ref<BaseNPC> npc) {
     ++currentPedestrianCount;
     if (npc) Enlist(*npc);

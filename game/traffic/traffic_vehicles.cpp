@@ -3,6 +3,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
+#include "game/quests/events/game_event_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/traffic/spawning/vehicle_drivers_weight.h"
 #include "game/traffic/traffic_driver.h"
@@ -57,6 +58,26 @@ int TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
         StartDriving(driver.Get<TrafficDriver>(), vehicle, *spot);
     }
     return 1;
+}
+
+void TrafficManager::SpawnQuestCar(const DrivableVehicle& carPrefab, Vec3 spawnPos, Vec3 startDir,
+                                   std::vector<Vec3> waypoints) {
+    if (questVehicle) return Log::Error("Try spawn too match quest vehicles");
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    DrivableVehicle& car = PlaceVehicle(carPrefab, spawnPos, startDir);
+    questVehicle = car;
+    const auto release = [this](Object&) {
+        questVehicle = nullptr;
+        GameEventManager::Instance()->ReturnQuestCar();
+    };
+    pool->AddBeforeReturnEvent(car, {this, release});
+
+    SeatDriverNpc(car, carPrefab);
+    auto& autopilot = MountDriver(car, *m_CopsSpawnList.GetListByStar(1)->m_AutoPilotPrefab).Get<Autopilot>();
+    pool->AddBeforeReturnEvent(autopilot, {&autopilot, &Autopilot::DeInit});
+    autopilot.InitWaypointTour(std::move(waypoints), *car.MainRigidbody());
+    if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
+    GameEventManager::Instance()->AddQuestCar(car);
 }
 
 DrivableVehicle& TrafficManager::PlaceVehicle(const DrivableVehicle& prefab, Vec3 position, Vec3 heading) {

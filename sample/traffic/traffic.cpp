@@ -14,9 +14,6 @@
 namespace sample {
 namespace {
 
-constexpr int kMostVehicles = 20;
-constexpr int kMostPedestrians = 30;
-
 /// Adds everybody who has a role, with equal shares of that many percent.
 void AddPeople(PrefabDistribution& mix, Object& (*templateOf)(NpcRole, int), NpcRole role, float percent) {
     const int count = Count(LooksOf(role));
@@ -70,8 +67,6 @@ void AddTraffic(Object& parent) {
     traffic.RoadLineSize = street_plan::kLaneWidth;
     traffic.SideWalkLineSize = 0.9f;
     traffic.CollisionDetectionLayes = LayerMask::Of({layers::kBigDynamic, layers::kCharacter});
-    traffic.MaxCountVehicles = kMostVehicles;
-    traffic.MaxCountPedestrians = kMostPedestrians;
 
     traffic.m_CitizenSpawnVehicles = SpawnList("Citizens", CivilianCars(), TrafficDriverTemplate());
     traffic.m_CopsSpawnList.m_Details = {SpawnList("Police", std::array{CarModel::Police}, AutopilotTemplate())};

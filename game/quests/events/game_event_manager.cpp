@@ -3,6 +3,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/quests/model/qwest.h"
 #include "game/ui/marks/ui_mark_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace game {
 
@@ -14,6 +15,16 @@ void GameEventManager::RefreshQwestArrow() const {
     const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
     const bool shown = target && BaseProfile::ResolveValue(engine::EnumName(QwestProfileList::QwestArrow), true);
     marks->SetTargetStaticMark(shown ? target : nullptr);
+}
+
+void GameEventManager::AddQuestCar(DrivableVehicle& vehicle) {
+    spyingQuestVehicle = vehicle;
+    vehicle.QuestTarget = true;
+}
+
+void GameEventManager::ReturnQuestCar() {
+    std::exchange(spyingQuestVehicle, {})->QuestTarget = false;
+    Event.ToFarFromQuestTargetEvent();
 }
 
 }  // namespace game

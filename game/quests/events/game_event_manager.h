@@ -54,8 +54,14 @@ public:
     /// Points the HUD's arrow at the marked quest's target, or hides it.
     void RefreshQwestArrow() const;
 
+    /// The car that a spying task has the player follow.
+    void AddQuestCar(DrivableVehicle& vehicle);
+    void ReturnQuestCar();
+
 private:
     void OnCreate() override { RegisterIfFirst(); }
+
+    Ref<DrivableVehicle> spyingQuestVehicle;
 };
 
 }  // namespace game
