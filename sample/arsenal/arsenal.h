@@ -20,15 +20,17 @@ void AddWeaponModel(Object& object, Arm arm);
 /// Bare hands as a child of `holder`, striking with a trigger under each of the two grips.
 Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip);
 
-/// The shop, the item registry, the ammunition stocks and the shared shot effects. They come after the player.
+/// The shop, the item registry, the ammunition stocks, the shot effects and the weapon panel. They come after the
+/// player.
 void AddArsenal();
-/// The items, which can be asked for before or after AddArsenal.
+/// The items of the Game scene, which can be asked for before or after AddArsenal.
 GameItemWeapon& WeaponItem(Arm arm);
+/// Throws for a weapon that needs no ammunition.
 GameItemAmmo& AmmoItem(Arm arm);
 GameItem& HealthKitItem();
 GameItem& BodyArmorItem();
 
-/// Gives a hero in the scene its weapon slots, with the HUD's weapon button and panel.
+/// Gives a hero fists and a slot for each weapon; one in the scene also gets the HUD's weapon display and the kick.
 void ArmHero(Object& hero, Object& model);
 
 }  // namespace sample

@@ -33,6 +33,8 @@ constexpr Layer kLayers[] = {
     {kNpcSensor, "NpcSensor", kMovers},
     {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
     {kMiniMap, "MiniMap", {}},
+    {kStrike, "Strike", kMovers},
+    {kProjectile, "Projectile", kSolids | LayerMask::Of({kWorldEdge})},
 };
 
 bool Admits(int layer, int other) {

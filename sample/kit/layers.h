@@ -26,6 +26,8 @@ inline constexpr int kWorldEdge = 18;      ///< the unseen walls round the city
 inline constexpr int kNpcSensor = 19;      ///< what people see, and what is in their way
 inline constexpr int kWaterSensor = 20;
 inline constexpr int kMiniMap = 21;
+inline constexpr int kStrike = 24;  ///< the triggers of blows and kicks
+inline constexpr int kProjectile = 25;
 
 /// Everything that stands still and is solid.
 inline constexpr engine::LayerMask kScenery = engine::LayerMask::Of({kTerrain, kSimpleStatic, kComplexStatic});

@@ -23,7 +23,8 @@ class ShopManager : public Component, public FoundInstance<ShopManager> {
 public:
     bool ShowDebug = false;
     game::ShopIcons ShopIcons;
-    Ref<Object> Ammobutton;  ///< shown while the last saved stock of ammunition is empty
+    Ref<Object> Ammobutton;                   ///< shown while the last saved stock of ammunition is empty
+    Ref<Object> BuyGemsPanel, BuyMoneyPanel;  ///< shown when a purchase cannot be paid
 
     engine::Event<bool> ShopOpeningEvent;
     engine::Event<> ShopCloseningEvent;
@@ -46,9 +47,12 @@ public:
 
     static bool ItemAvailableForBuy(const GameItem& item);
     static bool ItemAvailableForEquip(const GameItem& item);
+    static bool EnoughMoneyToBuyItem(const GameItem& item);
 
     /// Adds a stack, and equips the item if it is of a kind that is equipped at once.
     void Give(GameItem& item, bool onBuy);
+    /// The discount is in percent.
+    void Buy(Ref<GameItem> item, int discount);
     /// Gives the item for a rewarded video that was watched.
     void BuyByAds(Ref<GameItem> item);
     void Equip(GameItem& item, bool equipOnly);
@@ -58,6 +62,9 @@ public:
 
 private:
     void OnCreate() override { Init(); }
+
+    bool BeginPurchase(const Ref<GameItem>& item) const;
+    void CompletePurchase(GameItem& item);
 
     bool inited = false;
 };

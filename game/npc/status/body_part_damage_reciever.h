@@ -16,4 +16,10 @@ public:
     static void Describe(Description<BodyPartDamageReciever>& type);
 };
 
+/// The entity itself, or for a body part the whole that it passes its hits to.
+inline Ref<HitEntity> WholeOf(const Ref<HitEntity>& entity) {
+    const auto part = entity.As<BodyPartDamageReciever>();
+    return part ? part->RerouteEntity : entity;
+}
+
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     void UpdateAmmo(AmmoTypes type);
 
 private:
+    void OnAppQuit() override;
+
     std::vector<Ref<JointAmmoContainer>> ammoContainers;
     bool inited = false;
 };

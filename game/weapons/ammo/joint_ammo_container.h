@@ -5,7 +5,6 @@
 namespace game {
 
 class GameItemAmmo;
-class Player;
 
 /// The player's stock of one kind of ammunition. It is saved as the owned count of its shop item.
 class JointAmmoContainer : public Component {

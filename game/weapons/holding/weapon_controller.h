@@ -18,6 +18,7 @@ class GameItemWeapon;
 class RangedWeapon;
 
 /// Holds a character's weapons, in slots or in a plain list, and turns attack requests into attacks and damage.
+/// Its sources are split into attacking and choosing.
 class WeaponController : public Component {
 public:
     Ref<engine::SoundSource> AudioSource;
@@ -80,7 +81,6 @@ public:
     static void Describe(Description<WeaponController>& type);
 
 private:
-    void OnAppQuit() override { OnExitToMenu(); }
     void OnExitToMenu();
 
     void Wield(Ref<Weapon> weapon);

@@ -51,10 +51,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     Routine Swing(Ref<MeleeDamageTrigger> trigger, float seconds);
 
     float meleeWeaponPlayerAttackSpeed = 1;
-    float baseDelay = 0;  ///< AttackDelay at an attack speed of 1; known once it has started
+    float attackSpeed_ = 1;  ///< that the delay and the swings are scaled by
+    float baseDelay = 0;     ///< AttackDelay at an attack speed of 1; known once it has started
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ class JointAmmoContainer;
 struct CastResult;
 
 /// A gun that hits along a ray. Its cartridge is refilled by a timed reload: from the shared stock of its kind of
-/// ammunition for the player, and from its own for anyone else.
+/// ammunition for the player, and from its own for anyone else. Its sources are split into shooting and ammunition.
 class RangedWeapon : public Weapon {
 public:
     static constexpr float TimeToDisableBigGunModel = 1;  ///< seconds
@@ -80,6 +80,7 @@ public:
 
     /// A new random offset to add to a unit direction.
     Vec3 GetScatterVector() const;
+    void MakeShotFlash() const;
     void MakeShootTrace(Vec3 directionVector) const;
     void OnShootAlarm(Ref<HitEntity> victim) const;
 
@@ -91,13 +92,18 @@ protected:
     /// What keeps the gun from firing, ammunition apart; None when nothing does.
     RangedAttackState Hindrance();
 
+    /// How many shots of that price the player's stamina pays for.
+    int ShotsInStamina(float price) const;
+
     int ammoInCartridgeCount = 0;
 
 private:
+    // Deactivation ends the routine that would finish the reload.
     void OnDisable() override { IsRecharging = false; }
     void OnFrame() override;
 
     bool IsAimedAtFriend() const;
+    float MaxScatterRadius() const;
     int RayCount() const { return RangedWeaponType == game::RangedWeaponType::Shotgun ? ShotgunBulletsCount : 1; }
     void ResolveRay(HitEntity& owner, const CastResult& result, Vec3 direction);
 

@@ -28,20 +28,21 @@ public:
     void StartShootSFX(Object& muzzle, ShotSFXType type);
     void StartTraceSfx(const Object& muzzle, ShotSFXType type, Vec3 direction) const;
     void StopShootSFX();
-    /// Takes the shared effects back from the last muzzle, before that goes.
+    /// Also lets go of the last muzzle.
     void ResetShootSFX();
 
     Ref<GunSFX> GetShotSFX(ShotSFXType type) const;
     Ref<TraceSFX> GetTraceSFX(ShotSFXType type) const;
 
-    /// Also resumes play.
+    /// These also pause and resume play.
+    void OpenWeaponPanel();
     void CloseWeaponPanel();
 
     static void Describe(Description<WeaponManager>& type);
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     Ref<Object> flashingMuzzle_;
     float flashTimeout = 0;

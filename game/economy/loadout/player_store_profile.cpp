@@ -1,0 +1,33 @@
+#include "game/economy/loadout/player_store_profile.h"
+
+#include "game/core/profile/base_profile.h"
+
+namespace game {
+namespace {
+
+engine::RunState<Loadout> currentLoadout;
+
+}  // namespace
+
+ENGINE_TYPE(PlayerStoreProfile);
+
+Loadout& PlayerStoreProfile::CurrentLoadout() {
+    return *currentLoadout;
+}
+
+void PlayerStoreProfile::LoadLoadout() {
+    const auto stored = BaseProfile::ResolveValueWitoutDefault<std::optional<Loadout>>(loadoutSavingKey);
+    if (!stored) Log::Warning("Cant find saved loadout. Creating new one.");
+    *currentLoadout = stored.value_or(Loadout());
+}
+
+void PlayerStoreProfile::SaveLoadout() {
+    BaseProfile::StoreValue(*currentLoadout, loadoutSavingKey);
+}
+
+void PlayerStoreProfile::ClearLoadout() {
+    BaseProfile::ClearValue(loadoutSavingKey);
+    *currentLoadout = {};
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/bases/found_instance.h"
+#include "game/economy/items/skin_slot.h"
+
+namespace game {
+
+class GameItem;
+class GameItemAbility;
+class GameItemBonus;
+class GameItemPowerUp;
+class GameItemSkin;
+class GameItemWeapon;
+class UpgradeList;
+
+/// Puts the loadout on the player when the game starts, and carries out every later equipping.
+/// The outfit and the abilities tied to it have a source of their own.
+class StuffManager : public Component, public FoundInstance<StuffManager> {
+public:
+    static std::vector<Ref<GameItemPowerUp>>& ActivePowerUps();
+
+    void Init();
+    void EquipAll();
+    /// Does what equipping means for the item's kind. Without `equipOnly`, one that is on is taken off.
+    void EquipItem(GameItem& item, bool equipOnly);
+    static bool CanEquipInstantly(const GameItem& item, bool onBuy);
+    static bool AlredyEquiped(const GameItem& item);
+
+    /// Without `equipOnly` the weapon leaves the slot that it is in, and stays off if that was the one asked for.
+    void EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool equipOnly);
+    void UnequipWeapon(const std::string& slotKey);
+    static bool WeaponSlotIsEmpty(int slotIndex);
+
+    /// Whatever shares a slot with it is taken off.
+    void EquipSkin(const GameItemSkin& skin, bool withoutUpdate);
+    void UnequipSkin(const GameItemSkin& skin, bool withAbility, bool withoutUpdate);
+    /// What is worn in the item's slots and belongs mainly to another.
+    static std::vector<Ref<GameItemSkin>> GetSkinConflicts(const GameItem& item);
+    static Ref<GameItem> ItemInSkinSlot(SkinSlot slot);
+    static bool SkinSlotIsEmpty(SkinSlot slot);
+
+    void EquipAbility(GameItemAbility& abilityItem, int slotIndex);
+    void UnequipAbility(GameItemAbility& abilityItem, bool withSkin);
+
+    /// Sets each stat's bonus from what is worn.
+    static void CalculateBonusStats(UpgradeList& upgradeValues);
+
+private:
+    void OnDestroy() override { ActivePowerUps().clear(); }
+
+    void Proceed(GameItem& item, bool equipOnly);
+    void ProceedWeapon(const GameItemWeapon& weaponItem, bool equipOnly);
+    static void ProceedBonus(const GameItemBonus& bonus);
+    /// The key of the loadout's slot that holds the item.
+    static std::optional<std::string> SlotKeyOf(const GameItem& item);
+    static void RedrawOutfit();
+    static void RefreshStats();
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/economy/outfit/skin_items.h"
+
+#include "engine/reflect/description.h"
+#include "engine/render/material.h"
+#include "game/economy/items/ability_items.h"
+
+namespace game {
+
+ENGINE_TYPE(GameItemSkin);
+ENGINE_TYPE(GameItemClothes);
+ENGINE_TYPE(GameItemAccessory);
+
+void GameItemSkin::Describe(Description<GameItemSkin>& type) {
+    type.Extends<GameItem>()
+        .Field("OccupiedSlots", &GameItemSkin::OccupiedSlots)
+        .Field("RelatedAbilitys", &GameItemSkin::RelatedAbilitys)
+        .Field("StatAttributes", &GameItemSkin::StatAttributes);
+}
+
+void GameItemClothes::Describe(Description<GameItemClothes>& type) {
+    type.Extends<GameItemSkin>()
+        .Field("SkinMaterials", &GameItemClothes::SkinMaterials)
+        .Field("HideByDefault", &GameItemClothes::HideByDefault);
+}
+
+void GameItemAccessory::Describe(Description<GameItemAccessory>& type) {
+    type.Extends<GameItemSkin>()
+        .Field("ModelPrefab", &GameItemAccessory::ModelPrefab)
+        .Field("HideInVehicles", &GameItemAccessory::HideInVehicles)
+        .Field("ExceptVehicles", &GameItemAccessory::ExceptVehicles);
+}
+
+}  // namespace game

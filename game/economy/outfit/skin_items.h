@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "game/economy/items/game_item.h"
+#include "game/economy/items/skin_slot.h"
+#include "game/player/upgrades/stat_lists.h"
+#include "game/vehicles/vehicle_type.h"
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+class GameItemAbility;
+
+/// Something worn, which may raise stats.
+class GameItemSkin : public GameItem {
+public:
+    std::vector<SkinSlot> OccupiedSlots;
+    std::vector<Ref<GameItemAbility>> RelatedAbilitys;  ///< they go when it is taken off
+    std::vector<StatAttribute> StatAttributes;
+
+    static void Describe(Description<GameItemSkin>& type);
+};
+
+/// Clothes: a material for each of the meshes of its slots.
+class GameItemClothes : public GameItemSkin {
+public:
+    std::vector<Ref<engine::Material>> SkinMaterials;
+    bool HideByDefault = false;  ///< as a default garment it shows nothing
+
+    static void Describe(Description<GameItemClothes>& type);
+};
+
+/// A model that hangs on a mount of the body.
+class GameItemAccessory : public GameItemSkin {
+public:
+    Ref<Object> ModelPrefab;
+    bool HideInVehicles = false;
+    std::vector<VehicleList> ExceptVehicles;
+
+    bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, ModelPrefab); }
+
+    static void Describe(Description<GameItemAccessory>& type);
+};
+
+}  // namespace game

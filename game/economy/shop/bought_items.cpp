@@ -1,0 +1,37 @@
+#include "game/economy/shop/bought_items.h"
+
+#include "game/core/profile/base_profile.h"
+
+namespace game {
+
+BoughtItems::BoughtItems(std::string_view prefix)
+    : keysName_(std::string(prefix).append(BIKeysArrayName)),
+      valuesName_(std::string(prefix).append(BIValuesArrayName)) {
+    Load();
+}
+
+void BoughtItems::Load() {
+    const auto keys = BaseProfile::ResolveArray<int>(keysName_);
+    auto values = BaseProfile::ResolveArray<int>(valuesName_);
+    values.resize(keys.size());
+    Counts.clear();
+    for (size_t index = 0; index < keys.size(); ++index) Counts.emplace(keys[index], values[index]);
+}
+
+void BoughtItems::Save() const {
+    std::vector<int> keys, values;
+    for (const auto& [id, count] : Counts) {
+        keys.push_back(id);
+        values.push_back(count);
+    }
+    const engine::Preferences::Batch batch;
+    BaseProfile::StoreArray(keys, keysName_);
+    BaseProfile::StoreArray(values, valuesName_);
+}
+
+void BoughtItems::Clear() {
+    Counts.clear();
+    BaseProfile::ClearArray(keysName_);
+}
+
+}  // namespace game

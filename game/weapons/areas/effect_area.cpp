@@ -1,0 +1,105 @@
+#include "game/weapons/areas/effect_area.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/reflect/description.h"
+#include "engine/render/debug_draw.h"
+#include "game/weapons/buffs/visual_effects.h"
+
+namespace game {
+
+using engine::Physics;
+
+ENGINE_TYPE(EffectArea);
+
+void EffectArea::Describe(Description<EffectArea>& type) {
+    type.Field("DebugLog", &EffectArea::DebugLog)
+        .Field("TriggerCollider", &EffectArea::TriggerCollider)
+        .Field("EffectDuration", &EffectArea::EffectDuration)
+        .Field("AffectedLayers", &EffectArea::AffectedLayers)
+        .Field("VisualEffects", &EffectArea::VisualEffects);
+}
+
+void EffectArea::OnCreate() {
+    if (!TriggerCollider) TriggerCollider = Host().Get<engine::Collider>();
+    TriggerCollider->SetTrigger(true);
+    TriggerCollider->SetEnabled(false);
+    if (VisualEffects) {
+        VisualEffects->EffectDuration = EffectDuration;
+        VisualEffects->StartEffect();
+    }
+}
+
+bool EffectArea::IsEndless() const {
+    constexpr float kShortestDuration = 0.001f;
+    return EffectDuration < kShortestDuration;
+}
+
+void EffectArea::OnEnable() {
+    if (IsEndless()) Activate();
+}
+
+void EffectArea::OnDisable() {
+    if (IsEndless()) Deactivate();
+}
+
+void EffectArea::OnStep() {
+    if (EffectDuration != 0 && Time::Now() - activationTime >= EffectDuration) Deactivate();
+}
+
+void EffectArea::Activate(Ref<HitEntity> initiator) {
+    areaInitiator = initiator;
+    Activate();
+}
+
+void EffectArea::Activate() {
+    if (std::exchange(effectIsActive, true)) return;
+    activationTime = Time::Now();
+    PrepareEffect();
+    TriggerCollider->SetEnabled(true);
+    for (const Ref<engine::Collider>& collider : CheckTrigger()) UpdateAffectedColliders(*collider, false);
+    StartEffect();
+    if (VisualEffects) VisualEffects->StartEffect();
+}
+
+void EffectArea::Deactivate() {
+    if (!std::exchange(effectIsActive, false)) return;
+    TriggerCollider->SetEnabled(false);
+    affectedColliders.clear();
+    StopEffect();
+    if (VisualEffects) VisualEffects->StopEffect();
+}
+
+void EffectArea::StartEffect() {
+    if (!DebugLog) return;
+    for (const Ref<engine::Collider>& collider : affectedColliders) Log::Info("{}", collider->Host().Name());
+}
+
+void EffectArea::UpdateAffectedColliders(engine::Collider& collider, bool remove) {
+    if (!AffectedLayers.Has(collider.Host().Layer())) return;
+    if (remove) {
+        std::erase(affectedColliders, &collider);
+    } else if (!engine::Contains(ignoreColliders, &collider)) {
+        engine::AddUnique(affectedColliders, collider);
+    }
+}
+
+std::vector<Ref<engine::Collider>> EffectArea::CheckTrigger() const {
+    const Vec3 centre = Host().Position() + TriggerCollider->Center();
+    if (const auto sphere = TriggerCollider.As<engine::SphereCollider>()) {
+        return Physics::OverlapSphere(centre, sphere->Radius(), AffectedLayers);
+    }
+    if (const auto box = TriggerCollider.As<engine::BoxCollider>()) {
+        return Physics::OverlapBox(centre, box->WorldBounds().Extents, Host().Rotation(), AffectedLayers);
+    }
+    if (const auto capsule = TriggerCollider.As<engine::CapsuleCollider>()) {
+        Vec3 axis;
+        axis[static_cast<int>(capsule->Axis())] = capsule->Height() / 2 - capsule->Radius();
+        const Vec3 reach = Host().DirectionToWorld(axis);
+        if (DebugLog) engine::DebugDraw::Line(centre + reach, centre - reach, Color::White());
+        return Physics::OverlapCapsule(centre + reach, centre - reach, capsule->Radius(), AffectedLayers);
+    }
+    return Physics::OverlapSphere(Host().Position(), 1, AffectedLayers);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/weapons/holding/attack_assistants.h"
+
+#include "engine/animation/animator.h"
+#include "engine/reflect/description.h"
+#include "game/core/globals/game_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
+
+namespace game {
+namespace {
+
+/// From this much of the state's first pass on, the weapon's own cooldown sets the rate of fire.
+constexpr float kRepeatFrom = 0.9f;
+
+Ref<WeaponController> ControllerOf(const engine::Animator& animator, bool reportsLack) {
+    const auto controller = animator.Host().Find<WeaponController>();
+    if (!controller && reportsLack) Log::Error("Can't find WeaponController");
+    return controller;
+}
+
+}  // namespace
+
+ENGINE_TYPE(ShootingAssistant);
+ENGINE_TYPE(MeleeHitAssistant);
+
+void ShootingAssistant::OnEnter(engine::Animator& animator, const engine::StateInfo&) {
+    shooted = false;
+    const auto controller = ControllerOf(animator, true);
+    const Ref<Weapon> weapon = controller ? controller->CurrentWeapon() : nullptr;
+    if (weapon && weapon->AttackDelay > 0) animator.SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
+}
+
+void ShootingAssistant::OnUpdate(engine::Animator& animator, const engine::StateInfo& state) {
+    if (!std::exchange(shooted, true)) {
+        if (const auto controller = ControllerOf(animator, true)) controller->AttackWithWeapon();
+    }
+    if (state.NormalizedTime > kRepeatFrom) shooted = false;
+}
+
+void MeleeHitAssistant::OnEnter(engine::Animator& animator, const engine::StateInfo&) {
+    meleeAttackState = animator.GetInt("Melee");
+}
+
+void MeleeHitAssistant::OnUpdate(engine::Animator& animator, const engine::StateInfo&) {
+    const std::optional<int> state = std::exchange(meleeAttackState, std::nullopt);
+    if (!state) return;
+    if (const auto controller = ControllerOf(animator, GameManager::ShowDebugs()))
+        controller->MeleeWeaponAttack(*state);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/weapons/melee/melee_damage_trigger.h"
+
+#include "engine/physics/collider.h"
+#include "engine/reflect/description.h"
+#include "game/core/globals/game_manager.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/ragdoll/ragdoll_damage_reciever.h"
+#include "game/npc/ragdoll/ragdoll_status.h"
+#include "game/npc/status/body_part_damage_reciever.h"
+#include "game/player/player.h"
+#include "game/weapons/melee/melee_weapon.h"
+
+namespace game {
+namespace {
+
+/// The whole body, standing or fallen, that a collider is part of.
+Ref<HitEntity> VictimOf(const engine::Collider& collider) {
+    const Ref<HitEntity> entity = collider.Host().Find<HitEntity>();
+    if (const auto bone = entity.As<RagdollDamageReciever>()) return bone->RdStatus;
+    return WholeOf(entity);
+}
+
+}  // namespace
+
+ENGINE_TYPE(MeleeDamageTrigger);
+ENGINE_TYPE(MeleeDamageTriggerPlayer);
+
+void MeleeDamageTrigger::Describe(Description<MeleeDamageTrigger>& type) {
+    type.Field("DebugLog", &MeleeDamageTrigger::DebugLog).Field("DamageTrigger", &MeleeDamageTrigger::DamageTrigger);
+}
+
+void MeleeDamageTriggerPlayer::Describe(Description<MeleeDamageTriggerPlayer>& type) {
+    type.Extends<MeleeDamageTrigger>().Field("Playerplayer", &MeleeDamageTriggerPlayer::Playerplayer);
+}
+
+void MeleeDamageTrigger::Init(MeleeWeapon& weapon) {
+    owner = WholeOf(Host().FindInParents<HitEntity>(engine::Search::IncludeInactive));
+    parentWeapon = weapon;
+}
+
+void MeleeDamageTrigger::SetAttackStatus(bool status) {
+    if (!DamageTrigger) DamageTrigger = Host().Get<engine::Collider>();
+    DamageTrigger->SetEnabled(status);
+    if (status) hitedObjectsList.clear();
+}
+
+void MeleeDamageTrigger::OnTriggerEnter(engine::Collider& other) {
+    const Ref<HitEntity> victim = VictimOf(other);
+    if (!victim || !owner || victim == owner || engine::Contains(hitedObjectsList, victim)) return;
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Boom");
+    if (FactionsManager::Instance()->GetRelations(owner->Faction, victim->Faction) == Relations::Friendly) return;
+    if (!parentWeapon) return;
+
+    hitedObjectsList.push_back(victim);
+    const Vec3 position = Host().Position();
+    const Vec3 direction = (victim->AimPoint() - position).Normalized();
+    parentWeapon->InflictDamageEvent(*parentWeapon, owner, *victim, position, direction, 0);
+    parentWeapon->PlayHitSound(position);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/weapons/projectiles/ballistic_projectile.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
+#include "engine/reflect/description.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/explosions/explosion.h"
+#include "game/player/player.h"
+#include "game/weapons/areas/effect_area.h"
+
+namespace game {
+namespace {
+
+bool IsOnPlayersSide(const Ref<HitEntity>& entity) {
+    return entity && entity->Faction == Faction::Player;
+}
+
+}  // namespace
+
+ENGINE_TYPE(BallisticProjectile);
+ENGINE_TYPE(EffectAreaProjectile);
+
+void BallisticProjectile::Init(Ref<HitEntity> projectileOwner, const Payload& payload) {
+    Projectile::Init(projectileOwner, payload);
+    finalExplosionDamage = ExplosionDamage;
+    finalExplosionForce = ExplosionForce;
+    if (const auto player = projectileOwner.As<Player>()) {
+        finalExplosionDamage *= player->stats.GetPlayerStat(StatsList::ExplosionDamageMult);
+        finalExplosionForce *= player->stats.GetPlayerStat(StatsList::ExplosionForceMult);
+    }
+}
+
+void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
+    if (IsOnPlayersSide(currentOwner) && IsOnPlayersSide(contact.Other->Host().Find<HitEntity>())) return;
+    Strike(contact, HitDamageType, DefenceIgnorance);
+    onHit();
+}
+
+void BallisticProjectile::onHit() {
+    TakeExplosion(Host().Position())->Init(currentOwner, finalExplosionDamage, ExplosionRange, finalExplosionForce);
+    DeInit();
+}
+
+void EffectAreaProjectile::Describe(Description<EffectAreaProjectile>& type) {
+    type.Extends<BallisticProjectile>()
+        .Field("AreaEffectPrefab", &EffectAreaProjectile::AreaEffectPrefab)
+        .Field("ReturnToPoolDelay", &EffectAreaProjectile::ReturnToPoolDelay);
+}
+
+void EffectAreaProjectile::OnContactEnter(const engine::Contact& contact) {
+    Strike(contact, HitDamageType, DefenceIgnorance);
+    ExplodePlainly();
+
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    Object& object = pools->GetFromPool(AreaEffectPrefab, Host().Position());
+    object.LookAt({}, contact.Impulse);
+    auto& area = object.Get<EffectArea>();
+    area.Activate(currentOwner);
+    pools->ReturnToPoolWithDelay(object, area.EffectDuration + ReturnToPoolDelay);
+    DeInit();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/weapons/projectiles/projectile.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
+#include "engine/reflect/description.h"
+#include "engine/render/trail_renderer.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/explosions/explosion.h"
+#include "game/player/damage/hit_entity.h"
+
+namespace game {
+
+void Projectile::Describe(Description<Projectile>& type) {
+    type.Field("ExplosionPrefab", &Projectile::ExplosionPrefab)
+        .Field("Trail", &Projectile::Trail)
+        .Field("ExplosionRange", &Projectile::ExplosionRange)
+        .Field("ExplosionDamage", &Projectile::ExplosionDamage)
+        .Field("ExplosionForce", &Projectile::ExplosionForce)
+        .Field("ProjectileDamage", &Projectile::ProjectileDamage)
+        .Field("HitDamageType", &Projectile::HitDamageType)
+        .Field("DefenceIgnorance", &Projectile::DefenceIgnorance);
+}
+
+void Projectile::Init(Ref<HitEntity> projectileOwner, const Payload& payload) {
+    currentOwner = projectileOwner;
+    HitDamageType = payload.damageType;
+    DefenceIgnorance = payload.damageReduction;
+    if (payload.explosionMaxDamage != kKeep) ExplosionDamage = payload.explosionMaxDamage;
+    if (payload.projectileDamage != kKeep) ProjectileDamage = payload.projectileDamage;
+    SetTrailActive(true);
+}
+
+void Projectile::DeInit() {
+    SetTrailActive(false);
+    if (const auto body = Host().Find<engine::Body>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    currentOwner = {};
+    PoolManager::Instance()->ReturnToPool(this);
+}
+
+Ref<Explosion> Projectile::TakeExplosion(Vec3 position) const {
+    return PoolManager::Instance()->GetFromPool<Explosion>(ExplosionPrefab, position);
+}
+
+void Projectile::SetTrailActive(bool value) const {
+    if (!Trail) return;
+    if (value) Trail->Clear();
+    Trail->SetEnabled(value);
+}
+
+void Projectile::Strike(const engine::Contact& contact, DamageType damageType, float defenceReduction) const {
+    const Ref<HitEntity> victim = contact.Other->Host().Find<HitEntity>();
+    if (!victim) return;
+    const auto [position, normal] = contact.Points.at(0);
+    victim->OnHit(damageType, currentOwner, ProjectileDamage, position, normal, defenceReduction);
+}
+
+void Projectile::ExplodePlainly() const {
+    TakeExplosion(Host().Position())->Init(currentOwner, ExplosionDamage, ExplosionRange);
+}
+
+}  // namespace game

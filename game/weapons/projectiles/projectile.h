@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/player/damage/damage_type.h"
+#include "game/prelude.h"
+
+namespace engine {
+class TrailRenderer;
+}
+
+namespace game {
+
+class Explosion;
+class HitEntity;
+
+/// A pooled round with a body. At its first contact it hurts what it touched, explodes and goes back to the pool.
+class Projectile : public Component {
+public:
+    /// For a damage: keeps the template's.
+    static constexpr float kKeep = -1;
+
+    /// What a launcher gives its round.
+    struct Payload {
+        float explosionMaxDamage = kKeep;
+        float projectileDamage = kKeep;
+        DamageType damageType = DamageType::Explosion;
+        float damageReduction = 0;
+    };
+
+    Ref<Object> ExplosionPrefab;
+    Ref<engine::TrailRenderer> Trail;  ///< optional
+    float ExplosionRange = 0;
+    float ExplosionDamage = 0;
+    float ExplosionForce = 0;
+    float ProjectileDamage = 0;
+    DamageType HitDamageType = DamageType::Explosion;
+    float DefenceIgnorance = 0;
+
+    /// With an explosion that does no damage.
+    void Init(Ref<HitEntity> projectileOwner) { Init(projectileOwner, {.explosionMaxDamage = 0}); }
+    virtual void Init(Ref<HitEntity> projectileOwner, const Payload& payload);
+    /// Explodes, and ends the flight.
+    virtual void onHit() = 0;
+    virtual void DeInit();
+
+    /// Takes its explosion from the pool, for the caller to set off. Empty when that template has none.
+    Ref<Explosion> TakeExplosion(Vec3 position) const;
+
+    static void Describe(Description<Projectile>& type);
+
+protected:
+    void SetTrailActive(bool value) const;
+    /// Hurts the other party of a contact, if that can be hurt.
+    void Strike(const engine::Contact& contact, DamageType damageType, float defenceReduction) const;
+    /// With the explosion's own force.
+    void ExplodePlainly() const;
+
+    Ref<HitEntity> currentOwner;
+};
+
+}  // namespace game

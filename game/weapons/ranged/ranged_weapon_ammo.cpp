@@ -1,0 +1,102 @@
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/ammo/joint_ammo_container.h"
+#include "game/weapons/ranged/ranged_weapon.h"
+
+namespace game {
+
+void RangedWeapon::Init() {
+    Weapon::Init();
+    const Ref<AmmoManager> stocks = player ? AmmoManager::Instance() : nullptr;
+    AmmoContainer = stocks ? stocks->GetContainer(AmmoType) : nullptr;
+    if (IsCartridgeEmpty()) RechargeFinish();
+}
+
+void RangedWeapon::DeInit() {
+    AmmoChangedEvent = {};
+    RechargeStartedEvent = {};
+    Discharge();
+}
+
+int RangedWeapon::AmmoInCartridgeCount() const {
+    return player && EnergyCost > 0 ? ShotsInStamina(EnergyCost) : ammoInCartridgeCount;
+}
+
+int RangedWeapon::ShotsInStamina(float price) const {
+    return engine::ToInt(player->stats.stamina.Current / price);
+}
+
+int RangedWeapon::AmmoCount() const {
+    return engine::ToInt(static_cast<double>(Stock()) + ammoInCartridgeCount);
+}
+
+std::string RangedWeapon::AmmoCountText() const {
+    return IsFiniteAmmo ? fmt::format("{} / {}", ammoInCartridgeCount, Stock()) : std::to_string(ammoInCartridgeCount);
+}
+
+void RangedWeapon::ChangeAmmo(int amount) {
+    if (amount > 0) {
+        AddToStock(amount);
+    } else if (player && EnergyCost != 0) {
+        player->stats.stamina.SetAmount(-EnergyCost);
+    } else {
+        ammoInCartridgeCount += amount;
+    }
+    AmmoChangedEvent(*this);
+}
+
+void RangedWeapon::CheckRecharge() {
+    const bool hasRounds = Stock() > 0 || !IsFiniteAmmo;
+    if (!IsRecharging && hasRounds && ammoInCartridgeCount < AmmoCartridgeCapacity) RechargeCall();
+}
+
+Routine RangedWeapon::Recharge() {
+    RechargeStart();
+    co_await engine::Seconds(RechargeDelay);
+    RechargeFinish();
+}
+
+void RangedWeapon::RechargeStart() {
+    IsRecharging = true;
+    rechargeStartTime = Time::Now();
+    RechargeStartedEvent(*this);
+    if (BigGun) ShowModel(true);
+}
+
+void RangedWeapon::RechargeFinish() {
+    IsRecharging = false;
+    if (IsFiniteAmmo) {
+        const int moved = std::min(AmmoCartridgeCapacity - ammoInCartridgeCount, std::max(Stock(), 0));
+        ammoInCartridgeCount += moved;
+        AddToStock(-moved);
+    } else {
+        ammoInCartridgeCount = AmmoCartridgeCapacity;
+    }
+    AmmoChangedEvent(*this);
+    RechargeSuccessfullEvent(*this);
+    SaveStock();
+}
+
+void RangedWeapon::Discharge() {
+    const int rounds = std::exchange(ammoInCartridgeCount, 0);
+    if (!IsFiniteAmmo) return;
+    AddToStock(rounds);
+    SaveStock();
+}
+
+int RangedWeapon::Stock() const {
+    return AmmoContainer ? AmmoContainer->AmmoCount() : AmmoOutOfCartridgeCount;
+}
+
+void RangedWeapon::AddToStock(int rounds) {
+    if (AmmoContainer) return AmmoContainer->AddRounds(rounds);
+    AmmoOutOfCartridgeCount += rounds;
+}
+
+void RangedWeapon::SaveStock() const {
+    if (AmmoContainer && EnergyCost <= 0 && PlayerManager::Instance()->DefaulPlayer == player)
+        AmmoContainer->SaveAmmo();
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "sample/controls/keys.h"
+
+#include "engine/input/key_bindings.h"
+#include "sample/ui/widgets.h"
+
+namespace sample {
+namespace {
+
+constexpr float kMouseLook = 0.7f;
+/// Shares of the screen's long side in one frame, as a look pad counts.
+constexpr float kArrowLook = 0.005f;
+
+constexpr float kBadgeHeight = 32;
+constexpr float kBadgeLetterWidth = 14;
+
+KeyBindings& Bindings() {
+    return SharedAsset<KeyBindings>(std::string(KeyBindings::kPath), [](KeyBindings&) {});
+}
+
+}  // namespace
+
+void BindKey(Key key, Object& control, const std::string& caption) {
+    BindChord(Key::None, key, control);
+    AddKeyBadge(control, caption);
+}
+
+void BindChord(Key held, Key key, const Object& control) {
+    Bindings().Controls.push_back({.Press = key, .Control = control.Path(), .While = held});
+}
+
+void AddKeyBadge(Object& control, const std::string& caption) {
+    const Vec2 size{kBadgeHeight + kBadgeLetterWidth * static_cast<float>(caption.size() - 1), kBadgeHeight};
+    Image& badge = ui::AddImage(control, "Key", ui::Centred(ui::kBottom, {}, size), ui::SpriteOf(ui::Plate::Pill),
+                                ui::kText.WithAlpha(0.85f));
+    ui::AddLabel(badge.Host(), "Name", ui::Filling(), caption, {.Size = 20, .Tint = ui::kInk});
+}
+
+void BindAxes() {
+    const AxisBinding axes[] = {
+        {.Axis = "Horizontal", .Negative = Key::A, .Positive = Key::D},
+        {.Axis = "Vertical", .Negative = Key::S, .Positive = Key::W},
+        {.Axis = "Horizontal_R", .Negative = Key::Left, .Positive = Key::Right, .Scale = kArrowLook},
+        {.Axis = "Vertical_R", .Negative = Key::Down, .Positive = Key::Up, .Scale = kArrowLook},
+        {.Axis = "Horizontal_R", .Motion = MouseMotion::Horizontal, .While = Key::MouseRight, .Scale = kMouseLook},
+        {.Axis = "Vertical_R", .Motion = MouseMotion::Vertical, .While = Key::MouseRight, .Scale = kMouseLook},
+    };
+    std::ranges::copy(axes, std::back_inserter(Bindings().Axes));
+}
+
+}  // namespace sample
