@@ -243,7 +243,8 @@ private:
                        b = edge(index, topY, topWidth, topPleat);
             const Vec3 c = edge(index + 1, topY, topWidth, topPleat);
             const Vec3 d = edge(index + 1, -kCapeHalfLength, bottomWidth, bottomPleat);
-            mesh_.Paint(look_.Accent).Face({a, b, c, d}).Paint(look_.Accent.Shaded(0.7f)).Face({d, c, b, a});
+            mesh_.Paint(look_.Accent).Face({a, b, c}).Face({a, c, d});
+            mesh_.Paint(look_.Accent.Shaded(0.8f)).Face({c, b, a}).Face({d, c, a});
         }
     }
 
@@ -251,9 +252,9 @@ private:
         On(Bone::Chest);
         Block(look_.Accent, {{0.225f, 0.19f, 0.115f, -0.05f}, {0.295f, 0.1f, 0.085f, -0.02f}});
         On(Bone::Cape);
-        CapePanel(0, 0.36f, 0.54f, 0, 0.025f);
+        CapePanel(0, 0.34f, 0.46f, 0, 0.03f);
         On(Bone::CapeTip);
-        CapePanel(0.03f, 0.53f, 0.7f, 0.025f, 0.055f);
+        CapePanel(0.03f, 0.45f, 0.58f, 0.03f, 0.065f);
     }
 
     MeshBuilder& mesh_;

@@ -10,8 +10,8 @@ namespace sample {
 namespace {
 
 constexpr float kDrag = 0.1f;
-constexpr float kAngularDrag = 1.5f;
-constexpr float kJointFrictionPerKilogram = 0.25f;  ///< N·m
+constexpr float kAngularDrag = 3;
+constexpr float kJointFrictionPerKilogram = 0.8f;  ///< N·m
 
 Object& AddPart(Object& root, Bone bone, float mass) {
     Object& part = BoneOf(root, bone);

@@ -59,7 +59,7 @@ inline constexpr float kForearmLength = 0.27f;
 inline constexpr float kThighLength = 0.45f;
 inline constexpr float kShinLength = 0.43f;
 inline constexpr float kAnkleHeight = 0.08f;
-inline constexpr float kCapeHalfLength = 0.52f;
+inline constexpr float kCapeHalfLength = 0.42f;
 
 /// The middle of a fist in its hand bone's space, and the turn that points z along the knuckles and y past the thumb.
 inline constexpr Vec3 kGripOffset{0, -0.06f, 0};
