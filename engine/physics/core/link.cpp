@@ -10,7 +10,7 @@ namespace {
 
 constexpr btScalar kCentreTolerance = 1e-6;
 /// Share of a gap at the pivot that one step closes.
-constexpr btScalar kPivotStiffness = 0.6;
+constexpr btScalar kPivotStiffness = 0.35;
 
 /// Resists any turning of two bodies against each other, up to a torque. It is what lets a ragdoll lie still.
 class TurningFriction : public btTypedConstraint {

@@ -17,12 +17,22 @@ constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one s
 
 constexpr btScalar kStillSpeed = 0.06;  ///< metres a second
 constexpr btScalar kStillSpin = 0.2;    ///< radians a second
+constexpr btScalar kJointedAllowance = 9;  ///< times the square of those
 constexpr btScalar kTimeToSleep = 0.6;  ///< seconds
 
-bool IsStill(const Solid& solid) {
-    return solid.Rigid().getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
-           solid.Rigid().getAngularVelocity().length2() < kStillSpin * kStillSpin &&
-           std::ranges::none_of(solid.Tyres, [](const Tyre* tyre) { return tyre->MotorTorque != 0; });
+/// Judged as a whole and by mass, so that one trapped, trembling hand does not keep a ragdoll awake.
+bool IsStill(std::span<Solid* const> island) {
+    btScalar mass = 0, motion = 0;
+    for (const Solid* solid : island) {
+        if (std::ranges::any_of(solid->Tyres, [](const Tyre* tyre) { return tyre->MotorTorque != 0; })) return false;
+        const btRigidBody& rigid = solid->Rigid();
+        const btScalar own = rigid.getLinearVelocity().length2() / (kStillSpeed * kStillSpeed) +
+                             rigid.getAngularVelocity().length2() / (kStillSpin * kStillSpin);
+        if (own > 1 && solid->Links.empty()) return false;
+        mass += rigid.getMass();
+        motion += rigid.getMass() * own;
+    }
+    return motion < mass * kJointedAllowance;
 }
 
 /// A kerb or a ramp lifts a walker, but must not throw it.
@@ -147,10 +157,11 @@ void World::ListTouches() {
 }
 
 void World::LetStillIslandsSleep(btScalar seconds) {
-    for (Solid* solid : moved_) solid->StillTime = IsStill(*solid) ? solid->StillTime + seconds : 0;
     size_t begin = 0;
     for (const size_t end : islandEnds_) {
         const std::span island(moved_.data() + begin, end - begin);
+        const bool still = IsStill(island);
+        for (Solid* solid : island) solid->StillTime = still ? solid->StillTime + seconds : 0;
         if (std::ranges::all_of(island, [](const Solid* solid) { return solid->StillTime >= kTimeToSleep; })) {
             for (Solid* solid : island) PutToSleep(*solid);
         }

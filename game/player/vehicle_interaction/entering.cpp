@@ -1,7 +1,9 @@
 // From the get-in button to the driver's seat.
 #include "engine/navigation/nav_agent.h"
 #include "engine/reflect/enum.h"
+#include "game/player/abilities/super_kick.h"
 #include "game/player/locomotion/animation_controller.h"
+#include "game/core/shell/constants.h"
 #include "game/player/player.h"
 #include "game/player/sensors/water_sensor.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -50,7 +52,8 @@ void SwitchRadioOn(const DrivableVehicle& vehicle) {
 void PlayerInteractionsManager::GetIntoVehicle() {
     if (!LastDrivableVehicle || inVehicle || MovePlayerToVehicle || !LastDrivableVehicle->IsAbleToEnter()) return;
     if (animationController()->tweakStart || !animationController()->AnimOnGround || !Player()->IsLive()) return;
-    AdsManager::Instance()->ShowAdUnit({this, &PlayerInteractionsManager::GetIntoVehicleProcess}, "FA_out_incar");
+    if (SuperKick::isInKickState()) return;
+    AdsManager::Instance()->ShowAdUnit({this, &PlayerInteractionsManager::GetIntoVehicleProcess}, Constants::FA_out_incar);
 }
 
 void PlayerInteractionsManager::GetIntoVehicleProcess() {

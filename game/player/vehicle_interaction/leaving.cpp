@@ -4,6 +4,7 @@
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/locomotion/animation_controller.h"
+#include "game/core/shell/constants.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/events/game_event_manager.h"
@@ -80,7 +81,7 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
 void PlayerInteractionsManager::GetOutFromVehicle_Ads(bool isRaggdol) {
     if (!IsPossibleGetOut()) return;
     AdsManager::Instance()->ShowAdUnit({this, [this, isRaggdol] { GetOutFromVehicle(isRaggdol); }},
-                                       "FA_Get_Out_Vehicle");
+                                       Constants::FA_Get_Out_Vehicle);
 }
 
 void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
