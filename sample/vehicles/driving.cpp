@@ -6,6 +6,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
+#include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/cars.h"
@@ -22,6 +23,7 @@ constexpr std::pair<int, CarModel> kInBays[] = {
 Button& AddDoorButton(const char* name, Icon icon) {
     Object& disc = ui::AddHudDisc(ui::Sheet(ui::HudSheet::Controls), name,
                                   ui::Centred(ui::kBottomRight, {-130, 640}, {140, 140}), icon);
+    BindKey(Key::E, disc, "E");
     disc.SetActive(false);
     return ui::MakeButton(disc);
 }

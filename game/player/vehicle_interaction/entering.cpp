@@ -1,11 +1,11 @@
 // From the get-in button to the driver's seat.
 #include "engine/navigation/nav_agent.h"
 #include "engine/reflect/enum.h"
-#include "game/player/abilities/super_kick.h"
-#include "game/player/locomotion/animation_controller.h"
 #include "game/core/shell/constants.h"
+#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/sensors/water_sensor.h"
+#include "game/player/superpowers/super_kick.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -53,7 +53,8 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     if (!LastDrivableVehicle || inVehicle || MovePlayerToVehicle || !LastDrivableVehicle->IsAbleToEnter()) return;
     if (animationController()->tweakStart || !animationController()->AnimOnGround || !Player()->IsLive()) return;
     if (SuperKick::isInKickState()) return;
-    AdsManager::Instance()->ShowAdUnit({this, &PlayerInteractionsManager::GetIntoVehicleProcess}, Constants::FA_out_incar);
+    AdsManager::Instance()->ShowAdUnit({this, &PlayerInteractionsManager::GetIntoVehicleProcess},
+                                       Constants::FA_out_incar);
 }
 
 void PlayerInteractionsManager::GetIntoVehicleProcess() {

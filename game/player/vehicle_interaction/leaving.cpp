@@ -2,10 +2,12 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/shell/constants.h"
+#include "game/economy/outfit/stuff_helper.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/locomotion/animation_controller.h"
-#include "game/core/shell/constants.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -68,6 +70,11 @@ void LeaveSunkVehicle(Player& player, DrivableVehicle& vehicle) {
     player.ResetRotation();
 }
 
+void ShowHat() {
+    const Ref<StuffHelper> outfit = PlayerManager::Instance()->CurrentStuffHelper;
+    if (const Ref<Object> hat = outfit ? outfit->GetPlaceholder(SkinSlot::Hat) : nullptr) hat->SetActive(true);
+}
+
 }  // namespace
 
 bool PlayerInteractionsManager::IsPossibleGetOut() const {
@@ -103,6 +110,7 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
 
     if (vehicle.IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);
     ReturnToFoot(vehicle);
+    ShowHat();
     player.ResetRotation();
 }
 
