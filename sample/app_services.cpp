@@ -5,6 +5,7 @@
 #include "game/services/analytics/tracker_controller.h"
 #include "game/services/manager.h"
 #include "game/services/remote_config_control.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/world/sound/background_music.h"
 #include "sample/prelude.h"
 #include "sample/sounds/sounds.h"
@@ -17,6 +18,8 @@ void AddAppServices() {
     manager.Add<RemoteConfigControl>();
 
     Object::Create("TrackerController").Add<TrackerController>();
+
+    Object::Create("LocalizationManager").Add<LocalizationManager>();
 
     Object& ads = Object::Create("Ads");
     ads.Add<AdsPrefabController>();

@@ -7,6 +7,7 @@
 #include "sample/kit/layers.h"
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
+#include "sample/scenes/menu_scenes.h"
 #include "sample/ui/texts.h"
 
 namespace sample {
@@ -19,6 +20,8 @@ struct SceneRecipe {
 
 /// The first is the one that the app starts in.
 constexpr SceneRecipe kScenes[] = {
+    {"Consent", BuildConsentScene},
+    {"Menu", BuildMenuScene},
     {"Game", BuildGameScene},
 };
 

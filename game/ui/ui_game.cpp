@@ -49,6 +49,7 @@ void UIGame::Resume() {
 }
 
 void UIGame::ExitInMenu() {
+    OnExitInMenu.Raise();
     std::this_thread::sleep_for(kExitPause);
     engine::Scenes::Load(engine::EnumName(Constants::Scenes::Menu));
 }

@@ -13,7 +13,6 @@ public:
     Ref<Object> pn_stamina;  ///< the out-of-stamina pop-up
 
     engine::Event<> OnPausePanelOpen;
-    /// Managers subscribe to it, but leaving does not raise it: they clean up as the scene unloads.
     engine::Event<> OnExitInMenu;
 
     /// Empty outside the game scene.

@@ -4,6 +4,9 @@
 #include "sample/app_services.h"
 #include "sample/prelude.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/ui/game_menu.h"
+#include "sample/ui/hud.h"
+#include "sample/ui/hud_frame.h"
 
 namespace sample {
 
@@ -13,6 +16,10 @@ void BuildGameScene() {
     Object& managers = Object::Create("Managers");
     managers.CreateChild("PoolManager").Add<PoolManager>();
     AddPointSounds(managers);
+    ui::GameCanvas();
+
+    ui::AddHudDisplays();
+    ui::AddGameMenu();
 }
 
 }  // namespace sample

@@ -1,14 +1,159 @@
 #include "sample/ui/pages.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/toggle.h"
+#include "game/camera_input/controls/camera_sensitivity_slider.h"
+#include "game/core/shell/back_button.h"
+#include "game/core/shell/menu_panel_manager.h"
+#include "game/ui/localization/language_view.h"
+#include "game/ui/menus/sound_controls.h"
+#include "game/ui/menus/universal_yes_no_panel.h"
+#include "game/world/sound/sound_controllers.h"
+#include "sample/kit/clip_builder.h"
+#include "sample/kit/machine_builder.h"
 #include "sample/sounds/sounds.h"
 
 namespace sample::ui {
+namespace {
+
+constexpr float kCardMargin = 56;
+constexpr float kCardHeader = 150;
+constexpr float kRowHeight = 84;
+constexpr float kRowPitch = 116;
+constexpr float kControlWidth = 520;
+
+StateMachine& PageMachine() {
+    return SharedAsset<StateMachine>("UI/Animation/Page", [](StateMachine& machine) {
+        auto& fadeIn = SharedAsset<AnimationClip>("UI/Animation/FadeIn", [](AnimationClip& clip) {
+            ClipBuilder(clip, 0.2f).Field("", "Alpha", {{0, 0.2f}, {0.2f, 1}});
+        });
+        MachineBuilder(machine)
+            .Bools({MenuPanelManager::AnimKey}, true)
+            .State("Still")
+            .To("Opening", {On(MenuPanelManager::AnimKey)}, 0)
+            .State("Opening", fadeIn);
+    });
+}
+
+/// Gives the row, whose control goes to its right end.
+Object& AddSettingsRow(Object& card, int index, const std::string& name) {
+    Object& row = AddWidget(
+        card, name,
+        {kTopLeft, kTopRight, kTop, {0, -kCardHeader - 20 - index * kRowPitch}, {-2 * kCardMargin, kRowHeight}});
+    AddText(row, "Name", Inset(0, 0, kControlWidth + kRowHeight + 40, 0), name, {40, kText, kLeft});
+    return row;
+}
+
+Area ControlArea() {
+    return Pinned(kRight, {}, {kControlWidth, kRowHeight});
+}
+
+void AddVolume(Object& row, Icon icon, SoundManager::SoundType type, LocalSoundManager& volumes,
+               void (LocalSoundManager::*setVolume)(float)) {
+    Slider& slider = AddSlider(row, "Slider", ControlArea());
+    slider.Host().Add<SoundSliderController>().SoundType = type;
+    slider.Changed.Connect(volumes, setVolume);
+
+    Toggle& toggle = AddToggle(row, "Toggle", Pinned(kRight, {-kControlWidth - 20, 0}, {kRowHeight, kRowHeight}), icon);
+    auto& mute = toggle.Host().Add<SoundButtonToggle>();
+    mute.Type = type;
+    mute.ValueSlider = slider;
+    toggle.Changed.Connect(mute, &SoundButtonToggle::ToggleAction);
+}
+
+void AddLanguage(Object& row) {
+    auto& view = row.Add<LanguageView>();
+    view.languageDropdown = AddDropdown(row, "Choice", ControlArea());
+    view.languageDropdown->Changed.Connect(view, &LanguageView::SetLanguage);
+}
+
+void AddSensitivity(Object& row) {
+    auto& setting = row.Add<CameraSensitivitySlider>();
+    setting.valueSlider = AddSlider(row, "Slider", ControlArea());
+    setting.valueSlider->SetLimits(0.2f, 3);
+    setting.valueSlider->Changed.Connect(setting, &CameraSensitivitySlider::SetValue);
+}
+
+}  // namespace
 
 Object& AddUiRoot() {
     Object& root = Object::Create("UI");
     root.Add<SoundSource>().SetClip(ClipOf(Sound::Click));
+    root.Add<BaseSoundController>();
     return AddCanvas(root);
+}
+
+Animator& AddPage(Object& canvas, std::string name, Color backdrop) {
+    Image& sheet = AddImage(canvas, std::move(name), Filling(), nullptr, backdrop);
+    sheet.StopsPointers = true;
+    sheet.Host().SetActive(false);
+    sheet.Host().Add<FadeGroup>();
+    Animator& animator = sheet.Host().Add<Animator>();
+    animator.Clock = AnimatorClock::RealTime;
+    animator.SetMachine(PageMachine());
+    return animator;
+}
+
+Object& AddCard(Object& page, Vec2 size, std::string title, Icon icon, Vec2 offset) {
+    AddImage(page, "Shadow", Centred(kCentre, offset + Vec2{0, -14}, size + Vec2{80, 80}), SpriteOf(Plate::Glow),
+             Color::Black().WithAlpha(0.45f));
+    Object& card = AddPanel(page, "Card", Centred(kCentre, offset, size));
+    AddIcon(card, Pinned(kTopLeft, {kCardMargin, -42}, {64, 64}), icon, kAccent);
+    AddText(card, "Title", Pinned(kTopLeft, {kCardMargin + 86, -38}, {size.x - 2 * kCardMargin - 86, 72}),
+            std::move(title), {54, kText, kLeft});
+    AddImage(card, "Rule", Pinned(kTop, {0, 16 - kCardHeader}, {size.x - 2 * kCardMargin, 3}), nullptr, kRaised);
+    return card;
+}
+
+Button& AnswerBackKey(Button& button) {
+    button.Host().Add<BackButton>();
+    return button;
+}
+
+Button& AddBackButton(Object& page) {
+    return AnswerBackKey(AddButton(page, "Back", Pinned(kTopLeft, {48, -44}, {130, 110}), Icon::Back));
+}
+
+Animator& Animate(Object& object, AnimationClip& clip, AnimatorClock clock) {
+    Animator& animator = object.Add<Animator>();
+    animator.Clock = clock;
+    animator.SetMachine(SharedAsset<StateMachine>("UI/Animation/Play" + clip.Name(), [&](StateMachine& machine) {
+        MachineBuilder(machine).State(clip.Name(), clip);
+    }));
+    return animator;
+}
+
+void AddSettingsCard(Object& page) {
+    using SoundType = SoundManager::SoundType;
+    Object& card = AddCard(page, {1120, 680}, "SETTINGS", Icon::Settings);
+    auto& volumes = card.Add<LocalSoundManager>();
+    AddLanguage(AddSettingsRow(card, 0, "Language"));
+    AddVolume(AddSettingsRow(card, 1, "Music"), Icon::Music, SoundType::Music, volumes,
+              &LocalSoundManager::SetMusicVolume);
+    AddVolume(AddSettingsRow(card, 2, "Sound"), Icon::Sound, SoundType::Sound, volumes,
+              &LocalSoundManager::SetSoundVolume);
+    AddSensitivity(AddSettingsRow(card, 3, "Sensitivity"));
+}
+
+void AddYesNoDialog(Object& canvas) {
+    auto& dialog = AddWidget(canvas, "YesNo").Add<UniversalYesNoPanel>();
+    dialog.Content = AddPage(dialog.Host(), "Question").Host();
+    Object& card = AddPanel(*dialog.Content, "Card", Centred(kCentre, {}, {900, 460}));
+    dialog.HeaderText = AddLabel(card, "Header", Pinned(kTop, {0, -44}, {800, 80}), "", {54});
+    dialog.HeaderContent = dialog.HeaderText->Host();
+    dialog.MessageText =
+        AddLabel(card, "Message", Inset(50, 180, 50, 130), "", {.Size = 40, .Tint = kDimText, .Wrap = true});
+
+    Button& no = AnswerBackKey(AddButton(card, "No", Pinned(kBottomLeft, {50, 50}, {380, 104}), {}, "NO"));
+    Button& yes = AddButton(card, "Yes", Pinned(kBottomRight, {-50, 50}, {380, 104}), {}, "YES", kAccent);
+    no.Clicked.Connect(dialog, &UniversalYesNoPanel::NoClick);
+    yes.Clicked.Connect(dialog, &UniversalYesNoPanel::YesClick);
+    dialog.m_MasterBackground = yes.Face.As<Image>();
+    dialog.m_SlaveBackground = no.Face.As<Image>();
+    dialog.m_MasterColor = PaletteColorOf("Accent", kAccent);
+    dialog.m_SlaveColor = PaletteColorOf("Raised", kRaised);
 }
 
 }  // namespace sample::ui

@@ -46,8 +46,15 @@ void PlayerExperienceDisplay::Describe(Description<PlayerExperienceDisplay>& typ
         .Field("TextLink", &PlayerExperienceDisplay::TextLink);
 }
 
+// The level manager may be created after the HUD, and a level-up changes the experience before the amount needed.
+void PlayerExperienceDisplay::OnStart() {
+    if (LevelManager::instance) LevelManager::instance->OnLevelUpAction.Add(this, &PlayerExperienceDisplay::Display);
+    Display();
+}
+
 void PlayerExperienceDisplay::Display() {
-    const int needed = LevelManager::Instance()->ExpForNextLevel;
+    if (!LevelManager::instance) return;
+    const int needed = LevelManager::instance->ExpForNextLevel;
     if (TextLink) TextLink->Text = FormatNumber(InfoValue) + "/" + FormatNumber(needed);
     if (SliderLink) {
         SliderLink->SetLimits(SliderLink->Minimum(), static_cast<float>(needed));

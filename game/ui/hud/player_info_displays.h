@@ -49,6 +49,8 @@ public:
     static void Describe(Description<PlayerExperienceDisplay>& type);
 
 private:
+    void OnStart() override;
+
     PlayerInfoType GetInfoType() const override { return PlayerInfoType::Experience; }
     void Display() override;
 };

@@ -1,0 +1,207 @@
+#include "sample/ui/hud.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/layouts.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/factions/relation_manager.h"
+#include "game/player/player.h"
+#include "game/player/stat_displays/stat_bar.h"
+#include "game/ui/hud/current_relations_view.h"
+#include "game/ui/hud/danger_indicator.h"
+#include "game/ui/hud/in_game_log_manager.h"
+#include "game/ui/hud/player_info_displays.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "sample/kit/clip_builder.h"
+#include "sample/kit/effects.h"
+#include "sample/kit/machine_builder.h"
+#include "sample/ui/hud_frame.h"
+#include "sample/ui/pages.h"
+
+namespace sample::ui {
+namespace {
+
+constexpr float kMargin = 36;
+constexpr float kBadge = 116;
+constexpr float kBarsLeft = kMargin + kBadge + 62;
+
+constexpr int kWantedStars = 5;
+
+constexpr float kFeedLife = 3.2f;     ///< seconds
+constexpr float kFeedSpacing = 0.9f;  ///< seconds in which a line drifts by its own height
+
+StateMachine& BlinkMachine() {
+    return SharedAsset<StateMachine>("UI/Animation/Blinker", [](StateMachine& machine) {
+        auto& flash = SharedAsset<AnimationClip>("UI/Animation/Flash", [](AnimationClip& clip) {
+            ClipBuilder(clip, 0.45f).Field("", "Color.a", {{0, 0}, {0.08f, 0.8f}, {0.4f, 0}});
+        });
+        MachineBuilder(machine)
+            .Triggers({"Blink"})
+            .State("Dark")
+            .To("Flash", {On("Blink")}, 0)
+            .State("Flash", flash)
+            .Then("Dark", 1, 0);
+    });
+}
+
+StatBar& AddStatBar(Object& parent, const std::string& name, Icon icon, Color color, float top, Vec2 size) {
+    Object& root = AddBar(parent, name, Pinned(kTopLeft, {kBarsLeft, -top}, size), color).Host();
+    const Area iconArea = Centred(kLeft, {-26, 0}, {38, 38});
+    AddIcon(root, Centred(kLeft, {-24.5f, -2}, {38, 38}), icon, kInk.WithAlpha(0.7f));
+    AddIcon(root, iconArea, icon, color);
+
+    Object& glow = AddImage(root, "Blink", Filling(-22), SpriteOf(Plate::Glow), color.WithAlpha(0)).Host();
+    glow.SetSiblingIndex(0);
+    glow.Add<Animator>().SetMachine(BlinkMachine());
+
+    StatBar& bar = root.Add<StatBar>();
+    bar.DoSetColor = true;
+    bar.BarColor = PaletteColorOf(name, color);
+    return bar;
+}
+
+void AddCounter(Label& label, PlayerInfoType type) {
+    auto& display = label.Host().Add<PlayerIntInfoDisplay>();
+    display.InfoType = type;
+    display.TextLink = label;
+}
+
+void AddLevelBadge(Object& parent) {
+    Object& badge =
+        AddImage(parent, "Level", Pinned(kTopLeft, {kMargin, -28}, {kBadge, kBadge}), SpriteOf(Plate::Disc), kGlass)
+            .Host();
+    AddImage(badge, "Rim", Filling(), SpriteOf(Plate::Ring), kExperience);
+    AddText(badge, "Caption", Centred(kCentre, {0, 30}, {70, 24}), "LVL", {22, kExperience});
+    AddCounter(AddLabel(badge, "Number", Centred(kCentre, {0, -10}, {90, 60}), "", {54}), PlayerInfoType::LvL);
+
+    Slider& progress = AddBar(badge, "Experience", Pinned(kBottom, {0, -26}, {kBadge, 18}), kExperience);
+    progress.Host().Add<PlayerExperienceDisplay>().SliderLink = progress;
+}
+
+void AddVitals(Object& parent) {
+    AddLevelBadge(parent);
+    StatBar& health = AddStatBar(parent, "Health", Icon::Heart, kHealth, 42, {340, 36});
+    StatBar& stamina = AddStatBar(parent, "Stamina", Icon::Bolt, kStamina, 92, {280, 26});
+    if (const Ref<Player> player = FindInScenes<Player>()) {
+        player->Health.StatDisplay = health;
+        player->stats.stamina.StatDisplay = stamina;
+    }
+    if (const Ref<BodyArmorManager> armor = FindInScenes<BodyArmorManager>()) {
+        armor->BodyArmor.StatDisplay = AddStatBar(parent, "Armor", Icon::Shield, kArmor, 134, {280, 26});
+    }
+}
+
+void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, float right, float width) {
+    Object& pill =
+        AddImage(parent, std::move(name), Pinned(kTopRight, {-right, -44}, {width, 64}), SpriteOf(Plate::Pill), kGlass)
+            .Host();
+    AddIcon(pill, Centred(kLeft, {34, 0}, {50, 50}), icon, color);
+    AddCounter(AddLabel(pill, "Amount", Inset(68, 0, 24, 0), "", {36, kText, kRight}), type);
+}
+
+void AddWantedStars(Object& parent) {
+    const Ref<FactionsManager> factions = FindInScenes<FactionsManager>();
+    if (!factions) return;
+    Object& row = AddWidget(parent, "Wanted", Pinned(kTop, {0, -40}, {340, 64}));
+    row.Add<RowLayout>().Spacing = 4;
+    auto& view = row.Add<CurrentRelationsView>();
+    view.m_RelationManager = factions->m_RelationManager;
+    view.m_NormalColor = PaletteColorOf("StarUnlit", kInk.WithAlpha(0.25f));
+    for (int star = 1; star <= kWantedStars; ++star) {
+        // A star is earned on reaching its weight, and lit below its threshold.
+        const float threshold = 0.001f - star * PlayerRelations::OneStarWeight;
+        view.m_RelationViews.push_back(
+            {AddIcon(row, Centred(kCentre, {}, {60, 60}), Icon::Star), threshold, PaletteColorOf("Accent", kAccent)});
+    }
+}
+
+Object& FeedLine() {
+    return SharedTemplate("UI/FeedLine", [](Object& line) {
+        SetArea(line, Pinned(kTopLeft, {}, {760, 46}));
+        Label& label = line.Add<Label>();
+        label.FontSize = 36;
+        label.Alignment = kLeft;
+        label.Shadow = kInk;
+        auto& drift = SharedAsset<AnimationClip>("UI/Animation/FeedDrift", [](AnimationClip& clip) {
+            ClipBuilder(clip, kFeedLife)
+                .Field("", "Fade", {{0, 0}, {0.15f, 1}, {kFeedLife - 0.8f, 1}, {kFeedLife, 0}})
+                .Field("", "Pivot.y", {{0, 1}, {kFeedLife, 1 - kFeedLife / kFeedSpacing}});
+            clip.Tracks.back().Eased = false;
+        });
+        Animate(line, drift, AnimatorClock::Frame);
+    });
+}
+
+void AddFeed(Object& parent) {
+    // The manager stays outside the HUD, whose hiding would end the routines that remove its lines.
+    auto& feed = GameCanvas().Parent()->Add<InGameLogManager>();
+    feed.TextSample = FeedLine().Get<Label>();
+    feed.InGameLogPanel = AddWidget(parent, "Feed");
+    feed.StartTextPosition =
+        AddWidget(*feed.InGameLogPanel, "Start", Pinned(kTopLeft, {kMargin + 4, -440}, {})).Get<Widget>();
+    feed.StartedShowTime = kFeedSpacing;
+    feed.MessageLifeTime = kFeedLife;
+}
+
+void AddDangerIndicator() {
+    auto& danger = GameCanvas().Parent()->Add<DangerIndicator>();
+    danger.Panel =
+        AddImage(Sheet(HudSheet::Effects), "Danger", Filling(), SpriteOf(Plate::Vignette), kHealth.Shaded(0.85f))
+            .Host();
+    danger.Duration = 0.6f;
+    danger.MinAlpha = 0.35f;
+}
+
+Object& MarkTemplate() {
+    return SharedTemplate("UI/Mark", [](Object& root) {
+        SetArea(root, Centred(kCentre, {}, {56, 56}));
+        auto& view = root.Add<UIMarkViewBase>();
+        view.m_Image = root.Add<Image>();
+        view.m_CanvasGroup = root.Add<FadeGroup>();
+    });
+}
+
+Object& ArrowTemplate() {
+    return SharedTemplate("UI/SearchArrow", [](Object& root) {
+        auto& view = root.Add<SearchArrowVehicleBase>();
+        view.particle = effects::AddSmoke(root, 0.4f);
+        view.arrow = view.particle->Host();
+    });
+}
+
+void AddMarks() {
+    auto& marks = GameCanvas().Parent()->Add<UIMarkManager>();
+    marks.m_Camera = FindInScenes<Camera>();
+    marks.m_MarkParent = AddWidget(Sheet(HudSheet::Effects), "Marks");
+    marks.m_UIMarkSimplePrefab = MarkTemplate().Get<UIMarkViewBase>();
+    marks.m_MarksData = SharedAsset<MarkListBase>("UI/Marks", [](MarkListBase& list) {
+        list.Add({.markType = "Kill",
+                  .icon = SpriteOf(Icon::Crosshair),
+                  .color = kHealth,
+                  .offset = {0, 2.4f},
+                  .hideDistance = 3});
+    });
+    marks.m_ArrowParent = Object::Create("SearchArrows");
+    marks.m_ArrowPrefab = ArrowTemplate().Get<SearchArrowVehicleBase>();
+    marks.m_ArrowData = SharedAsset<ArrowListBase>("UI/Arrows", [](ArrowListBase& list) {
+        list.Add({"Kill", kHealth});
+    });
+}
+
+}  // namespace
+
+void AddHudDisplays() {
+    Object& displays = Sheet(HudSheet::Displays);
+    AddVitals(displays);
+    AddPurse(displays, "Money", Icon::Coin, kMoney, PlayerInfoType::Money, 156, 230);
+    AddPurse(displays, "Gems", Icon::Gem, kGems, PlayerInfoType::Gems, 400, 170);
+    AddWantedStars(displays);
+    AddFeed(displays);
+    AddDangerIndicator();
+    AddMarks();
+}
+
+}  // namespace sample::ui

@@ -1,0 +1,103 @@
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/core/globals/gameplay_utils.h"
+#include "game/core/levels/download_bundle_view_controller.h"
+#include "game/core/levels/level_button_controller.h"
+#include "game/core/levels/level_select_manager.h"
+#include "game/core/shell/back_button.h"
+#include "game/core/shell/m_application.h"
+#include "tests/support/ui_test.h"
+
+namespace game {
+namespace {
+
+using Shell = test::UiTest;
+
+Object& SwitchedOff() {
+    Object& object = Object::Create();
+    object.SetActive(false);
+    return object;
+}
+
+TEST_F(Shell, EachBackKeyPressClosesOnlyTheNewestPage) {
+    const Ref<Object> pages[] = {SwitchedOff(), SwitchedOff()};
+    for (const Ref<Object>& page : pages) {
+        page->Add<engine::Button>().Clicked.Connect(*page, &Object::SetActive, false);
+        page->Add<BackButton>();
+    }
+    for (const int newest : {0, 1}) {
+        pages[1 - newest]->SetActive(true);
+        pages[newest]->SetActive(true);
+        Press(engine::Key::Escape);
+        EXPECT_FALSE(pages[newest]->IsActive());
+        EXPECT_TRUE(pages[1 - newest]->IsActive());
+        Press(engine::Key::Escape);
+        EXPECT_FALSE(pages[1 - newest]->IsActive());
+    }
+}
+
+TEST_F(Shell, TheMenuOpensOnTheLevelListOnceWhenAsked) {
+    MApplication::Instance().MenuState = Constants::MenuState::Levels;
+    Object& menu = SwitchedOff();
+    auto& panels = menu.Add<MenuPanelManager>();
+    auto& setter = menu.Add<MenuPreSetter>();
+    setter.MenuPanelManager = panels;
+    setter.LevelsPanel = SwitchedOff().Add<engine::Animator>();
+    menu.SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(setter.LevelsPanel->IsLive());
+    EXPECT_EQ(MApplication::Instance().MenuState, Constants::MenuState::None);
+
+    auto& other = SwitchedOff().Add<engine::Animator>();
+    panels.SwitchPanel(other);
+    EXPECT_FALSE(setter.LevelsPanel->IsLive());
+    panels.SwitchPanel(other);
+    EXPECT_EQ(panels.GetCurrentPanel(), setter.LevelsPanel);
+    EXPECT_FALSE(other.IsLive());
+}
+
+TEST_F(Shell, TheLevelListShowsLocksAndStars) {
+    LevelsProfile::SetLevelInfo(3, {.StarsCount = 5, .IsAvailable = true});
+    Object& model = SwitchedOff();
+    auto& controller = model.Add<LevelButtonController>();
+    controller.Button = model.Add<engine::Button>();
+    controller.LevelText = model.Add<engine::Label>();
+    controller.Stars = {model.CreateChild("Star")};
+    controller.Stars[0]->SetActive(false);
+
+    auto& list = SwitchedOff().Add<LevelSelectManager>();
+    list.MenuPanelManager = Make<MenuPanelManager>();
+    list.LoadingPanel = Make<engine::Animator>();
+    list.LevelButtonPrefab = model;
+    list.LevelsCount = 3;
+    list.Host().SetActive(true);
+
+    std::string shown;
+    for (const auto& level : list.Host().FindAllInChildren<LevelButtonController>()) {
+        shown += level->LevelText->Text + (level->Button->Interactable ? "" : "#") +
+                 (level->Stars[0]->IsActive() ? "*" : "");
+    }
+    EXPECT_EQ(shown, "12#3*");
+    list.Host().Child(2).Get<LevelButtonController>().SelectLevel();
+    EXPECT_EQ(MApplication::Instance().CurrentLevel, 3);
+}
+
+TEST_F(Shell, TheDownloadPanelKeepsItsFirstOfferAndPausesMeanwhile) {
+    auto& panel = Make<DownloadBundleViewController>();
+    for (auto* part :
+         {&panel.panelView, &panel.questionWindow, &panel.progressWindow, &panel.failWindow, &panel.sorryWindow}) {
+        *part = SwitchedOff();
+    }
+    int accepted = 0;
+    panel.OpenQuestionPanel({&panel, [&] { accepted = 1; }});
+    panel.OpenQuestionPanel({&panel, [&] { accepted = 2; }});
+    panel.AcceptDownload();
+    panel.LoadingFailed();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(panel.failWindow->IsActive() && !panel.progressWindow->IsActive() && GameplayUtils::OnPause());
+    panel.ClosePanel();
+    EXPECT_FALSE(panel.panelView->IsActive() || GameplayUtils::OnPause());
+}
+
+}  // namespace
+}  // namespace game
