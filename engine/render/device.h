@@ -45,7 +45,8 @@ struct View {
 /// Turns draw lists into pixels. It knows nothing of scenes.
 class Device {
 public:
-    enum class Output { Window, Memory };
+    /// A still is drawn to memory too, at the best quality whatever that costs.
+    enum class Output { Window, Memory, Still };
 
     virtual ~Device() = default;
 

@@ -69,7 +69,7 @@ void Graphics::DrawFrame(int width, int height) {
 
 Bitmap Graphics::Capture(int width, int height) {
     if (!state->Backend) state->Backend = std::make_unique<Backend>(true);
-    Draw(width, height, Device::Output::Memory);
+    Draw(width, height, Device::Output::Still);
     return state->Backend->Device.ReadBack();
 }
 

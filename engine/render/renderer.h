@@ -9,7 +9,8 @@ namespace engine {
 
 class DrawList;
 
-/// Whether a mesh throws a shadow. Those of scenery are drawn once and kept, and reach much farther.
+/// Whether a mesh throws a shadow. Those of scenery are drawn once and kept, and reach much farther; out there
+/// they fall even where the mesh is not shown, so a coarse level of detail can cast for a fine one.
 enum class ShadowCasting { None, Moving, Scenery };
 
 /// Something that cameras draw while it is enabled.

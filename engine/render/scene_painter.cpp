@@ -78,8 +78,8 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
 
     const Frustum frustum = Frustum::Of(view.ViewProjection);
     list_.Reset(view.Eye, camera.Host().Rotation(), camera.Orthographic);
-    for (const auto& [renderer, bounds] : candidates_) {
-        if (frustum.Touches(bounds)) renderer->Submit(list_);
+    for (const auto& [renderer, bounds, inRange] : candidates_) {
+        if (inRange && frustum.Touches(bounds)) renderer->Submit(list_);
     }
     if (isMain) DebugDraw::Submit(list_);
     list_.Arrange();
@@ -92,7 +92,7 @@ void ScenePainter::GatherCandidates(const Camera& camera) {
     for (const Renderer* renderer : LiveList<Renderer>::Members()) {
         if (!camera.Layers.Has(renderer->Host().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (ShowsAt(*renderer, Distance(eye, bounds.Center))) candidates_.push_back({renderer, bounds});
+        candidates_.push_back({renderer, bounds, ShowsAt(*renderer, Distance(eye, bounds.Center))});
     }
 }
 
@@ -101,9 +101,9 @@ void ScenePainter::PaintShadows(const ShadowCascades& cascades) {
     const Frustum farSpace = Frustum::Of(cascades.Far);
     std::vector<const Renderer*> near, far;
     std::uint64_t hash = 0;
-    for (const auto& [renderer, bounds] : candidates_) {
+    for (const auto& [renderer, bounds, inRange] : candidates_) {
         if (renderer->Shadow == ShadowCasting::None) continue;
-        if (nearSpace.Touches(bounds)) near.push_back(renderer);
+        if (inRange && nearSpace.Touches(bounds)) near.push_back(renderer);
         if (renderer->Shadow == ShadowCasting::Scenery && farSpace.Touches(bounds)) {
             far.push_back(renderer);
             const std::uint64_t serial = renderer->Identity().Serial();

@@ -21,6 +21,7 @@ private:
     struct Candidate {
         const engine::Renderer* Renderer;
         engine::Bounds Bounds;
+        bool InRange;  ///< at a distance where it shows
     };
 
     void Paint(const Camera& camera, Vec2 screenSize);
@@ -30,7 +31,7 @@ private:
 
     Device& device_;
     DrawList list_;
-    std::vector<Candidate> candidates_;  ///< on the camera's layers and at a distance where they show
+    std::vector<Candidate> candidates_;  ///< on the camera's layers
     Mat4 farBox_;
     std::uint64_t farCastersHash_ = 0;
 };

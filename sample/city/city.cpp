@@ -45,7 +45,7 @@ void AddPavement(Site& site, int column, int row) {
     }
     for (const Spot& spot : furniture_plan::Trees(column, row)) {
         const Vec3 foot = site.ToLocal(spot.Position);
-        site.Shell.Paint(palette::kBrown.Shaded(0.9f)).Tile(foot.WithY(0.015f), {0.8f, 0.8f});
+        site.Near.Paint(palette::kBrown.Shaded(0.9f)).Tile(foot.WithY(0.015f), {0.8f, 0.8f});
         AddTree(site, foot, 0.95f);
     }
 }

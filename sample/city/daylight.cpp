@@ -90,12 +90,12 @@ void AddDaylight(Object& parent) {
     Object& daylight = parent.CreateChild("Daylight", {}, Quat::LookRotation(-SkyPoint(kSunBearing, kSunElevation)));
     auto& sun = daylight.Add<Light>();
     sun.Kind = LightKind::Sun;
-    sun.Color = {0.68f, 0.56f, 0.36f};
+    sun.Color = {0.58f, 0.47f, 0.29f};
 
     auto& environment = daylight.Add<Environment>();
     environment.Sky = SharedMesh("Sky", ModelSky);
-    environment.Ambient = {.Above = {0.6f, 0.66f, 0.79f}, .Below = {0.68f, 0.64f, 0.62f}};
-    environment.Fog = {.Enabled = true, .Color = kHaze, .Start = 50, .End = 780};
+    environment.Ambient = {.Above = {0.68f, 0.74f, 0.86f}, .Below = {0.74f, 0.7f, 0.67f}};
+    environment.Fog = {.Enabled = true, .Color = kHaze, .Start = 80, .End = 780};
 }
 
 }  // namespace sample

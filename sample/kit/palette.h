@@ -29,7 +29,7 @@ inline constexpr Color kPink = Color::Hex(0xF08CA8);
 inline constexpr Color kBrown = Color::Hex(0x7A5238);
 
 // Stuffs
-inline constexpr Color kAsphalt = Color::Hex(0x5A5E68);
+inline constexpr Color kAsphalt = Color::Hex(0x62656E);
 inline constexpr Color kPavement = Color::Hex(0xC4BDB2);
 inline constexpr Color kConcrete = Color::Hex(0xB0ADA6);
 inline constexpr Color kBrick = Color::Hex(0xB9614A);

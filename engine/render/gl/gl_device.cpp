@@ -9,11 +9,9 @@ namespace {
 constexpr int kSamples = 4;
 
 /// Multisampling is nearly free on a graphics card, and more than doubles a software driver's work.
-int AffordableSamples() {
-    if (const char* s = getenv("SAMPLES")) return atoi(s);
+bool IsSoftwareDriver() {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-    return isSoftware ? 0 : kSamples;
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
 }
 
 /// Calls glViewport or glScissor with whole pixels.
@@ -36,9 +34,9 @@ Vec2 SizeOf(int width, int height) {
 }  // namespace
 
 GlDevice::GlDevice()
-    : samples_(AffordableSamples()),
-      screenProgram_(kScreenVertexShader, kScreenFragmentShader,
-                     samples_ == 0 && !getenv("NOAA") ? "#define SMOOTH_EDGES\n" : ""),
+    : isSoftware_(IsSoftwareDriver()),
+      copyProgram_(kScreenVertexShader, kScreenFragmentShader),
+      smoothingProgram_(kScreenVertexShader, kScreenFragmentShader, "#define SMOOTH_EDGES\n"),
       overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -54,7 +52,8 @@ void GlDevice::BeginFrame(int width, int height, float renderScale, Output outpu
     height_ = height;
     output_ = output;
     const Vec2 sceneSize = SizeOf(width, height) * renderScale;
-    sceneFormat_ = {CeilToInt(sceneSize.x), CeilToInt(sceneSize.y), true, samples_};
+    sceneFormat_ = {CeilToInt(sceneSize.x), CeilToInt(sceneSize.y), true,
+                    isSoftware_ && output != Output::Still ? 0 : kSamples};
     sceneIsDrawn_ = false;
     stats_ = {};
     uploads_.DropOrphans();
@@ -97,7 +96,7 @@ FrameStats GlDevice::EndFrame(const Overlay& overlay) {
 }
 
 void GlDevice::BindOutput() {
-    output_ == Output::Memory ? memory_.Bind({width_, height_}) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    output_ == Output::Window ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : memory_.Bind({width_, height_});
     glViewport(0, 0, width_, height_);
 }
 
@@ -110,8 +109,9 @@ void GlDevice::ShowScene() {
     const GLuint picture = scene_.Resolve();
     BindOutput();
     glBindTexture(GL_TEXTURE_2D, picture);
-    screenProgram_.Use();
-    screenProgram_.Set("uPixel", Vec2{1.0f / sceneFormat_.Width, 1.0f / sceneFormat_.Height});
+    Program& program = sceneFormat_.Samples > 0 ? copyProgram_ : smoothingProgram_;
+    program.Use();
+    program.Set("uPixel", Vec2{1.0f / sceneFormat_.Width, 1.0f / sceneFormat_.Height});
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.DrawCalls;

@@ -22,7 +22,7 @@ private:
     void ShowScene();
     void DrawOverlay(const Overlay& overlay);
 
-    int samples_;
+    bool isSoftware_;
     int width_ = 0;
     int height_ = 0;
     Output output_ = Output::Window;
@@ -35,7 +35,8 @@ private:
     ShadowMap shadows_;
     RenderTarget scene_;
     RenderTarget memory_;
-    Program screenProgram_;
+    Program copyProgram_;
+    Program smoothingProgram_;
     Program overlayProgram_;
     Sampler clamping_;
     VertexArray noVertices_;

@@ -141,16 +141,17 @@ float Sunlit() { return 1.0; }
 out vec4 oColor;
 
 const vec3 kSkyLight = vec3(0.8, 0.9, 1.0);
+const float kSharpening = -0.5;  // walls and streets are mostly seen at a slant
 
 void main() {
     vec4 color = vColor;
     float glass = 1.0;
 #if defined(PAINT_MASK)
-    vec4 texel = texture(uPicture, vUv);
+    vec4 texel = texture(uPicture, vUv, kSharpening);
     color.rgb = texel.rgb * mix(vec3(1.0), color.rgb, texel.a);
     glass = 1.0 - texel.a;
 #elif defined(TEXTURED)
-    color *= texture(uPicture, vUv);
+    color *= texture(uPicture, vUv, kSharpening);
 #endif
 #ifdef LIT
     color.rgb = color.rgb * (vAmbient + uSunColor * (vSun * Sunlit())) + kSkyLight * (vShine * glass);

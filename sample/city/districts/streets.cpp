@@ -12,6 +12,7 @@ using namespace street_plan;
 constexpr float kCitySide = kBlocksPerSide * kBlockPitch;
 constexpr float kPaintLift = 0.012f;
 constexpr float kPavingRepeat = 10;  ///< metres covered by the picture of the slabs
+constexpr float kMarkingsRange = 260;
 constexpr Color kRoadPaint = palette::kWhite.Shaded(0.93f);
 
 Material& PavingMaterial() {
@@ -65,39 +66,43 @@ void PaintApproach(MeshBuilder& mesh) {
 }
 
 /// From one junction's centre along +z to the next.
-void ModelStreet(MeshBuilder& mesh, RandomStream& random) {
+void PaintStreet(MeshBuilder& mesh) {
     constexpr float kMiddle = kBlockPitch / 2, kMarked = kBlockPitch - 2 * kStopLineOffset - 2;
-    constexpr float kLength = kBlockPitch - 2 * kKerbOffset, kParkingWidth = kKerbOffset - kLaneWidth;
     constexpr int kDashes = 9;
-    mesh.Paint(palette::kAsphalt).Tile({0, 0, kMiddle}, {2 * kLaneWidth, kLength});
-    mesh.BothSides([&] {
-        mesh.Paint(palette::kAsphalt.Shaded(1.07f))
-            .Tile({kLaneWidth + kParkingWidth / 2, 0, kMiddle}, {kParkingWidth, kLength});
-        mesh.Paint(kRoadPaint).Tile({kLaneWidth + 0.15f, kPaintLift, kMiddle}, {0.13f, kMarked});
-    });
+    mesh.Paint(kRoadPaint).BothSides([&] { mesh.Tile({kLaneWidth + 0.15f, kPaintLift, kMiddle}, {0.16f, kMarked}); });
     mesh.Paint(palette::kYellow);
     for (int dash = 0; dash < kDashes; ++dash) {
-        mesh.Tile({0, kPaintLift, kMiddle + (dash - kDashes / 2) * kMarked / kDashes}, {0.18f, 3.2f});
+        mesh.Tile({0, kPaintLift, kMiddle + (dash - kDashes / 2) * kMarked / kDashes}, {0.2f, 3.2f});
     }
-    mesh.Paint(palette::kAsphalt.Shaded(0.72f))
-        .Disc({random.Chance(0.5f) ? -1.9f : 1.9f, kPaintLift, random.Range(16.0f, 36.0f)}, 0.45f, 8);
-    mesh.Paint(palette::kAsphalt.Shaded(0.92f))
-        .Tile({random.Chance(0.5f) ? -2.0f : 2.0f, kPaintLift, random.Range(44.0f, 62.0f)},
-              {random.Range(1.2f, 2.4f), random.Range(2.0f, 6.0f)});
+    mesh.Paint(palette::kAsphalt.Shaded(0.72f)).Disc({1.9f, kPaintLift, 27}, 0.45f, 8);
+    mesh.Paint(palette::kAsphalt.Shaded(0.93f)).Tile({-2, kPaintLift, 52}, {1.8f, 4.5f});
 }
 
-/// One row of junctions, with the streets that leave them northwards and eastwards.
-void ModelRow(MeshBuilder& mesh, std::span<const Junction> junctions) {
-    RandomStream random(static_cast<uint64_t>(RoundToInt(junctions.front().Centre.z)));
-    for (const auto& [centre, arms] : junctions) {
-        mesh.Paint(palette::kAsphalt).Tile(centre, Vec2::One() * 2 * kKerbOffset);
-        for (const Vec3 arm : arms) {
-            mesh.Push(centre, Quat::LookRotation(arm));
-            if (arms.size() > 2) PaintApproach(mesh);
-            if (arm.x + arm.z > 0) ModelStreet(mesh, random);
+void ModelAsphalt(MeshBuilder& mesh) {
+    const Rect ring = OuterKerbs();
+    mesh.Paint(palette::kAsphalt);
+    for (int street = 0; street <= kBlocksPerSide; ++street) {
+        const Vec3 junction = JunctionCentre(street, street);
+        mesh.Tile(junction.WithX(ring.Center().x), {ring.width, 2 * kKerbOffset});
+        mesh.Tile(junction.WithZ(ring.Center().y), {2 * kKerbOffset, ring.height});
+    }
+}
+
+/// Junctions of one shape share a mesh, which includes the streets that leave them northwards and eastwards.
+void AddMarkings(Object& parent, const Junction& junction) {
+    std::string shape;
+    for (const Vec3 arm : junction.Arms) shape += arm.x != 0 ? (arm.x > 0 ? 'E' : 'W') : (arm.z > 0 ? 'N' : 'S');
+    Mesh& markings = SharedMesh("City/Markings" + shape, [&](MeshBuilder& mesh) {
+        for (const Vec3 arm : junction.Arms) {
+            mesh.Push({}, Quat::LookRotation(arm));
+            if (junction.Arms.size() > 2) PaintApproach(mesh);
+            if (arm.x + arm.z > 0) PaintStreet(mesh);
             mesh.Pop();
         }
-    }
+    });
+    MeshRenderer& renderer = AddModel(parent.CreateChild("Markings", junction.Centre), markings);
+    renderer.Shadow = ShadowCasting::None;
+    renderer.FarthestView = kMarkingsRange;
 }
 
 void AddFlatModel(Object& parent, const std::string& name, const std::function<void(MeshBuilder&)>& model,
@@ -110,13 +115,8 @@ void AddFlatModel(Object& parent, const std::string& name, const std::function<v
 void BuildStreets(Object& city) {
     Object& streets = city.CreateChild("Streets");
     AddFlatModel(streets, "Paving", ModelPaving, PavingMaterial());
-    const std::vector<Junction> junctions = Junctions();
-    for (int row = 0; row <= kBlocksPerSide; ++row) {
-        const auto inRow = std::span(junctions).subspan(row * (kBlocksPerSide + 1), kBlocksPerSide + 1);
-        AddFlatModel(
-            streets, fmt::format("Street{}", row), [&](MeshBuilder& mesh) { ModelRow(mesh, inRow); },
-            materials::Painted());
-    }
+    AddFlatModel(streets, "Asphalt", ModelAsphalt, materials::Painted());
+    for (const Junction& junction : Junctions()) AddMarkings(streets, junction);
 
     constexpr float kDepth = 10, kReach = kCitySide / 2 + kKerbOffset;
     Site site(streets, "Ground", Vec3::FromXZ(OuterKerbs().Center()));

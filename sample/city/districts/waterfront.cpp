@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_area_mark.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/texture.h"
+#include "game/world/water/underwater_effect.h"
 #include "sample/city/parts/canvas.h"
 #include "sample/city/parts/fixtures.h"
 #include "sample/city/parts/greenery.h"
@@ -66,6 +67,7 @@ void AddSea(Object& parent) {
     water.SetSize(size);
     water.SetCenter(size.WithX(0) / -2);
     sea.Add<NavAreaMark>().Area = NavArea::Water;
+    parent.CreateChild("Underwater").Add<UnderwaterEffect>().FogColor = kWater.Shaded(0.7f);
 }
 
 void AddSlipway(Site& site) {

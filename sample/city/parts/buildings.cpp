@@ -56,7 +56,7 @@ void AddPanel(Site& site, Rect wall, float z, Rect picture) {
 
 /// A band round the building, standing out from its walls.
 void AddCornice(Site& site, Vec2 size, float height, Color color) {
-    site.Shell.Paint(color).Box({0, height, 0}, {size.x + 0.3f, 0.24f, size.y + 0.3f});
+    site.Near.Paint(color).Box({0, height, 0}, {size.x + 0.3f, 0.24f, size.y + 0.3f});
 }
 
 void AddShopFronts(Site& site, Vec2 size, Color paint) {
@@ -91,7 +91,7 @@ void AddPitchedRoof(Site& site, Vec2 size, float top) {
     site.Shell.Paint(site.Random.Pick(kTileColors))
         .TaperedBox({0, top + kRise / 2, 0}, {size.x + 0.4f, kRise, size.y + 0.4f},
                     {1 - 2.6f / size.x, 1 - 2.6f / size.y});
-    site.Shell.Paint(kBrick).Box({size.x / 4, top + kRise + 0.6f, 1}, {1.2f, 1.2f, 0.8f});
+    site.Near.Paint(kBrick).Box({size.x / 4, top + kRise + 0.6f, 1}, {1.2f, 1.2f, 0.8f});
     site.Solid({0, top / 2, 0}, {size.x, top, size.y});
     site.Solid({0, top + kRise / 2, 0}, {size.x - 1.8f, kRise, size.y - 1.8f});
 }
@@ -128,11 +128,11 @@ void AddStoreys(Site& site, const Storeys& storeys) {
 
 void AddFlatRoof(Site& site, Vec2 size, float base, float top, Color rim) {
     constexpr float kRimWidth = 0.5f, kRimHeight = 0.25f, kOverhang = 0.2f;
-    site.Shell.Paint(kRoofing.Shaded(site.Random.Range(0.9f, 1.15f))).Tile({0, top, 0}, size).Paint(rim);
+    site.Shell.Paint(kRoofing.Shaded(site.Random.Range(0.9f, 1.15f))).Tile({0, top, 0}, size);
     ForEachWall(site, size, [&](float width, float z) {
         // Each length of rim covers one corner and stops short of the next.
-        site.Shell.Box({kRimWidth / 2, top, z + kRimWidth / 2 - kOverhang},
-                       {width + 2 * kOverhang - kRimWidth, 2 * kRimHeight, kRimWidth});
+        site.Near.Paint(rim).Box({kRimWidth / 2, top, z + kRimWidth / 2 - kOverhang},
+                                 {width + 2 * kOverhang - kRimWidth, 2 * kRimHeight, kRimWidth});
     });
     site.Solid({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
 }

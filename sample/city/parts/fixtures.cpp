@@ -74,9 +74,9 @@ void AddBillboard(Site& site, int poster, float legs) {
 }
 
 void AddWaterTank(Site& site) {
-    site.Shell.Paint(kGunmetal).Lathe({}, {{1.3f, 0}, {1, 1.2f}}, 4);
-    site.Shell.Paint(kWood).Lathe({}, {{0, 1.2f}, {1.4f, 1.2f}, {1.4f, 3.6f}}, 7);
-    site.Shell.Paint(kBrown).Lathe({}, {{0, 3.6f}, {1.6f, 3.6f}, {0, 4.5f}}, 7);
+    site.Near.Paint(kGunmetal).Lathe({}, {{1.3f, 0}, {1, 1.2f}}, 4);
+    site.Near.Paint(kWood).Lathe({}, {{0, 1.2f}, {1.4f, 1.2f}, {1.4f, 3.6f}}, 7);
+    site.Near.Paint(kBrown).Lathe({}, {{0, 3.6f}, {1.6f, 3.6f}, {0, 4.5f}}, 7);
     site.Solid({0, 2, 0}, {2.3f, 4, 2.3f}, layers::kComplexStatic);
 }
 

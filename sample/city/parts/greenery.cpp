@@ -13,7 +13,7 @@ constexpr float kBlossomShare = 0.14f;
 constexpr MeshBuilder::Finish kLeafy{.Glow = 0.08f};
 
 void AddTrunk(Site& site, Vec3 foot, float radius, float height) {
-    site.Shell.Paint(kBrown).Lathe(foot, {{radius, 0}, {radius * 0.6f, height}}, 5);
+    site.Near.Paint(kBrown).Lathe(foot, {{radius, 0}, {radius * 0.6f, height}}, 5);
     site.Solid(foot + Vec3{0, height / 2, 0}, {radius * 1.6f, height, radius * 1.6f}, layers::kComplexStatic);
 }
 
@@ -24,17 +24,21 @@ void AddTree(Site& site, Vec3 foot, float size) {
     size *= random.Range(0.9f, 1.1f);
     const Color leaves = random.Chance(kBlossomShare) ? random.Pick(kBlossom) : random.Pick(kFoliage);
     AddTrunk(site, foot, 0.22f * size, 3.8f * size);
-    site.Shell.Push(foot, Quat::Euler(0, random.Range(0.0f, 360.0f), 0), Vec3::One() * size);
-    site.Shell.Paint(leaves, kLeafy).Lump({0, 5, 0}, {1.8f, 1.7f, 1.8f}, random.Range(0, 99));
-    site.Shell.Paint(leaves.Shaded(0.9f), kLeafy).Lump({1.1f, 4.1f, 0.3f}, {1.25f, 1.05f, 1.25f}, random.Range(0, 99));
-    site.Shell.Paint(leaves.Shaded(1.08f), kLeafy).Lump({-1, 4.3f, -0.5f}, {1.2f, 1, 1.2f}, random.Range(0, 99)).Pop();
+    site.Far.Push(foot, {}, Vec3::One() * size).Paint(kBrown).Lathe({}, {{0.3f, 0}, {0, 4}}, 3);
+    site.Far.Paint(leaves, kLeafy).Lathe({}, {{0, 2.9f}, {2.2f, 4.3f}, {1.2f, 6.2f}, {0, 6.2f}}, 4).Pop();
+    site.Near.Push(foot, Quat::Euler(0, random.Range(0.0f, 360.0f), 0), Vec3::One() * size);
+    site.Near.Paint(leaves, kLeafy).Lump({0, 5, 0}, {1.8f, 1.7f, 1.8f}, random.Range(0, 99));
+    site.Near.Paint(leaves.Shaded(0.9f), kLeafy).Lump({1.1f, 4.1f, 0.3f}, {1.25f, 1.05f, 1.25f}, random.Range(0, 99));
+    site.Near.Paint(leaves.Shaded(1.08f), kLeafy).Lump({-1, 4.3f, -0.5f}, {1.2f, 1, 1.2f}, random.Range(0, 99)).Pop();
 }
 
 void AddPine(Site& site, Vec3 foot, float size) {
     size *= site.Random.Range(0.8f, 1.25f);
+    const Color needles = Color::Hex(0x35794E).Shaded(site.Random.Range(0.85f, 1.2f));
     AddTrunk(site, foot, 0.28f * size, 2.2f * size);
-    site.Shell.Push(foot, Quat::Euler(0, site.Random.Range(0.0f, 60.0f), 0), Vec3::One() * size)
-        .Paint(Color::Hex(0x35794E).Shaded(site.Random.Range(0.85f, 1.2f)))
+    site.Far.Paint(needles).Lathe(foot, {{2.5f * size, size}, {0, 9 * size}}, 4);
+    site.Near.Push(foot, Quat::Euler(0, site.Random.Range(0.0f, 60.0f), 0), Vec3::One() * size)
+        .Paint(needles)
         .Lathe({}, {{0, 2.1f}, {2.4f, 2.1f}, {0.9f, 5}, {1.7f, 4.8f}, {0, 9}}, 5)
         .Pop();
 }
@@ -42,7 +46,7 @@ void AddPine(Site& site, Vec3 foot, float size) {
 void AddPalm(Site& site, Vec3 foot) {
     constexpr int kJoints = 4, kFronds = 8;
     const float height = site.Random.Range(6.5f, 8.5f);
-    MeshBuilder& mesh = site.Shell;
+    MeshBuilder& mesh = site.Near;
     const auto spine = [&](int joint) { return Vec3{0.06f * joint * joint, height * joint / kJoints, 0}; };
 
     mesh.Push(foot, Quat::Euler(0, site.Random.Range(0.0f, 360.0f), 0));
@@ -58,6 +62,8 @@ void AddPalm(Site& site, Vec3 foot) {
             .Pop();
     }
     mesh.Pop();
+    site.Far.Paint(kWood).Lathe(foot, {{0.3f, 0}, {0.1f, height}}, 3);
+    site.Far.Paint(kLeaves, kLeafy).Lathe(foot.WithY(foot.y + height), {{0, -0.2f}, {2.4f, -0.2f}, {0, 1}}, 5);
     site.Solid(foot + Vec3{0, 2, 0}, {0.45f, 4, 0.45f}, layers::kComplexStatic);
 }
 
@@ -80,8 +86,9 @@ void AddLawn(Site& site, Vec3 centre, Vec2 size) {
     constexpr float kStripeWidth = 3, kLift = 0.015f;
     const int stripes = std::max(1, RoundToInt(size.x / kStripeWidth));
     const float width = size.x / stripes;
+    site.Far.Paint(kGrass).Tile(centre + Vec3{0, kLift, 0}, size);
     for (int stripe = 0; stripe < stripes; ++stripe) {
-        site.Shell.Paint(kGrass.Shaded(stripe % 2 ? 0.95f : 1))
+        site.Near.Paint(kGrass.Shaded(stripe % 2 ? 0.96f : 1))
             .Tile(centre + Vec3{(stripe + 0.5f) * width - size.x / 2, kLift, 0}, {width, size.y});
     }
 }

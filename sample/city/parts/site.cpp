@@ -7,6 +7,8 @@
 namespace sample {
 namespace {
 
+constexpr float kNearRange = 150;  ///< metres
+
 MeshRenderer& Show(Object& object, const std::string& name, const MeshBuilder& model, Material& material) {
     return AddModel(object, SharedMesh("City/" + name, [&](MeshBuilder& mesh) { mesh = model; }), material);
 }
@@ -16,20 +18,18 @@ MeshRenderer& Show(Object& object, const std::string& name, const MeshBuilder& m
 Site::Site(Object& parent, std::string name, Vec3 origin)
     : Random(static_cast<uint64_t>(RoundToInt(origin.x) * 7919 + RoundToInt(origin.z))),
       root_(parent.CreateChild(std::move(name), origin)) {
-    Shell.Texel(FacadeArea(Facade::Plain, 0, 1).Center());
+    for (MeshBuilder* mesh : {&Shell, &Near, &Far}) mesh->Texel(FacadeArea(Facade::Plain, 0, 1).Center());
 }
 
 void Site::Enter(Vec3 position, float heading) {
     const Quat rotation = Quat::Euler(0, heading, 0);
     frames_.push_back(frames_.back() * Mat4::Compose(position, rotation));
-    Shell.Push(position, rotation);
-    Detail.Push(position, rotation);
+    for (MeshBuilder* mesh : {&Shell, &Near, &Far, &Detail}) mesh->Push(position, rotation);
 }
 
 void Site::Leave() {
     frames_.pop_back();
-    Shell.Pop();
-    Detail.Pop();
+    for (MeshBuilder* mesh : {&Shell, &Near, &Far, &Detail}) mesh->Pop();
 }
 
 void Site::Solid(Vec3 centre, Vec3 size, int layer) {
@@ -66,8 +66,16 @@ Object& Site::AddSectorObject(std::string name, Vec3 position) {
 }
 
 void Site::Finish() {
-    if (!Shell.Data().Indices.empty())
+    if (Near.Data().Indices.empty()) {
         Show(root_, root_.Name(), Shell, FacadeMaterial()).Shadow = ShadowCasting::Scenery;
+    } else {
+        // The two meshes' centres differ a little, so their ranges overlap by as much.
+        MeshRenderer& near = Show(root_, root_.Name(), Near.Append(Shell.Data()), FacadeMaterial());
+        MeshRenderer& far = Show(root_, root_.Name() + "Far", Far.Append(Shell.Data()), FacadeMaterial());
+        near.FarthestView = kNearRange + Distance(near.WorldBounds().Center, far.WorldBounds().Center);
+        far.NearestView = kNearRange;
+        far.Shadow = ShadowCasting::Scenery;
+    }
     if (Detail.Data().Indices.empty()) return;
     Show(AddSectorObject("Details", {}), root_.Name() + "Details", Detail, materials::Painted());
 }

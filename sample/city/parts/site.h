@@ -9,15 +9,17 @@
 namespace sample {
 
 /// A piece of the city being built: what shows from afar, the details that come and go with their sector, and the
-/// colliders. Each is one mesh or object, whatever stands on the site.
+/// colliders. It takes two draw calls at most, whatever stands on it.
 class Site {
 public:
     /// Shapes are given relative to `origin`.
     Site(Object& parent, std::string name, Vec3 origin);
 
-    /// Drawn with the picture of the facades.
-    MeshBuilder Shell;
-    MeshBuilder Detail;
+    // The first three are drawn with the picture of the facades.
+    MeshBuilder Shell;   ///< shows at any distance
+    MeshBuilder Near;    ///< joins the shell from close by
+    MeshBuilder Far;     ///< takes its place from farther off
+    MeshBuilder Detail;  ///< switched with its sector
     /// Seeded by the site's place, so that a change to one site leaves the others as they were.
     RandomStream Random;
 
