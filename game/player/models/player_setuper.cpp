@@ -4,10 +4,10 @@
 #include "engine/render/jointed_renderer.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
-#include "game/player/abilities/super_kick.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
+#include "game/player/superpowers/super_kick.h"
 #include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
 
