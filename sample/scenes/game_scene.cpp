@@ -1,10 +1,10 @@
 #include "sample/scenes/game_scene.h"
 
-#include "engine/render/camera.h"
 #include "game/core/pools/pool_manager.h"
 #include "sample/app_services.h"
+#include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
-#include "sample/city/places.h"
+#include "sample/controls/control_panels.h"
 #include "sample/prelude.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/ui/game_menu.h"
@@ -17,11 +17,12 @@ namespace sample {
 void BuildGameScene() {
     AddAppServices();
     Object& city = BuildCity();
-    Object::Create("Camera").Add<Camera>().Host().SetPosition(places::kStart.Position + Vec3::Up() * 2);
     Object& managers = Object::Create("Managers");
     managers.CreateChild("PoolManager").Add<PoolManager>();
+    GameCamera();
     AddSectors(managers);
     AddPointSounds(managers);
+    ControlPanelOf(ControlsType::Character);
     ui::GameCanvas();
 
     ui::AddHudDisplays();

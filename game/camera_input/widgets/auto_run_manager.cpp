@@ -68,11 +68,9 @@ void AutoRunManager::ActionAutoRun() {
 }
 
 void AutoRunManager::StopAutoRun() {
-    // Without a run, the stick and the button are under the player's own fingers.
-    if (std::exchange(autoRun_, false)) {
-        joystick->ResetJoyStick();
-        engine::VirtualInput::Release(kSprintButton);
-    }
+    // Without a run, the stick may be under the player's other thumb.
+    if (std::exchange(autoRun_, false)) joystick->ResetJoyStick();
+    engine::VirtualInput::Release(kSprintButton);
     StopSuggestAutoRun();
     LockAutoRun->SetActive(false);
 }

@@ -1,0 +1,109 @@
+#include "sample/camera/camera_tuning.h"
+
+#include "engine/content/text_asset.h"
+#include "game/camera_input/config/config.h"
+#include "sample/prelude.h"
+
+namespace sample {
+namespace {
+
+using camera::NamedList;
+using camera::ParamSet;
+using Range = camera::RangeParam;
+
+/// An active mode's blend runs at twice the clock, so this takes a quarter of a second.
+constexpr float kBlendSeconds = 0.5f;
+
+struct View {
+    float FieldOfView;
+    float Distance;
+    Vec3 LookAt;  ///< from the target's feet: right, up and ahead
+};
+
+ParamSet Framing(const View& view) {
+    return {{"FOV", Range{view.FieldOfView, 20, 100}}, {"Distance", Range{view.Distance, 0, 30}}, {"TargetOffset", view.LookAt}};
+}
+
+/// Pitches are degrees, positive down.
+ParamSet Pitched(const View& view, float pitch) {
+    return Framing(view).With({
+        {"DefaultYRotation", Range{pitch, -80, 80}},
+        {"RotationYMax", Range{70, 0, 80}},
+        {"RotationYMin", Range{-60, -80, 0}},
+    });
+}
+
+ParamSet Turning(float slowest, float acceleration) {
+    return {
+        {"WhenRotateSpeed", Range{10, 0, 300}},
+        {"AutoTurnMinSpeed", Range{slowest, 0.1f, 720}},
+        {"AutoTurnAcceleration", Range{acceleration, 1, 1000}},
+        {"SpeedRollback", Range{0.01f, 0.001f, 1}},
+    };
+}
+
+void Publish(const std::string& configClass, NamedList<ParamSet> modes) {
+    camera::ConfigTable table{std::move(modes)};
+    for (const auto& [mode, params] : table.Params) table.Transitions[mode] = kBlendSeconds;
+    SharedAsset<JsonTextAsset>(std::string(camera::Config::ResourceDirRel) + configClass,
+                               [&](JsonTextAsset& file) { file.Text = table.ToJson(); });
+}
+
+NamedList<ParamSet> OnFoot() {
+    const ParamSet steadyHand{{"RotationSpeedX", Range{4.5f, 0, 10}}, {"RotationSpeedY", Range{3, 0, 10}}};
+    const ParamSet levelsOut{{"AutoYRotation", Range{0.15f, 0, 1}}};
+    return {
+        {"Default", Pitched({60, 4.6f, {0, 1.7f, 0}}, 11).With(levelsOut)},
+        {"Crouch", Pitched({60, 3.8f, {0, 1.2f, 0}}, 11)},
+        {"Aim", Pitched({40, 3.6f, {0.75f, 1.7f, 0}}, 2).With(steadyHand)},
+        {"MeleeAim", Pitched({56, 4.2f, {0.45f, 1.6f, 0}}, 11)},
+        {"Sprint", Pitched({68, 4.8f, {0, 1.6f, 0}}, 9).With(levelsOut)},
+        {"Ragdoll", Pitched({60, 5, {0, 0.6f, 0}}, 25)},
+        {"WallClimb", Pitched({65, 6, {0, 1.4f, 0}}, -8)},
+        {"BigFoot", Pitched({60, 10, {0, 4, 0}}, 12)},
+        {"MechSpider", Pitched({60, 10, {0, 3, 0}}, 16)},
+        {"SuperFly", Pitched({65, 5.5f, {0, 1.8f, 0}}, 4)},
+        {"SuperFlySprint", Pitched({76, 5.5f, {0, 1.8f, 0}}, 4)},
+        {"SuperFlyNearWalls", Framing({65, 5, {0, 1.6f, 0}})},
+    };
+}
+
+NamedList<ParamSet> Driving() {
+    const ParamSet turning = Turning(60, 160);
+    return {
+        {"Default", Pitched({62, 7, {0, 1.7f, 0}}, 11).With(turning)},
+        {"Bike", Pitched({62, 4.8f, {0, 1.5f, 0}}, 11).With(turning)},
+        {"Tank", Pitched({60, 10, {0, 3, 0}}, 10).With(turning)},
+        {"Helicopter", Pitched({62, 13, {0, 3, 0}}, 14).With(turning)},
+        {"Aircraft", Pitched({65, 15, {0, 3, 0}}, 8).With(turning)},
+    };
+}
+
+NamedList<ParamSet> Flying() {
+    const ParamSet params = Framing({68, 5.5f, {0, 1.6f, 0}}).With(Turning(30, 60));
+    return {{"Default", params}, {"Glide", params}};
+}
+
+/// The camera ducks in front of a wall at once, and backs out gently.
+NamedList<ParamSet> Colliding() {
+    const ParamSet params{
+        {"ClipSpeed", Range{0.7f, 0, 1}},
+        {"ReturnSpeed", Range{0.1f, 0, 1}},
+        {"RaycastTolerance", Range{0.35f, 0, 1}},
+        {"TargetSphereRadius", Range{0.25f, 0, 1}},
+        {"NearClipPlane", Range{0.25f, 0, 1}},
+    };
+    return {{"Default", params}, {"Transformer", params}};
+}
+
+}  // namespace
+
+void PublishCameraTuning() {
+    Publish("ThirdPersonConfig", OnFoot());
+    Publish("CarConfig", Driving());
+    Publish("FlyConfig", Flying());
+    Publish("DeadConfig", {{"Default", Framing({55, 5.5f, {0, 0.4f, 0}})}});
+    Publish("CollisionConfig", Colliding());
+}
+
+}  // namespace sample

@@ -1,0 +1,97 @@
+#include "sample/controls/control_kit.h"
+
+#include "game/camera_input/widgets/button_handler.h"
+#include "game/camera_input/widgets/control_buttons.h"
+#include "game/camera_input/widgets/joy_pad.h"
+#include "game/camera_input/widgets/joystick.h"
+#include "game/camera_input/widgets/look_controls_switcher.h"
+#include "game/camera_input/widgets/touch_pad.h"
+#include "sample/controls/keys.h"
+
+namespace sample {
+namespace {
+
+constexpr char kLookX[] = "Horizontal_R";
+constexpr char kLookY[] = "Vertical_R";
+
+constexpr Vec2 kStickZone{620, 560};
+constexpr Vec2 kStickCentre{270, 250};
+/// Fast enough to reach the end of an axis in one frame.
+constexpr float kInstantResponse = 10000;
+
+/// An unseen rectangle that takes pointers.
+Object& AddTouchZone(Object& panel, std::string name, const ui::Area& area) {
+    Image& zone = ui::AddImage(panel, std::move(name), area, nullptr, Color::Clear());
+    zone.StopsPointers = true;
+    return zone.Host();
+}
+
+Object& AddPressableDisc(Object& panel, std::string name, const ui::Area& area, Icon icon) {
+    Object& disc = ui::AddHudDisc(panel, std::move(name), area, icon);
+    disc.Add<Button>().Face = disc.FindChild("Icon")->Get<Graphic>();
+    return disc;
+}
+
+Object& AddRing(Object& parent, std::string name, const ui::Area& area, float opacity) {
+    return ui::AddImage(parent, std::move(name), area, ui::SpriteOf(ui::Plate::Ring), ui::kText.WithAlpha(opacity)).Host();
+}
+
+}  // namespace
+
+TouchPad& AddLookPad(Object& panel) {
+    TouchPad& pad = AddTouchZone(panel, "LookPad", ui::Filling()).Add<TouchPad>();
+    pad.HorizontalAxisName = kLookX;
+    pad.VerticalAxisName = kLookY;
+    return pad;
+}
+
+Joystick& AddMoveStick(Object& panel) {
+    Object& zone = AddTouchZone(panel, "MoveStick", ui::Centred(ui::kBottomLeft, kStickZone / 2, kStickZone));
+    Object& base = ui::AddImage(zone, "Base", UnderLeftThumb(kStickCentre, 280), ui::SpriteOf(ui::Plate::Disc), ui::kGlass.WithAlpha(0.3f)).Host();
+    AddRing(base, "Rim", ui::Filling(), 0.45f);
+    AddKeyBadge(base, "W A S D");
+
+    Joystick& stick = zone.Add<Joystick>();
+    stick.Base = base;
+    stick.Thumb = ui::AddImage(zone, "Thumb", UnderLeftThumb(kStickCentre, 120), ui::SpriteOf(ui::Plate::Disc), ui::kText.WithAlpha(0.7f)).Host();
+    return stick;
+}
+
+JoyPad& AddAttackButton(Object& panel, TouchPad& lookPad, const ui::Area& area) {
+    Object& button = AddPressableDisc(panel, "Attack", area, Icon::Crosshair);
+    button.Add<ButtonHandler>();
+    button.Add<LookControlsSwitcher>().TouchPad = lookPad;
+
+    JoyPad& pad = button.Add<JoyPad>();
+    pad.SetEnabled(false);
+    pad.HorizontalAxisName = kLookX;
+    pad.VerticalAxisName = kLookY;
+    pad.PadControlStyle = ControlStyle::Look;
+    pad.JoySensitivity = 0.005f;
+    pad.JoySensitivityLimit = 0.6f;
+
+    // At rest both rings lie on the button's own rim.
+    Object& corner = ui::AddWidget(panel, "AimPad", ui::Pinned(ui::kBottomRight, {}, {}));
+    pad.Base = AddRing(corner, "Base", area, 0.2f);
+    pad.Thumb = AddRing(corner, "Thumb", area, 0.4f);
+    return pad;
+}
+
+Object& AddHoldButton(Object& panel, std::string name, const std::string& button, const ui::Area& area, Icon icon) {
+    Object& disc = AddPressableDisc(panel, std::move(name), area, icon);
+    auto& handler = disc.Add<ButtonHandler>();
+    disc.Add<ButtonOnDown>().OnDownEvents.Connect(handler, &ButtonHandler::SetDownState, button);
+    disc.Add<ButtonOnUp>().OnUpEvents.Connect(handler, &ButtonHandler::SetUpState, button);
+    return disc;
+}
+
+Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area, Icon icon) {
+    Object& disc = AddPressableDisc(panel, std::move(name), area, icon);
+    auto& button = disc.Add<AxisTouchButton>();
+    button.axisName = axis;
+    button.axisValue = value;
+    button.responseSpeed = kInstantResponse;
+    return disc;
+}
+
+}  // namespace sample

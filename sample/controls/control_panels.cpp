@@ -1,0 +1,115 @@
+#include "sample/controls/control_panels.h"
+
+#include "engine/animation/animator.h"
+#include "engine/reflect/enum.h"
+#include "game/camera_input/controls/character_panels.h"
+#include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/camera_input/controls/sub_panels_controller.h"
+#include "game/camera_input/controls/vehicle_panels.h"
+#include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/camera_input/widgets/joy_pad.h"
+#include "game/camera_input/widgets/joystick.h"
+#include "game/camera_input/widgets/touch_pad.h"
+#include "game/core/shell/menu_panel_manager.h"
+#include "sample/controls/control_kit.h"
+#include "sample/controls/keys.h"
+#include "sample/ui/hud_frame.h"
+
+namespace sample {
+namespace {
+
+struct HoldButton {
+    const char* Name;
+    const char* VirtualButton;
+    Icon Picture;
+    Vec2 Centre;
+    float Size;
+    Key Shortcut;
+    const char* Caption;
+};
+
+constexpr HoldButton kJump{"Jump", "Jump", Icon::Jump, {-460, 140}, 170, Key::Space, "Space"};
+constexpr HoldButton kSprint{"Sprint", "Sprint", Icon::Sprint, {-430, 345}, 135, Key::LeftShift, "Shift"};
+constexpr HoldButton kRope{"Rope", "ShootRope", Icon::Rope, {-280, 460}, 135, Key::R, "R"};
+constexpr HoldButton kKick{"Kick", "SuperKick", Icon::Kick, {-110, 460}, 120, Key::X, "X"};
+constexpr HoldButton kCrouch{"Crouch", "Crouch", Icon::Crouch, {-645, 110}, 115, Key::C, "C"};
+constexpr HoldButton kFly{"Fly", "Fly", Icon::Fly, {-610, 275}, 115, Key::V, "V"};
+
+template <class Panel>
+Panel& AddPanel(Object& sheet, ControlsType type) {
+    Object& object = ui::AddWidget(sheet, EnumName(type));
+    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
+    object.Add<Animator>();
+    Panel& panel = object.Add<Panel>();
+    panel.ControlsType = type;
+    return panel;
+}
+
+SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::initializer_list<HoldButton> buttons) {
+    Object& object = ui::AddWidget(parent, std::move(name));
+    auto& panel = object.Add<SubCharacterPanel>();
+    panel.RotatePad = AddLookPad(object);
+    panel.MoveJoystick = AddMoveStick(object);
+    panel.AimJoystick = AddAttackButton(object, *panel.RotatePad, UnderRightThumb({-210, 220}, 230));
+    BindKey(Key::F, panel.AimJoystick->Host(), "F");
+    BindChord(Key::MouseRight, Key::MouseLeft, panel.AimJoystick->Host());
+
+    for (const HoldButton& button : buttons) {
+        Object& disc = AddHoldButton(object, button.Name, button.VirtualButton, UnderRightThumb(button.Centre, button.Size), button.Picture);
+        BindKey(button.Shortcut, disc, button.Caption);
+    }
+    return panel;
+}
+
+/// The offer and the lock float above the stick.
+void AddAutoRun(Joystick& stick) {
+    Object& holder = ui::AddWidget(*stick.Base, "AutoRun");
+    const auto addSign = [&](std::string name, Icon icon) -> Object& {
+        Object& sign = ui::AddHudDisc(holder, std::move(name), ui::Centred(ui::kTop, {0, 90}, {110, 110}), icon, ui::kAccent);
+        sign.Get<Graphic>().StopsPointers = false;
+        sign.SetActive(false);
+        return sign;
+    };
+    auto& manager = holder.Add<AutoRunManager>();
+    manager.joystick = stick;
+    manager.AutoRun = holder.Get<Widget>();
+    manager.sprintButton = addSign("Offer", Icon::Sprint);
+    manager.LockAutoRun = addSign("Lock", Icon::Lock);
+}
+
+Object& AddCharacterPanel(Object& sheet) {
+    auto& panel = AddPanel<SubPanelsController>(sheet, ControlsType::Character);
+    auto& onGround = AddCharacterControls(panel.Host(), "OnGroundControls", {kJump, kSprint, kRope, kKick, kCrouch, kFly});
+    AddAutoRun(*onGround.MoveJoystick);
+    auto& inFlight = AddCharacterControls(panel.Host(), "FlightControls", {kSprint, kFly});
+    inFlight.Host().SetActive(false);
+    panel.ControlPanels = {onGround.Host(), inFlight.Host()};
+    return panel.Host();
+}
+
+Object& AddCarPanel(Object& sheet) {
+    Object& panel = AddPanel<CarControlPanel>(sheet, ControlsType::Car).Host();
+    AddLookPad(panel);
+    AddKeyBadge(AddAxisButton(panel, "SteerLeft", "Horizontal", -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
+    AddKeyBadge(AddAxisButton(panel, "SteerRight", "Horizontal", 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
+    AddKeyBadge(AddAxisButton(panel, "Brake", "Vertical", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
+    AddKeyBadge(AddAxisButton(panel, "Throttle", "Vertical", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+    return panel;
+}
+
+void AddControlPanels(Object& sheet) {
+    sheet.Add<MenuPanelManager>().FirstOpen = AddCharacterPanel(sheet).Get<Animator>();
+    AddCarPanel(sheet).SetActive(false);
+    sheet.Add<ControlsPanelManager>();
+    BindAxes();
+}
+
+}  // namespace
+
+Object& ControlPanelOf(ControlsType type) {
+    Object& sheet = ui::Sheet(ui::HudSheet::Controls);
+    if (!sheet.Find<ControlsPanelManager>()) AddControlPanels(sheet);
+    return *sheet.FindChild(EnumName(type));
+}
+
+}  // namespace sample
