@@ -21,7 +21,9 @@ struct View {
 };
 
 ParamSet Framing(const View& view) {
-    return {{"FOV", Range{view.FieldOfView, 20, 100}}, {"Distance", Range{view.Distance, 0, 30}}, {"TargetOffset", view.LookAt}};
+    return {{"FOV", Range{view.FieldOfView, 20, 100}},
+            {"Distance", Range{view.Distance, 0, 30}},
+            {"TargetOffset", view.LookAt}};
 }
 
 /// Pitches are degrees, positive down.
@@ -87,10 +89,8 @@ NamedList<ParamSet> Flying() {
 /// The camera ducks in front of a wall at once, and backs out gently.
 NamedList<ParamSet> Colliding() {
     const ParamSet params{
-        {"ClipSpeed", Range{0.7f, 0, 1}},
-        {"ReturnSpeed", Range{0.1f, 0, 1}},
-        {"RaycastTolerance", Range{0.35f, 0, 1}},
-        {"TargetSphereRadius", Range{0.25f, 0, 1}},
+        {"ClipSpeed", Range{0.7f, 0, 1}},         {"ReturnSpeed", Range{0.1f, 0, 1}},
+        {"RaycastTolerance", Range{0.35f, 0, 1}}, {"TargetSphereRadius", Range{0.25f, 0, 1}},
         {"NearClipPlane", Range{0.25f, 0, 1}},
     };
     return {{"Default", params}, {"Transformer", params}};

@@ -33,7 +33,8 @@ Object& AddPressableDisc(Object& panel, std::string name, const ui::Area& area, 
 }
 
 Object& AddRing(Object& parent, std::string name, const ui::Area& area, float opacity) {
-    return ui::AddImage(parent, std::move(name), area, ui::SpriteOf(ui::Plate::Ring), ui::kText.WithAlpha(opacity)).Host();
+    return ui::AddImage(parent, std::move(name), area, ui::SpriteOf(ui::Plate::Ring), ui::kText.WithAlpha(opacity))
+        .Host();
 }
 
 }  // namespace
@@ -47,13 +48,17 @@ TouchPad& AddLookPad(Object& panel) {
 
 Joystick& AddMoveStick(Object& panel) {
     Object& zone = AddTouchZone(panel, "MoveStick", ui::Centred(ui::kBottomLeft, kStickZone / 2, kStickZone));
-    Object& base = ui::AddImage(zone, "Base", UnderLeftThumb(kStickCentre, 280), ui::SpriteOf(ui::Plate::Disc), ui::kGlass.WithAlpha(0.3f)).Host();
+    Object& base = ui::AddImage(zone, "Base", UnderLeftThumb(kStickCentre, 280), ui::SpriteOf(ui::Plate::Disc),
+                                ui::kGlass.WithAlpha(0.3f))
+                       .Host();
     AddRing(base, "Rim", ui::Filling(), 0.45f);
     AddKeyBadge(base, "W A S D");
 
     Joystick& stick = zone.Add<Joystick>();
     stick.Base = base;
-    stick.Thumb = ui::AddImage(zone, "Thumb", UnderLeftThumb(kStickCentre, 120), ui::SpriteOf(ui::Plate::Disc), ui::kText.WithAlpha(0.7f)).Host();
+    stick.Thumb = ui::AddImage(zone, "Thumb", UnderLeftThumb(kStickCentre, 120), ui::SpriteOf(ui::Plate::Disc),
+                               ui::kText.WithAlpha(0.7f))
+                      .Host();
     return stick;
 }
 
@@ -85,7 +90,8 @@ Object& AddHoldButton(Object& panel, std::string name, const std::string& button
     return disc;
 }
 
-Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area, Icon icon) {
+Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area,
+                      Icon icon) {
     Object& disc = AddPressableDisc(panel, std::move(name), area, icon);
     auto& button = disc.Add<AxisTouchButton>();
     button.axisName = axis;

@@ -12,8 +12,12 @@ class TouchPad;
 namespace sample {
 
 /// A round control's place, from the screen's bottom left or bottom right corner.
-constexpr ui::Area UnderLeftThumb(Vec2 centre, float size) { return ui::Centred(ui::kBottomLeft, centre, {size, size}); }
-constexpr ui::Area UnderRightThumb(Vec2 centre, float size) { return ui::Centred(ui::kBottomRight, centre, {size, size}); }
+constexpr ui::Area UnderLeftThumb(Vec2 centre, float size) {
+    return ui::Centred(ui::kBottomLeft, centre, {size, size});
+}
+constexpr ui::Area UnderRightThumb(Vec2 centre, float size) {
+    return ui::Centred(ui::kBottomRight, centre, {size, size});
+}
 
 /// Covers the panel, so it comes before the panel's other controls.
 TouchPad& AddLookPad(Object& panel);
@@ -24,6 +28,7 @@ JoyPad& AddAttackButton(Object& panel, TouchPad& lookPad, const ui::Area& area);
 /// Holds a virtual button down.
 Object& AddHoldButton(Object& panel, std::string name, const std::string& button, const ui::Area& area, Icon icon);
 /// Holds a virtual axis at a value.
-Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area, Icon icon);
+Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area,
+                      Icon icon);
 
 }  // namespace sample

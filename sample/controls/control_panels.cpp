@@ -55,7 +55,8 @@ SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::i
     BindChord(Key::MouseRight, Key::MouseLeft, panel.AimJoystick->Host());
 
     for (const HoldButton& button : buttons) {
-        Object& disc = AddHoldButton(object, button.Name, button.VirtualButton, UnderRightThumb(button.Centre, button.Size), button.Picture);
+        Object& disc = AddHoldButton(object, button.Name, button.VirtualButton,
+                                     UnderRightThumb(button.Centre, button.Size), button.Picture);
         BindKey(button.Shortcut, disc, button.Caption);
     }
     return panel;
@@ -65,7 +66,8 @@ SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::i
 void AddAutoRun(Joystick& stick) {
     Object& holder = ui::AddWidget(*stick.Base, "AutoRun");
     const auto addSign = [&](std::string name, Icon icon) -> Object& {
-        Object& sign = ui::AddHudDisc(holder, std::move(name), ui::Centred(ui::kTop, {0, 90}, {110, 110}), icon, ui::kAccent);
+        Object& sign =
+            ui::AddHudDisc(holder, std::move(name), ui::Centred(ui::kTop, {0, 90}, {110, 110}), icon, ui::kAccent);
         sign.Get<Graphic>().StopsPointers = false;
         sign.SetActive(false);
         return sign;
@@ -79,7 +81,8 @@ void AddAutoRun(Joystick& stick) {
 
 Object& AddCharacterPanel(Object& sheet) {
     auto& panel = AddPanel<SubPanelsController>(sheet, ControlsType::Character);
-    auto& onGround = AddCharacterControls(panel.Host(), "OnGroundControls", {kJump, kSprint, kRope, kKick, kCrouch, kFly});
+    auto& onGround =
+        AddCharacterControls(panel.Host(), "OnGroundControls", {kJump, kSprint, kRope, kKick, kCrouch, kFly});
     AddAutoRun(*onGround.MoveJoystick);
     auto& inFlight = AddCharacterControls(panel.Host(), "FlightControls", {kSprint, kFly});
     inFlight.Host().SetActive(false);

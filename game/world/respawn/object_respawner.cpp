@@ -6,6 +6,7 @@
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/player/damage/hit_entity.h"
 #include "game/player/entity_manager.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
 
 namespace game {
 
@@ -24,21 +25,33 @@ void ObjectRespawner::Describe(Description<ObjectRespawner>& type) {
 void ObjectRespawner::OnEnable() {
     const bool isFirstTime = !std::exchange(awaked, true);
     if (!ObjectPrefab) return;
-    // A child is only a preview for whoever edits the scene.
-    if (isFirstTime && Host().ChildCount() > 0) Host().Child(0).Destroy();
+    if (isFirstTime) SetUpOnce();
 
-    if (!controlledObject && Time::Now() >= lostControllTime) Spawn();
+    const bool holdsCollectionItem = ObjectType == RespawnedObjectType::CollectionItem;
+    if (!controlledObject && !(holdsCollectionItem && isTaken) && Time::Now() >= lostControllTime) Spawn();
     if (!controlledObject) return;
     // Beside the point, so that it is not switched off with it.
     controlledObject->SetParent(Host().Parent());
     controlledObject->SetActive(true);
+    if (const auto collections = holdsCollectionItem ? CollectionPickUpsManager::Instance() : nullptr) {
+        collections->OnPickupCreate(*this);
+    }
     if (DebugVal) Log::Info("controlledObject = {}\nrespawner = {}", controlledObject->Name(), Host().Name());
+}
+
+void ObjectRespawner::SetUpOnce() {
+    // A child is only a preview for whoever edits the scene.
+    if (Host().ChildCount() > 0) Host().Child(0).Destroy();
+    if (!ObjectPrefab->Find<CollectionPickup>()) return;
+    SetCollectionRespawner();
+    if (DebugVal) Log::Info("isTaken = {}", isTaken);
 }
 
 void ObjectRespawner::Spawn() {
     PoolManager& pools = *PoolManager::Instance();
     controlledObject = pools.GetFromPool(ObjectPrefab, Host().Position(), Host().Rotation());
     if (ObjectType == RespawnedObjectType::Entity) SetUpNpc();
+    if (const auto pickUp = controlledObject->Find<PickUp>()) PickUpManager::Instance()->ForgetTaken(pickUp);
     pools.AddBeforeReturnEvent(controlledObject, {this, &ObjectRespawner::OnObjectReturned});
 }
 
@@ -57,7 +70,10 @@ void ObjectRespawner::OnObjectReturned(Object& object) {
     if (controlledObject != object) return;
     controlledObject = nullptr;
     const Ref<HitEntity> entity = object.FindInChildren<HitEntity>();
-    if (entity && EntityManager::Instance()->EntityWasKilled(entity)) lostControllTime = Time::Now() + RespawnTime;
+    const Ref<PickUp> pickUp = object.Find<PickUp>();
+    const bool killed = entity && EntityManager::Instance()->EntityWasKilled(entity);
+    const bool taken = pickUp && PickUpManager::Instance()->PickupWasTaked(pickUp);
+    if (killed || taken) lostControllTime = Time::Now() + RespawnTime;
 }
 
 void ControlableObjectRespawner::SetNewObject(Ref<Object> prefab, RespawnedObjectType type, bool returnOldObject) {

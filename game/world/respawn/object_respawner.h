@@ -16,6 +16,12 @@ public:
     bool SpawnManiacNpc = false;
     bool DebugVal = false;
 
+    /// Empty while the object is away.
+    Ref<Object> GetControlledObject() const { return controlledObject; }
+    void SetCollectionRespawner() { ObjectType = RespawnedObjectType::CollectionItem; }
+    /// A collection item that is taken never comes back.
+    void SetIsTaken(bool taken) { isTaken = taken; }
+
     static void Describe(Description<ObjectRespawner>& type);
 
 protected:
@@ -25,11 +31,13 @@ protected:
     float lostControllTime = 0;  ///< the game time from which the object may come back
 
 private:
+    void SetUpOnce();
     void Spawn();
     void SetUpNpc() const;
     void OnObjectReturned(Object& object);
 
     bool awaked = false;
+    bool isTaken = false;
 };
 
 /// A respawn point whose object can be exchanged in play.
@@ -37,7 +45,6 @@ class ControlableObjectRespawner : public ObjectRespawner {
 public:
     /// The type `None` keeps the present one.
     void SetNewObject(Ref<Object> prefab, RespawnedObjectType type, bool returnOldObject);
-    Ref<Object> GetControlledObject() const { return controlledObject; }
 };
 
 }  // namespace game

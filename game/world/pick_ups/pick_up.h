@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/ticking/slow_update_proc.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// A spinning object that the player collects by touching it, on foot or in a vehicle. It removes itself once it lies
+/// outside the active sectors.
+class PickUp : public Component {
+public:
+    Ref<Object> RotateCenter;  ///< the part that spins
+
+    /// Has its effect, and leaves the world.
+    void TakePickUp();
+    /// To its pool; an object that came from none is destroyed.
+    void ReturnPickup();
+
+    static void Describe(Description<PickUp>& type);
+
+private:
+    virtual void ApplyEffect() = 0;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnFrame() override;
+    void OnStep() override { slowUpdateProc_.ProceedOnFixedUpdate(); }
+
+    void LeaveIfOutOfRange();
+
+    SlowUpdateProc slowUpdateProc_{[this] { LeaveIfOutOfRange(); }, 2};
+};
+
+}  // namespace game

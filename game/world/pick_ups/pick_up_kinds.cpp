@@ -1,0 +1,136 @@
+#include "game/world/pick_ups/pick_up_kinds.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/reflect/description.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/quests/events/game_event_manager.h"
+#include "game/ui/hud/in_game_log_manager.h"
+#include "game/ui/hud/player_equipment_item_display.h"
+#include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/weapon.h"
+#include "game/world/sound/point_sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kCollectionItemMoney = 2000;
+
+void Announce(MessageType kind, std::string_view text) {
+    InGameLogManager::Instance()->RegisterNewMessage(kind, text);
+}
+
+void Pay(int money) {
+    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, money, true);
+    Announce(MessageType::Money, std::to_string(money));
+}
+
+void AddOneToStock(const GameItem& item) {
+    const int count = engine::ToInt(ShopManager::OwnedCount(item) + 1.0);
+    ShopManager::SetBIValue(item.ID, count, item.ShopVariables.gemPrice);
+    PlayerEquipmentItemDisplay::CallEvent(item, count);
+}
+
+void ReportToCollections(const Object& taken) {
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->ElementWasTaken(taken);
+}
+
+}  // namespace
+
+ENGINE_TYPE(MoneyPickup);
+ENGINE_TYPE(BulletsPickup);
+ENGINE_TYPE(HealthPickup);
+ENGINE_TYPE(BodyArmorPickUp);
+ENGINE_TYPE(EnergyPickup);
+ENGINE_TYPE(WeaponPickup);
+ENGINE_TYPE(QuestPickUp);
+ENGINE_TYPE(CollectionPickup);
+
+void MoneyPickup::ApplyEffect() {
+    Pay(Random().Range(PickUpManager::MinMoney, PickUpManager::MaxMoney + 1));
+}
+
+void BulletsPickup::Describe(Description<BulletsPickup>& type) {
+    type.Extends<PickUp>().Field("BulletType", &BulletsPickup::BulletType);
+}
+
+void BulletsPickup::ApplyEffect() {
+    AmmoManager::Instance()->AddAmmo(BulletType);
+    Announce(MessageType::Bullets, engine::EnumName(BulletType));
+}
+
+void HealthPickup::Describe(Description<HealthPickup>& type) {
+    type.Extends<PickUp>().Field("HealthPackType", &HealthPickup::HealthPackType);
+}
+
+void HealthPickup::ApplyEffect() {
+    Announce(MessageType::HealthPack, "HealthPack");
+    AddOneToStock(*PickUpManager::Instance()->HealthKitGameItem);
+}
+
+void BodyArmorPickUp::ApplyEffect() {
+    Announce(MessageType::BodyArmor, "BodyArmor");
+    AddOneToStock(*PickUpManager::Instance()->BodyArmorGameItem);
+    BodyArmorManager::Instance()->EnableSlider(true);
+}
+
+void EnergyPickup::Describe(Description<EnergyPickup>& type) {
+    type.Extends<PickUp>().Field("enegryCountInPickUp", &EnergyPickup::enegryCountInPickUp);
+}
+
+void EnergyPickup::ApplyEffect() {
+    Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
+    PlayerManager::Instance()->Player->stats.stamina.SetAmount(enegryCountInPickUp);
+}
+
+void WeaponPickup::Describe(Description<WeaponPickup>& type) {
+    type.Extends<PickUp>().Field("GameItemWeaponId", &WeaponPickup::GameItemWeaponId);
+}
+
+void WeaponPickup::ApplyEffect() {
+    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(GameItemWeaponId).As<GameItemWeapon>();
+    ShopManager& shop = *ShopManager::Instance();
+    if (!ShopManager::BoughtAlredy(item)) {
+        shop.Give(item, false);
+    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
+        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
+    }
+    shop.Equip(item, true);
+
+    Announce(MessageType::Item, item.ShopVariables.Name);
+    PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(),
+                                                         PickUpManager::Instance()->WeaponItemPickupSound);
+    ReportToCollections(Host());
+}
+
+void QuestPickUp::Describe(Description<QuestPickUp>& description) {
+    description.Extends<PickUp>().Field("type", &QuestPickUp::type);
+}
+
+void QuestPickUp::ApplyEffect() {
+    Announce(MessageType::QuestItem, engine::EnumName(type));
+    GameEventManager::Instance()->Event.PickedQwestItemEvent(Host().Position(), type, RelatedTask);
+}
+
+void CollectionPickup::Describe(Description<CollectionPickup>& type) {
+    type.Extends<PickUp>()
+        .Field("CollectionType", &CollectionPickup::CollectionType)
+        .Field("m_ShowedName", &CollectionPickup::m_ShowedName)
+        .Field("collectionPickupSound", &CollectionPickup::collectionPickupSound);
+}
+
+void CollectionPickup::ApplyEffect() {
+    ReportToCollections(Host());
+    Pay(kCollectionItemMoney);
+    if (collectionPickupSound) {
+        const Vec3 player = PlayerManager::Instance()->Player->Host().Position();
+        PointSoundManager::Instance()->PlaySoundAtPoint(player, TypeOfSound::GetCollectionItem);
+    }
+}
+
+}  // namespace game

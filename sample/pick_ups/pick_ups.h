@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sample/prelude.h"
+
+namespace sample {
+
+/// The pick-up manager with a template for everything that can drop, the respawn points of weapons and supplies on
+/// the square, and the collections all over the city.
+void AddPickUps(Object& managers);
+
+}  // namespace sample
