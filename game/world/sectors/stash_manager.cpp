@@ -2,6 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
+#include "game/traffic/lights/traffic_light.h"
+#include "game/weapons/areas/effect_area.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/respawn/object_respawner.h"
 #include "game/world/sectors/sector_manager.h"
@@ -68,6 +70,8 @@ void StashManager::UpdateObjects() {
     const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
     AppendHosts(found, props);
     AppendHosts(found, engine::FindAllInScenes<ObjectRespawner>());
+    AppendHosts(found, engine::FindAllInScenes<TrafficLight>());
+    AppendHosts(found, engine::FindAllInScenes<EffectArea>());
 
     std::erase(ObjectsToManage, nullptr);
     for (const Ref<Object>& known : ObjectsToManage) {
