@@ -132,8 +132,11 @@ void AddMenuBackdrop() {
     AddSwayingCamera(backdrop);
     AddModel(backdrop.CreateChild("Skyline"), SharedMesh("Menu/Skyline", ModelSkyline)).Shadow = ShadowCasting::None;
     AddModel(backdrop.CreateChild("Roof"), SharedMesh("Menu/Roof", ModelRoof));
+}
 
-    Object& hero = backdrop.CreateChild("Hero", kHeroPosition, Quat::Euler(0, 205, 0));
+void AddPosingHero() {
+    Object& hero = Object::Create("Hero");
+    hero.SetPose(kHeroPosition, Quat::Euler(0, 205, 0));
     AddHumanoid(hero, HeroLook());
     ui::Animate(hero, clips::Idle());
 }

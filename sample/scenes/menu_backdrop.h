@@ -2,7 +2,10 @@
 
 namespace sample {
 
-/// The scenery behind the menus, with its camera: the hero on a roof, above the skyline at sunset.
+/// The scenery behind the menus, with its camera: a roof above the skyline at sunset.
 void AddMenuBackdrop();
+
+/// Stands the hero on that roof, against the sun.
+void AddPosingHero();
 
 }  // namespace sample

@@ -11,8 +11,20 @@ struct KeyUse {
 };
 
 constexpr KeyUse kKeyUses[] = {
-    {"W A S D", "Move, drive"}, {"Mouse", "Look"},      {"Shift", "Sprint"},
-    {"Space", "Jump, climb"},   {"F", "Get in or out"}, {"Esc", "Pause"},
+    {"W A S D", "Move, drive"},
+    {"Right mouse", "Look"},
+    {"Shift", "Sprint"},
+    {"Space", "Jump, climb"},
+    {"C", "Crouch"},
+    {"E", "Get in or out"},
+    {"Esc", "Pause, back"},
+    {"F", "Attack"},
+    {"X", "Super kick"},
+    {"Q", "Weapons"},
+    {"R", "Rope"},
+    {"V", "Fly"},
+    {"← ↑ ↓ →", "Turn the camera"},
+    {"F12", "Screenshot"},
 };
 
 constexpr int kRows = 7;

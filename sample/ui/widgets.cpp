@@ -177,7 +177,9 @@ Dropdown& AddDropdown(Object& parent, std::string name, const Area& area) {
     dropdown.Caption = AddLabel(host, "Caption", Inset(28, 0, size.y, 0), "", style);
     AddIcon(host, Centred(kRight, {-size.y * 0.55f, 0}, Vec2::One() * size.y / 2), Icon::Down);
 
-    Object& option = AddPanel(host, "Option", Centred(kCentre, {0, -size.y - 4}, size), kRaised.Shaded(1.3f));
+    const Area below = Centred(kCentre, {0, -size.y - 4}, size);
+    Object& option = AddImage(host, "Option", below, nullptr, kRaised.Shaded(1.3f)).Host();
+    AddImage(option, "Rule", Pinned(kBottom, {}, {size.x, 3}), nullptr, kPanel);
     AddLabel(option, "Text", Inset(28, 0, 28, 0), "", style);
     dropdown.OptionTemplate = MakeButton(option);
     option.SetActive(false);
