@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/error.h"
+#include "engine/base/quiet_standard_error.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/runtime.h"
@@ -11,10 +12,12 @@
 namespace engine {
 namespace {
 
-/// SDL falls back on these when it finds no display. They count only when the user asked for them.
-bool FellBackOnNoDisplay() {
+bool ConnectToDisplay() {
+    const QuietStandardError quiet;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    // SDL falls back on these when it finds no display. They count only when the user asked for them.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
 Key KeyOfButton(Uint8 button) {
@@ -52,7 +55,7 @@ Window::Window(const std::string& title, int width, int height) : system_(std::m
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
+    if (!ConnectToDisplay()) {
         throw InputError("there is no display to open a window on; --headless runs without one");
     }
 

@@ -8,6 +8,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/base/quiet_standard_error.h"
+
 namespace engine {
 namespace {
 
@@ -115,6 +117,7 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+    const QuietStandardError quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = CreateContext(device, nullptr);
     return context ? std::make_unique<OpenAlDevice>(device, context) : nullptr;

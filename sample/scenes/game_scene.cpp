@@ -6,7 +6,9 @@
 #include "sample/city/city.h"
 #include "sample/controls/control_panels.h"
 #include "sample/prelude.h"
+#include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/traffic/signals.h"
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
@@ -24,6 +26,9 @@ void BuildGameScene() {
     AddPointSounds(managers);
     ControlPanelOf(ControlsType::Character);
     ui::GameCanvas();
+
+    AddTrafficLights();
+    AddRadio(managers);
 
     ui::AddHudDisplays();
     ui::AddGameMenu();

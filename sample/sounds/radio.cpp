@@ -3,6 +3,7 @@
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/world/sound/music_list.h"
 #include "game/world/sound/radio_manager.h"
+#include "sample/controls/keys.h"
 #include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
@@ -30,11 +31,12 @@ MusicList& Stations() {
     });
 }
 
-void AddDialButton(Object& panel, const char* name, Vec2 side, Icon icon, float direction) {
+Object& AddDialButton(Object& panel, const char* name, Vec2 side, Icon icon, float direction) {
     auto& button = AddHudDisc(panel, name, Pinned(side, {}, {76, 76}), icon).Add<AxisTouchButton>();
     button.axisName = "Radio";
     button.axisValue = direction;
     button.responseSpeed = 1000;
+    return button.Host();
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void AddRadio(Object& parent) {
     radio.RadioLogoImage = AddIcon(face, Pinned(kLeft, {22, 0}, {40, 40}), Icon::Radio, kAccent);
     radio.RadioNameText = AddLabel(face, "Station", Inset(64, 0, 16, 0), "", {.Size = 28});
     AddDialButton(panel, "PreviousStation", kLeft, Icon::Left, -1);
-    AddDialButton(panel, "NextStation", kRight, Icon::Right, 1);
+    BindKey(Key::R, AddDialButton(panel, "NextStation", kRight, Icon::Right, 1), "R");
     radio.RadioPanel = panel;
     panel.SetActive(false);
 }

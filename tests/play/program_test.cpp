@@ -1,0 +1,98 @@
+// Runs the real program.
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "tests/support/playthrough.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadFile;
+using engine::WriteFile;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    /// Gives the exit code. `launcher` stands before the program, and the work folder is the current one.
+    int Run(const std::string& arguments, const std::string& launcher = "") {
+        const int status = std::system(fmt::format("cd '{}' && {} '{}/uptown' --data saves {} >out 2>err", work_.Path(),
+                                                   launcher, test::BuildFolder(), arguments)
+                                           .c_str());
+        out_ = *ReadFile(work_ / "out");
+        err_ = *ReadFile(work_ / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void ExpectRefusal(const std::string& arguments, const std::string& mention, const std::string& launcher = "") {
+        EXPECT_EQ(Run(arguments, launcher), 2) << arguments;
+        std::vector<std::string_view> errors = engine::Split(err_, '\n');
+        std::erase_if(errors, [](std::string_view line) { return !line.starts_with("error: "); });
+        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(mention))) << arguments;
+    }
+
+    test::TempFolder work_;
+    std::string out_, err_;
+};
+
+TEST_F(Program, PlaysAScriptHeadlessAndTheSameSeedGivesTheSameGame) {
+    WriteFile(work_ / "script",
+              "# walk\nkey W down\nwait 0.5\ntouch 0 600 300\nkey Left Shift down\nprint AdsManager\n");
+    const std::string arguments = "--headless --scene Game --seed 7 --seconds 2 --script script";
+    ASSERT_EQ(Run(arguments), 0) << err_;
+    const std::string first = out_;
+    EXPECT_THAT(first, AllOf(HasSubstr(R"({"path":"Ads","position":[0.0,0.0,0.0],"components":{)"),
+                             ContainsRegex(R"(\{"frames":120,"errors":0,"state":"[0-9a-f]{16}"\}.$)")));
+
+    fs::remove_all(work_ / "saves");
+    Run(arguments);
+    EXPECT_EQ(out_, first);
+}
+
+TEST_F(Program, ALoggedErrorGivesExitCodeOne) {
+    WriteFile(work_ / "script", "tap No/Such\n");
+    EXPECT_EQ(Run("--headless --script script"), 1);
+    EXPECT_THAT(out_, HasSubstr(R"("errors":1)"));
+}
+
+TEST_F(Program, BadOptionsAndScriptLinesGiveOneLineAndExitCodeTwo) {
+    for (const std::string option : {"--fast", "--size 0x5", "--seed x", "--seconds -1", "--script gone"}) {
+        ExpectRefusal("--headless " + option, option == "--script gone" ? "gone" : option.substr(0, option.find(' ')));
+    }
+    for (const std::string line : {"jump", "wait nan", "key Q sideways", "key Blue down", "touch 0 5", "tap"}) {
+        WriteFile(work_ / "script", "wait 1\n" + line);
+        ExpectRefusal("--headless --script script", "script:2:");
+    }
+    ExpectRefusal("", "--headless", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+}
+
+TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
+    ExpectRefusal("--headless --content nowhere", "Settings/Project");
+    ExpectRefusal("--headless --scene Nowhere", "Nowhere");
+    ExpectRefusal("--headless --scene ../../outside", "outside");
+
+    fs::copy(test::BuildFolder() + "/content", work_ / "content", fs::copy_options::recursive);
+    for (const std::string file :
+         {"Scenes/Game.scene.json", "Sounds/Horn1.wav", "Meshes/SignalPost.glb", "Textures/Paving.png"}) {
+        const std::string path = work_ / ("content/" + file);
+        const std::string whole = ReadFile(path).value();
+        WriteFile(path, whole.substr(0, whole.size() / 2));
+        ExpectRefusal("--headless --content content --scene Game", file);
+        WriteFile(path, whole);
+    }
+}
+
+TEST_F(Program, OpensAWindowWithoutASoundDeviceAndQuitsInOrderOnASignal) {
+    const std::string launcher = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none";
+    EXPECT_EQ(Run("--size 320x180 --seconds 0.2", launcher), 0) << err_;
+    EXPECT_THAT(err_, HasSubstr("runs silent"));
+
+    EXPECT_EQ(Run("--headless --seconds 1e9", "timeout --preserve-status -s TERM 2"), 0) << err_;
+    EXPECT_THAT(out_, HasSubstr(R"("errors":0)"));
+}
+
+}  // namespace
