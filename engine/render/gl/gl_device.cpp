@@ -40,7 +40,8 @@ GlDevice::GlDevice()
       overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    SetFiltering(clamping_, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    SetFiltering(sceneSampler_, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    SetFiltering(overlaySampler_, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
     glBindVertexArray(overlayArray_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
     PointAttribute(0, 4, GL_FLOAT, sizeof(OverlayVertex), offsetof(OverlayVertex, X));
@@ -87,7 +88,7 @@ void GlDevice::DrawView(const View& view, const DrawList& list) {
 
 FrameStats GlDevice::EndFrame(const Overlay& overlay) {
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
-    glBindSampler(0, clamping_);
+
     ShowScene();
     DrawOverlay(overlay);
     // Nothing else waits for a frame without a window, and unfinished ones would pile up.
@@ -109,6 +110,7 @@ void GlDevice::ShowScene() {
     const GLuint picture = scene_.Resolve();
     BindOutput();
     glBindTexture(GL_TEXTURE_2D, picture);
+    glBindSampler(0, sceneSampler_);
     Program& program = sceneFormat_.Samples > 0 ? copyProgram_ : smoothingProgram_;
     program.Use();
     program.Set("uPixel", Vec2{1.0f / sceneFormat_.Width, 1.0f / sceneFormat_.Height});
@@ -120,6 +122,7 @@ void GlDevice::ShowScene() {
 void GlDevice::DrawOverlay(const Overlay& overlay) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBindSampler(0, overlaySampler_);
     overlayProgram_.Use();
     overlayProgram_.Set("uScreenSize", SizeOf(width_, height_));
     glBindVertexArray(overlayArray_);

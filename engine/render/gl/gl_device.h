@@ -38,7 +38,8 @@ private:
     Program copyProgram_;
     Program smoothingProgram_;
     Program overlayProgram_;
-    Sampler clamping_;
+    Sampler sceneSampler_;
+    Sampler overlaySampler_;
     VertexArray noVertices_;
     VertexArray overlayArray_;
     Buffer overlayVertices_;

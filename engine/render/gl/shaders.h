@@ -205,7 +205,7 @@ in vec2 vUv;
 out vec4 oColor;
 
 vec3 At(vec2 offset) {
-    return textureLod(uPicture, vUv + offset * uPixel, 0.0).rgb;
+    return texture(uPicture, vUv + offset * uPixel).rgb;
 }
 
 void main() {

@@ -81,6 +81,23 @@ void AddBarrelFire(Site& site, Vec3 foot) {
     effects::AddFire(site.AddSectorObject("Brazier", foot + Vec3{0, 0.95f, 0}), 0.55f);
 }
 
+/// Lane markings, oil stains and crates.
+void AddYardClutter(Site& site) {
+    RandomStream& random = site.Random;
+    site.Near.Paint(kYellow.Shaded(0.85f));
+    for (float x = -25; x < 26; x += 4)
+        site.Near.Tile({x, 0.04f, 12}, {2.4f, 0.2f}).Tile({x, 0.04f, -10.5f}, {2.4f, 0.2f});
+    site.Near.Paint(kConcrete.Shaded(0.74f));
+    for (int stain = 0; stain < 14; ++stain) {
+        site.Near.Disc(Vec3::FromXZ(random.InCircle() * 24, 0.028f), random.Range(0.5f, 1.7f), 7);
+    }
+    for (const Vec3 foot :
+         {Vec3{20, 0, 12}, {21.5f, 0, 11.6f}, {20.6f, 1.2f, 11.9f}, {-16, 0, 13}, {10.5f, 0, -14}, {-8, 0, -15}}) {
+        site.Block(kWood.Shaded(random.Range(0.9f, 1.15f)), foot, Vec3::One() * 1.2f, layers::kComplexStatic);
+        for (const float y : {0.15f, 1.05f}) site.Detail.Paint(kBrown).Box(foot + Vec3{0, y, 0}, {1.26f, 0.14f, 1.26f});
+    }
+}
+
 }  // namespace
 
 void BuildHarbourSquare(Site& site) {
@@ -164,6 +181,7 @@ void BuildContainerYard(Site& site) {
                     [&] { AddContainer(site, site.Random.Pick(kPaints).Shaded(0.9f)); });
         }
     }
+    AddYardClutter(site);
     AddBarrelFire(site, {6, 0, 8});
     AddBarrelFire(site, {-7, 0, -8});
 }

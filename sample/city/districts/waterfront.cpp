@@ -133,6 +133,24 @@ void AddLighthouse(Site& site) {
     site.Solid({0, kTop / 2, 0}, {4.4f, kTop + 1, 4.4f});
 }
 
+/// A gantry whose boom reaches out over the water.
+void AddCrane(Site& site) {
+    constexpr float kHeight = 22, kSpan = 5, kBoom = 30;
+    MeshBuilder& mesh = site.Shell;
+    for (const float x : {-kSpan, kSpan}) {
+        for (const float z : {-kSpan, kSpan}) {
+            site.Block(kRed, {x, 0, z}, {0.9f, kHeight, 0.9f});
+            mesh.Beam({x, kHeight, z}, {0, kHeight + 11, 0}, 0.5f);
+        }
+        mesh.Beam({x, 9, -kSpan}, {x, 9, kSpan}, 0.7f).Beam({x, 9, -kSpan}, {x, kHeight, kSpan}, 0.5f);
+    }
+    site.Block(kRed, {0, kHeight - 0.5f, 0}, {2 * kSpan + 1, 1, 2 * kSpan + 1});
+    site.Block(kWhite, {0, kHeight + 0.5f, -8}, {2.6f, 1.4f, kBoom + 14});
+    mesh.Box({0, kHeight + 2.5f, 9}, {5, 4, 6}).Paint(kGunmetal);
+    mesh.Beam({0, kHeight + 11, 0}, {0, kHeight + 1.8f, 2 - kBoom}, 0.2f).Beam({0, kHeight, -20}, {0, 12, -20}, 0.15f);
+    site.At({0, 9.4f, -20}, 0, [&] { AddContainer(site, kBlue); });
+}
+
 /// One block's length of promenade.
 void FurnishPromenade(Site& site, int column) {
     for (const float x : {-32.0f, -16.0f, 16.0f, 32.0f}) {
@@ -166,6 +184,7 @@ void BuildQuay(Object& parent) {
     site.Shell.Paint(kWhite, {.Glow = 0.4f}).Tile({0, kWaterline + 0.03f, -0.15f}, {kLength, 0.3f});
     site.Shell.Paint(Lerp(kWater, kNavy, 0.35f)).Tile({0, kSeaBed, -kSeaReach / 2}, {2 * kSeaReach, kSeaReach});
     site.At(site.ToLocal(places::kRampTop.Position), 0, [&] { AddSlipway(site); });
+    for (const float x : {200.0f, 240.0f}) site.At({x, 0, 8}, 0, [&] { AddCrane(site); });
     site.At({-45, 0, -105}, 0, [&] { AddLighthouse(site); });
     for (const Vec3 mooring : {Vec3{95, kWaterline, -90}, Vec3{-150, kWaterline, -120}, Vec3{55, kWaterline, -150}}) {
         site.At(mooring, 90, [&] { AddBoat(site, kOrange); });

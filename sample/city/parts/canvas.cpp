@@ -36,7 +36,6 @@ Canvas& Canvas::Disc(Vec2 centre, float radius, Color color) {
 }
 
 Canvas& Canvas::Text(std::string_view text, Vec2 at, int size, Color color) {
-    if (!Font::Default()) return *this;
     Typeface& face = Font::Default()->Face();
     for (const char letter : text) at.x -= face.Advance(letter) * size / 2;
     for (const char letter : text) {
