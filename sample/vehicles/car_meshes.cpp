@@ -24,7 +24,7 @@ constexpr float kCapLength = 0.28f;                                     ///< the
 constexpr float kPillar = 0.085f;
 
 MeshBuilder& Lacquer(MeshBuilder& mesh) {
-    return mesh.Paint(Color::White(), kLacquer);
+    return mesh.Paint(Color::White().Shaded(0.86f), kLacquer);
 }
 
 std::vector<Vec3> Section(float z, float halfWidth, float bottom, float top) {
@@ -104,7 +104,9 @@ void AddInterior(MeshBuilder& mesh, const CarShape& shape) {
         mesh.Box({hips.x, 0.42f, hips.z + 0.12f}, {0.54f, 0.2f, 0.56f})
             .TaperedBox({hips.x, 0.85f, hips.z - 0.22f}, {0.54f, 0.72f, 0.14f}, {0.75f, 1}, {0, -0.12f});
     });
-    mesh.Paint(kBlack, kMatt).Cylinder(hips + Vec3{0, 0.36f, 0.46f}, hips + Vec3{0, 0.34f, 0.5f}, 0.17f, 10);
+    mesh.Paint(kBlack, kMatt)
+        .Cylinder(hips + Vec3{0, 0.36f, 0.46f}, hips + Vec3{0, 0.34f, 0.5f}, 0.17f, 10)
+        .Beam(hips + Vec3{0, 0.34f, 0.5f}, hips + Vec3{0, 0.26f, 0.75f}, 0.06f);
 }
 
 /// The corners of the windows on the right side.
@@ -149,7 +151,7 @@ void AddCargoBox(MeshBuilder& mesh, const CarShape& shape) {
     Lacquer(mesh).Loft({Section(shape.Tail + 0.04f, shape.HalfWidth - 0.08f, bottom, shape.Roof - 0.03f),
                         Section(shape.Tail + kCapLength, shape.HalfWidth, bottom, shape.Roof + 0.03f),
                         Section(kDoorRear, shape.HalfWidth, bottom, shape.Roof + 0.03f)});
-    mesh.Paint(kCream, kMatt).Box({0, 1.45f, middle + 0.12f}, {2 * shape.HalfWidth + 0.02f, 0.4f, 1.5f});
+    mesh.Paint(kNavy, kMatt).Box({0, 1.45f, middle + 0.12f}, {2 * shape.HalfWidth + 0.02f, 0.4f, 1.5f});
     mesh.Paint(kGlass, kChrome).BothSides([&] { mesh.Box({0.4f, 1.58f, shape.Tail + 0.04f}, {0.62f, 0.42f, 0.03f}); });
 }
 
