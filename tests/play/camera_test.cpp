@@ -1,0 +1,127 @@
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/collision/transparency_manager.h"
+#include "game/camera_input/controls/camera_sensitivity_slider.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/player/player.h"
+#include "sample/camera/camera_spots.h"
+#include "tests/support/playthrough.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace places = sample::places;
+
+constexpr Vec2 kOnLookPad{560, 330};
+
+class CameraPlay : public Playthrough {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1.2f);
+    }
+
+    static Object& Hero() { return The<Player>().Host(); }
+    static MultiCamera& Rig() { return *The<CameraManager>().RigCamera; }
+    static float Yaw() { return ToDegrees(Math::ToSpherical(Rig().Host().Forward()).Yaw); }
+    /// Degrees, positive up.
+    static float Pitch() { return ToDegrees(Math::ToSpherical(Rig().Host().Forward()).Pitch); }
+    static float Reach() { return Distance(Rig().Host().Position().Flat(), Hero().Position().Flat()); }
+
+    /// Puts the hero there, with the camera behind.
+    void StandAt(const sample::Spot& spot) {
+        Hero().SetPose(spot.Position, spot.Rotation());
+        The<CameraManager>().GetCurrentCameraMode()->Reset();
+        Wait(1.5f);
+    }
+
+    void Swipe(Vec2 pixels) {
+        Touch(1, kOnLookPad);
+        Wait(0.05f);
+        Touch(1, kOnLookPad + pixels);
+        Wait(0.05f);
+        Lift(1);
+        Wait(0.05f);
+    }
+};
+
+TEST_F(CameraPlay, TheLookPadAndTheMouseTurnItAndItSwingsBackBehind) {
+    EXPECT_NEAR(Yaw(), places::kStart.Heading, 0.5f);
+    Screenshot("camera-start");
+    Swipe({60, 0});
+    EXPECT_NEAR(Yaw(), 28.6f, 0.5f);
+    FindInScenes<CameraSensitivitySlider>(Search::IncludeInactive)->SetValue(2);
+    Swipe({-60, -200});
+    EXPECT_NEAR(Yaw(), -28.6f, 0.5f);
+    EXPECT_NEAR(Pitch(), -70, 0.1f);
+
+    KeyDown(Key::MouseRight);
+    Wait(0.05f);
+    MoveMouse({-30, 0});
+    Wait(0.05f);
+    KeyUp(Key::MouseRight);
+    EXPECT_LT(Yaw(), -45);
+
+    Press(Key::W, 5);
+    EXPECT_LT(Angle(Rig().Host().Forward().Flat(), Hero().Forward()), 8);
+    EXPECT_NEAR(Pitch(), -11, 6);
+}
+
+TEST_F(CameraPlay, TwoThumbsWorkAtOnceAndAHeldStickOffersAutoRun) {
+    const Vec2 stick = CentreOf("OnGroundControls/MoveStick/Base");
+    Touch(0, stick);
+    Wait(0.05f);
+    Touch(0, stick + Vec2{0, 50});
+    Swipe({10, 0});
+    Wait(1.5f);
+    EXPECT_GT(Yaw(), 3);
+    EXPECT_GT(Distance(Hero().Position(), places::kStart.Position), 3);
+    EXPECT_FALSE(IsShown("AutoRun/Offer"));
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("AutoRun/Offer"));
+    Screenshot("camera-auto-run-offer");
+
+    Lift(0);
+    Wait(1);
+    EXPECT_TRUE(IsShown("AutoRun/Lock"));
+    EXPECT_TRUE(The<Player>().IsSprinting());
+    Screenshot("camera-auto-run");
+
+    Tap("OnGroundControls/MoveStick");
+    Wait(0.3f);
+    EXPECT_FALSE(The<Player>().IsSprinting());
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 0);
+}
+
+TEST_F(CameraPlay, AWallBringsItInAndASeeThroughBoardFades) {
+    StandAt({places::kTowerFoot.Position, 180});
+    EXPECT_GT(Reach(), 4);
+    Press(Key::S, 0.9f);
+    Wait(0.5f);
+    EXPECT_LT(Reach(), 3.5f);
+    EXPECT_LT(Rig().Host().Position().z, places::kTowerFoot.Ahead(6).z);
+    Screenshot("camera-wall");
+
+    const Object& board = *FindObject("MapBoard");
+    StandAt({sample::kMapBoard.Ahead(2), 0});
+    EXPECT_GT(Reach(), 4);
+    EXPECT_NEAR(TransparencyManager::GetAlpha(board), 0.5f, 0.02f);
+    Screenshot("camera-see-through");
+    Press(Key::W, 2.5f);
+    EXPECT_EQ(TransparencyManager::GetAlpha(board), 1);
+}
+
+TEST_F(CameraPlay, TheTowersRoofWidensTheViewUntilTheHeroLeaves) {
+    const float usual = Reach();
+    StandAt(places::kTowerRoof);
+    Wait(1);
+    EXPECT_NEAR(Reach(), sample::kLookoutDistance, 0.4f);
+    Screenshot("camera-lookout");
+    StandAt(places::kStart);
+    Wait(1);
+    EXPECT_NEAR(Reach(), usual, 0.1f);
+}
+
+}  // namespace
+}  // namespace test

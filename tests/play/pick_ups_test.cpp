@@ -1,0 +1,97 @@
+#include "engine/ui/label.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/player/player.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
+#include "game/world/respawn/object_respawner.h"
+#include "sample/city/places.h"
+#include "tests/support/playthrough.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace places = sample::places;
+
+constexpr sample::Spot kMoneySpot = places::PickUpSpot(0);
+constexpr sample::Spot kStarSpot = places::PickUpSpot(8);
+
+class PickUps : public Playthrough {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(0.2f);
+    }
+
+    static Ref<PickUp> LyingAt(const sample::Spot& spot) {
+        for (const auto& pickUp : FindAllInScenes<PickUp>()) {
+            if (Distance(pickUp->Host().Position(), spot.Position) < 1) return pickUp;
+        }
+        return {};
+    }
+
+    static bool FeedShows(std::string_view text) {
+        return std::ranges::any_of(FindAllInScenes<Label>(), [&](const auto& label) { return label->Text.ends_with(text); });
+    }
+
+    /// Walks up to it from the south.
+    void Fetch(const sample::Spot& spot) {
+        The<Player>().Host().SetPose(spot.Position + Vec3::Back() * 2.5f, {});
+        ASSERT_TRUE(LyingAt(spot));
+        KeyDown(Key::W);
+        ASSERT_TRUE(WaitUntil([&] { return !LyingAt(spot); }, 3));
+        KeyUp(Key::W);
+    }
+
+    /// Long enough for the square's sector to be switched off, and then on again.
+    void LeaveAndReturn(float secondsAway) {
+        The<Player>().Host().SetPosition(places::kHelipad.Position + Vec3::Back() * 6);
+        Wait(secondsAway);
+        The<Player>().Host().SetPosition(places::kStart.Position);
+        Wait(2.5f);
+    }
+};
+
+TEST_F(PickUps, SuppliesPayAndFillTheStock) {
+    const int money = PlayerInfoManager::Money();
+    const GameItem& healthKit = *The<PickUpManager>().HealthKitGameItem;
+    const int kits = ShopManager::OwnedCount(healthKit);
+    The<Player>().Host().SetPosition(kMoneySpot.Position + Vec3{-2.5f, 0, -4});
+    Wait(0.5f);
+    Screenshot("pick-ups-rows");
+
+    for (int spot = 0; spot < 5; ++spot) ASSERT_NO_FATAL_FAILURE(Fetch(places::PickUpSpot(spot)));
+    EXPECT_THAT(PlayerInfoManager::Money() - money, testing::AllOf(testing::Ge(80), testing::Le(120)));
+    EXPECT_EQ(ShopManager::OwnedCount(healthKit), kits + 1);
+    EXPECT_GT(The<BodyArmorManager>().BodyArmor.Current, 0);
+    EXPECT_TRUE(WaitUntil([] { return FeedShows("9 mm rounds"); }, 4));
+    Screenshot("pick-ups-feed");
+}
+
+TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {
+    for (const auto& point : FindAllInScenes<ObjectRespawner>()) point->RespawnTime = 9;
+    ASSERT_NO_FATAL_FAILURE(Fetch(kMoneySpot));
+    LeaveAndReturn(4.5f);
+    EXPECT_FALSE(LyingAt(kMoneySpot));
+    EXPECT_TRUE(LyingAt(places::PickUpSpot(1)));
+    LeaveAndReturn(4.5f);
+    EXPECT_TRUE(LyingAt(kMoneySpot));
+}
+
+TEST_F(PickUps, ACollectionItemPaysOnceAndStaysGoneAfterARestart) {
+    const int money = PlayerInfoManager::Money();
+    ASSERT_NO_FATAL_FAILURE(Fetch(kStarSpot));
+    EXPECT_EQ(PlayerInfoManager::Money() - money, 2000);
+    EXPECT_TRUE(WaitUntil([] { return FeedShows("Stars found: 1 of 5"); }, 2));
+
+    Start();
+    Wait(0.2f);
+    EXPECT_FALSE(LyingAt(kStarSpot));
+    EXPECT_TRUE(LyingAt(places::kPark));
+    EXPECT_EQ(The<CollectionPickUpsManager>().countAmmount[CollectionPickUpsManager::CollectionTypes::Vorn], 1);
+}
+
+}  // namespace
+}  // namespace test
