@@ -15,11 +15,14 @@
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
+#include "game/world/pick_ups/pick_up_manager.h"
 
 namespace game {
 namespace {
 
 constexpr int kWakeUpersInStock = 2;
+/// A player with no more health than this finds a health pack rather than ammunition.
+constexpr float kNeedyHealth = 50;
 constexpr float kAlarmShoutRange = 20;
 constexpr float kMaxPlayerHealthForHealthPack = 50;
 
@@ -199,6 +202,18 @@ void Human::OnDie() {
     if (parkedInPool) return;
     DropPickup();
     OnDieSpecific();
+}
+
+void Human::DropPickup() {
+    PickUpManager& pickUps = *PickUpManager::Instance();
+    pickUps.GenerateMoneyOnPoint(Host().Position() - Host().Forward());
+
+    const Vec3 inFront = Host().Position() + Host().Forward();
+    if (PlayerManager::Instance()->Player->Health.Current <= kNeedyHealth) {
+        pickUps.GenerateHealthPackOnPoint(inFront, PickUpManager::HealthPackType::Random);
+    } else if (const auto gun = weaponController ? weaponController->CurrentWeapon().As<RangedWeapon>() : nullptr) {
+        pickUps.GenerateBulletsOnPoint(inFront, gun->AmmoType);
+    }
 }
 
 void Human::OnDieSpecific() {

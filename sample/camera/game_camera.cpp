@@ -154,8 +154,6 @@ CameraManager& GameCamera() {
     input.Add<ThirdPersonInput>();
 
     CameraManager& manager = AddRig(root);
-    // What it looks at until the player has been made.
-    manager.CameraTarget = root.CreateChild("StartSpot", places::kStart.Position, places::kStart.Rotation());
     manager.ActivateModeOnStart = AddThirdPersonMode(root);
     AddMode<VehicleCameraMode, camera::CarConfig>(root, "Vehicle");
     AddMode<FlyCameraMode, camera::FlyConfig>(root, "Fly");

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/camera_input/events/camera_event.h"
 #include "game/npc/explosions/particle_timers.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/hand_ik.h"
@@ -89,6 +90,7 @@ void BuildHero(Object& hero, const Look& look) {
     player.MainCollider = hero.Get<Collider>();
     hero.Add<DontGoThroughThings>().layerMask = layers::kScenery;
     hero.Add<PlayerActionController>();
+    hero.Add<CameraTrigger>();
 
     AddSounds(player);
     AddHandIk(hero);

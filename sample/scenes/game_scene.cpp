@@ -2,33 +2,59 @@
 
 #include "game/core/pools/pool_manager.h"
 #include "sample/app_services.h"
+#include "sample/arsenal/arsenal.h"
+#include "sample/camera/camera_spots.h"
 #include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
 #include "sample/controls/control_panels.h"
+#include "sample/hero/hero.h"
+#include "sample/hero/player_managers.h"
+#include "sample/people/factions.h"
+#include "sample/people/residents.h"
+#include "sample/pick_ups/pick_ups.h"
 #include "sample/prelude.h"
+#include "sample/props/props.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/signals.h"
+#include "sample/traffic/traffic.h"
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/vehicles/driving.h"
 
 namespace sample {
 
 // Objects are created in hierarchy order, so each group may rely on those above it.
 void BuildGameScene() {
     AddAppServices();
+    AddPlayerCounters();
     Object& city = BuildCity();
     Object& managers = Object::Create("Managers");
     managers.CreateChild("PoolManager").Add<PoolManager>();
-    GameCamera();
+    AddProgressManagers(managers);
+    AddFactions(managers);
+    CameraManager& camera = GameCamera();
     AddSectors(managers);
     AddPointSounds(managers);
     ControlPanelOf(ControlsType::Character);
-    ui::GameCanvas();
 
+    Object& hero = AddHero();
+    camera.CameraTarget = hero;
+    AddPlayerManagers(hero);
+    AddArsenal();
+
+    Object& world = Object::Create("World");
+    AddVehicleInteraction(world);
+    AddPickUps(world);
+    AddStreetProps(city, world);
+    AddParkedCars();
+    AddResidents();
+    AddCameraSpots();
+    AddTraffic(world);
     AddTrafficLights();
-    AddRadio(managers);
+    AddAmbience(world);
+    AddRadio(world);
 
     ui::AddHudDisplays();
     ui::AddGameMenu();
