@@ -83,15 +83,11 @@ void AddLevelBadge(Object& parent) {
 
 void AddVitals(Object& parent) {
     AddLevelBadge(parent);
-    StatBar& health = AddStatBar(parent, "Health", Icon::Heart, kHealth, 42, {340, 36});
-    StatBar& stamina = AddStatBar(parent, "Stamina", Icon::Bolt, kStamina, 92, {280, 26});
-    if (const Ref<Player> player = FindInScenes<Player>()) {
-        player->Health.StatDisplay = health;
-        player->stats.stamina.StatDisplay = stamina;
-    }
-    if (const Ref<BodyArmorManager> armor = FindInScenes<BodyArmorManager>()) {
-        armor->BodyArmor.StatDisplay = AddStatBar(parent, "Armor", Icon::Shield, kArmor, 134, {280, 26});
-    }
+    Player& player = *FindInScenes<Player>();
+    player.Health.StatDisplay = AddStatBar(parent, "Health", Icon::Heart, kHealth, 42, {340, 36});
+    player.stats.stamina.StatDisplay = AddStatBar(parent, "Stamina", Icon::Bolt, kStamina, 92, {280, 26});
+    FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay =
+        AddStatBar(parent, "Armor", Icon::Shield, kArmor, 134, {280, 26});
 }
 
 void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, float right, float width) {
@@ -103,12 +99,10 @@ void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerIn
 }
 
 void AddWantedStars(Object& parent) {
-    const Ref<FactionsManager> factions = FindInScenes<FactionsManager>();
-    if (!factions) return;
     Object& row = AddWidget(parent, "Wanted", Pinned(kTop, {0, -40}, {340, 64}));
     row.Add<RowLayout>().Spacing = 4;
     auto& view = row.Add<CurrentRelationsView>();
-    view.m_RelationManager = factions->m_RelationManager;
+    view.m_RelationManager = FindInScenes<FactionsManager>()->m_RelationManager;
     view.m_NormalColor = PaletteColorOf("StarUnlit", kInk.WithAlpha(0.25f));
     for (int star = 1; star <= kWantedStars; ++star) {
         // A star is earned on reaching its weight, and lit below its threshold.

@@ -148,9 +148,9 @@ Shape IconShape(Icon icon) {
                     Line({{50, 24}, {44, 12}, {52, -2}}, 6))
                 .Turned(-40);
         case Icon::Fly:
-            return (Line({{44, 48}, {10, 76}}, 11) | Line({{42, 41}, {13, 55}}, 10) | Line({{42, 34}, {21, 36}}, 9))
-                       .Mirrored() |
-                   Disc({50, 41}, 13);
+            return Person({62, 77}, {{56, 60}, {40, 43}}, {{58, 59}, {78, 66}, {93, 82}},
+                          {{8, 22}, {40, 43}, {18, 9}}) |
+                   Polygon({{48, 68}, {8, 64}, {16, 55}, {8, 42}, {30, 48}}).Grown(1);
 
         case Icon::Crosshair: return Ring(kMiddle, 30, 7) | Line({{50, 70}, {50, 91}}, 7).Around(4) | Disc(kMiddle, 6);
         case Icon::Aim: return Line({{16, 66}, {16, 84}, {34, 84}}, 8).Around(4) | Ring(kMiddle, 15, 8);

@@ -151,7 +151,7 @@ void AddUpgradeCard(Object& page) {
     screen.m_ColorCanNotRaise = kDimText;
     for (const Tab& tab : kTabs) screen.m_StatGroups.push_back(GroupOf(tab));
     screen.m_StatDefenition = StatIcons();
-    if (const Ref<Player> player = FindInScenes<Player>()) screen.m_StatList = player->stats.upgradeValues;
+    screen.m_StatList = FindInScenes<Player>()->stats.upgradeValues;
     screen.uiAudioSource = card.FindInParents<SoundSource>(Search::IncludeInactive);
 
     screen.m_TabController = AddTabStrip(card);

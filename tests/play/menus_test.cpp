@@ -1,0 +1,132 @@
+#include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/core/globals/gameplay_utils.h"
+#include "game/player/player.h"
+#include "game/player/stats/level_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/localization/localized_text.h"
+#include "tests/support/playthrough.h"
+
+namespace game {
+namespace {
+
+using engine::FindObject;
+using engine::Key;
+
+class Menus : public test::Playthrough {
+protected:
+    bool Reaches(std::string_view path) {
+        return WaitUntil([&] { return IsShown(path); });
+    }
+
+    static const std::string& TextOf(std::string_view path) {
+        return FindObject(path)->FindInChildren<engine::Label>()->Text;
+    }
+    static float ValueOf(std::string_view path) { return FindObject(path)->Get<engine::Slider>().Value(); }
+
+    /// Metres that the hero covers with the forward key held for a second.
+    float RunAhead() {
+        const Vec3 start = The<Player>().Host().Position();
+        Press(Key::W, 1);
+        return Distance(start, The<Player>().Host().Position());
+    }
+};
+
+TEST_F(Menus, OnlyTheFirstStartAsksForConsent) {
+    Start({.Scene = ""});
+    Tap("Consent/Accept");
+    ASSERT_TRUE(Reaches("Menu/Play"));
+    Wait(3.1f);
+    EXPECT_EQ(engine::Preferences::GetInt("Session"), 1);
+
+    Start({.Scene = ""});
+    ASSERT_TRUE(Reaches("Menu/Play"));
+    Wait(3.1f);
+    EXPECT_EQ(engine::Preferences::GetInt("Session"), 2);
+
+    Tap("Menu/Play");
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(ValueOf("Loading/Progress"), 0.1f);
+    Screenshot("loading");
+    EXPECT_TRUE(WaitUntil([] { return !IsShown("Loading") || ValueOf("Loading/Progress") > 0.3f; }));
+    EXPECT_TRUE(Reaches("MenuButtons/Pause"));
+}
+
+TEST_F(Menus, ChoosingRussianChangesTheOpenPageAndIsKept) {
+    Start({.Scene = "Menu"});
+    Tap("Menu/Settings");
+    Tap("Language/Choice");
+    Tap("Options/РУССКИЙ");
+    EXPECT_EQ(TextOf("SettingsPage/Card/Title"), "НАСТРОЙКИ");
+
+    Start({.Scene = "Menu"});
+    EXPECT_EQ(TextOf("Menu/Play"), "ИГРАТЬ");
+}
+
+TEST_F(Menus, EveryFixedTextHasATranslation) {
+    for (const char* scene : {"Consent", "Menu", "Game"}) {
+        Start({.Scene = scene});
+        for (const auto& text : engine::FindAllInScenes<LocalizedText>(engine::Search::IncludeInactive)) {
+            if (!text->IsLive()) LocalizationManager::Instance()->Translate(text->Host().Get<engine::Label>().Text);
+        }
+        EXPECT_THAT(LocalizationManager::Instance()->UnusedKeys(), testing::IsEmpty()) << scene;
+    }
+}
+
+TEST_F(Menus, EachEscapeClosesOnePageAndPlayWorksAgainAfterTheMenu) {
+    Start();
+    Press(Key::Escape);
+    Tap("PausePage/Settings");
+    Press(Key::Escape);
+    EXPECT_TRUE(IsShown("PausePage") && !IsShown("SettingsPage") && GameplayUtils::OnPause());
+    Screenshot("pause");
+    Press(Key::Escape);
+    EXPECT_GT(RunAhead(), 2);
+
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Leave");
+    ASSERT_TRUE(Reaches("Menu/Play"));
+    Tap("Menu/Play");
+    ASSERT_TRUE(Reaches("MenuButtons/Pause"));
+    Wait(0.5f);
+    EXPECT_GT(RunAhead(), 2);
+
+    PlayerInfoManager::SetMoney(12345);
+    EXPECT_EQ(TextOf("Displays/Money"), "12.345");
+    Press(Key::Space);
+    EXPECT_LT(ValueOf("Displays/Stamina"), 1);
+}
+
+TEST_F(Menus, ALevelsPointRaisesAStatForGoodOrUntilANewGame) {
+    Start();
+    const float health = The<Player>().Health.Max;
+    EXPECT_FALSE(IsShown("LevelUp"));
+    LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel + 100, false);
+    EXPECT_EQ(TextOf("Level/Number"), "2");
+
+    Tap("LevelUp");
+    Tap("Stats/Health");
+    Tap("Raise");
+    Tap("Raise");
+    Wait(0.3f);
+    Screenshot("upgrades");
+    EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1) << "one point pays for one step";
+    const float raised = The<Player>().Health.Max;
+    EXPECT_GT(raised, health);
+
+    Start();
+    EXPECT_EQ(The<Player>().Health.Max, raised);
+    EXPECT_EQ(PlayerInfoManager::UpgradePoints(), 0);
+
+    Start({.Scene = "Menu"});
+    Tap("Menu/NewGame");
+    Tap("Question/Card/Yes");
+    ASSERT_TRUE(Reaches("MenuButtons/Pause"));
+    Wait(0.1f);
+    EXPECT_EQ(The<Player>().Health.Max, health);
+}
+
+}  // namespace
+}  // namespace game
