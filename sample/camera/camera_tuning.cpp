@@ -64,8 +64,8 @@ NamedList<ParamSet> OnFoot() {
         {"WallClimb", Pitched({65, 6, {0, 1.4f, 0}}, -8)},
         {"BigFoot", Pitched({60, 10, {0, 4, 0}}, 12)},
         {"MechSpider", Pitched({60, 10, {0, 3, 0}}, 16)},
-        {"SuperFly", Pitched({65, 5.5f, {0, 1.8f, 0}}, 4)},
-        {"SuperFlySprint", Pitched({76, 5.5f, {0, 1.8f, 0}}, 4)},
+        {"SuperFly", Pitched({65, 5.5f, {0, 1.8f, 0}}, 0)},
+        {"SuperFlySprint", Pitched({76, 5.5f, {0, 1.8f, 0}}, 0)},
         {"SuperFlyNearWalls", Framing({65, 5, {0, 1.6f, 0}})},
     };
 }

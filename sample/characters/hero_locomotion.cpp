@@ -72,7 +72,8 @@ Rope& AddRope(Object& hero, Object& model) {
     auto& line = object.Add<LineRenderer>();
     line.Material = materials::Unlit();
     line.InWorldSpace = false;
-    line.StartWidth = line.EndWidth = 0.05f;
+    line.StartWidth = 0.05f;
+    line.EndWidth = 0.2f;  // or it would thin to nothing in the distance
     line.StartColor = line.EndColor = palette::kGold;
     line.SetEnabled(false);
 
@@ -100,6 +101,7 @@ void GrantPowers(AnimationController& controller) {
     controller.ObstaclesLayerMask = layers::kScenery;
     controller.EnableClimbWalls = true;
     controller.UseSuperFly = true;
+    controller.RDCollInvulOnFly = true;  // a flight slides along a wall that it meets
 
     controller.useRope = true;
     controller.WallsLayerMask = kWalls;

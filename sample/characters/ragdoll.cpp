@@ -79,6 +79,8 @@ Object& RagdollTemplate(const Look& look) {
         AddHumanoid(root, look);
         AddAnimator(root).SetEnabled(false);
         AddParts(root);
+        // Under another name it takes no pose from the body, and lies flat instead of streaming stiffly.
+        BoneOf(root, Bone::Cape).SetName("limp_cape");
         root.SetLayerWithDescendants(layers::kSmallDynamic);
     });
 }
