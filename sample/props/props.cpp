@@ -64,10 +64,11 @@ void ModelCone(MeshBuilder& mesh) {
         .Cone({0, 0.32f, 0}, {0, 0.48f, 0}, 0.128f, 0.094f);
 }
 
+/// A slalom down the runway.
 std::vector<Spot> ConeSpots() {
     std::vector<Spot> spots;
-    for (const float x : {-1.2f, 0.0f, 1.2f})
-        spots.push_back({places::KerbsideParking(5).Position + Vec3{x / 2, 0, x}});
+    for (float along = 40; along < 200; along += 20)
+        spots.push_back({places::kRunway.Ahead(along) + Vec3::Right() * 7});
     return spots;
 }
 

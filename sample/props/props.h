@@ -4,7 +4,7 @@
 
 namespace sample {
 
-/// Lamp posts, hydrants and bins along the kerbs, and cones by the start: all there to be knocked over.
+/// Lamp posts, hydrants and bins along the kerbs, and cones on the runway: all there to be knocked over.
 void AddStreetProps(Object& city, Object& managers);
 
 }  // namespace sample

@@ -20,7 +20,7 @@ const CarDesign kDesigns[] = {
     {.Model = CarModel::Sports, .Listed = VehicleList::Arancione,
      .Shape = {.Rear = Back::Open, .HalfWidth = 1, .Nose = 2.4f, .Tail = -2.05f, .FrontAxle = 1.42f, .RearAxle = -1.22f,
                .NoseHeight = 0.76f, .TailHeight = 0.96f, .Belt = 0.98f, .Roof = 1.42f, .RoofFront = 0.42f},
-     .Colors = {kRed, kOrange, kPurple, kCyan}, .MaxSpeed = 165, .Acceleration = 1.05f, .Grip = 2.5f, .Health = 330,
+     .Colors = {kRed, kPurple, kCyan, kGreen}, .MaxSpeed = 165, .Acceleration = 1.05f, .Grip = 2.5f, .Health = 330,
      .Engine = Sound::SportsEngineLoop},
     {.Model = CarModel::Van, .Listed = VehicleList::Van,
      .Shape = {.Rear = Back::Cargo, .HalfWidth = 1.02f, .Nose = 2.05f, .Tail = -2.65f, .FrontAxle = 1.28f,

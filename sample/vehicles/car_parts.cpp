@@ -190,11 +190,11 @@ Object& WreckTemplate(const CarDesign& design) {
 Object& EngineSmokeTemplate(EngineSmoke smoke) {
     return SharedTemplate("Templates/Vehicles/Engine" + EnumName(smoke), [&](Object& root) {
         if (smoke == EngineSmoke::Wisps) {
-            effects::AddSmoke(root, 0.45f, palette::kLightGrey);
+            effects::AddSmoke(root, 0.7f, palette::kLightGrey);
             return;
         }
-        effects::AddSmoke(root, 0.8f, palette::kDarkGrey);
-        if (smoke == EngineSmoke::Flames) effects::AddFire(root, 0.8f);
+        effects::AddSmoke(root, 1.1f, palette::kDarkGrey);
+        if (smoke == EngineSmoke::Flames) effects::AddFire(root, 1.3f);
     });
 }
 

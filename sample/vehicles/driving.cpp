@@ -14,15 +14,16 @@
 namespace sample {
 namespace {
 
-constexpr CarModel kAtTheKerb[] = {CarModel::Sports, CarModel::Sedan, CarModel::Pickup, CarModel::Taxi};
+/// With room to pull out.
+constexpr std::pair<int, CarModel> kAtTheKerb[] = {{0, CarModel::Sports}, {2, CarModel::Sedan}, {4, CarModel::Pickup}};
 constexpr std::pair<int, CarModel> kInBays[] = {
     {1, CarModel::Hatchback}, {2, CarModel::Van},     {5, CarModel::Sports},     {8, CarModel::Sedan},
-    {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Sedan},
+    {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Taxi},
 };
 
 Button& AddDoorButton(const char* name, Icon icon) {
     Object& disc = ui::AddHudDisc(ui::Sheet(ui::HudSheet::Controls), name,
-                                  ui::Centred(ui::kBottomRight, {-130, 640}, {140, 140}), icon);
+                                  ui::Centred(ui::kBottomRight, {-130, 590}, {140, 140}), icon);
     BindKey(Key::E, disc, "E");
     disc.SetActive(false);
     return ui::MakeButton(disc);
@@ -49,7 +50,7 @@ void AddVehicleInteraction(Object& managers) {
 
 void AddParkedCars() {
     Object& group = Object::Create("ParkedCars");
-    for (int place = 0; const CarModel model : kAtTheKerb) Park(group, model, places::KerbsideParking(place++));
+    for (const auto& [place, model] : kAtTheKerb) Park(group, model, places::KerbsideParking(place));
     for (const auto& [bay, model] : kInBays) Park(group, model, places::ParkingBay(bay));
 }
 

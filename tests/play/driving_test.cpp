@@ -97,22 +97,58 @@ TEST_F(Driving, TheHeroGetsInDrivesBrakesReversesAndGetsOut) {
     EXPECT_GT(Distance(Hero().Host().Position(), stood), 1);
 }
 
-TEST_F(Driving, ACornerAtSpeedNeitherSpinsNorRollsTheCar) {
+TEST_F(Driving, ACornerTakenByTouchNeitherSpinsNorRollsTheCar) {
     ASSERT_NO_FATAL_FAILURE(GetInAt({{1.9f, 0, -225}, 0}));
-    KeyDown(Key::W);
-    ASSERT_TRUE(WaitUntil([&] { return CarPosition().z > -181; }));
+    Touch(0, CentreOf("Throttle"));
+    ASSERT_TRUE(WaitUntil([&] { return CarPosition().z > -180; }));
     EXPECT_GT(car_->Speed(), 70);
-    KeyDown(Key::D);
+    Touch(1, CentreOf("SteerRight"));
     float widestSlide = 0;
-    EXPECT_TRUE(WaitUntil([&] {
-        widestSlide = std::max(widestSlide, Angle(car_->MainRigidbody()->Velocity(), car_->Host().Forward()));
-        return car_->Host().Forward().x > 0.99f;
-    }, 2));
-    KeyUp(Key::D);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            widestSlide = std::max(widestSlide, Angle(car_->MainRigidbody()->Velocity(), car_->Host().Forward()));
+            return car_->Host().Forward().x > 0.99f;
+        },
+        2));
+    Lift(1);
     Screenshot("driving-corner");
     EXPECT_LT(widestSlide, 15);
     EXPECT_GT(car_->Host().Up().y, 0.99f);
     EXPECT_NEAR(CarPosition().z, -160, 5);
+}
+
+TEST_F(Driving, TheHeroLeavesAnOverturnedCarAndCanTakeItAgain) {
+    ASSERT_NO_FATAL_FAILURE(GetInAt(places::kRunway));
+    car_->Host().SetPose(CarPosition() + Vec3::Up(), Quat::Euler(0, 0, 180));
+    Wait(2);
+    Tap("GetOutButton");
+    Wait(1);
+    Screenshot("driving-overturned");
+    EXPECT_FALSE(Hero().Host().Parent());
+    EXPECT_NEAR(Hero().Host().Position().y, places::kRunway.Position.y, 0.1f);
+    EXPECT_GT(Hero().Host().Up().y, 0.99f);
+
+    car_->Host().SetPose(places::kRunway.Ahead(8) + Vec3::Up() * 0.5f, {});
+    Wait(5);
+    ASSERT_NO_FATAL_FAILURE(GetIn());
+    Press(Key::W, 2);
+    EXPECT_GT(car_->Speed(), 30);
+}
+
+TEST_F(Driving, ATeleportTakesTheHeroOutEvenWhileGettingIn) {
+    Manager().TeleportPlayerToPosition(car_->GetExitPosition(false));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
+    Wait(0.5f);
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return Manager().sitInVehicle; }, 4));
+
+    Manager().TeleportPlayerToPosition(places::kPark.Position);
+    ASSERT_TRUE(WaitUntil([] { return Distance(Hero().Host().Position(), places::kPark.Position) < 1; }, 4));
+    EXPECT_FALSE(car_->controller);
+    Press(Key::W, 1);
+    Screenshot("driving-teleported");
+    EXPECT_GT(Distance(Hero().Host().Position(), places::kPark.Position), 1);
+    EXPECT_LT(Distance(Hero().GetHips()->Position(), Hero().Host().Position()), 1.5f);
 }
 
 TEST_F(Driving, JumpingOutAtSpeedRagdollsTheHeroAndTheCarRollsToAStop) {
@@ -146,8 +182,8 @@ TEST_F(Driving, ACrashDamagesTheCarAndItsFireKillsTheHero) {
 TEST_F(Driving, AShotCarSmokesBurnsExplodesAndItsWreckGoes) {
     using Smoke = VehicleStatus::SmokeState;
     Manager().TeleportPlayerToPosition(CarPosition() + Vec3{-3, -0.4f, -9});
-    for (const auto& [share, smoke] : {std::pair{0.76f, Smoke::None}, {0.74f, Smoke::Low}, {0.5f, Smoke::Medium},
-                                       {0.25f, Smoke::Critical}}) {
+    for (const auto& [share, smoke] :
+         {std::pair{0.76f, Smoke::None}, {0.74f, Smoke::Low}, {0.5f, Smoke::Medium}, {0.25f, Smoke::Critical}}) {
         const float damage = Status().Health.Current - Status().Health.Max * share;
         Status().OnHit(DamageType::Bullet, Hero(), damage, CarPosition(), {}, 0);
         EXPECT_EQ(Status().CurrentSmokeState(), smoke) << share;
@@ -165,10 +201,11 @@ TEST_F(Driving, AShotCarSmokesBurnsExplodesAndItsWreckGoes) {
 }
 
 TEST_F(Driving, DeepWaterStopsTheEngineAndTheHeroSwimsOut) {
-    ASSERT_NO_FATAL_FAILURE(GetInAt(places::kRampTop));
+    ASSERT_NO_FATAL_FAILURE(GetInAt(places::kQuay));
     KeyDown(Key::W);
     ASSERT_TRUE(WaitUntil([&] { return !car_->controller->IsEngineEnabled(); }, 6));
     KeyUp(Key::W);
+    Wait(0.5f);
     Screenshot("driving-water");
     Press(Key::E);
     EXPECT_TRUE(WaitUntil([] { return Hero().IsSwiming; }, 3));
@@ -177,7 +214,8 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndTheHeroSwimsOut) {
 TEST_F(Driving, ARammedLampPostFliesAndStandsAgainAfterATripAway) {
     const auto lamps = FindAllInScenes<PseudoDynamicObject>();
     const Ref<PseudoDynamicObject> lamp = std::ranges::min(lamps, {}, [](const auto& prop) {
-        return prop->Host().Name() == "LampPost" ? Distance(prop->Host().Position(), places::kStart.Position) : kMaxFloat;
+        return prop->Host().Name() == "LampPost" ? Distance(prop->Host().Position(), places::kStart.Position)
+                                                 : kMaxFloat;
     });
     const Vec3 home = lamp->Host().Position();
     const Vec3 street = lamp->Host().Forward();
