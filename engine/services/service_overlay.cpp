@@ -2,6 +2,7 @@
 
 #include "engine/scene/screen.h"
 #include "engine/services/ads.h"
+#include "engine/services/service_texts.h"
 #include "engine/services/toast.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
@@ -35,9 +36,9 @@ void DrawFullScreenAd(const Brush& brush, const AdOnScreen& ad) {
     const float middle = Screen::Size().y / Canvas::ScaleFactor() / 2;
     const bool isRewarded = ad.Format == AdFormat::Rewarded;
     brush.Quad(Rect::FromMinMax({}, Screen::Size()), kBackdrop);
-    Write(brush, CentredBox(middle + 70, 1200, 120), "Advertisement", 84, kText);
-    Write(brush, CentredBox(middle - 30, 1200, 60), isRewarded ? "Watch to the end for your reward" : "Esc skips", 36,
-          kFaintText);
+    Write(brush, CentredBox(middle + 70, 1200, 120), ServiceTexts::Translate("Advertisement"), 84, kText);
+    Write(brush, CentredBox(middle - 30, 1200, 60),
+          ServiceTexts::Translate(isRewarded ? "Watch to the end for your reward" : "Esc skips"), 36, kFaintText);
 
     Rect bar = CentredBox(middle - 120, 640, 12);
     brush.Quad(bar, kRaised);
@@ -51,7 +52,7 @@ void DrawFullScreenAd(const Brush& brush, const AdOnScreen& ad) {
 void DrawBanner(const Brush& brush) {
     const Rect banner = CentredBox(20, 320, 40);
     brush.Quad(banner, kPlate);
-    Write(brush, banner, "Advertisement", 20, kFaintText);
+    Write(brush, banner, ServiceTexts::Translate("Advertisement"), 20, kFaintText);
 }
 
 void DrawToast(const Brush& brush, const std::string& text) {
@@ -70,7 +71,8 @@ void ShowServiceOverlay() {
         const Brush brush(overlay, Mat4::Identity());
         if (Ads::IsBannerVisible()) DrawBanner(brush);
         if (const std::optional<AdOnScreen> ad = Ads::OnScreen()) DrawFullScreenAd(brush, *ad);
-        if (const std::string toast = Toast::Current(); !toast.empty()) DrawToast(brush, toast);
+        if (const std::string toast = Toast::Current(); !toast.empty())
+            DrawToast(brush, ServiceTexts::Translate(toast));
     });
 }
 

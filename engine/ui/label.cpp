@@ -11,6 +11,7 @@ namespace {
 constexpr float kShrinkStep = 0.93f;
 constexpr float kSmallestShrink = 0.45f;
 constexpr Vec2 kShadowOffset{0.04f, -0.07f};  ///< of the font size
+constexpr Vec2 kBackingMargin{0.4f, 0};       ///< of the font size
 
 }  // namespace
 
@@ -24,7 +25,8 @@ void Label::Describe(Description<Label>& type) {
         .Field("Alignment", &Label::Alignment)
         .Field("Wrap", &Label::Wrap)
         .Field("ShrinkToFit", &Label::ShrinkToFit)
-        .Field("Shadow", &Label::Shadow);
+        .Field("Shadow", &Label::Shadow)
+        .Field("Backing", &Label::Backing);
 }
 
 Vec2 Label::TextSize() const {
@@ -48,6 +50,12 @@ bool Label::LayOut(Vec2 room) const {
 void Label::Draw(const Brush& brush, Rect area, engine::Color tint) const {
     if (!LayOut(area.Size())) return;
     Typeface& face = request_.font->Face();
+    if (Backing.a > 0) {
+        const Vec2 size = layout_.Size() * fittedSize_;
+        const Vec2 corner = area.Min() + Scale(area.Size() - size, Alignment);
+        const Vec2 margin = kBackingMargin * fittedSize_;
+        brush.Quad(Rect::FromMinMax(corner - margin, corner + size + margin), Backing.WithAlpha(Backing.a * tint.a));
+    }
     if (Shadow.a > 0) {
         const Vec2 offset = kShadowOffset * fittedSize_;
         brush.Text(Rect::FromMinMax(area.Min() + offset, area.Max() + offset), layout_, face,

@@ -19,6 +19,8 @@ public:
     /// Makes the letters smaller where the text would not fit, as a longer translation may not.
     bool ShrinkToFit = false;
     engine::Color Shadow = engine::Color::Clear();
+    /// A strip behind the text and as long as it is, for a busy background.
+    engine::Color Backing = engine::Color::Clear();
 
     /// The room that the text takes in its widget.
     Vec2 TextSize() const;

@@ -58,7 +58,7 @@ Object& WeaponPage() {
 }  // namespace
 
 void AddWeaponDisplay(WeaponController& weapons) {
-    Object& card = AddCard(WeaponPage(), kCardSize, "Weapons", Icon::Pistol);
+    Object& card = AddCard(WeaponPage(), kCardSize, "WEAPONS", Icon::Pistol);
     for (int slot = 0; slot < Count(weapons.WeaponSet.Slots); ++slot) AddSlotButton(card, slot);
 
     Object& display = AddImage(Sheet(HudSheet::Displays), kDisplayName, Pinned(kTopRight, {-30, -145}, {250, 160}),

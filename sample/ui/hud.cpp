@@ -25,8 +25,9 @@ namespace sample::ui {
 namespace {
 
 constexpr float kMargin = 36;
-constexpr float kBadge = 116;
-constexpr float kBarsLeft = kMargin + kBadge + 62;
+constexpr float kBadge = 104;
+constexpr float kPadding = 16;
+constexpr float kBarsLeft = kPadding + kBadge + 60;
 
 constexpr int kWantedStars = 5;
 
@@ -49,9 +50,7 @@ StateMachine& BlinkMachine() {
 
 StatBar& AddStatBar(Object& parent, const std::string& name, Icon icon, Color color, float top, Vec2 size) {
     Object& root = AddBar(parent, name, Pinned(kTopLeft, {kBarsLeft, -top}, size), color).Host();
-    const Area iconArea = Centred(kLeft, {-26, 0}, {38, 38});
-    AddIcon(root, Centred(kLeft, {-24.5f, -2}, {38, 38}), icon, kInk.WithAlpha(0.7f));
-    AddIcon(root, iconArea, icon, color);
+    AddIcon(root, Centred(kLeft, {-26, 0}, {36, 36}), icon, color);
 
     Object& glow = AddImage(root, "Blink", Filling(-22), SpriteOf(Plate::Glow), color.WithAlpha(0)).Host();
     glow.SetSiblingIndex(0);
@@ -70,24 +69,24 @@ void AddCounter(Label& label, PlayerInfoType type) {
 }
 
 void AddLevelBadge(Object& parent) {
-    Object& badge =
-        AddImage(parent, "Level", Pinned(kTopLeft, {kMargin, -28}, {kBadge, kBadge}), SpriteOf(Plate::Disc), kGlass)
-            .Host();
-    AddImage(badge, "Rim", Filling(), SpriteOf(Plate::Ring), kExperience);
-    AddText(badge, "Caption", Centred(kCentre, {0, 30}, {70, 24}), "LVL", {22, kExperience});
-    AddCounter(AddLabel(badge, "Number", Centred(kCentre, {0, -10}, {90, 60}), "", {54}), PlayerInfoType::LvL);
+    Object& badge = AddWidget(parent, "Level", Pinned(kTopLeft, {kPadding, -10}, {kBadge, kBadge}));
+    AddText(badge, "Caption", Centred(kCentre, {0, 32}, {90, 26}), "LVL", {26, kExperience});
+    AddCounter(AddLabel(badge, "Number", Centred(kCentre, {0, -14}, {90, 64}), "", {62}), PlayerInfoType::LvL);
 
-    Slider& progress = AddBar(badge, "Experience", Pinned(kBottom, {0, -26}, {kBadge, 18}), kExperience);
+    Slider& progress = AddBar(badge, "Experience", Pinned(kBottom, {0, -18}, {kBadge, 18}), kExperience);
     progress.Host().Add<PlayerExperienceDisplay>().SliderLink = progress;
 }
 
 void AddVitals(Object& parent) {
-    AddLevelBadge(parent);
+    constexpr float kBarLength = 300;
+    Object& panel =
+        AddPanel(parent, "Vitals", Pinned(kTopLeft, {kMargin, -26}, {kBarsLeft + kBarLength + 20, 148}), kGlass);
+    AddLevelBadge(panel);
     Player& player = *FindInScenes<Player>();
-    player.Health.StatDisplay = AddStatBar(parent, "Health", Icon::Heart, kHealth, 42, {340, 36});
-    player.stats.stamina.StatDisplay = AddStatBar(parent, "Stamina", Icon::Bolt, kStamina, 92, {280, 26});
+    player.Health.StatDisplay = AddStatBar(panel, "Health", Icon::Heart, kHealth, 18, {kBarLength, 34});
+    player.stats.stamina.StatDisplay = AddStatBar(panel, "Stamina", Icon::Bolt, kStamina, 65, {kBarLength, 26});
     FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay =
-        AddStatBar(parent, "Armor", Icon::Shield, kArmor, 134, {280, 26});
+        AddStatBar(panel, "Armor", Icon::Shield, kArmor, 106, {kBarLength, 26});
 }
 
 void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, float right, float width) {
@@ -99,16 +98,16 @@ void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerIn
 }
 
 void AddWantedStars(Object& parent) {
-    Object& row = AddWidget(parent, "Wanted", Pinned(kTop, {0, -40}, {340, 64}));
+    Object& row = AddImage(parent, "Wanted", Pinned(kTop, {0, -44}, {310, 64}), SpriteOf(Plate::Pill), kGlass).Host();
     row.Add<RowLayout>().Spacing = 4;
     auto& view = row.Add<CurrentRelationsView>();
     view.m_RelationManager = FindInScenes<FactionsManager>()->m_RelationManager;
-    view.m_NormalColor = PaletteColorOf("StarUnlit", kInk.WithAlpha(0.25f));
+    view.m_NormalColor = PaletteColorOf("StarUnlit", kText.WithAlpha(0.2f));
     for (int star = 1; star <= kWantedStars; ++star) {
         // A star is earned on reaching its weight, and lit below its threshold.
         const float threshold = 0.001f - star * PlayerRelations::OneStarWeight;
         view.m_RelationViews.push_back(
-            {AddIcon(row, Centred(kCentre, {}, {60, 60}), Icon::Star), threshold, PaletteColorOf("Accent", kAccent)});
+            {AddIcon(row, Centred(kCentre, {}, {50, 50}), Icon::Star), threshold, PaletteColorOf("Accent", kAccent)});
     }
 }
 
@@ -118,7 +117,7 @@ Object& FeedLine() {
         Label& label = line.Add<Label>();
         label.FontSize = 36;
         label.Alignment = kLeft;
-        label.Shadow = kInk;
+        label.Backing = kWell.WithAlpha(0.85f);
         auto& drift = SharedAsset<AnimationClip>("UI/Animation/FeedDrift", [](AnimationClip& clip) {
             ClipBuilder(clip, kFeedLife)
                 .Field("", "Fade", {{0, 0}, {0.15f, 1}, {kFeedLife - 0.8f, 1}, {kFeedLife, 0}})
@@ -135,7 +134,7 @@ void AddFeed(Object& parent) {
     feed.TextSample = FeedLine().Get<Label>();
     feed.InGameLogPanel = AddWidget(parent, "Feed");
     feed.StartTextPosition =
-        AddWidget(*feed.InGameLogPanel, "Start", Pinned(kTopLeft, {kMargin + 4, -440}, {})).Get<Widget>();
+        AddWidget(*feed.InGameLogPanel, "Start", Pinned(kTopLeft, {kMargin + 14, -470}, {})).Get<Widget>();
     feed.StartedShowTime = kFeedSpacing;
     feed.MessageLifeTime = kFeedLife;
 }

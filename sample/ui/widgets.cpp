@@ -134,7 +134,7 @@ Button& AddButton(Object& parent, std::string name, const Area& area, std::optio
 Slider& AddBar(Object& parent, std::string name, const Area& area, Color color) {
     Slider& bar = AddWidget(parent, std::move(name), area).Add<Slider>();
     bar.Interactable = false;
-    AddTrack(bar, Filling(), kWell.WithAlpha(0.75f), color, SizeOf(bar.Host()).y * 0.14f);
+    AddTrack(bar, Filling(), kWell, color, SizeOf(bar.Host()).y * 0.14f);
     return bar;
 }
 

@@ -96,7 +96,7 @@ TEST_F(Menus, EachEscapeClosesOnePageAndPlayWorksAgainAfterTheMenu) {
     PlayerInfoManager::SetMoney(12345);
     EXPECT_EQ(TextOf("Displays/Money"), "12.345");
     Press(Key::Space);
-    EXPECT_LT(ValueOf("Displays/Stamina"), 1);
+    EXPECT_LT(ValueOf("Vitals/Stamina"), 1);
 }
 
 TEST_F(Menus, ALevelsPointRaisesAStatForGoodOrUntilANewGame) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/services/device.h"
+#include "engine/services/service_texts.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
 #include "game/ui/localization/localization_utils.h"
@@ -43,6 +44,8 @@ void LocalizationManager::OnCreate() {
     }
     fileManager.InitLocalizationFiles();
     standardFont = engine::Font::Default();
+    engine::ServiceTexts::SetTranslator(
+        [](std::string_view text) { return instance ? instance->Translate(text) : std::string(text); });
     ChangeLanguage(StoredLanguage());
 }
 
