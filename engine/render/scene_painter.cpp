@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// Things whose radius is less than this share of the view's half height are a speck, and not worth drawing.
+constexpr float kSmallestShown = 0.009f;
+
 bool ShowsAt(const Renderer& renderer, float distance) {
     return distance >= renderer.NearestView && (renderer.FarthestView <= 0 || distance < renderer.FarthestView);
 }
@@ -88,11 +91,14 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
 
 void ScenePainter::GatherCandidates(const Camera& camera) {
     candidates_.clear();
+    const float speckPerMetre = camera.Orthographic ? 0 : kSmallestShown * std::tan(ToRadians(camera.FieldOfView / 2));
     const Vec3 eye = camera.Host().Position();
     for (const Renderer* renderer : LiveList<Renderer>::Members()) {
         if (!camera.Layers.Has(renderer->Host().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
-        candidates_.push_back({renderer, bounds, ShowsAt(*renderer, Distance(eye, bounds.Center))});
+        const float distance = Distance(eye, bounds.Center);
+        const bool isSpeck = bounds.Extents.Length() < distance * speckPerMetre;
+        candidates_.push_back({renderer, bounds, !isSpeck && ShowsAt(*renderer, distance)});
     }
 }
 

@@ -111,9 +111,11 @@ void GlDevice::ShowScene() {
     BindOutput();
     glBindTexture(GL_TEXTURE_2D, picture);
     glBindSampler(0, sceneSampler_);
-    Program& program = sceneFormat_.Samples > 0 ? copyProgram_ : smoothingProgram_;
+    // Stretching a smaller scene softens its edges anyway.
+    const bool isJagged = sceneFormat_.Samples == 0 && sceneFormat_.Width == width_ && sceneFormat_.Height == height_;
+    Program& program = isJagged ? smoothingProgram_ : copyProgram_;
     program.Use();
-    program.Set("uPixel", Vec2{1.0f / sceneFormat_.Width, 1.0f / sceneFormat_.Height});
+    program.Set("uLastPixel", SizeOf(width_ - 1, height_ - 1));
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.DrawCalls;

@@ -63,8 +63,8 @@ void Light(vec3 position, vec3 normal) {
     vec3 sight = normalize(position - uEye);
     vec3 mirrored = reflect(sight, normal);
     float grazing = 1.0 - abs(dot(sight, normal));
-    float glint = pow(max(dot(mirrored, uTowardsSun), 0.0), 12.0);
-    vShine = 0.05 + 0.3 * grazing * grazing * grazing + 0.12 * max(mirrored.y, 0.0) + 0.35 * glint;
+    float glint = max(dot(mirrored, uTowardsSun) * 4.0 - 3.0, 0.0);
+    vShine = 0.05 + 0.3 * grazing * grazing * grazing + 0.12 * max(mirrored.y, 0.0) + 0.35 * glint * glint * glint;
 #ifndef PAINT_MASK
     vShine *= aTraits.w;
 #endif
@@ -200,25 +200,24 @@ void main() {
 /// Copies the scene to the screen. Without multisampling it blurs along the edges that it finds.
 inline constexpr std::string_view kScreenFragmentShader = R"(
 uniform sampler2D uPicture;
-uniform vec2 uPixel;
+uniform vec2 uLastPixel;
 in vec2 vUv;
 out vec4 oColor;
 
-vec3 At(vec2 offset) {
-    return texture(uPicture, vUv + offset * uPixel).rgb;
+vec3 At(float x, float y) {
+    return texelFetch(uPicture, ivec2(min(gl_FragCoord.xy + vec2(x, y), uLastPixel)), 0).rgb;
 }
 
 void main() {
 #ifdef SMOOTH_EDGES
-    float northWest = At(vec2(-0.5, 0.5)).g;
-    float northEast = At(vec2(0.5, 0.5)).g;
-    float southWest = At(vec2(-0.5, -0.5)).g;
-    float southEast = At(vec2(0.5, -0.5)).g;
-    vec2 along = vec2(southWest + southEast - northWest - northEast, northEast + southEast - northWest - southWest);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * 0.4;
-    oColor = vec4((At(along) + At(-along)) * 0.5, 1.0);
+    vec3 centre = At(0.0, 0.0);
+    vec3 west = At(-1.0, 0.0), east = At(1.0, 0.0), south = At(0.0, -1.0), north = At(0.0, 1.0);
+    float level = abs(north.g + south.g - 2.0 * centre.g) + abs(north.g - south.g);
+    float upright = abs(east.g + west.g - 2.0 * centre.g) + abs(east.g - west.g);
+    vec3 sum = level * (east + west) + upright * (north + south) + (level + upright + 0.1) * centre;
+    oColor = vec4(sum / (3.0 * (level + upright) + 0.1), 1.0);
 #else
-    oColor = vec4(At(vec2(0.0)), 1.0);
+    oColor = vec4(texture(uPicture, vUv).rgb, 1.0);
 #endif
 }
 )";

@@ -7,7 +7,9 @@
 namespace sample {
 namespace {
 
-constexpr float kNearRange = 150;  ///< metres
+// Metres from the camera to the middle of a site.
+constexpr float kNearRange = 140;
+constexpr float kDetailRange = 130;
 
 MeshRenderer& Show(Object& object, const std::string& name, const MeshBuilder& model, Material& material) {
     return AddModel(object, SharedMesh("City/" + name, [&](MeshBuilder& mesh) { mesh = model; }), material);
@@ -77,7 +79,8 @@ void Site::Finish() {
         far.Shadow = ShadowCasting::Scenery;
     }
     if (Detail.Data().Indices.empty()) return;
-    Show(AddSectorObject("Details", {}), root_.Name() + "Details", Detail, materials::Painted());
+    Show(AddSectorObject("Details", {}), root_.Name() + "Details", Detail, materials::Painted()).FarthestView =
+        kDetailRange;
 }
 
 }  // namespace sample
