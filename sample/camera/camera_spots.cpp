@@ -9,32 +9,42 @@
 namespace sample {
 namespace {
 
-constexpr Vec3 kBoardCentre{0, 1.9f, 0};
-constexpr Vec3 kBoardSize{3.2f, 2.8f, 0.16f};
+constexpr Vec3 kBoardCentre{0, 2, 0};
+constexpr Vec3 kBoardSize{2.6f, 2.8f, 0.12f};
 
-/// A plan of the blocks above a strip of sea, with a red dot on the square.
+/// Streets have the even numbers and blocks the odd ones; the row below the first street is the sea.
+Color MapColor(int column, int row) {
+    if (row < 0) return palette::kWater;
+    if (column % 2 == 0 || row % 2 == 0) return palette::kCream;
+    if (row == 1 && column == 7) return palette::kGrass;
+    return row == 1 && column == 9 ? palette::kRed : palette::kSteel;
+}
+
+/// A mosaic without overlaps, since every layer would dim the view once more when the board fades.
 void ModelCityMap(MeshBuilder& mesh) {
-    constexpr float kPitch = 0.27f;
-    constexpr float kBlock = 0.21f;
-    const auto spotOf = [](int column, int row) { return Vec3{(3.5f - column) * kPitch, (row - 3) * kPitch, 0}; };
-
-    mesh.Paint(palette::kCream).Box({}, {2.9f, 2.5f, 0.02f});
-    mesh.Paint(palette::kWater).Box({0, -1.12f, 0}, {2.9f, 0.26f, 0.03f});
-    for (int row = 0; row < street_plan::kBlocksPerSide; ++row) {
-        for (int column = 0; column < street_plan::kBlocksPerSide; ++column) {
-            const bool isPark = column == 3 && row == 0;
-            mesh.Paint(isPark ? palette::kGrass : palette::kSteel).Box(spotOf(column, row), {kBlock, kBlock, 0.03f});
+    constexpr int kCells = 2 * street_plan::kBlocksPerSide + 1;
+    constexpr float kStreetShare = 0.25f;
+    const auto edge = [](int cell) { return cell < 0 ? -1 : cell / 2 + (cell % 2) * kStreetShare; };
+    const auto corner = [&](int column, int row) {
+        const Vec2 share{InverseLerp(edge(0), edge(kCells), edge(column)), InverseLerp(edge(-1), edge(kCells), edge(row))};
+        return Vec3::FromXY(Scale(share - Vec2::One() / 2, kBoardSize.XY()));
+    };
+    for (int row = -1; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            mesh.Paint(MapColor(column, row));
+            mesh.Face({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
         }
     }
-    mesh.Paint(palette::kRed).Ellipsoid(spotOf(4, 0), {0.08f, 0.08f, 0.03f});
 }
 
 void ModelMapBoard(MeshBuilder& mesh) {
-    mesh.Paint(palette::kNavy).BevelledBox(kBoardCentre, kBoardSize, 0.04f);
-    mesh.BothSides([&] { mesh.Box({1.3f, 0.25f, 0}, {0.14f, 0.5f, 0.14f}); });
+    const Vec3 top = kBoardCentre + kBoardSize.WithZ(0) / 2;
+    const Vec3 bottom = top.WithY(top.y - kBoardSize.y);
+    mesh.Paint(palette::kNavy).BothSides([&] {
+        mesh.Beam(top.WithY(0), top, kBoardSize.z).Beam(top.WithX(0), top, kBoardSize.z).Beam(bottom.WithX(0), bottom, kBoardSize.z);
+    });
     for (const float turn : {0.0f, 180.0f}) {
-        const Quat side = Quat::Euler(0, turn, 0);
-        ModelCityMap(mesh.Push(kBoardCentre + side * Vec3{0, 0, kBoardSize.z / 2}, side));
+        ModelCityMap(mesh.Push(kBoardCentre, Quat::Euler(0, turn, 0)));
         mesh.Pop();
     }
 }

@@ -7,7 +7,7 @@
 namespace sample {
 
 /// The square's map board, which fades when it stands between the camera and the player.
-inline constexpr Spot kMapBoard{{32, places::kPavement, -226}, 0};
+inline constexpr Spot kMapBoard{{26.5f, places::kPavement, -226}, 0};
 /// How far the camera backs out to show the view from the tower's roof.
 inline constexpr float kLookoutDistance = 8;
 

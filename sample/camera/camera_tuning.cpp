@@ -51,21 +51,23 @@ void Publish(const std::string& configClass, NamedList<ParamSet> modes) {
                                [&](JsonTextAsset& file) { file.Text = table.ToJson(); });
 }
 
+/// The camera looks over the head or past the shoulder, so that the hero never hides what the crosshair is on. It
+/// rests nearly level, so that a shot without any aiming finds somebody standing ahead.
 NamedList<ParamSet> OnFoot() {
     const ParamSet steadyHand{{"RotationSpeedX", Range{4.5f, 0, 10}}, {"RotationSpeedY", Range{3, 0, 10}}};
     const ParamSet levelsOut{{"AutoYRotation", Range{0.15f, 0, 1}}};
     return {
-        {"Default", Pitched({60, 4.6f, {0, 1.7f, 0}}, 11).With(levelsOut)},
-        {"Crouch", Pitched({60, 3.8f, {0, 1.2f, 0}}, 11)},
-        {"Aim", Pitched({40, 3.6f, {0.75f, 1.7f, 0}}, 2).With(steadyHand)},
-        {"MeleeAim", Pitched({56, 4.2f, {0.45f, 1.6f, 0}}, 11)},
-        {"Sprint", Pitched({68, 4.8f, {0, 1.6f, 0}}, 9).With(levelsOut)},
+        {"Default", Pitched({60, 4.8f, {0.4f, 2.1f, 0}}, 3).With(levelsOut)},
+        {"Crouch", Pitched({60, 3.8f, {0.4f, 1.6f, 0}}, 3)},
+        {"Aim", Pitched({40, 3.6f, {0.6f, 1.85f, 0}}, 2).With(steadyHand)},
+        {"MeleeAim", Pitched({56, 4.4f, {0.5f, 1.9f, 0}}, 3)},
+        {"Sprint", Pitched({68, 4.6f, {0.2f, 2.1f, 0}}, 4).With(levelsOut)},
         {"Ragdoll", Pitched({60, 5, {0, 0.6f, 0}}, 25)},
         {"WallClimb", Pitched({65, 6, {0, 1.4f, 0}}, -8)},
         {"BigFoot", Pitched({60, 10, {0, 4, 0}}, 12)},
         {"MechSpider", Pitched({60, 10, {0, 3, 0}}, 16)},
-        {"SuperFly", Pitched({65, 5.5f, {0, 1.8f, 0}}, 0)},
-        {"SuperFlySprint", Pitched({76, 5.5f, {0, 1.8f, 0}}, 0)},
+        {"SuperFly", Pitched({65, 5.5f, {0, 2.2f, 0}}, 0)},
+        {"SuperFlySprint", Pitched({76, 5, {0, 2.2f, 0}}, 0)},
         {"SuperFlyNearWalls", Framing({65, 5, {0, 1.6f, 0}})},
     };
 }
@@ -73,7 +75,7 @@ NamedList<ParamSet> OnFoot() {
 NamedList<ParamSet> Driving() {
     const ParamSet turning = Turning(60, 160);
     return {
-        {"Default", Pitched({62, 7, {0, 1.7f, 0}}, 11).With(turning)},
+        {"Default", Pitched({62, 6.6f, {0, 1.3f, 0}}, 9).With(turning)},
         {"Bike", Pitched({62, 4.8f, {0, 1.5f, 0}}, 11).With(turning)},
         {"Tank", Pitched({60, 10, {0, 3, 0}}, 10).With(turning)},
         {"Helicopter", Pitched({62, 13, {0, 3, 0}}, 14).With(turning)},
@@ -82,7 +84,7 @@ NamedList<ParamSet> Driving() {
 }
 
 NamedList<ParamSet> Flying() {
-    const ParamSet params = Framing({68, 5.5f, {0, 1.6f, 0}}).With(Turning(30, 60));
+    const ParamSet params = Framing({68, 5.5f, {0, 2.1f, 0}}).With(Turning(30, 60));
     return {{"Default", params}, {"Glide", params}};
 }
 

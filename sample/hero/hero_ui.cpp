@@ -2,18 +2,20 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/shell/menu_panel_manager.h"
+#include "sample/controls/control_panels.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 
 namespace sample {
 
 void AddCrosshair(TargetManager& aiming) {
-    Object& sheet = ui::Sheet(ui::HudSheet::Displays);
+    // On the character's panel, so that it goes while driving.
+    Object& panel = ControlPanelOf(ControlsType::Character);
     const ui::Area middle = ui::Centred(ui::kCentre, {}, {44, 44});
     aiming.CrosshairColor = ui::kText.WithAlpha(0.8f);
-    aiming.CrosshairStart = ui::AddWidget(sheet, "CrosshairStart", middle);
+    aiming.CrosshairStart = ui::AddWidget(panel, "CrosshairStart", middle);
     aiming.CrosshairImage =
-        ui::AddImage(sheet, "Crosshair", middle, ui::SpriteOf(Icon::Crosshair), aiming.CrosshairColor);
+        ui::AddImage(panel, "Crosshair", middle, ui::SpriteOf(Icon::Crosshair), aiming.CrosshairColor);
 }
 
 PlayerDieManager::UILinks AddDeathScreen(Object& host) {

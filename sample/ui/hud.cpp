@@ -85,8 +85,9 @@ void AddVitals(Object& parent) {
     Player& player = *FindInScenes<Player>();
     player.Health.StatDisplay = AddStatBar(panel, "Health", Icon::Heart, kHealth, 18, {kBarLength, 34});
     player.stats.stamina.StatDisplay = AddStatBar(panel, "Stamina", Icon::Bolt, kStamina, 65, {kBarLength, 26});
-    FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay =
-        AddStatBar(panel, "Armor", Icon::Shield, kArmor, 106, {kBarLength, 26});
+    StatBar& armor = AddStatBar(panel, "Armor", Icon::Shield, kArmor, 106, {kBarLength, 26});
+    armor.Host().SetActive(false);  // until some is put on
+    FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay = armor;
 }
 
 void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, float right, float width) {

@@ -65,7 +65,7 @@ TEST_F(CameraPlay, TheLookPadAndTheMouseTurnItAndItSwingsBackBehind) {
 
     Press(Key::W, 5);
     EXPECT_LT(Angle(Rig().Host().Forward().Flat(), Hero().Forward()), 8);
-    EXPECT_NEAR(Pitch(), -11, 6);
+    EXPECT_NEAR(Pitch(), -3, 7);
 }
 
 TEST_F(CameraPlay, TwoThumbsWorkAtOnceAndAHeldStickOffersAutoRun) {
@@ -110,6 +110,44 @@ TEST_F(CameraPlay, AWallBringsItInAndASeeThroughBoardFades) {
     Screenshot("camera-see-through");
     Press(Key::W, 2.5f);
     EXPECT_EQ(TransparencyManager::GetAlpha(board), 1);
+}
+
+TEST_F(CameraPlay, AimingAGunNarrowsTheViewOverTheShoulder) {
+    StandAt(places::WeaponSpot(1));
+    Press(Key::Q);
+    Wait(0.5f);
+    Press(Key::Digit3);
+    Wait(0.5f);
+    KeyDown(Key::MouseRight);
+    KeyDown(Key::MouseLeft);
+    ASSERT_TRUE(WaitUntil([] { return Rig().FieldOfView() < 59; }, 2));
+    EXPECT_GT(Rig().FieldOfView(), 45) << "it blends";
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(Rig().FieldOfView(), 40);
+    EXPECT_LT(Rig().WorldToScreenPoint(Hero().Position()).x, kScreenSize.x / 2 - 50);
+    Screenshot("camera-aim");
+
+    const float yaw = Yaw();
+    MoveMouse({40, 0});
+    Wait(0.05f);
+    EXPECT_GT(DeltaAngle(yaw, Yaw()), 5) << "the mouse still looks while firing";
+    KeyUp(Key::MouseLeft);
+    EXPECT_TRUE(WaitUntil([] { return Rig().FieldOfView() == 60; }, 3));
+}
+
+TEST_F(CameraPlay, TheFlightControlsReplaceThoseOnFootAndComeBack) {
+    Press(Key::Space);
+    Wait(0.2f);
+    Press(Key::V);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("FlightControls/Fly"); }, 2));
+    EXPECT_FALSE(IsShown("OnGroundControls/Jump"));
+    Swipe({0, 60});
+    Press(Key::W, 2);
+    EXPECT_GT(Hero().Position().y, 3);
+    Screenshot("camera-flight");
+
+    Press(Key::V);
+    EXPECT_TRUE(WaitUntil([] { return IsShown("OnGroundControls/Jump"); }, 2));
 }
 
 TEST_F(CameraPlay, TheTowersRoofWidensTheViewUntilTheHeroLeaves) {

@@ -70,6 +70,23 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     Screenshot("pick-ups-feed");
 }
 
+TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {
+    constexpr sample::Spot kCar = places::KerbsideParking(3);
+    const int money = PlayerInfoManager::Money();
+    auto& manager = The<PickUpManager>();
+    manager.GenerateMoneyOnPoint(kCar.Ahead(9));
+    manager.GenerateEnergyOnPoint(places::KerbsideParking(1).Position);
+    The<Player>().Host().SetPosition(kCar.Position + Vec3{2.2f, places::kPavement, -1});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Car/Throttle") && IsShown("GetOutButton"); }, 12));
+    Screenshot("pick-ups-car");
+
+    KeyDown(Key::W);
+    EXPECT_TRUE(WaitUntil([&] { return PlayerInfoManager::Money() > money; }, 6));
+    EXPECT_EQ(manager.DropCount(), 1u) << "the one under a parked car stays";
+}
+
 TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {
     for (const auto& point : FindAllInScenes<ObjectRespawner>()) point->RespawnTime = 9;
     ASSERT_NO_FATAL_FAILURE(Fetch(kMoneySpot));
