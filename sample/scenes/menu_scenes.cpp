@@ -18,20 +18,19 @@ using namespace ui;
 
 constexpr float kLeftEdge = 130;
 
-/// Darkens the left of the backdrop, where the title and the buttons stand.
-void AddShade(Object& page) {
+/// A page that leaves the backdrop in view, but for a shade on the left under the game's name.
+Animator& AddTitlePage(Object& canvas, std::string name) {
+    Animator& animator = AddPage(canvas, std::move(name), Color::Clear());
+    Object& page = animator.Host();
     Sprite& fade = PaintedSprite("Fade", 128, 128, [](Painter& painter) {
         painter.Fill(Shape::Box({-200, -200}, {50, 300}), Color::White(), 98);
     });
     AddImage(page, "Shade", {kBottomLeft, kTopLeft, kLeft, {}, {1250, 0}}, fade, kInk.WithAlpha(0.8f));
-}
-
-void AddTitle(Object& page, const Area& area, Vec2 alignment) {
-    Object& title = AddWidget(page, "Title", area);
-    AddLabel(title, "Name", Inset(-10, 50, 0, 0), "<color=#FFC53D>UP</color>TOWN",
-             {.Size = 180, .Alignment = alignment, .Shadow = true});
-    AddText(title, "Motto", Inset(0, 0, 0, 200), "The city is yours",
-            {.Size = 44, .Alignment = alignment, .Shadow = true});
+    AddLabel(page, "Name", Pinned(kLeft, {kLeftEdge - 10, 345}, {900, 210}), "<color=#FFC53D>UP</color>TOWN",
+             {.Size = 180, .Alignment = kLeft, .Shadow = true});
+    AddText(page, "Motto", Pinned(kLeft, {kLeftEdge, 220}, {900, 60}), "The city is yours",
+            {.Size = 44, .Alignment = kLeft, .Shadow = true});
+    return animator;
 }
 
 Button& AddMenuButton(Object& page, int row, std::string name, Icon icon, std::string text) {
@@ -40,10 +39,10 @@ Button& AddMenuButton(Object& page, int row, std::string name, Icon icon, std::s
 }
 
 Animator& AddLoadingPage(Object& canvas, AsyncSceneLoader& loader) {
-    Animator& page = AddPage(canvas, "Loading", kVeil);
-    AddTitle(page.Host(), Centred(kCentre, {0, 110}, {1000, 260}), kCentre);
-    AddText(page.Host(), "Caption", Centred(kCentre, {0, -210}, {900, 50}), "Loading...", {36, kDimText});
-    loader.m_Slider = AddBar(page.Host(), "Progress", Centred(kCentre, {0, -140}, {900, 40}), kAccent);
+    Animator& page = AddTitlePage(canvas, "Loading");
+    AddText(page.Host(), "Caption", Pinned(kLeft, {kLeftEdge, -10}, {780, 50}), "Loading...",
+            {.Size = 40, .Alignment = kLeft, .Shadow = true});
+    loader.m_Slider = AddBar(page.Host(), "Progress", Pinned(kLeft, {kLeftEdge, 66}, {780, 48}), kAccent);
     loader.m_Panel = page.Host();
     return page;
 }
@@ -55,10 +54,8 @@ void LinkSubPage(MenuPanelManager& panels, Button& opener, Animator& page) {
 
 void AddMainPage(Object& canvas, UIMenu& menu) {
     MenuPanelManager& panels = *menu.PanelManager;
-    panels.FirstOpen = AddPage(canvas, "Menu", Color::Clear());
+    panels.FirstOpen = AddTitlePage(canvas, "Menu");
     Object& page = panels.FirstOpen->Host();
-    AddShade(page);
-    AddTitle(page, Pinned(kLeft, {kLeftEdge, 320}, {900, 260}), kLeft);
 
     Button& play = AddButton(page, "Play", Pinned(kLeft, {kLeftEdge, 66}, {520, 136}), Icon::Play, "PLAY", kAccent);
     play.Clicked.Connect(panels, &MenuPanelManager::OpenPanel, menu.LoadingPanel);

@@ -2,11 +2,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/localization/localized_text.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -73,6 +76,18 @@ TEST_F(Menus, EveryFixedTextHasATranslation) {
         }
         EXPECT_THAT(LocalizationManager::Instance()->UnusedKeys(), testing::IsEmpty()) << scene;
     }
+}
+
+TEST_F(Menus, EveryItemAndCarThatTheFeedCanNameHasATranslation) {
+    Start();
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    for (const auto& weapon : engine::FindAllInScenes<GameItemWeapon>(engine::Search::IncludeInactive)) {
+        texts.Translate(weapon->ShopVariables.Name);
+    }
+    for (const auto& car : engine::FindAllInScenes<DrivableVehicle>(engine::Search::IncludeInactive)) {
+        texts.Translate(engine::EnumName(car->VehicleSpecificPrefab->Name));
+    }
+    EXPECT_THAT(texts.UnusedKeys(), testing::IsEmpty());
 }
 
 TEST_F(Menus, EachEscapeClosesOnePageAndPlayWorksAgainAfterTheMenu) {

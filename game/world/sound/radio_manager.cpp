@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/ui/hud/in_game_log_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/world/sound/background_music.h"
 #include "game/world/sound/music_list.h"
 
@@ -83,7 +84,7 @@ void RadioManager::EnableStation() {
 
 void RadioManager::AnnounceStation() const {
     if (RadioLogoImage) RadioLogoImage->Sprite = Station().LogoSprite;
-    if (RadioNameText) RadioNameText->Text = Station().Name;
+    if (RadioNameText) LocalizationManager::Instance()->Show(*RadioNameText, Station().Name);
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::RadioName, Station().Name);
 }
 
