@@ -77,10 +77,11 @@ Number RealOf(const Json& node) {
 }
 
 int64_t EnumValueOf(const Json& node, const EnumShape& choice) {
-    if (!node.is_string()) return IntegerOf(node, choice.Number);
-    const auto number = choice.Info().Parse(TextOf(node));
-    if (!number) throw Error("{} is no {}", node.dump(), choice.Info().Name());
-    return IntegerOf(*number, choice.Number);
+    const EnumInfo& info = choice.Info();
+    const auto number = node.is_string() ? info.Parse(TextOf(node)) : IntegerOf(node, choice.Number);
+    const bool hasName = number && !ParseInteger(info.NameOf(*number));
+    if (!hasName) throw Error("{} is no {}", node.dump(), info.Name());
+    return *number;
 }
 
 DateTime DateOf(const Json& node) {

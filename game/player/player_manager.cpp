@@ -6,6 +6,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/actions/player_action_controller.h"
@@ -63,6 +64,7 @@ void PlayerManager::MakeCurrent(const PlayerSetuperHelper& model) {
     Player = model.PlayerScript;
     WeaponController = model.WeaponController;
     AnimationController = model.AnimationController;
+    CurrentStuffHelper = model.Host().Find<StuffHelper>();
     CurrentActionController = model.Host().Find<PlayerActionController>();
 }
 

@@ -82,6 +82,7 @@ TEST(Json, RefusesWhatDoesNotFit) {
         EXPECT_THROW(FromJson<Errands>(text), Error) << text;
     }
     EXPECT_THROW(FromJson<Errands>(std::string(100'000, '[')), Error);
+    EXPECT_THROW(FromJson<Mood>(ToJson(-5)), Error);
     EXPECT_THROW(FromJson<DateTime>(R"("2025-02-30T00:00:00")"), Error);
 }
 

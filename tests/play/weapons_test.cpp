@@ -1,0 +1,216 @@
+#include "engine/physics/body.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/label.h"
+#include "game/camera_input/effects/fire_kick.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/player/player.h"
+#include "game/weapons/areas/damage_over_time_area.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/projectiles/homing_projectile.h"
+#include "game/weapons/projectiles/range_weapon_projectile.h"
+#include "game/weapons/shot_effects/weapon_manager.h"
+#include "sample/city/places.h"
+#include "sample/kit/layers.h"
+#include "tests/support/playthrough.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using testing::ElementsAre;
+
+constexpr Key kFire = Key::F;
+
+/// A board that notes what hits it.
+struct Board : HitEntity {
+    std::vector<float> Damages;
+    std::vector<DamageType> Kinds;
+
+    void OnHit(DamageType kind, Ref<HitEntity>, float damage, Vec3, Vec3, float) override {
+        Damages.push_back(damage);
+        Kinds.push_back(kind);
+    }
+};
+
+class Weapons : public test::Playthrough {
+protected:
+    static WeaponController& Hands() { return *The<Player>().WeaponController(); }
+    static RangedWeapon& Gun() { return *Hands().CurrentWeapon().As<RangedWeapon>(); }
+    static std::string Counter() { return Hands().AmmoText->Text; }
+
+    static Board& BoardAhead(float metres, Faction faction = Faction::Gang) {
+        Object& object = Object::Create("Board");
+        object.SetLayer(sample::layers::kCharacter);
+        object.SetPosition(sample::places::kStart.Ahead(metres));
+        object.Add<engine::Body>().SetKinematic(true);
+        auto& box = object.Add<engine::BoxCollider>();
+        box.SetSize({6, 6, 0.4f});
+        box.SetCenter({0, 3, 0});
+        auto& board = object.Add<Board>();
+        board.Faction = faction;
+        board.MainCollider = box;
+        board.NpcShootVectorOffset = {0, 1.4f, 0};
+        return board;
+    }
+
+    /// Through the weapon page.
+    void Choose(std::string_view name) {
+        const auto& slots = Hands().WeaponSet.Slots;
+        const auto slot = std::ranges::find_if(
+            slots, [&](const WeaponSlot& slot) { return slot.WeaponPrefab && slot.WeaponPrefab->Name == name; });
+        Press(Key::Q);
+        Wait(0.4f);
+        Screenshot("weapon_page");
+        Tap(fmt::format("Slot{}", slot - slots.begin()));
+        Wait(0.3f);
+        ASSERT_EQ(Hands().CurrentWeapon()->Name, name);
+    }
+
+    void StartWith(std::string_view name) {
+        Start();
+        for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+            if (item->Type == ItemsTypes::Weapon) ShopManager::Instance()->Give(*item, false);
+        }
+        Wait(1);
+        Choose(name);
+    }
+
+    /// Holds the trigger until the condition holds.
+    void FireUntil(const std::function<bool()>& condition, const std::string& picture = {}) {
+        KeyDown(kFire);
+        EXPECT_TRUE(WaitUntil(condition));
+        if (!picture.empty()) Screenshot(picture);
+        KeyUp(kFire);
+    }
+
+    void FireOnce(const std::string& picture = {}) {
+        const int rounds = Gun().AmmoInCartridgeCount();
+        FireUntil([&] { return Gun().AmmoInCartridgeCount() < rounds; }, picture);
+    }
+};
+
+TEST_F(Weapons, APistolFiresReloadsAndKeepsItsStockAcrossSwitchesAndRestarts) {
+    StartWith("Pistol");
+    const Board& board = BoardAhead(10);
+    EXPECT_EQ(Counter(), "12 / 24");
+
+    FireOnce("pistol_shot");
+    EXPECT_THAT(board.Damages, ElementsAre(28));
+    EXPECT_EQ(Counter(), "11 / 24");
+    EXPECT_GT(WeaponManager::Instance()->FlashLight->Intensity, 0);
+    EXPECT_TRUE(The<FireKick>().Playing());
+
+    FireUntil([] { return Counter() == "11 / 12"; });
+    EXPECT_EQ(board.Damages.size(), 13u);
+    Choose("Fists");
+    EXPECT_FALSE(Hands().AmmoText->IsEnabled());
+    Choose("Pistol");
+    EXPECT_EQ(Counter(), "12 / 11");
+
+    FireOnce();
+    Start();
+    Choose("Pistol");
+    EXPECT_EQ(Counter(), "12 / 10");
+}
+
+TEST_F(Weapons, NoShotIsFiredAtAFriend) {
+    StartWith("Pistol");
+    const Board& ally = BoardAhead(6, Faction::Player);
+    Press(kFire, 1.5f);
+    EXPECT_TRUE(ally.Damages.empty());
+    EXPECT_EQ(Counter(), "12 / 24");
+}
+
+TEST_F(Weapons, ABatHitsOnceASwing) {
+    StartWith("Bat");
+    const Board& board = BoardAhead(1.2f);
+    FireUntil([&] { return !board.Damages.empty(); }, "bat");
+    Wait(1);
+    EXPECT_THAT(board.Damages, ElementsAre(40));
+}
+
+TEST_F(Weapons, AShotgunSpendsOneRoundOnEightPellets) {
+    StartWith("Shotgun");
+    const Board& board = BoardAhead(5);
+    FireOnce("shotgun");
+    EXPECT_EQ(board.Damages.size(), 8u);
+    EXPECT_EQ(Counter(), "5 / 12");
+}
+
+TEST_F(Weapons, AMinigunSpinsUpAndThenPours) {
+    StartWith("Minigun");
+    const Board& board = BoardAhead(15);
+    KeyDown(kFire);
+    Wait(0.7f);
+    EXPECT_TRUE(board.Damages.empty());
+    Wait(1.5f);
+    Screenshot("minigun");
+    EXPECT_GT(board.Damages.size(), 12u);
+}
+
+TEST_F(Weapons, AnEnergyGunDrawsABeamAndCostsStamina) {
+    StartWith("Energy gun");
+    const Board& board = BoardAhead(15);
+    const CharacterStat& stamina = The<Player>().stats.stamina;
+    FireUntil([&] { return !board.Damages.empty(); }, "energy_gun");
+    EXPECT_NEAR(stamina.Current, stamina.Max - 6, 0.5f);
+    EXPECT_THAT(board.Kinds, ElementsAre(DamageType::Energy));
+    EXPECT_GT(engine::FindObject("LaserBeam(Clone)")->Get<engine::LineRenderer>().Points.size(), 2u);
+}
+
+TEST_F(Weapons, LaunchersHitExplodeAndLeaveFire) {
+    StartWith("Rocket launcher");
+    Board& board = BoardAhead(18);
+    for (const auto& [launcher, impact] :
+         {std::pair{"Rocket launcher", 80}, {"Missile launcher", 60}, {"Fire launcher", 15}}) {
+        SCOPED_TRACE(launcher);
+        board.Damages.clear();
+        Choose(launcher);
+        FireOnce();
+        Wait(0.1f);
+        Screenshot(launcher);
+        ASSERT_TRUE(WaitUntil([&] { return !board.Damages.empty(); }, 2));
+        ASSERT_EQ(board.Damages.size(), 2u) << "the impact and the explosion";
+        EXPECT_EQ(board.Damages[0], impact);
+        EXPECT_FALSE(engine::FindInScenes<Projectile>());
+    }
+
+    board.Damages.clear();
+    Wait(2);
+    Screenshot("fire_patch");
+    Wait(5);
+    EXPECT_NEAR(board.Damages.size(), 10, 1);
+    EXPECT_FALSE(engine::FindInScenes<DamageOverTimeArea>());
+}
+
+// Only vehicles guide their rounds, so this one is launched by a call.
+TEST_F(Weapons, AGuidedRoundFollowsItsTargetAndFliesOnWithoutIt) {
+    StartWith("Missile launcher");
+    auto& launcher = dynamic_cast<RangeWeaponProjectile&>(Gun());
+    Board& board = BoardAhead(25);
+    KeyDown(kFire);
+    Wait(0.5f);
+    KeyUp(kFire);
+    ASSERT_TRUE(WaitUntil([&] { return !board.Damages.empty(); }));
+    board.Damages.clear();
+
+    launcher.HomingAttack(The<Player>(), board);
+    Wait(0.3f);
+    board.Host().Move({0, 12, 0});
+    EXPECT_TRUE(WaitUntil([&] { return !board.Damages.empty(); }, 2));
+
+    launcher.HomingAttack(The<Player>(), board);
+    Wait(0.5f);
+    board.Host().SetActive(false);
+    const Object& round = The<HomingProjectile>().Host();
+    const Vec3 expected = round.Position() + round.Forward() * 15;
+    Wait(0.5f);
+    EXPECT_LT(Distance(round.Position(), expected), 2);
+}
+
+}  // namespace
+}  // namespace game
