@@ -84,7 +84,7 @@ NamedList<ParamSet> Driving() {
 }
 
 NamedList<ParamSet> Flying() {
-    const ParamSet params = Framing({68, 5.5f, {0, 2.1f, 0}}).With(Turning(30, 60));
+    const ParamSet params = Framing({68, 5, {0.8f, 2.2f, 0}}).With(Turning(30, 60));
     return {{"Default", params}, {"Glide", params}};
 }
 

@@ -10,6 +10,7 @@ namespace {
 using clips::GunHold;
 
 constexpr float kSnap = 0.05f;  ///< seconds of the fade into an attack
+constexpr float kRaiseSeconds = 0.09f;
 constexpr float kRecovered = 0.85f;
 
 constexpr GunHold kHolds[] = {GunHold::Pistol, GunHold::Rifle, GunHold::Shoulder, GunHold::Hip, GunHold::Eyes};
@@ -34,30 +35,54 @@ void AddWaysToAim(MachineBuilder& machine, std::optional<GunHold> present = {}) 
     }
 }
 
-// A weapon asks to shoot for a single step, so the kick is played by a state of its own that fires nothing.
+/// Lets the state that is being written bring a lowered gun up for a shot.
+void AddWaysToRaise(MachineBuilder& machine) {
+    for (const auto& [gun, hold] : kGuns) {
+        machine.To("Raise" + NameOf(hold), {On("RangedWeaponShoot"), Off("DoMelee"), Holding(gun)}, kRaiseSeconds);
+    }
+}
+
+// A shot leaves as its state is entered, and a weapon asks for it for a single step. So the gun is brought up by a
+// state before that one, and its kick is played by one after.
 void AddGunStates(MachineBuilder& machine, const AttackAssistants& assistants) {
+    const Conditions firing{On("RangedWeaponShoot"), Off("DoMelee")};
     for (const GunHold hold : kHolds) {
         const std::string name = NameOf(hold);
-        machine.State("Aim" + name, clips::Aim(hold))
+        machine.State("Raise" + name, clips::Aim(hold)).Then("Shoot" + name, kRaiseSeconds, 0);
+
+        machine.State("Aim" + name, clips::Aim(hold));
+        AddWaysToAim(machine, hold);
+        machine.To("Shoot" + name, firing, kSnap)
             .To("Free", {Holding(RangedWeaponType::None)})
             .Then("Free", 0.3f, 0.25f, {Off("Strafe")});
-        AddWaysToAim(machine, hold);
 
         machine.State("Shoot" + name, clips::Shoot(hold))
             .Speed(1, "ShootSpeed")
             .To("Recoil" + name, {Off("RangedWeaponShoot")}, kSnap)
             .To("Free", {On("DoMelee")});
         assistants.Shooting(machine);
-        machine.State("Recoil" + name, clips::Shoot(hold)).Speed(2.5f).Then("Aim" + name, 0.6f);
+        machine.State("Recoil" + name, clips::Shoot(hold))
+            .Speed(2.5f)
+            .To("Shoot" + name, firing, kSnap)
+            .Then("Aim" + name, 0.6f);
     }
     machine.State("Reload", clips::Reload());
+    AddWaysToRaise(machine);
     AddWaysToAim(machine);
     machine.To("Free", {Off("RangedWeaponRecharge")}).To("Free", {On("DoMelee")});
-
-    for (const auto& [gun, hold] : kGuns) {
-        machine.AnyTo("Shoot" + NameOf(hold), {On("RangedWeaponShoot"), Off("DoMelee"), Holding(gun)}, kSnap);
-    }
     machine.AnyTo("Reload", {On("RangedWeaponRecharge"), Off("DoMelee")});
+}
+
+/// A long gun would hang through the leg, so the right arm holds it up until something else needs that arm.
+void AddCarryingLayer(MachineBuilder& machine) {
+    machine.Layer("Carrying", {PathOf(Bone::ShoulderR)}).State("Free");
+    machine.State("AtHip", clips::CarryAtHip()).State("OnShoulder", clips::CarryOnShoulder());
+    machine.AnyTo("Free", {Off("OnGround")}).AnyTo("Free", {Holding(RangedWeaponType::None)});
+    for (const auto& [gun, hold] : kGuns) {
+        const bool isLong = hold == GunHold::Rifle || hold == GunHold::Hip;
+        machine.AnyTo(hold == GunHold::Shoulder ? "OnShoulder" : (isLong ? "AtHip" : "Free"),
+                      {On("OnGround"), Holding(gun)});
+    }
 }
 
 void AddBlows(MachineBuilder& machine, const AttackAssistants& assistants, bool withLegs) {
@@ -86,7 +111,10 @@ void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistan
         .Floats({"MeleeWeaponAttackSpeed", "ShootSpeed"}, 1)
         .Triggers({"DoAbility"});
 
+    AddCarryingLayer(machine);
+
     machine.Layer("Upper", {PathOf(Bone::Spine)}).State("Free");
+    AddWaysToRaise(machine);
     AddWaysToAim(machine);
     AddBlows(machine, assistants, false);
     AddGunStates(machine, assistants);

@@ -14,7 +14,7 @@ struct AttackAssistants {
 /// Idle on guard in the middle, and a step in each of eight directions round it.
 std::vector<BlendPoint> StrafeBlend();
 
-/// Adds the attack parameters, a layer for what the arms do and one for attacks that need the whole body.
+/// Adds the attack parameters, and layers for a carried gun, for the upper body and for attacks with the whole body.
 void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistants);
 
 }  // namespace sample

@@ -179,7 +179,7 @@ TEST_F(Locomotion, TheRopePullsToAFarWallAndFailsAtTheSky) {
     Wait(1.5f);
     EXPECT_TRUE(Plays("Wall"));
     EXPECT_NEAR(Position().z, places::kRopeSpot.Ahead(40).z, 1);
-    EXPECT_GT(Height(), 6);
+    EXPECT_GT(Height(), 9);
     EXPECT_EQ(CameraMode().Kind(), Modes::Type::ThirdPerson);
     EXPECT_TRUE(IsUnhurt());
     Screenshot("locomotion-rope-wall");
@@ -220,6 +220,44 @@ TEST_F(Locomotion, FliesFasterWithSprintIsHurtTooHighAndGlidesDown) {
     EXPECT_TRUE(IsShown("OnGroundControls/Jump"));
     Wait(0.5f);
     Screenshot("locomotion-glide");
+}
+
+TEST_F(Locomotion, AFlightSlidesAlongAWall) {
+    StandAt({places::kTowerFoot.Position + Vec3{-8, 0, 0}, 40});
+    Press(Key::V);
+    LookUp(20);
+    KeyDown(Key::W);
+    ASSERT_TRUE(WaitUntil([&] { return legs_->FlyNearWalls(); }, 3));
+    EXPECT_GT(SpeedOver(0.5f), 5);
+    EXPECT_TRUE(IsUnhurt());
+    EXPECT_TRUE(WaitUntil([&] { return !legs_->FlyNearWalls(); }, 5));
+}
+
+TEST_F(Locomotion, BeingKnockedOverInAVaultOrAFlightLeavesNothingBehind) {
+    StandAt({places::kLowWall.Approach.Ahead(3)});
+    Press(Key::Space);
+    ASSERT_FALSE(hero_->collider->IsEnabled());
+    hero_->ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(WaitUntil([&] { return hero_->IsLive(); }));
+    EXPECT_TRUE(hero_->collider->IsEnabled());
+
+    StandAt(places::kStart);
+    Press(Key::V);
+    ASSERT_TRUE(hero_->RDCollInvul());
+    hero_->ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(WaitUntil([&] { return hero_->IsLive(); }));
+    Wait(0.2f);
+    Press(Key::V);
+    EXPECT_FALSE(legs_->IsSuperFlying());
+    EXPECT_FALSE(hero_->RDCollInvul());
+}
+
+TEST_F(Locomotion, AnExitAfterAnInstantEntryDoesNotSeatTheHeroAgain) {
+    Animator& animator = *legs_->MainAnimator;
+    animator.SetTrigger("GetIn");
+    animator.SetTrigger("GetOut");
+    EXPECT_FALSE(WaitUntil([&] { return legs_->tweakStart; }, 4));
+    EXPECT_TRUE(Plays("Grounded"));
 }
 
 TEST_F(Locomotion, SwimsInDeepWaterTiresAndWadesOut) {

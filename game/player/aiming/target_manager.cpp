@@ -86,7 +86,8 @@ void TargetManager::SlowUpdate() {
     if (!IsEnabled()) return;
     const auto hit = Physics::CastRay(GetCameraScreenPointToRay(), Reach(0), AimingLayerMask);
     const Ref<HitEntity> entity = hit ? hit->Collider->Host().Find<HitEntity>() : nullptr;
-    if (!entity || entity->Dead) return;
+    // From some angles the ray passes through the player, who would then draw the rope's aim onto itself.
+    if (!entity || entity->Dead || entity->Host().Tag() == "Player") return;
     AutoAimTarget = entity->Host();
     autoAimOffset = entity->NpcShootVectorOffset;
 }

@@ -59,4 +59,14 @@ AnimationClip& Reload() {
                     Through({{0, atGun}, {0.35f, Reloading({-0.2f, 1.04f, 0.1f})}, {0.7f, atGun}, {1, atGun}}));
 }
 
+AnimationClip& CarryAtHip() {
+    const Pose pose{.RightArm = {{0.09f, -0.44f, 0.12f}, {0.5f, 0, -1}, {14, -8, 0}, 1}};
+    return PoseClip("CarryAtHip", {1, true}, Through({{0, pose}}));
+}
+
+AnimationClip& CarryOnShoulder() {
+    const Pose pose{.RightArm = {{0.02f, 0.02f, 0.2f}, {0.4f, -1, 0}, {-22, 0, 0}, 1}};
+    return PoseClip("CarryOnShoulder", {1, true}, Through({{0, pose}}));
+}
+
 }  // namespace sample::clips

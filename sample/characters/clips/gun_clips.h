@@ -15,4 +15,8 @@ AnimationClip& Aim(GunHold hold);
 AnimationClip& Shoot(GunHold hold);
 AnimationClip& Reload();
 
+/// For the right arm alone.
+AnimationClip& CarryAtHip();
+AnimationClip& CarryOnShoulder();
+
 }  // namespace sample::clips
