@@ -67,7 +67,7 @@ NamedList<ParamSet> OnFoot() {
         {"BigFoot", Pitched({60, 10, {0, 4, 0}}, 12)},
         {"MechSpider", Pitched({60, 10, {0, 3, 0}}, 16)},
         {"SuperFly", Pitched({65, 5.5f, {0, 2.2f, 0}}, 0)},
-        {"SuperFlySprint", Pitched({76, 5, {0, 2.2f, 0}}, 0)},
+        {"SuperFlySprint", Pitched({76, 3.2f, {0, 1.7f, 0}}, 0)},
         {"SuperFlyNearWalls", Framing({65, 5, {0, 1.6f, 0}})},
     };
 }

@@ -19,10 +19,28 @@ constexpr Color kGinger = Color::Hex(0xBC5A2B);
 constexpr Color kDenim = Color::Hex(0x46638F);
 constexpr Color kPoliceBlue = Color::Hex(0x4A76BC);
 
-constexpr Look kHero{"Hero",           Outfit::Costume, kTeal,         kNavy, kOrange, kTan, kJet,
-                     Hairstyle::Quiff, Headgear::None,  Eyewear::Mask, 1.12f, false,   true};
-constexpr Look kSecondHero{"NightHero", Outfit::Costume, kPurple,          kBlack,         kCyan, kFair,
-                           kJet,        Hairstyle::Bald, Headgear::Helmet, Eyewear::Visor, 1.05f};
+constexpr Look kHero{.Name = "Hero",
+                     .Outfit = Outfit::Costume,
+                     .Top = kTeal,
+                     .Bottom = kNavy,
+                     .Accent = kOrange,
+                     .Skin = kTan,
+                     .Hair = kJet,
+                     .Hairstyle = Hairstyle::Quiff,
+                     .Eyewear = Eyewear::Mask,
+                     .Build = 1.12f,
+                     .Caped = true};
+
+constexpr Look kSecondHero{.Name = "NightHero",
+                           .Outfit = Outfit::Costume,
+                           .Top = kPurple,
+                           .Bottom = kBlack,
+                           .Accent = kCyan,
+                           .Skin = kFair,
+                           .Hairstyle = Hairstyle::Bald,
+                           .Headgear = Headgear::Helmet,
+                           .Eyewear = Eyewear::Visor,
+                           .Build = 1.05f};
 
 // clang-format off
 constexpr Look kCivilians[] = {

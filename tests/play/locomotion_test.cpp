@@ -275,6 +275,11 @@ TEST_F(Locomotion, SwimsInDeepWaterTiresAndWadesOut) {
 
     StandAt(places::kRampFoot);
     KeyDown(Key::W);
+    ASSERT_TRUE(WaitUntil([&] { return Position().z > places::kRampTop.Ahead(6).z; }, 15));
+    KeyUp(Key::W);
+    Wait(1);
+    EXPECT_LT(SpeedOver(2), 0.002f) << "it creeps down the slipway";
+    KeyDown(Key::W);
     EXPECT_TRUE(WaitUntil([&] { return Position().z > places::kRampTop.Position.z; }, 15));
     EXPECT_TRUE(Plays("Grounded"));
     EXPECT_FALSE(hero_->IsInWater);

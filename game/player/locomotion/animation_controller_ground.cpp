@@ -23,6 +23,7 @@ constexpr Vec3 kLyingCentre{0, 0.55f, 0};
 constexpr float kStepLookAhead = 0.7f;  ///< ground this near ahead of the feet is a step up, not to be pulled down from
 constexpr float kSlowestSticking = 0.1f;
 constexpr float kFarFromGround = 0.2f;
+constexpr float kRestingGap = 0.03f;  ///< a capsule on a slope rests this far above the ground below its middle
 constexpr int kStepsPerFallSample = 5;
 
 }  // namespace
@@ -141,7 +142,10 @@ void AnimationController::StickToGround() {
     float speed = std::max(Dot(velocity, Host().Forward()), kSlowestSticking);
     if (Distance(position, ground) > kFarFromGround) speed = std::max(speed, stickiness);
 
-    if (position != ground) Host().SetPosition(MoveTowards(position, ground, speed * Time::Delta() * stickiness));
+    // Pulling a standing body into a slope would make it creep downhill.
+    const float tolerance = HasMoveInput() ? engine::kTinyLength : kRestingGap;
+    if (Distance(position, ground) > tolerance)
+        Host().SetPosition(MoveTowards(position, ground, speed * Time::Delta() * stickiness));
     KeepOnlyYaw();
 }
 

@@ -5,8 +5,9 @@
 namespace sample::clips {
 namespace {
 
-constexpr float kWaterLine = 1.6f;  ///< above a swimmer's pivot
-constexpr float kWallZ = 0.33f;     ///< before a climber's pivot
+constexpr float kWaterLine = 1.6f;     ///< above a swimmer's pivot
+constexpr float kHoverHeight = 0.18f;  ///< lifts the toes clear of the ground where a flight starts
+constexpr float kWallZ = 0.33f;        ///< before a climber's pivot
 
 constexpr LegPose kTrailingLeg{{0.09f, 0.02f, -0.08f}, 60};
 constexpr LegPose kTuckedLeg{{0.11f, 0.34f, -0.12f}, 60};
@@ -150,7 +151,8 @@ AnimationClip& Hover(int x, int y) {
                           .LeftLeg = kTuckedLeg,
                           .RightLeg = kTrailingLeg,
                           .Cape = {y < 0 ? 10.0f : 24.0f, 0},
-                          .Tilt = {pitch, 0, -20.0f * x}},
+                          .Tilt = {pitch, 0, -20.0f * x},
+                          .Shift = {0, kHoverHeight, 0}},
                          0.04f);
 }
 
@@ -163,8 +165,8 @@ AnimationClip& FlySprint() {
                           .RightArm = kArmOverhead,
                           .LeftLeg = {{0.09f, 0.12f, -0.16f}, 70},
                           .RightLeg = {{0.08f, 0, -0.02f}, 70},
-                          .Cape = {20, 0},
-                          .Tilt = {86, 0, 0},
+                          .Cape = {14, 0},
+                          .Tilt = {76, 0, 0},
                           .Shift = {0, 0.55f - kHipsHeight, 0}},
                          0.012f);
 }
