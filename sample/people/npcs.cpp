@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
+#include "game/camera_input/collision/collision_markers.h"
 #include "game/npc/body/humanoid_npc.h"
 #include "game/npc/body/specific_npc_links.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
@@ -103,6 +104,7 @@ HumanoidStatusNPC& AddStatus(Object& root, const Traits& traits, const Look& loo
 
 void BuildNpc(Object& root, const Traits& traits, const Look& look, NpcKit kit) {
     root.SetLayer(layers::kCharacter);
+    root.Add<IgnoreCollision>();  // somebody passing behind the hero must not pull the camera in
     AddCapsule(root);
     Object& model = root.CreateChild("Model");
     AddHumanoid(model, look);

@@ -138,12 +138,7 @@ Object& HumanoidStatusNPC::TakePosedRagdoll(Object& prefab) {
     } catch (const engine::Error&) {
         throw engine::Error("Current ragdoll for object {} not inited!", Host().Name());
     }
-    // A corpse may outlast this body's next life, which may have a ragdoll of its own.
-    pool.AddBeforeReturnEvent(currentRagdoll, {this, [this](Object& returning) {
-                                                   if (currentRagdoll != Ref(returning)) return;
-                                                   currentRagdoll = nullptr;
-                                                   currentWakeUper = nullptr;
-                                               }});
+    pool.AddBeforeReturnEvent(currentRagdoll, {this, &HumanoidStatusNPC::OnRagdollReturned});
 
     LastDamage = std::min(LastDamage, kVelocityTreshold);
     currentRagdoll->SetActive(false);
@@ -151,6 +146,15 @@ Object& HumanoidStatusNPC::TakePosedRagdoll(Object& prefab) {
                                      LastHitVector * (LastDamage / kVelocityReduction));
     currentRagdoll->SetActive(true);
     return *currentRagdoll;
+}
+
+void HumanoidStatusNPC::OnRagdollReturned(Object& ragdoll) {
+    // A corpse may outlast this body's next life, which may have a ragdoll of its own.
+    if (currentRagdoll != Ref(ragdoll)) return;
+    // One that is taken away alive, having sunk out of sight, must not leave this body switched off for ever.
+    if (currentWakeUper) currentWakeUper->DeInitRagdoll(true);
+    currentRagdoll = nullptr;
+    currentWakeUper = nullptr;
 }
 
 void HumanoidStatusNPC::SetAfloat(Object& ragdoll) {

@@ -44,6 +44,7 @@ private:
 
     Ref<Object> SwapForRagdoll(bool canWakeUp, float health);
     Object& TakePosedRagdoll(Object& prefab);
+    void OnRagdollReturned(Object& ragdoll);
     void SetAfloat(Object& ragdoll);
     void AttachWakeUper(Object& ragdoll, float health);
     void LeaveCorpse(Object& ragdoll);

@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/factions/relation_manager.h"
@@ -24,6 +25,7 @@ protected:
     }
 
     void BuildScene() {
+        engine::Preferences::Open(data_.Path());
         Make<PoolManager>();
         Make<RemoteConfigControl>().SetEnabled(false);
         TutorialManager::instance = MakeIdle<TutorialManager>();

@@ -1,0 +1,301 @@
+#include "engine/animation/animator.h"
+#include "engine/content/resources.h"
+#include "engine/physics/body.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/npc/body/base_npc.h"
+#include "game/npc/combat/smart_humanoid_controller.h"
+#include "game/npc/combat/smart_humanoid_weapon_controller.h"
+#include "game/npc/explosions/explosion.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/npc/ragdoll/ragdoll_mark.h"
+#include "game/npc/ragdoll/ragdoll_wake_uper.h"
+#include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/aiming/target_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/weapons/ranged/ranged_weapon.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
+#include "sample/city/places.h"
+#include "tests/support/playthrough.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace places = sample::places;
+using Controller = BaseNPC::NPCControllerType;
+
+constexpr std::string_view kCivilian = "People/StudentNpc";
+constexpr std::string_view kGunman = "People/BruiserNpc";
+
+class Npcs : public Playthrough {
+protected:
+    void SetUp() override {
+        Start();
+        if (const auto traffic = FindInScenes<TrafficManager>()) traffic->EnableTrafficSpawn(false);
+        Wait(0.5f);
+    }
+
+    static Player& Hero() { return *PlayerManager::Instance()->Player; }
+    static Vec3 PlaceOf(const Component& someone) { return someone.Host().Position(); }
+    static float RangeTo(const Component& someone) { return Distance(PlaceOf(Hero()), PlaceOf(someone)); }
+    static float PoliceRelation() { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
+
+    /// Facing south, towards a hero at the start.
+    static HumanoidStatusNPC& Spawn(std::string_view person, Vec3 position) {
+        Object& npc =
+            PoolManager::Instance()->GetFromPool(Resources::Load<Object>(person), position, Quat::Euler(0, 180, 0));
+        return npc.Get<HumanoidStatusNPC>();
+    }
+
+    static Ref<SmartHumanoidController> FighterOf(const HumanoidStatusNPC& npc) {
+        return npc.BaseNPC->CurrentController().As<SmartHumanoidController>();
+    }
+
+    static bool IsOnScreen(std::string_view text) {
+        return std::ranges::any_of(FindAllInScenes<Label>(), [&](const Ref<Label>& label) {
+            return label->Text.find(text) != std::string::npos;
+        });
+    }
+
+    /// Looks about with the mouse until the crosshair is on the point.
+    bool AimAt(Vec3 point) {
+        KeyDown(Key::MouseRight);
+        const bool onTarget = WaitUntil([&] {
+            const Vec2 miss =
+                Camera::Main()->WorldToScreen(point).XY() - TargetManager::Instance()->CurrCrosshairPosition().XY();
+            MoveMouse(miss * 0.1f);
+            return miss.Length() < 2;
+        });
+        KeyUp(Key::MouseRight);
+        return onTarget;
+    }
+
+    /// Steers with the movement keys, as seen from a camera that looks north.
+    bool WalkTo(Vec3 goal) {
+        const auto hold = [](Key key, bool down) { down ? KeyDown(key) : KeyUp(key); };
+        const bool arrived = WaitUntil([&] {
+            const Vec3 way = (goal - PlaceOf(Hero())).Flat();
+            hold(Key::W, way.z > 0.2f);
+            hold(Key::S, way.z < -0.2f);
+            hold(Key::D, way.x > 0.2f);
+            hold(Key::A, way.x < -0.2f);
+            return way.Length() < 0.4f;
+        });
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D}) KeyUp(key);
+        return arrived;
+    }
+};
+
+TEST_F(Npcs, BeatingAPedestrianToDeathHasAllItsConsequences) {
+    HumanoidStatusNPC& victim = Spawn(kCivilian, places::kStart.Ahead(1));
+    HumanoidStatusNPC& witness = Spawn(kCivilian, places::kStart.Ahead(7) + Vec3::Right() * 2);
+    victim.BaseNPC->NPCAnimator->SetEnabled(false);  // so that it cannot run away
+    std::vector<float> blowTimes;
+    victim.OnHitEvent.Add(&victim, [&](Ref<HitEntity>) { blowTimes.push_back(Time::Now()); });
+    const int money = PlayerInfoManager::Money();
+    const int experience = PlayerInfoManager::Experience();
+
+    KeyDown(Key::F);
+    ASSERT_TRUE(WaitUntil([&] { return !blowTimes.empty(); }, 3));
+    Screenshot("npcs-punch");
+    EXPECT_EQ(PoliceRelation(), -3);
+    Wait(0.6f);
+    EXPECT_EQ(FighterOf(witness)->CurrentActionState(), ActionState::RunOut);
+
+    ASSERT_TRUE(WaitUntil([&] { return victim.Dead; }));
+    KeyUp(Key::F);
+    for (size_t i = 1; i < blowTimes.size(); ++i)
+        EXPECT_GT(blowTimes[i] - blowTimes[i - 1], 0.25f) << "one hit a swing";
+    EXPECT_EQ(PoliceRelation(), -6);
+    EXPECT_EQ(PlayerInfoManager::Experience(), experience + 100);
+    const Vec3 drop =
+        PlaceOf(*std::ranges::min(FindAllInScenes<MoneyPickup>(), {}, [](auto each) { return RangeTo(*each); }));
+
+    Wait(1.5f);
+    Screenshot("npcs-corpse");
+    EXPECT_EQ(FindAllInScenes<RagdollMark>().size(), 1u);
+    EXPECT_GT(RangeTo(witness), 15);
+    ASSERT_TRUE(WalkTo(drop));
+    ASSERT_GT(PlayerInfoManager::Money(), money);
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen(std::to_string(PlayerInfoManager::Money() - money)); }, 3));
+    Screenshot("npcs-loot");
+
+    EXPECT_TRUE(WaitUntil([] { return PoliceRelation() == 0; }, 35)) << "the heat cools after a quiet spell";
+}
+
+TEST_F(Npcs, AGunmanComesRoundAContainerShootsFromRangeAndStrikesUpClose) {
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(places::kGangCorner.Ahead(18));
+    ASSERT_TRUE(WaitUntil([] { return FindObject("BruiserNpc(Clone)") != nullptr; }, 5));
+    const auto& gunman = FindObject("BruiserNpc(Clone)")->Get<HumanoidStatusNPC>();
+    for (const auto& other : FindAllInScenes<HumanoidStatusNPC>()) {
+        if (other.Get() != &gunman) PoolManager::Instance()->ReturnToPool(other);
+    }
+
+    ASSERT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::Bullet; }, 15));
+    Screenshot("npcs-shot");
+    EXPECT_EQ(Hero().LastHitOwner.Get(), &gunman);
+    EXPECT_LT(Hero().Health.Current, Hero().Health.Max);
+    EXPECT_GT(RangeTo(gunman), 3);
+
+    Hero().Host().SetPosition(PlaceOf(gunman) + gunman.Host().Forward() * 1.8f);
+    EXPECT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
+    Screenshot("npcs-struck");
+}
+
+TEST_F(Npcs, AnExplosionHurtsLessWithDistanceSparesTheShieldedAndSurvivorsGetUp) {
+    const Vec3 wall = places::kHighWall.Approach.Ahead(places::kVaultRunUp);
+    const Vec3 centre = wall + Vec3{0, 0.5f, 2.5f};
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(wall + Vec3{-4, 0, -7});
+    HumanoidStatusNPC& near = Spawn(kCivilian, wall + Vec3{-3, 0, 3});
+    HumanoidStatusNPC& far = Spawn(kCivilian, wall + Vec3{-5, 0, 5});
+    HumanoidStatusNPC& shielded = Spawn(kCivilian, wall + Vec3{0, 0, -0.8f});
+    Wait(0.5f);
+    const Vec3 stood = PlaceOf(near);
+
+    auto& blast = PoolManager::Instance()
+                      ->GetFromPool(Resources::Load<Object>("Effects/RocketExplosion"), centre)
+                      .Get<Explosion>();
+    blast.Init({}, 40, 8);
+    EXPECT_LT(near.Health.Current, far.Health.Current);
+    EXPECT_LT(far.Health.Current, far.Health.Max);
+    EXPECT_EQ(shielded.Health.Current, shielded.Health.Max);
+    EXPECT_TRUE(shielded.Host().IsActive());
+    ASSERT_FALSE(near.Host().IsActive());
+    Wait(0.4f);
+    Screenshot("npcs-blast");
+
+    const Ref<RagdollWakeUper> wakeUp = near.GetRagdollHips()->FindInChildren<RagdollWakeUper>();
+    ASSERT_TRUE(WaitUntil([&] { return wakeUp->CurrentState == RagdollState::Animated; }, 7));
+    const Vec3 lay = near.GetRagdollHips()->Position();
+    Wait(0.6f);
+    Screenshot("npcs-getting-up");
+    ASSERT_TRUE(WaitUntil([&] { return near.Host().IsActive() && far.Host().IsActive(); }, 6));
+    EXPECT_GT(Distance(lay, stood), 1.5f);
+    EXPECT_LT(Distance(PlaceOf(near), lay), 1.2f);
+    EXPECT_NEAR(PlaceOf(near).y, stood.y, 0.1f);
+    EXPECT_GT(near.Host().Up().y, 0.999f);
+}
+
+TEST_F(Npcs, TheRopePullsAPedestrianOver) {
+    HumanoidStatusNPC& victim = Spawn(kCivilian, places::kStart.Ahead(12));
+    ASSERT_TRUE(AimAt(victim.AimPoint()));
+    Wait(1);  // the rope starts on its cooldown
+    Press(Key::R);
+    ASSERT_TRUE(WaitUntil([&] { return victim.GetRagdollHips() != nullptr; }, 3));
+    Wait(0.4f);
+    Screenshot("npcs-roped");
+    Wait(1);
+    EXPECT_LT(Distance(victim.GetRagdollHips()->Position(), PlaceOf(Hero())), 10);
+}
+
+TEST_F(Npcs, AHealthKitSavesTheHeroFromALethalShot) {
+    const GameItem& kit = *PickUpManager::Instance()->HealthKitGameItem;
+    ShopManager::SetBIValue(kit.ID, 1, kit.ShopVariables.gemPrice);
+    Hero().Health.Set(1);
+    Spawn(kGunman, places::kStart.Ahead(6)).BaseNPC->Rouse();
+
+    ASSERT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::Bullet; }));
+    EXPECT_FALSE(Hero().Dead);
+    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 0);
+}
+
+TEST_F(Npcs, BeingRunIntoKnocksOverOrKillsAndLeavesOneRagdollEitherWay) {
+    const auto runInto = [this](Vec3 place, float speed) -> HumanoidStatusNPC& {
+        HumanoidStatusNPC& npc = Spawn(kCivilian, place);
+        Object& weight = Object::Create("Weight");
+        weight.SetLayer(Layers::Index("BigDynamic"));
+        weight.SetPosition(place + Vec3{0, 1, -1});
+        weight.Add<BoxCollider>();
+        weight.Add<Body>().SetVelocity({0, 0, speed});
+        EXPECT_TRUE(WaitUntil([&] { return !npc.Host().IsActive(); }, 1));
+        weight.DestroyNow();
+        return npc;
+    };
+
+    const HumanoidStatusNPC& hurt = runInto(places::kStart.Ahead(10), 5);
+    EXPECT_NEAR(hurt.Health.Current, hurt.Health.Max - 3 * 5, 1);
+    EXPECT_TRUE(runInto(places::kStart.Ahead(20), 20).Dead);
+    EXPECT_EQ(FindAllInScenes<RagdollWakeUper>().size(), 1u);
+    EXPECT_EQ(FindAllInScenes<RagdollMark>().size(), 1u);
+}
+
+TEST_F(Npcs, AKickedPedestrianGetsUpWithTheKicksDamage) {
+    HumanoidStatusNPC& victim = Spawn(kCivilian, places::kStart.Ahead(1.5f));
+    victim.Health.Setup(1000, 1000);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Kick"); }, 3));
+    Press(Key::X);
+    ASSERT_TRUE(WaitUntil([&] { return !victim.Host().IsActive(); }, 3));
+    const float healthInFlight =
+        victim.GetRagdollHips()->FindInChildren<RagdollWakeUper>()->Host().Get<HitEntity>().Health.Current;
+    EXPECT_LT(healthInFlight, 1000);
+
+    ASSERT_TRUE(WaitUntil([&] { return victim.Host().IsActive(); }, 12));
+    EXPECT_LE(victim.Health.Current, healthInFlight);
+}
+
+TEST_F(Npcs, NobodySurvivesDeepWaterWhetherInSightOrNot) {
+    for (const sample::Spot& onlooker : {places::kDeepWater, places::kStart}) {
+        PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(onlooker.Position);
+        const HumanoidStatusNPC& npc = Spawn(kCivilian, places::kQuay.Ahead(30));
+        EXPECT_TRUE(WaitUntil([&] { return npc.Dead; }, 4));
+        EXPECT_FALSE(FindInScenes<RagdollWakeUper>());
+    }
+}
+
+TEST_F(Npcs, ABodyFromThePoolHasNothingLeftOfItsLastLife) {
+    HumanoidStatusNPC& npc = Spawn(kGunman, places::kStart.Ahead(6));
+    const Ref<SmartHumanoidController> fighter = npc.BaseNPC->Rouse();
+    HumanoidStatusNPC& rival = Spawn(kCivilian, places::kStart.Ahead(12));
+    rival.Immortal = true;
+    fighter->IsFCKingManiac = true;
+    fighter->AddPersonalTarget(rival);
+    const Ref<RangedWeapon> gun = fighter->WeaponController->CurrentWeapon().As<RangedWeapon>();
+    const int rounds = gun->AmmoCount();
+    ASSERT_TRUE(WaitUntil([&] { return gun->AmmoCount() < rounds; }, 4));
+    npc.RagdollDestroyTime = 0.5f;
+    npc.Die();
+
+    ASSERT_EQ(&Spawn(kGunman, places::kStart.Ahead(30)), &npc);
+    EXPECT_EQ(npc.Health.Current, npc.Health.Max);
+    EXPECT_EQ(npc.BaseNPC->CurrentControllerType(), Controller::Simple);
+    ASSERT_EQ(npc.BaseNPC->Rouse(), fighter);
+    EXPECT_EQ(gun->AmmoCount(), rounds);
+    Wait(0.3f);
+    npc.ReplaceOnRagdoll(true);
+    Wait(0.5f);
+    EXPECT_TRUE(npc.GetRagdollHips()) << "the old corpse, now gone, has not taken the new ragdoll with it";
+
+    ASSERT_TRUE(WaitUntil([&] { return npc.Host().IsActive(); }));
+    Wait(0.6f);
+    EXPECT_FALSE(fighter->EnemyTarget());
+    EXPECT_TRUE(WaitUntil([&] { return npc.BaseNPC->CurrentControllerType() == Controller::Simple; }, 18));
+}
+
+TEST_F(Npcs, TheHeroGetsUpAfterAFallAndWalksOn) {
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(places::kDrop.Position);
+    KeyDown(Key::S);
+    ASSERT_TRUE(WaitUntil([] { return Hero().GetRagdollHips() != nullptr; }, 6));
+    KeyUp(Key::S);
+    const Ref<RagdollWakeUper> wakeUp = Hero().GetRagdollHips()->FindInChildren<RagdollWakeUper>();
+    ASSERT_TRUE(WaitUntil([&] { return wakeUp->CurrentState == RagdollState::BlendToAnim; }, 7));
+    Wait(1);
+    Screenshot("npcs-hero-getting-up");
+    ASSERT_TRUE(WaitUntil([] { return Hero().Host().IsActive(); }, 6));
+    const Vec3 stood = PlaceOf(Hero());
+    EXPECT_LT(Hero().Health.Current, Hero().Health.Max);
+    Press(Key::S, 1);
+    EXPECT_GT(Distance(PlaceOf(Hero()), stood), 2);
+}
+
+}  // namespace
+}  // namespace test
