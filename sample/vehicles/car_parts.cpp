@@ -104,23 +104,21 @@ void AddGlass(Object& parent, const CarDesign& design) {
 
 void AddHull(Object& object, const CarShape& shape) {
     object.SetLayer(layers::kBigDynamic);
-    const Bounds hull =
-        Bounds::FromMinMax({-shape.HalfWidth, CarShape::kSill, shape.Tail}, {shape.HalfWidth, shape.Belt, shape.Nose});
-    auto& box = object.Add<BoxCollider>();
-    box.SetCenter(hull.Center + kRoadToCar);
-    box.SetSize(hull.Size());
-}
+    const auto addBox = [&](float halfWidth, float bottom, float top, float rear, float front) {
+        auto& box = object.Add<BoxCollider>();
+        box.SetCenter(Vec3{0, (bottom + top) / 2, (rear + front) / 2} + kRoadToCar);
+        box.SetSize({2 * halfWidth, top - bottom, front - rear});
+    };
+    addBox(shape.HalfWidth, CarShape::kSill, shape.Belt, shape.Tail, shape.Nose);
 
-Object& AddRoof(Object& parent, const CarShape& shape) {
-    const bool isOpen = shape.Rear == CarShape::Back::Open;
-    const float rear = shape.Rear == CarShape::Back::Cargo ? shape.Tail : shape.RoofRear;
-    const float halfWidth = shape.HalfWidth - 0.2f;
-    const Bounds slab = Bounds::FromMinMax({-halfWidth, shape.Roof - 0.08f, isOpen ? shape.RoofFront - 0.1f : rear},
-                                           {halfWidth, shape.Roof, shape.RoofFront});
-    Object& roof = parent.CreateChild("Roof", slab.Center + kRoadToCar);
-    roof.SetLayer(layers::kBigDynamic);
-    roof.Add<BoxCollider>().SetSize(slab.Size());
-    return roof;
+    const float cabinWidth = shape.HalfWidth - 0.2f;
+    const float eaves = shape.Roof - 0.08f;
+    if (shape.Rear == CarShape::Back::Open) {
+        return addBox(cabinWidth, eaves, shape.Roof, shape.RoofFront - 0.1f, shape.RoofFront);
+    }
+    addBox(cabinWidth, eaves, shape.Roof, CarShape::kDoorRear, shape.RoofFront);
+    const float rear = shape.Rear == CarShape::Back::Cargo ? shape.Tail : (shape.RoofRear + shape.CabinRear) / 2;
+    addBox(cabinWidth, shape.Belt, shape.Roof, rear, CarShape::kDoorRear);
 }
 
 CarSpecific& CarSpecificTemplate(const CarDesign& design) {
@@ -170,7 +168,6 @@ Object& WreckTemplate(const CarDesign& design) {
         const CarShape& shape = design.Shape;
         AddModel(root, car_meshes::WithoutDoors(design)).Overrides.SetColor("_Color", kSoot);
         AddHull(root, shape);
-        AddRoof(root, shape);
         Body& body = root.Add<Body>();
         body.SetMass(850);
         body.SetMaxAngularSpeed(2);

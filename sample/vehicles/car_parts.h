@@ -24,9 +24,7 @@ Object& EngineSmokeTemplate(EngineSmoke smoke);
 /// Slippery, so that a car scrapes along a wall and does not stick to it.
 PhysicsSurface& CarBodywork();
 void AddGlass(Object& parent, const CarDesign& design);
-/// A box round the body up to the windows.
+/// The colliders, the one round the lower body first. The front windows stay open to bullets.
 void AddHull(Object& object, const CarShape& shape);
-/// A slab for the roof, which leaves the windows open to bullets.
-Object& AddRoof(Object& parent, const CarShape& shape);
 
 }  // namespace sample

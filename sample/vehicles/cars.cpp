@@ -103,7 +103,6 @@ void AddStatus(Object& root, const CarDesign& design) {
     auto& status = hull.Add<VehicleStatus>();
     status.MainCollider = hull.Get<Collider>();
     status.MainCollider->SetSurface(CarBodywork());
-    status.AdditionalColliders = {AddRoof(hull, design.Shape).Get<Collider>()};
     status.Health.Setup(design.Health, design.Health);
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 50;

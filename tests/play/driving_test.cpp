@@ -3,12 +3,15 @@
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/hud/danger_indicator.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "game/world/props/pseudo_dynamic_object.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/city/places.h"
 #include "tests/support/playthrough.h"
 
@@ -181,13 +184,30 @@ TEST_F(Driving, ACrashDamagesTheCarAndItsFireKillsTheHero) {
 
 TEST_F(Driving, AShotCarSmokesBurnsExplodesAndItsWreckGoes) {
     using Smoke = VehicleStatus::SmokeState;
-    Manager().TeleportPlayerToPosition(CarPosition() + Vec3{-3, -0.4f, -9});
-    for (const auto& [share, smoke] :
-         {std::pair{0.76f, Smoke::None}, {0.74f, Smoke::Low}, {0.5f, Smoke::Medium}, {0.25f, Smoke::Critical}}) {
+    // The share of health is rounded to one decimal before it is compared.
+    for (const auto& [share, smoke] : {std::pair{0.76f, Smoke::None}, {0.74f, Smoke::Low}, {0.54f, Smoke::Medium}}) {
         const float damage = Status().Health.Current - Status().Health.Max * share;
         Status().OnHit(DamageType::Bullet, Hero(), damage, CarPosition(), {}, 0);
         EXPECT_EQ(Status().CurrentSmokeState(), smoke) << share;
     }
+
+    Manager().TeleportPlayerToPosition(places::WeaponSpot(static_cast<int>(sample::Arm::Rifle)).Position);
+    Wait(0.5f);
+    WeaponController& hands = *Hero().WeaponController();
+    const auto& slots = hands.WeaponSet.Slots;
+    const auto rifle = std::ranges::find_if(
+        slots, [](const WeaponSlot& slot) { return slot.WeaponPrefab && slot.WeaponPrefab->Name == "Rifle"; });
+    ASSERT_NE(rifle, slots.end());
+    hands.ChooseSlot(static_cast<int>(rifle - slots.begin()));
+    Manager().TeleportPlayerToPosition(CarPosition() + Vec3{-0.6f, -0.4f, -6.5f});
+    Wait(1.5f);
+    KeyDown(Key::F);
+    KeyDown(Key::Down);
+    ASSERT_TRUE(WaitUntil([&] { return Status().Health.Current < Status().Health.Max * 0.53f; }, 2));
+    KeyUp(Key::Down);
+    Screenshot("driving-shot");
+    ASSERT_TRUE(WaitUntil([&] { return Status().IsBurning(); }, 6));
+    KeyUp(Key::F);
     Wait(2);
     Screenshot("driving-fire");
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(FindInScenes<DestroyedCar>()); }));
@@ -209,6 +229,7 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndTheHeroSwimsOut) {
     Screenshot("driving-water");
     Press(Key::E);
     EXPECT_TRUE(WaitUntil([] { return Hero().IsSwiming; }, 3));
+    EXPECT_TRUE(WaitUntil([] { return !The<DangerIndicator>().IsActive(); }, 3));
 }
 
 TEST_F(Driving, ARammedLampPostFliesAndStandsAgainAfterATripAway) {

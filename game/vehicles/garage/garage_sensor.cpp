@@ -33,6 +33,8 @@ void GarageSensor::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GarageSensor::OnTriggerStay(engine::Collider& other) {
+    // A vehicle has several colliders, and is still inside when one of them has left.
+    OnTriggerEnter(other);
     if (!other.Host().FindInParents<DrivableVehicle>()) garageOccupied = true;
 }
 
