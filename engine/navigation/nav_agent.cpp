@@ -18,6 +18,7 @@ ENGINE_TYPE(NavAgent);
 
 void NavAgent::Describe(Description<NavAgent>& type) {
     type.Field("Speed", &NavAgent::Speed)
+        .Field("Radius", &NavAgent::Radius)
         .Field("StoppingDistance", &NavAgent::StoppingDistance)
         .Field("MovesItself", &NavAgent::MovesItself)
         .Field("Acceleration", &NavAgent::Acceleration)
@@ -25,11 +26,11 @@ void NavAgent::Describe(Description<NavAgent>& type) {
 }
 
 bool NavAgent::IsOnMesh() const {
-    return IsLive() && NavSurface::Under(Host().Position());
+    return IsLive() && NavSurface::Under(Host().Position(), Radius);
 }
 
 NavPath NavAgent::FindPath(Vec3 goal) const {
-    const Ref<NavSurface> surface = NavSurface::Under(Host().Position());
+    const Ref<NavSurface> surface = NavSurface::Under(Host().Position(), Radius);
     return surface ? surface->Map().FindPath(Host().Position(), goal) : NavPath();
 }
 
@@ -46,7 +47,7 @@ void NavAgent::SetPath(NavPath path) {
     ClearPath();
     if (!IsLive() || path.IsEmpty()) return;
     goal_ = path.Goal();
-    surface_ = NavSurface::Under(path.Corners().front());
+    surface_ = NavSurface::Under(path.Corners().front(), Radius);
     path_ = std::move(path);
 }
 
@@ -63,7 +64,7 @@ const NavPath& NavAgent::CurrentPath() {
     if (surface_ && surface_->IsLive()) {
         surface_->Map().Advance(path_, position);
     } else {
-        surface_ = NavSurface::Under(position);
+        surface_ = NavSurface::Under(position, Radius);
         path_ = surface_ ? surface_->Map().FindPath(position, *goal_) : NavPath();
     }
     return path_;

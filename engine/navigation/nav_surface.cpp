@@ -28,11 +28,13 @@ void NavSurface::Describe(Description<NavSurface>& type) {
     type.Field("Mesh", &NavSurface::Mesh);
 }
 
-Ref<NavSurface> NavSurface::Under(Vec3 position) {
+Ref<NavSurface> NavSurface::Under(Vec3 position, float radius) {
+    const auto misfit = [&](Ref<NavSurface> one) { return std::abs(one->Mesh->Baked.Settings.AgentRadius - radius); };
+    Ref<NavSurface> best;
     for (const Ref<NavSurface>& surface : *liveSurfaces) {
-        if (surface->Map().Footing(position)) return surface;
+        if ((!best || misfit(surface) < misfit(best)) && surface->Map().Footing(position)) best = surface;
     }
-    return {};
+    return best;
 }
 
 NavMap& NavSurface::Map() {

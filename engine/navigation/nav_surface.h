@@ -17,8 +17,9 @@ class NavSurface : public Component {
 public:
     Ref<NavMesh> Mesh;
 
-    /// The enabled surface on which somebody at this position stands, if any.
-    static Ref<NavSurface> Under(Vec3 position);
+    /// The enabled surface on which somebody at this position stands, if any. Of several it is the one that was baked
+    /// for the radius nearest to theirs.
+    static Ref<NavSurface> Under(Vec3 position, float radius);
 
     /// The map of a live surface, with every obstacle cut where it is now.
     NavMap& Map();

@@ -35,6 +35,11 @@ constexpr float kStayTimeout = 0.3f;              ///< seconds
 constexpr float kKlaxonTimeoutMin = 3;            ///< seconds
 constexpr float kKlaxonTimeoutMax = 15;           ///< seconds
 
+constexpr int kLargestStandoff = 6;        ///< cars
+constexpr float kGiveWayChance = 0.25f;    ///< at each slow update
+constexpr float kBackUpTime = 1.5f;        ///< seconds
+constexpr float kBackUpSpeed = 1.5f;       ///< m/s
+
 constexpr float kMinPitch = 0.35f;
 constexpr float kMaxPitch = 1.1f;
 constexpr float kCalculateStartSpeedTime = 1;  ///< seconds
@@ -61,7 +66,8 @@ void TrafficDriver::Init(Ref<RoadMap> map, engine::Body& rb, const Object& initi
     IsControlled = true;
     roadBlocked = false;
     stayTimeout = 0;
-    lastVehicle = nullptr;
+    backUpUntil_ = 0;
+    waitsFor_ = lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
 
     Host().SetPose(initialPoint.Position(), initialPoint.Rotation());
@@ -119,9 +125,11 @@ void TrafficDriver::OnTriggerStay(engine::Collider& other) {
     if (!IsControlled) return;
     stayTimeout = kStayTimeout;
     roadBlocked = true;
-    if (!calculateStartSpeed) return;
     Object& met = other.Host();
-    lastVehicle = met.FindInParents<DrivableVehicle>();
+    const Ref<DrivableVehicle> vehicle = met.FindInParents<DrivableVehicle>();
+    if (vehicle) waitsFor_ = vehicle;
+    if (!calculateStartSpeed) return;
+    lastVehicle = vehicle;
     pseudoObsacleObject = met.Layer() == engine::Layers::Index(kPseudoObstaclesLayerName) ? &met : nullptr;
 }
 
@@ -132,7 +140,8 @@ void TrafficDriver::OnFrame() {
 
     const Course course = FollowLane();
     speed = Dot(RootBody->Velocity(), RootBody->Host().Forward());
-    Throttle(CalcCurrentCruiseVel() * std::max(std::abs(course.Alignment), kMinSpeedValue));
+    const float cruise = CalcCurrentCruiseVel() * std::max(std::abs(course.Alignment), kMinSpeedValue);
+    Throttle(Time::Now() < backUpUntil_ ? -kBackUpSpeed : cruise);
     ProceedEnginePitchSound();
     Steer(course.Direction);
     drivableVehicle->ApplyStabilization(Time::Delta() * kStabilizationForce);
@@ -147,7 +156,10 @@ void TrafficDriver::Klaxon() {
 }
 
 void TrafficDriver::CountDownBlock() {
-    if (stayTimeout <= 0) roadBlocked = false;
+    if (stayTimeout <= 0) {
+        roadBlocked = false;
+        waitsFor_ = nullptr;
+    }
     stayTimeout = std::max(stayTimeout - Time::Delta(), 0.0f);
 }
 
@@ -181,7 +193,7 @@ void TrafficDriver::Throttle(float desiredSpeed) {
     const float throttle = std::abs(desiredSpeed - speed) <= kSpeedAccuracy ? 0 : engine::Sign(desiredSpeed - speed);
     const bool braking = engine::Sign(throttle) != engine::Sign(speed);
     accelerationImitation =
-        CalcCurrentCruiseVel() == 0 ? 0 : engine::Lerp(accelerationImitation, 1.0f, delta * kAccelerationImitationRate);
+        desiredSpeed == 0 ? 0 : engine::Lerp(accelerationImitation, 1.0f, delta * kAccelerationImitationRate);
     onBrakeForceMultiplier =
         braking ? engine::Lerp(onBrakeForceMultiplier, kOnBrakeForceMultiplier, delta * kOnBrakeForceRate) : 0;
 
@@ -212,7 +224,22 @@ void TrafficDriver::SlowUpdate() {
     const float reach = std::max(std::abs(speed) * kCollideTriggerSpeedCoef, kMinTriggerSize);
     trigger->SetSize(trigger->Size().WithZ(reach));
     trigger->SetCenter(trigger->Center().WithZ(reach / 2));
+    if (IsInStandoff() && Random().Chance(kGiveWayChance)) {
+        backUpUntil_ = Time::Now() + kBackUpTime;
+        accelerationImitation = 1;
+    }
     if (IsOutOfRange()) DestroyVehicle();
+}
+
+/// Whether it waits for a car that, perhaps through others, waits for it. They would all stand there for ever.
+bool TrafficDriver::IsInStandoff() const {
+    const TrafficDriver* driver = this;
+    for (int cars = 0; cars < kLargestStandoff; ++cars) {
+        if (!driver || !driver->waitsFor_ || Time::Now() < driver->backUpUntil_) return false;
+        driver = driver->waitsFor_->Host().FindInChildren<TrafficDriver>().Get();
+        if (driver == this) return true;
+    }
+    return false;
 }
 
 bool TrafficDriver::IsOutOfRange() const {

@@ -56,6 +56,7 @@ private:
     void ProceedEnginePitchSound();
 
     void SlowUpdate();
+    bool IsInStandoff() const;
     bool IsOutOfRange() const;
 
     Ref<RoadMap> m_Map;
@@ -76,6 +77,8 @@ private:
     bool roadBlocked = false;
     float stayTimeout = 0;    ///< seconds for which the road still counts as blocked
     float klaxonTimeout = 0;  ///< seconds
+    Ref<DrivableVehicle> waitsFor_;
+    float backUpUntil_ = 0;  ///< game seconds
 
     // What it met just after it was placed, which decides the speed that it sets off at.
     bool calculateStartSpeed = false;

@@ -85,10 +85,15 @@ void FinishCity(Object& city) {
     stash.RootCity = city;
     stash.UpdateObjects();
 
-    city.CreateChild("Navigation").Add<NavSurface>().Mesh = SharedAsset<NavMesh>("Navigation/City", [&](NavMesh& mesh) {
-        mesh.Baked =
-            BakeNavTilesCached(GatherNavGeometry(city.OwningScene(), layers::kScenery), UPTOWN_NAVIGATION_CACHE);
-    });
+    const NavGeometry ground = GatherNavGeometry(city.OwningScene(), layers::kScenery);
+    Object& navigation = city.CreateChild("Navigation");
+    const auto bake = [&](const std::string& name, const NavSettings& settings) {
+        navigation.Add<NavSurface>().Mesh = SharedAsset<NavMesh>("Navigation/" + name, [&](NavMesh& mesh) {
+            mesh.Baked = BakeNavTilesCached(ground, UPTOWN_NAVIGATION_CACHE "." + name, settings);
+        });
+    };
+    bake("People", {});
+    bake("Cars", {.CellSize = 0.7f, .AgentRadius = kCarClearance});
 }
 
 }  // namespace sample

@@ -4,6 +4,9 @@
 
 namespace sample {
 
+/// Metres that a planned way for a car keeps from walls, trees and posts.
+inline constexpr float kCarClearance = 2.8f;
+
 /// Makes the root object "City": daylight, streets, blocks, waterfront and outskirts. It needs nothing else.
 Object& BuildCity();
 

@@ -7,6 +7,7 @@
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "sample/characters/humanoid.h"
+#include "sample/city/city.h"
 #include "sample/kit/layers.h"
 #include "sample/people/stand_ins.h"
 #include "sample/sounds/world_sounds.h"
@@ -52,6 +53,7 @@ Object& AutopilotTemplate() {
         auto& autopilot = root.Add<Autopilot>();
         autopilot.DropPassengersBlockingLayer = layers::kFooting;
         autopilot.NavMeshAgent = root.CreateChild("Agent").Add<NavAgent>();
+        autopilot.NavMeshAgent->Radius = kCarClearance;
         autopilot.NavMeshAgent->Host().SetActive(false);
         autopilot.Triggers = root.CreateChild("Triggers");
         for (const auto sensor : EnumValues<CollisionTrigger::Sensor>()) {

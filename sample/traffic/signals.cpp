@@ -32,9 +32,9 @@ struct Signal {
 
 /// Red outlasts the other street's green and both its yellows, which leaves a moment for the junction to clear.
 constexpr Signal kSignals[] = {
-    {SignalColor::Red, Color::Hex(0xFF3B30), 13, true},
+    {SignalColor::Red, Color::Hex(0xFF3B30), 10.5f, true},
     {SignalColor::Yellow, Color::Hex(0xFFC21A), 1.5f, true},
-    {SignalColor::Green, Color::Hex(0x35F07A), 9, false},
+    {SignalColor::Green, Color::Hex(0x35F07A), 6.5f, false},
 };
 
 void ModelLamps(MeshBuilder& mesh, SignalColor color, float depth) {
@@ -101,10 +101,13 @@ void AddTrafficLights() {
     Object& lights = Object::Create("Traffic Lights");
     for (const Junction& junction : Junctions()) {
         if (junction.Arms.size() < 3) continue;
+        // Neighbours are half a period apart, which is about how long a car takes from one to the next.
+        const Vec3 cell = (junction.Centre - kSouthWest) / kBlockPitch;
+        const bool isOdd = RoundToInt(cell.x + cell.z) % 2 == 1;
         for (const Vec3 arm : junction.Arms) {
             Object& signal = Place(SignalTemplate(), lights, junction.Centre);
             signal.SetForward(-arm);
-            signal.Get<TrafficLight>().RedFirst = std::abs(arm.x) > std::abs(arm.z);
+            signal.Get<TrafficLight>().RedFirst = (std::abs(arm.x) > std::abs(arm.z)) != isOdd;
         }
     }
 }
