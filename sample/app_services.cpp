@@ -29,6 +29,9 @@ void AddAppServices() {
     jukebox.Add<SoundSource>();
     auto& music = jukebox.Add<BackgroundMusic>();
     music.Clips = TakesOf(Sound::MenuMusic);
+    music.WaitsForBenchmark = false;
+    // The factor applies only from the first change of the volume on, so any other would make the music jump.
+    music.MusicVolumeFactor = 1;
     music.TimeQuestClip = ClipOf(Sound::ChaseMusicLoop);
 }
 

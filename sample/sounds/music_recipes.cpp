@@ -85,7 +85,7 @@ constexpr std::array kIslandSongs{Song{62,
                                        "1.3.5..3..5.8...|6..3..1.3.......|2.4.6..4..6.9...|7..5..2.5.......|"
                                        "8.8.5..8..5.3...|6.6.3..6..8.6...|4..6..4.2..4..2.|5..7..5........."}};
 
-constexpr float kMusicPeak = 0.55f;
+constexpr float kMusicPeak = 0.4f;
 
 constexpr auto kRecipes = std::to_array<Recipe>({
     {Sound::MenuMusic, kMusicPeak, [](int) { return Perform(kMenuBand, kMenuSong); }},

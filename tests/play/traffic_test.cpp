@@ -35,16 +35,23 @@ protected:
 
     static Vec3 HeroPosition() { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); }
 
+    static bool HasStreetToItself(const DrivableVehicle& car) {
+        const Vec3 ahead = car.Host().PointToWorld({0, 0, 20});
+        return std::ranges::none_of(engine::FindAllInScenes<DrivableVehicle>(), [&](Ref<DrivableVehicle> other) {
+            return other.Get() != &car && Distance(other->Host().Position(), ahead) < 20;
+        });
+    }
+
     /// Steps into the way of a car that has just left a junction, and gives that car.
     Ref<DrivableVehicle> StepInFrontOfACar() {
         const auto isLeavingJunction = [](Ref<DrivableVehicle> car) {
             const Vec3 local = car->Host().Position() - plan::kSouthWest;
             const float past = std::remainder(Dot(local, car->Host().Forward()), plan::kBlockPitch);
             const Vec3 heading = Abs(car->Host().Forward());
-            return past > 16 && past < 22 && std::max(heading.x, heading.z) > 0.9999f && car->Speed() > 15;
+            return past > 16 && past < 22 && std::max(heading.x, heading.z) > 0.9999f && car->Speed() > 15 && HasStreetToItself(*car) && Distance(car->Host().Position(), HeroPosition()) < 90;
         };
         const auto& cars = Manager().SpawnedVehicles();
-        if (!WaitUntil([&] { return std::ranges::any_of(cars, isLeavingJunction); }, 30)) return {};
+        if (!WaitUntil([&] { return std::ranges::any_of(cars, isLeavingJunction); }, 90)) return {};
         const Ref<DrivableVehicle> car = *std::ranges::find_if(cars, isLeavingJunction);
         StandAt(car->Host().PointToWorld({0, -0.4f, 25}), car->Host().Rotation().EulerAngles().y + 180);
         return car;
@@ -114,9 +121,8 @@ TEST_F(Traffic, ACarStopsAndHonksForTheHeroWhoPullsItsDriverOutAndTunesTheRadio)
     Screenshot("held-up");
 
     const Ref<DummyDriver> seated = car->DummyDriver;
-    StandAt(car->Host().PointToWorld({-0.6f, -0.4f, 3.2f}));
+    StandAt(car->Host().PointToWorld({-1.8f, -0.4f, 0.5f}));
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
-    Wait(0.3f);
     Press(Key::E);
     ASSERT_TRUE(WaitUntil([&] { return !seated->HaveDriver(); }));
     const Ref<HumanoidStatusNPC> driver = seated->InitedStatusNPC();
@@ -179,19 +185,17 @@ TEST_F(Traffic, TheCountsAreTrueAfterCrossingTheCityAndComingBack) {
     const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
     car->GetVehicleStatus()->Immortal = true;
 
-    // Down the middle of the avenue, between the lanes: forwards, and after a turn on the spot forwards again.
+    // Along the avenue at full throttle. The test cannot steer round traffic, so it puts the car back on the centre line,
+    // a little further on, every second.
     for (const float north : {1.0f, -1.0f}) {
-        const float goal = plan::JunctionCentre(4, north > 0 ? plan::kBlocksPerSide : 0).z - north * 40;
-        car->Host().SetPose(car->Host().Position().WithX(0), Quat::LookRotation({0, 0, north}));
-        car->MainRigidbody()->SetVelocity({});
+        const float goal = plan::JunctionCentre(4, north > 0 ? plan::kBlocksPerSide : 0).z - north * 60;
         KeyDown(Key::W);
-        const auto steerAndCheck = [&] {
-            const float bearing = car->Host().DirectionToLocal(Vec3{-car->Host().Position().x, 0, 20 * north}).x;
-            bearing > 0.5f ? KeyDown(Key::D) : KeyUp(Key::D);
-            bearing < -0.5f ? KeyDown(Key::A) : KeyUp(Key::A);
-            return (car->Host().Position().z - goal) * north > 0;
-        };
-        ASSERT_TRUE(WaitUntil(steerAndCheck, 60)) << car->Host().Position().x << " " << car->Host().Position().z;
+        while ((goal - car->Host().Position().z) * north > 0) {
+            ASSERT_TRUE(PlayerInteractionsManager::Instance()->IsDrivingAVehicle());
+            car->Host().SetPose({0, 0.5f, car->Host().Position().z + north * 8}, Quat::LookRotation({0, 0, north}));
+            car->MainRigidbody()->SetVelocity({0, 0, north * 20});
+            Wait(1);
+        }
         KeyUp(Key::W);
         ExpectTrueCounts();
     }
@@ -219,16 +223,41 @@ TEST_F(Traffic, WhateverBecomesOfTheDriversNothingStaysCounted) {
         [&](DrivableVehicle& car) { car.DummyDriver->InitOutOfVehicle(true, hero, true); },
         [&](DrivableVehicle& car) { car.Host().SetPosition(sample::places::kDeepWater.Position); },
     };
-    // The first round's crimes bring the police, so the second befalls them too.
-    for (int round = 0; round < 2; ++round) {
+    for (const bool police : {false, true}) {
+        ExpectNothingLeftAfterClearing();
         for (const auto& fate : fates) {
+            FactionsManager::Instance()->ResetPoliceRelations();
+            if (police) FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -10.0f);
             Wait(1.5f);
-            ASSERT_TRUE(Manager().SpawnedVehicles().back()->DummyDriver);
-            fate(*Manager().SpawnedVehicles().back());
+            const auto& cars = Manager().SpawnedVehicles();
+            const auto newest = std::find_if(cars.rbegin(), cars.rend(), [](Ref<DrivableVehicle> car) {
+                return car->DummyDriver && car->DummyDriver->HaveDriver() && !car->DummyDriver->DriverDead;
+            });
+            ASSERT_NE(newest, cars.rend());
+            fate(**newest);
         }
+        Wait(4);
+        ExpectTrueCounts();
     }
-    Wait(5);
-    ExpectTrueCounts();
+    ExpectNothingLeftAfterClearing();
+}
+
+TEST_F(Traffic, TheQuestCarToursItsWaypointsUncounted) {
+    Start();
+    Manager().EnableTrafficSpawn(false);
+    const std::vector<Vec3> route{plan::JunctionCentre(3, 1), plan::JunctionCentre(4, 1)};
+    const auto& model = *Manager().m_CitizenSpawnVehicles->m_VehicleList->GetRandomVehicle();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Manager().SpawnQuestCar(model, route[0] + Vec3{20, 0.5f, 0}, Vec3::Left(), route);
+    }
+    EXPECT_THAT(Errors(), testing::ElementsAre("Try spawn too match quest vehicles"));
+
+    const Ref<DrivableVehicle> car = The<Autopilot>().Vehicle();
+    for (const Vec3 waypoint : route) {
+        EXPECT_TRUE(WaitUntil([&] { return Distance(car->Host().Position(), waypoint) < 11; }, 40));
+    }
+    PoolManager::Instance()->ReturnToPool(car);
+    EXPECT_FALSE(car->QuestTarget);
     ExpectNothingLeftAfterClearing();
 }
 

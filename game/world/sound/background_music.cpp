@@ -17,7 +17,8 @@ ENGINE_TYPE(BackgroundMusic);
 void BackgroundMusic::Describe(Description<BackgroundMusic>& type) {
     type.Field("Clips", &BackgroundMusic::Clips)
         .Field("TimeQuestClip", &BackgroundMusic::TimeQuestClip)
-        .Field("MusicVolumeFactor", &BackgroundMusic::MusicVolumeFactor);
+        .Field("MusicVolumeFactor", &BackgroundMusic::MusicVolumeFactor)
+.Field("WaitsForBenchmark", &BackgroundMusic::WaitsForBenchmark);
 }
 
 void BackgroundMusic::OnCreate() {
@@ -44,7 +45,7 @@ void BackgroundMusic::OnSceneLoaded(engine::Scene&) {
 
 void BackgroundMusic::HasPlayClips() {
     playClips = engine::Scene::Main().Name() == engine::EnumName(Constants::Scenes::Menu) &&
-                BaseProfile::ResolveValue("PerformanceDetected", false);
+                (!WaitsForBenchmark || BaseProfile::ResolveValue(engine::EnumName(SystemSettingsList::PerformanceDetected), false));
 }
 
 void BackgroundMusic::OnStep() {

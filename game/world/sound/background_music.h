@@ -13,6 +13,8 @@ public:
     std::vector<Ref<engine::SoundClip>> Clips;  ///< for the menu
     Ref<engine::SoundClip> TimeQuestClip;
     float MusicVolumeFactor = 0.5f;
+    /// Keeps the menu silent until the device benchmark has run. Content that has no benchmark clears it.
+    bool WaitsForBenchmark = true;
 
     Ref<engine::SoundSource> GetAudioSource() const { return thisAudio_; }
 
