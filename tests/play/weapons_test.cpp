@@ -196,6 +196,7 @@ TEST_F(Weapons, AGuidedRoundFollowsItsTargetAndFliesOnWithoutIt) {
     Wait(0.5f);
     KeyUp(kFire);
     ASSERT_TRUE(WaitUntil([&] { return !board.Damages.empty(); }));
+    Wait(launcher.AttackDelay);
     board.Damages.clear();
 
     launcher.HomingAttack(The<Player>(), board);
