@@ -2,7 +2,10 @@
 #include "game/camera_input/collision/transparency_manager.h"
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/effects/fall.h"
 #include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "sample/camera/camera_spots.h"
 #include "tests/support/playthrough.h"
 
@@ -148,6 +151,51 @@ TEST_F(CameraPlay, TheFlightControlsReplaceThoseOnFootAndComeBack) {
 
     Press(Key::V);
     EXPECT_TRUE(WaitUntil([] { return IsShown("OnGroundControls/Jump"); }, 2));
+}
+
+TEST_F(CameraPlay, InACarItPullsBackWithSpeedAndTurnsBehindTheTravel) {
+    Hero().SetPosition(places::KerbsideParking(0).Position + Vec3{2.2f, places::kPavement, -1});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Car/Throttle") && IsShown("GetOutButton"); }, 12));
+    Object& car = The<PlayerInteractionsManager>().LastDrivableVehicle->Host();
+    car.SetPose(places::kRunway.Position + Vec3::Up() * 0.5f, places::kRunway.Rotation());
+    Wait(1.5f);
+    const auto reach = [&] { return Distance(Rig().Host().Position(), car.Position()); };
+    const float atRest = reach();
+
+    Swipe({150, 0});
+    EXPECT_GT(Yaw(), 60);
+    KeyDown(Key::W);
+    Wait(5);
+    EXPECT_LT(Angle(Rig().Host().Forward().Flat(), car.Forward().Flat()), 3);
+    EXPECT_GT(reach(), atRest + 1);
+    Screenshot("camera-driving");
+}
+
+TEST_F(CameraPlay, ItLooksDownOnTheDeadHeroAndCircles) {
+    The<Player>().Die();
+    ASSERT_TRUE(WaitUntil([] { return Pitch() < -49.5f; }, 1.2f));
+    const float yaw = Yaw();
+    Wait(0.3f);
+    EXPECT_GT(DeltaAngle(yaw, Yaw()), 3);
+}
+
+TEST_F(CameraPlay, EachEffectOfTheRigIsFeltAndSettles) {
+    Object& camera = Rig().Host();
+    const Vec3 position = camera.Position();
+    const Vec3 forward = camera.Forward();
+    const auto disturbance = [&] { return Distance(camera.Position(), position) + Angle(camera.Forward(), forward); };
+
+    The<Fall>().ImpactVelocity = 20;
+    for (const auto& effect : camera.FindAll<CameraEffect>()) {
+        SCOPED_TRACE(effect->Type().Name());
+        effect->Play();
+        EXPECT_TRUE(WaitUntil([&] { return disturbance() > 0.1f; }, effect->Length));
+        EXPECT_TRUE(WaitUntil([&] { return !effect->Playing(); }, 2.1f));
+        Wait(0.05f);
+        EXPECT_LT(disturbance(), 0.05f);
+    }
 }
 
 TEST_F(CameraPlay, TheTowersRoofWidensTheViewUntilTheHeroLeaves) {

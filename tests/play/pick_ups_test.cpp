@@ -71,11 +71,11 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
 }
 
 TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {
-    constexpr sample::Spot kCar = places::KerbsideParking(3);
+    constexpr sample::Spot kCar = places::KerbsideParking(0);
     const int money = PlayerInfoManager::Money();
     auto& manager = The<PickUpManager>();
-    manager.GenerateMoneyOnPoint(kCar.Ahead(9));
-    manager.GenerateEnergyOnPoint(places::KerbsideParking(1).Position);
+    manager.GenerateMoneyOnPoint(kCar.Ahead(6));
+    manager.GenerateEnergyOnPoint(places::KerbsideParking(2).Position);
     The<Player>().Host().SetPosition(kCar.Position + Vec3{2.2f, places::kPavement, -1});
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
     Press(Key::E);
