@@ -152,7 +152,8 @@ constexpr CollectionSet kCollections[] = {
     {Collection::Vorn,
      "Stars",
      pick_up_models::Star,
-     {places::PickUpSpot(8).Position, places::kPark.Position, Corner(2, 2), Corner(5, 4), Corner(1, 6)}},
+     {places::PickUpSpot(8).Position, places::kPark.Position + Vec3{8, 0, -8}, Corner(2, 2), Corner(5, 4),
+      Corner(1, 6)}},
     {Collection::Swavix,
      "Gems",
      pick_up_models::Gem,
@@ -161,7 +162,8 @@ constexpr CollectionSet kCollections[] = {
      "Trophies",
      pick_up_models::Trophy,
      {places::kTowerRoof.Position + Vec3{6, 0, 6}, places::kDrop.Position + Vec3{1.8f, 0, 1.8f},
-      places::kGangCorner.Position + Vec3{4, 0, 4}, places::kHelipad.Position, places::kRunway.Position}},
+      places::kGangCorner.Position + Vec3{4, 0, 4}, places::kHelipad.Position + Vec3{-7, 0, 7},
+      places::kRunway.Position + Vec3{-9, 0, 3}}},
 };
 
 void AddCollections(Object& managers, Object& root) {

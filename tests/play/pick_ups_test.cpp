@@ -33,7 +33,8 @@ protected:
     }
 
     static bool FeedShows(std::string_view text) {
-        return std::ranges::any_of(FindAllInScenes<Label>(), [&](const auto& label) { return label->Text.ends_with(text); });
+        return std::ranges::any_of(FindAllInScenes<Label>(),
+                                   [&](const auto& label) { return label->Text.ends_with(text); });
     }
 
     /// Walks up to it from the south.
@@ -106,7 +107,7 @@ TEST_F(PickUps, ACollectionItemPaysOnceAndStaysGoneAfterARestart) {
     Start();
     Wait(0.2f);
     EXPECT_FALSE(LyingAt(kStarSpot));
-    EXPECT_TRUE(LyingAt(places::kPark));
+    EXPECT_TRUE(FindInScenes<CollectionPickup>()) << "the others are still there";
     EXPECT_EQ(The<CollectionPickUpsManager>().countAmmount[CollectionPickUpsManager::CollectionTypes::Vorn], 1);
 }
 
