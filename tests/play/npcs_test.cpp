@@ -13,6 +13,7 @@
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
+#include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/player.h"
@@ -149,6 +150,21 @@ TEST_F(Npcs, AGunmanComesRoundAContainerShootsFromRangeAndStrikesUpClose) {
     Hero().Host().SetPosition(PlaceOf(gunman) + gunman.Host().Forward() * 1.8f);
     EXPECT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
     Screenshot("npcs-struck");
+}
+
+TEST_F(Npcs, AnAttackerKeepsAfterTheHeroIntoACarAndOutAgain) {
+    const Vec3 car = places::KerbsideParking(0).Position.WithY(places::kPavement);
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(car + Vec3{2.2f, 0, -1});
+    HumanoidStatusNPC& gunman = Spawn(kGunman, car + Vec3{8, 0, 5});
+    gunman.OnStatusAlarm(Hero());
+    Wait(1);
+
+    Press(Key::E);
+    EXPECT_TRUE(WaitUntil([&] { return FighterOf(gunman)->EnemyTarget().As<DriverStatus>() != nullptr; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return IsShown("GetOutButton") && The<PlayerInteractionsManager>().IsPossibleGetOut(); }));
+    Press(Key::E);
+    EXPECT_TRUE(WaitUntil([&] { return FighterOf(gunman)->EnemyTarget().Get() == &Hero(); }));
 }
 
 TEST_F(Npcs, AnExplosionHurtsLessWithDistanceSparesTheShieldedAndSurvivorsGetUp) {

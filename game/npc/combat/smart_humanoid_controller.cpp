@@ -88,7 +88,7 @@ void SmartHumanoidController::OnFrame() {
     if (!IsInited() || AnimationController->CantMove()) return;
     Host().SetLocalPose({}, {});
 
-    const bool targetIsThere = plan_.enemyTarget && !plan_.enemyTarget->Dead;
+    const bool targetIsThere = plan_.enemyTarget && plan_.enemyTarget->Host().IsActive() && !plan_.enemyTarget->Dead;
     AttackState attackState = WeaponController->UpdateAttackState(plan_.attackEnemy && targetIsThere);
     UpdateAttack(attackState);
     ProceedMove(attackState);

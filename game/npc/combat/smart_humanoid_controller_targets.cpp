@@ -80,8 +80,7 @@ SmartHumanoidController::Candidate SmartHumanoidController::FindNearesEnemyTarge
 SmartHumanoidController::Candidate SmartHumanoidController::NearestIn(TargetTier tier) {
     // First, so that whatever stands in for a vanished player is chosen at once.
     for (const Ref<HitEntity>& target : TargetList(TargetsOf(tier))) {
-        if (target && !target->Host().IsActive() && IsWorthAttacking(*target, tier))
-            FollowVanishedTarget(*target, tier);
+        if (target && !target->IsLive() && IsWorthAttacking(*target, tier)) FollowVanishedTarget(*target, tier);
         if (!target || target->Dead) Forget(target);
     }
 
@@ -94,7 +93,7 @@ SmartHumanoidController::Candidate SmartHumanoidController::NearestIn(TargetTier
     return nearest;
 }
 
-/// The player's body goes out of sight on getting into a vehicle or falling over, and its stand-ins when that ends.
+/// The player's body is switched off on getting into a vehicle or falling over, and its stand-ins when that ends.
 void SmartHumanoidController::FollowVanishedTarget(HitEntity& target, TargetTier tier) {
     const PlayerManager& players = *PlayerManager::Instance();
     const Ref<HitEntity> vanished = target;
