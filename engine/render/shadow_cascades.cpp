@@ -4,8 +4,8 @@ namespace engine {
 namespace {
 
 // All in metres.
-constexpr float kNearSide = 64;
-constexpr float kNearLead = 24;  ///< from the camera to the near box's centre
+constexpr float kNearSide = 54;
+constexpr float kNearLead = 21;  ///< from the camera to the near box's centre
 constexpr float kFarSide = 512;
 constexpr float kFarStride = 48;  ///< a whole number of its pixels
 constexpr float kHalfDepth = 420;

@@ -11,7 +11,7 @@ enum class Cascade {
 
 /// The two boxes in which the sun throws shadows. They share their axes and their range of depth.
 struct ShadowCascades {
-    static constexpr int kNearPixels = 1024;
+    static constexpr int kNearPixels = 1536;
     static constexpr int kFarPixels = 2048;
 
     Mat4 Near;

@@ -90,11 +90,11 @@ void AddDaylight(Object& parent) {
     Object& daylight = parent.CreateChild("Daylight", {}, Quat::LookRotation(-SkyPoint(kSunBearing, kSunElevation)));
     auto& sun = daylight.Add<Light>();
     sun.Kind = LightKind::Sun;
-    sun.Color = {0.58f, 0.47f, 0.29f};
+    sun.Color = {0.48f, 0.39f, 0.22f};
 
     auto& environment = daylight.Add<Environment>();
     environment.Sky = SharedMesh("Sky", ModelSky);
-    environment.Ambient = {.Above = {0.68f, 0.74f, 0.86f}, .Below = {0.74f, 0.7f, 0.67f}};
+    environment.Ambient = {.Above = {0.74f, 0.79f, 0.9f}, .Below = {0.8f, 0.76f, 0.72f}};
     environment.Fog = {.Enabled = true, .Color = kHaze, .Start = 80, .End = 780};
 }
 

@@ -30,10 +30,11 @@ ParticleEmitter& AddPuffs(Object& parent, std::string name, Quat aim, float glow
 }
 
 ParticleEmitter& AddFlames(Object& parent, std::string name) {
-    ParticleEmitter& flames = AddPuffs(parent, std::move(name), kUpwards, 0.8f);
+    ParticleEmitter& flames = AddPuffs(parent, std::move(name), kUpwards, 0.6f);
+    flames.Overrides.SetColor(kEmissionColor, {0.45f, 0.35f, 0.2f});
     flames.ColorOverLife = {{{0, Color::Hex(0xFFF6B0)},
-                             {0.25f, Color::Hex(0xFFC83A)},
-                             {0.55f, Color::Hex(0xFF7420)},
+                             {0.3f, Color::Hex(0xFFC83A)},
+                             {0.6f, Color::Hex(0xFF7420)},
                              {0.8f, Color::Hex(0xC8321C)},
                              {1, palette::kBlack}}};
     return flames;
@@ -132,11 +133,11 @@ ParticleEmitter& AddDust(Object& parent, float size) {
 ParticleEmitter& AddBlast(Object& parent, float size) {
     ParticleEmitter& fireball = AddFlames(parent, "Blast");
     fireball.Spread = 110;
-    fireball.Lifetime = {0.5f, 0.95f};
+    fireball.Lifetime = {0.35f, 1.3f};
     fireball.Speed = Vec2{0.8f, 2.8f} * size;
     fireball.Drag = 5;
     fireball.Acceleration = {0, size, 0};
-    fireball.Size = Vec2{0.25f, 0.5f} * size;
+    fireball.Size = Vec2{0.16f, 0.42f} * size;
 
     Object& root = fireball.Host();
     AddFlash(root, size * 2).Lifetime = {0.12f, 0.2f};
@@ -148,7 +149,7 @@ ParticleEmitter& AddBlast(Object& parent, float size) {
     smoke.Acceleration = {0, size / 2, 0};
     smoke.Lifetime = {1.5f, 2.4f};
     smoke.SizeOverLife = Curve::Polyline({{0, 0}, {0.35f, 1}, {0.7f, 0.8f}, {1, 0}});
-    return AsBurst(fireball, 26);
+    return AsBurst(fireball, 40);
 }
 
 }  // namespace sample::effects

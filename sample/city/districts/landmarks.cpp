@@ -55,10 +55,11 @@ void AddFountainCourt(Site& site) {
     Object& jet = site.AddSectorObject("Fountain", {0, 3.3f, 0});
     ParticleEmitter& spray = effects::AddSplash(jet, 0.7f);
     spray.Loops = true;
-    spray.Rate = 60;
-    spray.Spread = 22;
-    spray.Speed = {4, 5.2f};
-    spray.Lifetime = {1.1f, 1.4f};
+    spray.Rate = 110;
+    spray.SizeOverLife = Curve::Linear(0, 1, 1, 0.6f);
+    spray.Spread = 26;
+    spray.Speed = {4.4f, 5.2f};
+    spray.Lifetime = {1.25f, 1.45f};
 }
 
 /// Bands and discs of coloured paving, which also mark where weapons and supplies lie.

@@ -90,12 +90,18 @@ void PaintRibbon(Canvas bay, int variant) {
 
 /// Half takes the wall's colour, which makes tinted glass.
 void PaintGlass(Canvas bay, int variant) {
-    bay.Fill(Wall(0.95f));
+    bay.Fill(Fixed(kWhite.Shaded(0.8f)));
     for (const int half : {0, 1}) {
-        const float shade = 0.6f + 0.045f * ((variant * 2 + half) * 7 % 5);
-        const Color tint{shade * 0.78f, shade * 0.92f, shade * 1.05f, 0.62f};
-        bay.Fade({2 + 64.0f * half, 28, 60, 98}, tint.Shaded(0.8f), tint)
-            .Fill({2 + 64.0f * half, 2, 60, 23}, Wall(0.6f));
+        const int pane = variant * 2 + half;
+        const float shade = 0.72f + 0.045f * (pane * 7 % 5), left = 2 + 64.0f * half;
+        const Color tint{shade * 0.72f, shade * 0.92f, shade * 1.12f, 0.8f};
+        bay.Fade({left, 28, 60, 98}, tint.Shaded(0.75f), tint).Fill({left, 2, 60, 23}, Color{0.42f, 0.52f, 0.66f, 1});
+        if (pane % 3 != 0) continue;
+        Canvas glass = bay.Within({left, 28, 60, 98});
+        for (float y = 0; y < 98; ++y) {
+            const Color glint = tint.Shaded(0.88f + 0.25f * y / 98);
+            glass.Fill({y * 0.6f - 14, y, 16, 1}, glint).Fill({y * 0.6f + 7, y, 5, 1}, glint);
+        }
     }
 }
 
