@@ -68,9 +68,11 @@ void AddBillboard(Site& site, int poster, float legs) {
     MeshBuilder& mesh = site.Shell;
     mesh.Paint(kGunmetal).BothSides([&] { mesh.Box({4, legs / 2, -0.2f}, {0.3f, legs, 0.3f}); });
     site.Block(kGunmetal, {0, legs - 0.2f, -0.2f}, {2 * kHalf + 0.4f, kHeight + 0.4f, 0.3f}, layers::kComplexStatic);
-    mesh.Paint(kWhite, {.Glow = 0.6f})
-        .Picture({kHalf, legs, 0}, {kHalf, legs + kHeight, 0}, {-kHalf, legs + kHeight, 0}, {-kHalf, legs, 0},
-                 PosterArea(poster));
+    for (const float heading : {0.0f, 180.0f}) {
+        mesh.Push({0, legs, -0.2f}, Quat::Euler(0, heading, 0)).Push({0, 0, -0.2f}).Paint(kWhite, {.Glow = 0.6f});
+        mesh.Picture({-kHalf, 0, 0}, {-kHalf, kHeight, 0}, {kHalf, kHeight, 0}, {kHalf, 0, 0}, PosterArea(poster));
+        mesh.Pop().Pop();
+    }
 }
 
 void AddWaterTank(Site& site) {

@@ -13,7 +13,7 @@ void AddPlanter(Site& site);
 void AddCafeTable(Site& site, Color parasol);
 void AddKiosk(Site& site, int shop);
 void AddFountain(Site& site);
-/// A poster 12 m wide on legs of that height.
+/// A two-sided poster 12 m wide on legs of that height.
 void AddBillboard(Site& site, int poster, float legs);
 void AddWaterTank(Site& site);
 void AddAirVent(Site& site);

@@ -25,7 +25,7 @@ void AddTree(Site& site, Vec3 foot, float size) {
     const Color leaves = random.Chance(kBlossomShare) ? random.Pick(kBlossom) : random.Pick(kFoliage);
     AddTrunk(site, foot, 0.22f * size, 3.8f * size);
     site.Far.Push(foot, {}, Vec3::One() * size).Paint(kBrown).Lathe({}, {{0.3f, 0}, {0, 4}}, 3);
-    site.Far.Paint(leaves, kLeafy).Lathe({}, {{0, 2.6f}, {2.3f, 4.5f}, {0, 6.9f}}, 5).Pop();
+    site.Far.Paint(leaves, kLeafy).Lathe({}, {{0, 3}, {2.3f, 3.9f}, {1.6f, 6.1f}, {0, 6.7f}}, 4).Pop();
     site.Near.Push(foot, Quat::Euler(0, random.Range(0.0f, 360.0f), 0), Vec3::One() * size);
     site.Near.Paint(leaves, kLeafy).Lump({0, 5, 0}, {1.8f, 1.7f, 1.8f}, random.Range(0, 99));
     site.Near.Paint(leaves.Shaded(0.9f), kLeafy).Lump({1.1f, 4.1f, 0.3f}, {1.25f, 1.05f, 1.25f}, random.Range(0, 99));
