@@ -35,10 +35,10 @@ constexpr float kStayTimeout = 0.3f;              ///< seconds
 constexpr float kKlaxonTimeoutMin = 3;            ///< seconds
 constexpr float kKlaxonTimeoutMax = 15;           ///< seconds
 
-constexpr int kLargestStandoff = 6;        ///< cars
-constexpr float kGiveWayChance = 0.25f;    ///< at each slow update
-constexpr float kBackUpTime = 1.5f;        ///< seconds
-constexpr float kBackUpSpeed = 1.5f;       ///< m/s
+constexpr int kLargestStandoff = 6;      ///< cars
+constexpr float kGiveWayChance = 0.25f;  ///< at each slow update
+constexpr float kBackUpTime = 1.5f;      ///< seconds
+constexpr float kBackUpSpeed = 1.5f;     ///< m/s
 
 constexpr float kMinPitch = 0.35f;
 constexpr float kMaxPitch = 1.1f;
@@ -99,7 +99,8 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
             velocity = Vec3::Zero();
         }
     }
-    RootBody->SetVelocity(velocity.value_or((lane_.End - lane_.Start).Normalized() * (cruiseVel / kKmhPerMs)));
+    RootBody->SetVelocity(
+        velocity.value_or((lane_.End - lane_.Start).Normalized() * (cruiseVel / kKmhPerMetreASecond)));
     calculateStartSpeed = false;
 }
 
@@ -185,7 +186,7 @@ TrafficDriver::Course TrafficDriver::FollowLane() {
 float TrafficDriver::CalcCurrentCruiseVel() const {
     if (roadBlocked) return 0;
     const bool isLimited = Distance(RootBody->Host().Position(), toPoint->Point) < kSpeedLimitDistance;
-    return (isLimited ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / kKmhPerMs;
+    return (isLimited ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / kKmhPerMetreASecond;
 }
 
 void TrafficDriver::Throttle(float desiredSpeed) {

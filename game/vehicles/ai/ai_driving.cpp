@@ -30,7 +30,7 @@ void AiWheels::SetSteerAngle(float degrees) const {
 
 float SteeringLeftAt(float speed, const DrivableVehicle& vehicle) {
     constexpr float kNoSteeringAt = 1.2f;
-    return 1 - std::abs(speed) * kKmhPerMs / (vehicle.MaxSpeed * kNoSteeringAt);
+    return 1 - std::abs(speed) * kKmhPerMetreASecond / (vehicle.MaxSpeed * kNoSteeringAt);
 }
 
 void StartEngineSound(engine::SoundSource& source, const DrivableVehicle& vehicle) {

@@ -15,7 +15,6 @@ namespace game {
 class DrivableVehicle;
 class SteeringWheels;
 
-inline constexpr float kKmhPerMs = 3.6f;
 inline constexpr float kStabilizationForce = 1'000'000;
 inline constexpr float kOnBrakeForceMultiplier = 3;
 

@@ -58,7 +58,7 @@ void Autopilot::Init(Tactic newTactic, engine::Body& vehicleBody) {
 void Autopilot::InitChase(engine::Body& vehicleBody) {
     Init(Tactic::Chase, vehicleBody);
     cruiseVel = drivableVehicle->MaxSpeed;
-    vehicleBody.SetVelocity(vehicleBody.Host().Forward() * (std::min(cruiseVel, kSpeedLimit) / kKmhPerMs));
+    vehicleBody.SetVelocity(vehicleBody.Host().Forward() * (std::min(cruiseVel, kSpeedLimit) / kKmhPerMetreASecond));
     m_OnInit.Raise();
 }
 

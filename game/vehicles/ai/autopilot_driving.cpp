@@ -127,7 +127,7 @@ Autopilot::Steering Autopilot::Chase() {
     const engine::Body& quarry = *Quarry();
     const Vec3 position = rootBody->Host().Position();
     const float distance = (quarry.Host().Position() - position).Flat().Length();
-    if (distance < MaxDistanceToDrop && quarry.Velocity().Length() * kKmhPerMs < kMaxTargetVelocityToDrop) {
+    if (distance < MaxDistanceToDrop && quarry.Velocity().Length() * kKmhPerMetreASecond < kMaxTargetVelocityToDrop) {
         return PullUpBeside(quarry);
     }
 
@@ -172,13 +172,13 @@ Autopilot::Steering Autopilot::ProceedSensors(float steer, float shouldBeSpeed) 
     } else if (Senses(Sensor::Right) && !Senses(Sensor::LeftBlocking)) {
         steer -= kSwerve;
     }
-    const float present = speed * kKmhPerMs;
+    const float present = speed * kKmhPerMetreASecond;
     const float wanted = Senses(Sensor::Front) ? present * kObstacleSlowdown : shouldBeSpeed;
     return {std::clamp((wanted - present) / kSpeedAccuracy, -1.0f, 1.0f), std::clamp(steer, -1.0f, 1.0f)};
 }
 
 void Autopilot::DetectStack() {
-    if (isStacked || rootBody->Velocity().Length() * kKmhPerMs >= kStackVelocity) return;
+    if (isStacked || rootBody->Velocity().Length() * kKmhPerMetreASecond >= kStackVelocity) return;
     stackTimer += Time::Delta();
     isStacked = stackTimer > kStackTimeToAction;
 }
