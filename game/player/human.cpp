@@ -24,7 +24,6 @@ constexpr int kWakeUpersInStock = 2;
 /// A player with no more health than this finds a health pack rather than ammunition.
 constexpr float kNeedyHealth = 50;
 constexpr float kAlarmShoutRange = 20;
-constexpr float kMaxPlayerHealthForHealthPack = 50;
 
 constexpr float kMinSpeedToFall = 22;  // m/s
 constexpr float kSpeedCheckGrace = 2;  // seconds after being enabled

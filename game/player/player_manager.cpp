@@ -55,6 +55,10 @@ void PlayerManager::SetDefualtPlayer() {
     DefaultActionController = CurrentActionController;
 
     defaultRagdollInstance = PlayerRagdoll();
+    DefaultRagdollStuffHelper = defaultRagdollInstance->Find<StuffHelper>();
+    if (DefaultRagdollStuffHelper && DefaultStuffHelper) {
+        DefaultRagdollStuffHelper->DefaultClotheses = DefaultStuffHelper->DefaultClotheses;
+    }
 
     defaultHelper->Initializer->Initialaize();
     defaulCameraMode = CameraManager::Instance()->ActivateModeOnStart;

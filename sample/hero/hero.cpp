@@ -18,6 +18,7 @@
 #include "sample/characters/hero_locomotion.h"
 #include "sample/characters/ragdoll.h"
 #include "sample/city/places.h"
+#include "sample/hero/hero_ui.h"
 #include "sample/hero/upgrades.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
@@ -104,6 +105,7 @@ void BuildHero(Object& hero, const Look& look) {
 Object& AddHero() {
     Object& hero = Object::Create("Player");
     BuildHero(hero, HeroLook());
+    LinkControls(hero);
     hero.SetPose(places::kStart.Position, places::kStart.Rotation());
     return hero;
 }

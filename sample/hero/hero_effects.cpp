@@ -28,7 +28,7 @@ Mesh& SpeedLineMesh() {
     return SharedMesh("SpeedLine", [](MeshBuilder& mesh) {
         const Color bright = Color::White().WithAlpha(0.5f);
         const Color clear = Color::White().WithAlpha(0);
-        mesh.Blend({Vec3{0, 0, 0}, Vec3{-0.03f, 4, 0}, Vec3{0.03f, 4, 0}}, {clear, bright, bright});
+        mesh.Blend({Vec3{0, 0, 0}, Vec3{-0.05f, 4, 0}, Vec3{0.05f, 4, 0}}, {clear, bright, bright});
     });
 }
 
@@ -65,7 +65,7 @@ void AddSpeedLines(Object& host) {
     RandomStream random(1);
     for (int i = 0; i < kSpeedLineCount; ++i) {
         const Quat roll = Quat::Euler(0, 0, (i + random.Value()) * 360 / kSpeedLineCount);
-        Object& line = effect.m_RootLines->CreateChild("Line", roll * Vec3{0, random.Range(2.6f, 3.6f), 0}, roll);
+        Object& line = effect.m_RootLines->CreateChild("Line", roll * Vec3{0, random.Range(1.8f, 2.8f), 0}, roll);
         line.SetLayer(layers::kUi);
         AddModel(line, SpeedLineMesh(), materials::Veil()).Shadow = ShadowCasting::None;
         effect.lines.push_back(line);

@@ -2,11 +2,37 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/shell/menu_panel_manager.h"
+#include "game/economy/items/game_item.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/player_manager.h"
+#include "game/ui/hud/player_equipment_item_display.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/controls/control_panels.h"
+#include "sample/controls/keys.h"
+#include "sample/hero/hero.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 
 namespace sample {
+namespace {
+
+void AddQuickUseButton(std::string name, GameItem& item, Icon icon, Color color, float right, Key key) {
+    Object& disc = ui::AddHudDisc(ui::Sheet(ui::HudSheet::Displays), std::move(name),
+                                  ui::Pinned(ui::kTopRight, {-right, -160}, {84, 84}), icon, color);
+    auto& display = disc.Add<PlayerEquipmentItemDisplay>();
+    display.gameItem = item;
+    display.amountText = ui::AddLabel(disc, "Count", ui::Centred(ui::kTopRight, {-14, -16}, {60, 36}), "",
+                                      {.Size = 32, .Tint = ui::kAccent, .Shadow = true});
+    ui::MakeButton(disc).Clicked.Connect(display, &PlayerEquipmentItemDisplay::UseEquipmentItem);
+    BindKey(key, disc, EnumName(key));
+}
+
+void TradePlacesOnClick(Button& clicked, Button& other) {
+    clicked.Clicked.Connect(clicked.Host(), &Object::SetActive, false);
+    clicked.Clicked.Connect(other.Host(), &Object::SetActive, true);
+}
+
+}  // namespace
 
 void AddCrosshair(TargetManager& aiming) {
     // On the character's panel, so that it goes while driving.
@@ -16,6 +42,32 @@ void AddCrosshair(TargetManager& aiming) {
     aiming.CrosshairStart = ui::AddWidget(panel, "CrosshairStart", middle);
     aiming.CrosshairImage =
         ui::AddImage(panel, "Crosshair", middle, ui::SpriteOf(Icon::Crosshair), aiming.CrosshairColor);
+}
+
+void LinkControls(Object& hero) {
+    const Object& panel = ControlPanelOf(ControlsType::Character);
+    auto& locomotion = hero.Get<AnimationController>();
+    locomotion.SprintButton = panel.FindChild("OnGroundControls/Sprint");
+    locomotion.ShootRopeButtons = {panel.FindChild("OnGroundControls/Rope")};
+    locomotion.FlyInputs = {panel.FindChild("OnGroundControls/Fly"), panel.FindChild("FlightControls/Fly")};
+}
+
+void AddQuickUseButtons() {
+    AddQuickUseButton("UseHealthKit", HealthKitItem(), Icon::Plus, ui::kHealth, 400, Key::H);
+    AddQuickUseButton("UseBodyArmor", BodyArmorItem(), Icon::Shield, ui::kArmor, 300, Key::B);
+}
+
+void AddHeroSwitch(Object& page) {
+    auto& players = *FindInScenes<PlayerManager>();
+    const ui::Area area = ui::Pinned(ui::kTopRight, {-70, -44}, {488, 96});
+    Button& change = ui::AddButton(page, "SecondHero", area, Icon::Reload, "SWITCH HERO");
+    Button& changeBack = ui::AddButton(page, "FirstHero", area, Icon::Reload, "SWITCH BACK");
+    changeBack.Host().SetActive(false);
+
+    change.Clicked.Connect(players, &PlayerManager::SwitchPlayer, SecondHeroTemplate());
+    changeBack.Clicked.Connect(players, &PlayerManager::ResetPlayer);
+    TradePlacesOnClick(change, changeBack);
+    TradePlacesOnClick(changeBack, change);
 }
 
 PlayerDieManager::UILinks AddDeathScreen(Object& host) {

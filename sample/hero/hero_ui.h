@@ -8,6 +8,15 @@ namespace sample {
 
 void AddCrosshair(TargetManager& aiming);
 
+/// Hands the hero the controls that it hides while they cannot be used.
+void LinkControls(Object& hero);
+
+/// The buttons that use a health kit or a piece of body armour, each with its count.
+void AddQuickUseButtons();
+
+/// A button that changes to the second hero, and in its place one that changes back.
+void AddHeroSwitch(Object& page);
+
 /// The black page of the death sequence, and the switch between it and the HUD, which goes on `host`.
 PlayerDieManager::UILinks AddDeathScreen(Object& host);
 

@@ -8,6 +8,7 @@
 #include "sample/city/city.h"
 #include "sample/controls/control_panels.h"
 #include "sample/hero/hero.h"
+#include "sample/hero/hero_ui.h"
 #include "sample/hero/player_managers.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
@@ -57,6 +58,7 @@ void BuildGameScene() {
     AddRadio(world);
 
     ui::AddHudDisplays();
+    AddQuickUseButtons();
     ui::AddGameMenu();
 
     FinishCity(city);

@@ -1,12 +1,14 @@
 #include "sample/ui/pages.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/toggle.h"
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/core/shell/back_button.h"
 #include "game/core/shell/menu_panel_manager.h"
+#include "game/player/aiming/target_manager.h"
 #include "game/ui/localization/language_view.h"
 #include "game/ui/menus/sound_controls.h"
 #include "game/ui/menus/universal_yes_no_panel.h"
@@ -48,6 +50,11 @@ Object& AddSettingsRow(Object& card, int index, const std::string& name) {
 
 Area ControlArea() {
     return Pinned(kRight, {}, {kControlWidth, kRowHeight});
+}
+
+void AddAutoAim(Object& row, TargetManager& aiming) {
+    aiming.AutoAimToggle = AddToggle(row, "Toggle", Pinned(kRight, {}, {kRowHeight, kRowHeight}), Icon::Crosshair);
+    aiming.AutoAimToggle->Changed.Connect(aiming, &TargetManager::ChangeAutoAim);
 }
 
 void AddVolume(Object& row, Icon icon, SoundManager::SoundType type, LocalSoundManager& volumes,
@@ -127,7 +134,8 @@ Animator& Animate(Object& object, AnimationClip& clip, AnimatorClock clock) {
 
 void AddSettingsCard(Object& page) {
     using SoundType = SoundManager::SoundType;
-    Object& card = AddCard(page, {1120, 680}, "SETTINGS", Icon::Settings);
+    const Ref<TargetManager> aiming = FindInScenes<TargetManager>();
+    Object& card = AddCard(page, {1120, aiming ? 680 + kRowPitch : 680}, "SETTINGS", Icon::Settings);
     auto& volumes = card.Add<LocalSoundManager>();
     AddLanguage(AddSettingsRow(card, 0, "Language"));
     AddVolume(AddSettingsRow(card, 1, "Music"), Icon::Music, SoundType::Music, volumes,
@@ -135,6 +143,7 @@ void AddSettingsCard(Object& page) {
     AddVolume(AddSettingsRow(card, 2, "Sound"), Icon::Sound, SoundType::Sound, volumes,
               &LocalSoundManager::SetSoundVolume);
     AddSensitivity(AddSettingsRow(card, 3, "Sensitivity"));
+    if (aiming) AddAutoAim(AddSettingsRow(card, 4, "Auto-aim"), *aiming);
 }
 
 void AddYesNoDialog(Object& canvas) {

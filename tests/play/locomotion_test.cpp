@@ -190,7 +190,7 @@ TEST_F(Locomotion, FliesFasterWithSprintIsHurtTooHighAndGlidesDown) {
     const float groundView = The<CameraManager>().RigCamera->FieldOfView();
     Press(Key::V);
     Wait(0.3f);
-    EXPECT_TRUE(IsShown("FlightControls/Fly"));
+    EXPECT_TRUE(IsShown("FlightControls/Sprint"));
     EXPECT_FALSE(IsShown("OnGroundControls/Jump"));
     LookUp(35);
     KeyDown(Key::W);

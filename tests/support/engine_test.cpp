@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/error.h"
+#include "engine/storage/preferences.h"
 
 namespace test {
 
@@ -29,6 +30,7 @@ void EngineTest::Restart(bool editMode) {
                                          .ContentFolder = content_.Path(),
                                          .DataFolder = data_.Path(),
                                          .StartDate = engine::DateTime::From({2025, 6, 1, 12})});
+    engine::Preferences::Open(data_.Path());
 }
 
 void EngineTest::RunFrames(int count) {

@@ -73,7 +73,7 @@ void BodyArmorManager::ResurrectBodyArmor() {
 
 void BodyArmorManager::ResurrectHealth() {
     Player& player = *PlayerManager::Instance()->Player;
-    if (player.Health.Current < player.Health.Max) UseHealthKit(player);
+    if (!player.Dead && player.Health.Current < player.Health.Max) UseHealthKit(player);
 }
 
 bool BodyArmorManager::Refill() {

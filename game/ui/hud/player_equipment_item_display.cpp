@@ -18,7 +18,8 @@ ENGINE_TYPE(PlayerEquipmentItemDisplay);
 void PlayerEquipmentItemDisplay::Describe(Description<PlayerEquipmentItemDisplay>& type) {
     type.Field("gameItem", &PlayerEquipmentItemDisplay::gameItem)
         .Field("amountText", &PlayerEquipmentItemDisplay::amountText)
-        .Method("UpdateValue", &PlayerEquipmentItemDisplay::UpdateValue);
+        .Method("UpdateValue", &PlayerEquipmentItemDisplay::UpdateValue)
+        .Method("UseEquipmentItem", &PlayerEquipmentItemDisplay::UseEquipmentItem);
 }
 
 void PlayerEquipmentItemDisplay::CallEvent(const GameItem& item, int amount) {
@@ -34,6 +35,11 @@ void PlayerEquipmentItemDisplay::UpdateValue() {
     if (std::exchange(initialized, true) && owned > 0 && gameItem.As<GameItemBodyArmor>()) {
         BodyArmorManager::Instance()->EnableSlider(true);
     }
+}
+
+void PlayerEquipmentItemDisplay::UseEquipmentItem() {
+    if (gameItem.As<GameItemBodyArmor>()) BodyArmorManager::Instance()->ResurrectBodyArmor();
+    if (gameItem.As<GameItemHealth>()) BodyArmorManager::Instance()->ResurrectHealth();
 }
 
 void PlayerEquipmentItemDisplay::OnDisable() {

@@ -10,7 +10,7 @@ namespace game {
 
 class GameItem;
 
-/// Shows how many of a stock item, such as a health kit, the player owns.
+/// The HUD's quick-use button for health kits or body armour, which shows how many the player owns.
 class PlayerEquipmentItemDisplay : public Component {
 public:
     Ref<GameItem> gameItem;
@@ -20,6 +20,8 @@ public:
     static void CallEvent(const GameItem& item, int amount);
 
     void UpdateValue();
+    /// Uses one, if that would help.
+    void UseEquipmentItem();
 
     static void Describe(Description<PlayerEquipmentItemDisplay>& type);
 

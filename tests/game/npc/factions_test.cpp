@@ -1,4 +1,3 @@
-#include "engine/storage/preferences.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/factions/relation_manager.h"
@@ -25,7 +24,6 @@ protected:
     }
 
     void BuildScene() {
-        engine::Preferences::Open(data_.Path());
         Make<PoolManager>();
         Make<RemoteConfigControl>().SetEnabled(false);
         TutorialManager::instance = MakeIdle<TutorialManager>();

@@ -25,7 +25,6 @@ protected:
     /// Starts the services and lets the ads load.
     void Boot(AdOutcome outcome = AdOutcome::Ready) {
         Restart();
-        Preferences::Open(data_.Path());
         ServiceSettings::Current().Ads.Outcome = outcome;
         Make<Manager>().Host().Add<RemoteConfigControl>();
         Make<TrackerController>();
