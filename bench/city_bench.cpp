@@ -1,0 +1,198 @@
+// The whole game without drawing, at the highest density: a gunfight, then a lap of the city with the police behind.
+
+#include <fstream>
+#include <numeric>
+
+#include <malloc.h>
+
+#include "bench/figures.h"
+#include "engine/app/app.h"
+#include "engine/input/input_feed.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/remote_config_control.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/world/sectors/stash_manager.h"
+#include "sample/city/places.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using namespace game;
+using sample::street_plan::JunctionCentre;
+
+constexpr float kHighestDensity = 35;
+constexpr float kCruisingSpeed = 60;  ///< km/h
+constexpr float kCornerSpeed = 30;
+
+/// From the parked cars at the start, round the east of the city and back.
+constexpr Vec3 kRoute[] = {JunctionCentre(4, 0), JunctionCentre(4, 5), JunctionCentre(7, 5), JunctionCentre(7, 1),
+                           JunctionCentre(4, 1)};
+/// No sector west of this comes on along the route.
+constexpr float kUnvisitedWestOf = -300;
+
+class CityRun {
+public:
+    std::vector<double> FrameSeconds;
+    double LoadSeconds = 0;
+
+    explicit CityRun(int sceneryFactor) : app_(Options()) {
+        LoadSeconds = SecondsOf([&] { app_.LoadFirstScene(); });
+        MultiplyScenery(sceneryFactor);
+        LoadSeconds += SecondsOf([&] { app_.RunFrame(); });
+
+        RemoteConfigControl::Instance()->fullads_enable = 0;
+        TrafficManager::Instance()->ChangeTrafficDensity(kHighestDensity);
+        Hero().Immortal = true;
+        Play(30);
+        FrameSeconds.clear();
+
+        Fight();
+        GetIntoACar();
+        for (size_t leg = 1; leg < std::size(kRoute); ++leg) Drive(kRoute[leg - 1], kRoute[leg]);
+        if (mostPolice_ == 0) throw Error("the police never came");
+    }
+
+    double MeanMilliseconds() const {
+        return 1000 * std::reduce(FrameSeconds.begin(), FrameSeconds.end()) / Count(FrameSeconds);
+    }
+
+private:
+    static AppOptions Options() {
+        const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
+        AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
+        options.DataFolder.clear();
+        return options;
+    }
+
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+    static Player& Hero() { return *Interactions().Player(); }
+
+    /// Copies scenery into sectors that stay off, until there is `factor` times as much.
+    static void MultiplyScenery(int factor) {
+        auto& managed = StashManager::Instance()->ObjectsToManage;
+        std::vector<Ref<Object>> scenery = managed;
+        std::erase_if(scenery,
+                      [](const Ref<Object>& object) { return !object->IsUnder(*StashManager::Instance()->RootCity); });
+        RandomStream random;
+        for (int copy = 1; copy < factor; ++copy) {
+            for (const Ref<Object>& object : scenery) {
+                const Vec3 place = object->Position().WithX(kUnvisitedWestOf - random.Range(1.0f, 190.0f));
+                managed.emplace_back(object->Clone(place, object->Rotation()));
+            }
+        }
+    }
+
+    void RunFrame() {
+        FrameSeconds.push_back(SecondsOf([&] { app_.RunFrame(); }));
+        mostPolice_ = std::max(mostPolice_, TrafficManager::Instance()->CopsVehicleCount());
+    }
+
+    void Play(float seconds) {
+        for (int left = RoundToInt(seconds / Runtime::kFrameSeconds); left > 0; --left) RunFrame();
+    }
+
+    void Hold(Key key, float seconds) {
+        InputFeed::SetKey(key, true);
+        Play(seconds);
+        InputFeed::SetKey(key, false);
+    }
+
+    void Fight() {
+        WeaponController& hands = *Hero().WeaponController();
+        for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+            if (item.As<GameItemWeapon>()) ShopManager::Instance()->Give(*item, false);
+        }
+        hands.ChooseSlot(hands.WeaponSet.FirstSlotOfType(WeaponSlotTypes::Heavy));
+
+        const sample::Spot& yard = sample::places::kGangCorner;
+        Interactions().TeleportPlayerToPosition(yard.Position, yard.Rotation());
+        Play(5);
+        InputFeed::SetKey(Key::Right, true);
+        Hold(Key::F, 15);
+        InputFeed::SetKey(Key::Right, false);
+    }
+
+    void GetIntoACar() {
+        const sample::Spot kerb = sample::places::KerbsideParking(0);
+        Interactions().TeleportPlayerToPosition(kerb.Position + Vec3{2.2f, sample::places::kPavement, -1});
+        Play(5);
+        Hold(Key::E, 0.1f);
+        Play(8);
+        if (!Interactions().inVehicle) throw Error("the hero did not get into the car");
+        Interactions().LastDrivableVehicle->GetVehicleStatus()->Immortal = true;
+    }
+
+    /// Steers along the street's centre line. Where traffic blocks it, the car is lifted past.
+    void Drive(Vec3 from, Vec3 to) {
+        constexpr float kLookAhead = 12, kBrakingDistance = 35, kDeadAngle = 3, kStuckSpeed = 5, kPatience = 1.5f;
+        DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        const Vec3 heading = (to - from).Normalized();
+        FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -1000);
+
+        for (float stuckFor = 0, left = kInfinity; left > kLookAhead; RunFrame()) {
+            left = Dot(to - car.Host().Position(), heading);
+            const Vec3 aim = to - heading * (left - kLookAhead);
+            const float turn =
+                SignedAngle(car.Host().Forward().Flat(), (aim - car.Host().Position()).Flat(), Vec3::Up());
+            const float wantedSpeed = left < kBrakingDistance ? kCornerSpeed : kCruisingSpeed;
+            InputFeed::SetKey(Key::D, turn > kDeadAngle);
+            InputFeed::SetKey(Key::A, turn < -kDeadAngle);
+            InputFeed::SetKey(Key::W, car.Speed() < wantedSpeed);
+            InputFeed::SetKey(Key::S, car.Speed() > wantedSpeed + kStuckSpeed);
+
+            stuckFor = car.Speed() < kStuckSpeed ? stuckFor + Runtime::kFrameSeconds : 0;
+            if (stuckFor > kPatience) {
+                car.Host().SetPose(aim + Vec3::Up(), Quat::LookRotation(heading));
+                stuckFor = 0;
+            }
+        }
+    }
+
+    App app_;
+    int mostPolice_ = 0;
+};
+
+/// Starts the kernel's count of the process's peak memory anew.
+void ForgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+Figures MeasureCity() {
+    ForgetPeakMemory();
+    Figures figures;
+    {
+        CityRun plain(1);
+        figures["peak_rss_mb"] = PeakMegabytes();
+        figures["city_load_s"] = plain.LoadSeconds;
+        figures["city_frame_ms"] = plain.MeanMilliseconds();
+        std::ranges::sort(plain.FrameSeconds);
+        figures["city_frame_p99_ms"] = 1000 * plain.FrameSeconds[plain.FrameSeconds.size() * 99 / 100];
+    }
+    figures["scenery_x4_ratio"] = CityRun(4).MeanMilliseconds() / figures["city_frame_ms"];
+    return figures;
+}
+
+const Measurement kCity({"city_frame_ms", "city_frame_p99_ms", "scenery_x4_ratio", "city_load_s", "peak_rss_mb"},
+                        MeasureCity);
+
+}  // namespace
+}  // namespace bench
