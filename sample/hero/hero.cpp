@@ -7,6 +7,7 @@
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/hand_ik.h"
 #include "game/player/effects/on_level_up_effect_enabler.h"
+#include "game/player/effects/vfx_triggerable_on_fly.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/models/player_initializer.h"
 #include "game/player/player.h"
@@ -74,6 +75,19 @@ void AddLevelUpEffect(Object& hero) {
     hero.Add<OnLevelUpEffectEnabler>().Effect = effect;
 }
 
+/// Glints that stay behind in flight.
+void AddFlightTrail(Object& hero) {
+    ParticleEmitter& glints = effects::AddSparks(hero.CreateChild("FlightTrail", {0, 1.1f, 0}), 0.6f);
+    glints.PlaysOnEnable = false;
+    glints.Loops = true;
+    glints.Burst = 0;
+    glints.Rate = 40;
+    glints.Radius = 0.7f;
+    glints.Speed = {0, 0.3f};
+    glints.Acceleration = {};
+    hero.Add<VFXTriggerableOnFly>().ParticleSystems = {glints};
+}
+
 void DescribeModel(Object& hero) {
     auto& model = hero.Add<PlayerSetuperHelper>();
     model.PlayerScript = hero.Get<Player>();
@@ -105,6 +119,7 @@ void BuildHero(Object& hero, const Look& look) {
 Object& AddHero() {
     Object& hero = Object::Create("Player");
     BuildHero(hero, HeroLook());
+    AddFlightTrail(hero);
     LinkControls(hero);
     hero.SetPose(places::kStart.Position, places::kStart.Rotation());
     return hero;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "game/core/globals/game_manager.h"
+#include "game/core/session/database.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/death/player_die_manager.h"
@@ -67,6 +68,7 @@ void AddPlayerCounters() {
 
 void AddProgressManagers(Object& managers) {
     managers.Add<GameManager>();
+    managers.Add<Database>();
     managers.CreateChild("LevelManager").Add<LevelManager>();
     managers.CreateChild("GameEventManager").Add<GameEventManager>();
     managers.CreateChild("JobManager").Add<JobManager>();

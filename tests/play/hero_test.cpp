@@ -182,6 +182,26 @@ TEST_F(HeroLife, TheSecondModelPlaysDiesAndHandsBack) {
     EXPECT_EQ(Hero().stats.stamina.Current, stamina - Hero().StaminaPerJump) << "set up twice, it still pays once";
 }
 
+TEST_F(HeroLife, ItChangesModelAndDiesAtTheWheelWithAdsOn) {
+    Start({.Ads = true});
+    const auto getIn = [this] {
+        const sample::Spot car = places::KerbsideParking(0);
+        StandAt({car.Position + Vec3{2.2f, 0.2f, 0}, 270});
+        ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }));
+        Press(Key::E);
+        ASSERT_TRUE(WaitUntil([] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 25));
+        Wait(4);
+    };
+    getIn();
+    TapWhilePaused("SecondHero");
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+    ExpectTheStickToWork();
+
+    getIn();
+    Hero().Die();
+    ExpectDeathAndReturn();
+}
+
 TEST_F(HeroLife, AfterATripToTheMenuItStillFallsFliesDiesAndKeepsAutoAim) {
     Press(Key::Escape);
     Tap("PausePage/Settings");

@@ -97,7 +97,8 @@ TEST_F(ProgressTest, SpentPointsPickAStatsValueWithinItsTable) {
 }
 
 TEST_F(ProgressTest, ANewGameForgetsProgressAndKeepsSettingsAndGems) {
-    const std::vector<std::string> forgotten{"Stamina", "Glock", "QwestStatus", "SkipTraining"};
+    const std::vector<std::string> forgotten{"Stamina",      "Glock",   "QwestStatus",
+                                             "SkipTraining", "Loadout", "MainVehicle"};
     const std::vector<std::string> kept{"MusicVolume", "AutoAim", "BodyArmor"};
     const std::vector<std::string> emptied{"BoughtItemsKeys", "GemsBoughtItemsKeys", "PlayerRelationsFactions"};
     for (const auto& key : forgotten) BaseProfile::StoreValue(1, key);
