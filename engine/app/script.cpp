@@ -82,12 +82,9 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"wait", "SECONDS", Wait},
-    {"key", "NAME down|up", PressKey},
-    {"tap", "WIDGET/PATH", Tap},
-    {"touch", "FINGER X Y, or FINGER up, with a finger from 0 to 8", TouchScreen},
-    {"screenshot", "FILE", Screenshot},
-    {"print", "NAME", Print},
+    {"wait", "SECONDS", Wait},          {"key", "NAME down|up", PressKey},
+    {"tap", "WIDGET/PATH", Tap},        {"touch", "FINGER X Y, or FINGER up, with a finger from 0 to 8", TouchScreen},
+    {"screenshot", "FILE", Screenshot}, {"print", "NAME", Print},
 };
 
 Command ParseLine(std::string_view line) {

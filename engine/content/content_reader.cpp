@@ -120,7 +120,8 @@ void ContentReader::MakeRoots(ContentKind kind) {
 
 void ContentReader::MakeObject(const Json& node, Object* parent, const std::string& parentPlace) {
     const auto name = node.find("Name");
-    const std::string place = parentPlace + "/" + (name != node.end() && name->is_string() ? name->get<std::string>() : "?");
+    const std::string place =
+        parentPlace + "/" + (name != node.end() && name->is_string() ? name->get<std::string>() : "?");
     json_.SetPlace(place);
     CheckMarks(node, {"$key", "$components", "$children"});
 

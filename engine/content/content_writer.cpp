@@ -52,7 +52,8 @@ public:
     std::string Document(const std::function<void(JsonWriter&)>& write) {
         const auto writeReference = [this](JsonWriter& json, Tracked& target) { WriteReference(json, target); };
         return JsonWriter::Document({.Indents = true, .WritesTuplesAsLists = true, .WriteReference = writeReference},
-                                    write) + "\n";
+                                    write) +
+               "\n";
     }
 
     void WriteObject(JsonWriter& json, const Object& object) {

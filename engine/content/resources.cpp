@@ -111,7 +111,8 @@ void Catalogue::CheckPath(std::string_view path) {
         return name.empty() || name == "." || name == ".." || name.find_first_of("\\#") != name.npos ||
                std::ranges::any_of(name, IsControl);
     };
-    if (std::ranges::any_of(Split(path, '/'), isUnsafe)) throw Error("\"{}\" is no path inside the content folder", path);
+    if (std::ranges::any_of(Split(path, '/'), isUnsafe))
+        throw Error("\"{}\" is no path inside the content folder", path);
 }
 
 std::string Catalogue::FileOf(std::string_view path, std::string_view extension) {

@@ -15,7 +15,7 @@ class NavAgent : public Component {
 public:
     float Speed = 3.5f;          ///< m/s
     float StoppingDistance = 0;  ///< metres short of the destination
-    float Radius = 0.5f;  ///< metres; it chooses between meshes that cover the same ground
+    float Radius = 0.5f;         ///< metres; it chooses between meshes that cover the same ground
     /// Whether it also moves and turns its object along the way.
     bool MovesItself = false;
     float Acceleration = 8;    ///< m/s², when it moves itself

@@ -80,7 +80,8 @@ void Copier::Copy(const Shape& shape, const void* from, void* to) {
                    [&](const MapShape& map) {
                        map.Clear(to);
                        map.ForEach(from, [&](const void* key, const void* value) {
-                           Copy(map.Value(), value, map.Insert(to, [&](void* newKey) { Copy(map.Key(), key, newKey); }));
+                           Copy(map.Value(), value,
+                                map.Insert(to, [&](void* newKey) { Copy(map.Key(), key, newKey); }));
                        });
                    },
                    [&](const OptionalShape& optional) {

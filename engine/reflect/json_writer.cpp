@@ -23,7 +23,8 @@ std::optional<std::string> KeyText(const Shape& shape, const void* key) {
 /// Whether the map can be a JSON object. Keys that start with "$" would be taken for marks.
 bool HasTextKeys(const MapShape& map, const void* value) {
     bool fits = map.Key().As<TextShape>() || map.Key().As<EnumShape>();
-    map.ForEach(value, [&](const void* key, const void*) { fits = fits && !KeyText(map.Key(), key)->starts_with('$'); });
+    map.ForEach(value,
+                [&](const void* key, const void*) { fits = fits && !KeyText(map.Key(), key)->starts_with('$'); });
     return fits;
 }
 
@@ -35,24 +36,27 @@ bool IsScalar(const Shape& shape) {
 
 std::string MarkOf(const Shape& shape) {
     using Name = std::string;
-    return std::visit(
-        Overloaded{
-            [](BoolShape) -> Name { return "System.Boolean"; },
-            [](const IntegerShape& integer) -> Name { return integer.Max > INT32_MAX ? "System.Int64" : "System.Int32"; },
-            [](FloatShape) -> Name { return "System.Single"; },
-            [](DoubleShape) -> Name { return "System.Double"; },
-            [](TextShape) -> Name { return "System.String"; },
-            [](DateShape) -> Name { return "System.DateTime"; },
-            [](BitListShape) -> Name { return "System.Boolean[]"; },
-            [](const EnumShape& choice) { return choice.Info().Name(); },
-            [](const ListShape& list) { return MarkOf(list.Element()) + "[]"; },
-            [](const MapShape& map) { return fmt::format("engine.Map[{},{}]", MarkOf(map.Key()), MarkOf(map.Value())); },
-            [](const OptionalShape& optional) { return MarkOf(optional.Value()); },
-            [](const RecordShape& record) { return record.Type().Name(); },
-            [](const PointerShape& pointer) { return pointer.Declared().Name(); },
-            [](const RefShape&) -> Name { return "engine.Ref"; },
-        },
-        shape.Form);
+    return std::visit(Overloaded{
+                          [](BoolShape) -> Name { return "System.Boolean"; },
+                          [](const IntegerShape& integer) -> Name {
+                              return integer.Max > INT32_MAX ? "System.Int64" : "System.Int32";
+                          },
+                          [](FloatShape) -> Name { return "System.Single"; },
+                          [](DoubleShape) -> Name { return "System.Double"; },
+                          [](TextShape) -> Name { return "System.String"; },
+                          [](DateShape) -> Name { return "System.DateTime"; },
+                          [](BitListShape) -> Name { return "System.Boolean[]"; },
+                          [](const EnumShape& choice) { return choice.Info().Name(); },
+                          [](const ListShape& list) { return MarkOf(list.Element()) + "[]"; },
+                          [](const MapShape& map) {
+                              return fmt::format("engine.Map[{},{}]", MarkOf(map.Key()), MarkOf(map.Value()));
+                          },
+                          [](const OptionalShape& optional) { return MarkOf(optional.Value()); },
+                          [](const RecordShape& record) { return record.Type().Name(); },
+                          [](const PointerShape& pointer) { return pointer.Declared().Name(); },
+                          [](const RefShape&) -> Name { return "engine.Ref"; },
+                      },
+                      shape.Form);
 }
 
 std::string WriteJson(const Shape& shape, const void* value, JsonForm form) {

@@ -47,8 +47,8 @@ void DelayedCalls::Cancel(const Tracked& owner, std::optional<MethodKey> method)
 }
 
 bool DelayedCalls::IsPending(const Tracked& owner, MethodKey method) {
-    return std::ranges::any_of(*entries,
-                               [&](const Entry& entry) { return entry.Canceller == owner && entry.Call.Calls(method); });
+    return std::ranges::any_of(
+        *entries, [&](const Entry& entry) { return entry.Canceller == owner && entry.Call.Calls(method); });
 }
 
 void CallLater(float seconds, Clock clock, Action action) {

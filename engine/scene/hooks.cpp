@@ -5,7 +5,8 @@
 namespace engine {
 
 bool Hooks::IsWanted(const Object& object, Hook hook) {
-    return std::ranges::any_of(object.OwnedComponents(), [hook](const auto& component) { return component->Wants(hook); });
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [hook](const auto& component) { return component->Wants(hook); });
 }
 
 template <class Function>

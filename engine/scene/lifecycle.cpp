@@ -37,7 +37,8 @@ const FrameTask kDestruction(Phase::Destruction, Lifecycle::RunDestruction);
 
 template <class T>
 std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& owners, const T& wanted) {
-    const auto found = std::find_if(owners.rbegin(), owners.rend(), [&](auto& owner) { return owner.get() == &wanted; });
+    const auto found =
+        std::find_if(owners.rbegin(), owners.rend(), [&](auto& owner) { return owner.get() == &wanted; });
     std::unique_ptr<T> taken = std::move(*found);
     owners.erase(std::next(found).base());
     return taken;

@@ -26,13 +26,15 @@ void ModelCityMap(MeshBuilder& mesh) {
     constexpr float kStreetShare = 0.25f;
     const auto edge = [](int cell) { return cell < 0 ? -1 : cell / 2 + (cell % 2) * kStreetShare; };
     const auto corner = [&](int column, int row) {
-        const Vec2 share{InverseLerp(edge(0), edge(kCells), edge(column)), InverseLerp(edge(-1), edge(kCells), edge(row))};
+        const Vec2 share{InverseLerp(edge(0), edge(kCells), edge(column)),
+                         InverseLerp(edge(-1), edge(kCells), edge(row))};
         return Vec3::FromXY(Scale(share - Vec2::One() / 2, kBoardSize.XY()));
     };
     for (int row = -1; row < kCells; ++row) {
         for (int column = 0; column < kCells; ++column) {
             mesh.Paint(MapColor(column, row));
-            mesh.Face({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
+            mesh.Face(
+                {corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
         }
     }
 }
@@ -41,7 +43,9 @@ void ModelMapBoard(MeshBuilder& mesh) {
     const Vec3 top = kBoardCentre + kBoardSize.WithZ(0) / 2;
     const Vec3 bottom = top.WithY(top.y - kBoardSize.y);
     mesh.Paint(palette::kNavy).BothSides([&] {
-        mesh.Beam(top.WithY(0), top, kBoardSize.z).Beam(top.WithX(0), top, kBoardSize.z).Beam(bottom.WithX(0), bottom, kBoardSize.z);
+        mesh.Beam(top.WithY(0), top, kBoardSize.z)
+            .Beam(top.WithX(0), top, kBoardSize.z)
+            .Beam(bottom.WithX(0), bottom, kBoardSize.z);
     });
     for (const float turn : {0.0f, 180.0f}) {
         ModelCityMap(mesh.Push(kBoardCentre, Quat::Euler(0, turn, 0)));
@@ -57,7 +61,8 @@ void AddMapBoard(Object& root) {
     collider.SetCenter(kBoardCentre);
     collider.SetSize(kBoardSize);
     // Fading changes the material, so the board has one of its own.
-    AddModel(board, SharedMesh("MapBoard", ModelMapBoard), SharedAsset<Material>("Materials/MapBoard", [](Material&) {}));
+    AddModel(board, SharedMesh("MapBoard", ModelMapBoard),
+             SharedAsset<Material>("Materials/MapBoard", [](Material&) {}));
 }
 
 void AddLookout(Object& root) {

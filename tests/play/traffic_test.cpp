@@ -2,18 +2,18 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/factions/factions_manager.h"
+#include "game/npc/status/driver_status.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
-#include "game/vehicles/drivable_vehicle.h"
-#include "game/world/sound/music_list.h"
-#include "game/world/sound/background_music.h"
-#include "game/vehicles/vehicle_status.h"
 #include "game/vehicles/cars/police_siren.h"
-#include "game/npc/status/driver_status.h"
-#include "game/npc/status/humanoid_status_npc.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
+#include "game/world/sound/background_music.h"
+#include "game/world/sound/music_list.h"
 #include "game/world/sound/radio_manager.h"
 #include "sample/city/places.h"
 #include "tests/support/playthrough.h"
@@ -48,7 +48,8 @@ protected:
             const Vec3 local = car->Host().Position() - plan::kSouthWest;
             const float past = std::remainder(Dot(local, car->Host().Forward()), plan::kBlockPitch);
             const Vec3 heading = Abs(car->Host().Forward());
-            return past > 16 && past < 22 && std::max(heading.x, heading.z) > 0.9999f && car->Speed() > 15 && HasStreetToItself(*car) && Distance(car->Host().Position(), HeroPosition()) < 90;
+            return past > 16 && past < 22 && std::max(heading.x, heading.z) > 0.9999f && car->Speed() > 15 &&
+                   HasStreetToItself(*car) && Distance(car->Host().Position(), HeroPosition()) < 90;
         };
         const auto& cars = Manager().SpawnedVehicles();
         if (!WaitUntil([&] { return std::ranges::any_of(cars, isLeavingJunction); }, 90)) return {};
@@ -60,7 +61,8 @@ protected:
     /// The manager's counts against what the scene really holds.
     static void ExpectTrueCounts() {
         const auto isStreetCar = [](Ref<DrivableVehicle> car) { return car->Host().Parent() == Manager().Host(); };
-        EXPECT_EQ(Manager().VehicleCount(), std::ranges::count_if(engine::FindAllInScenes<DrivableVehicle>(), isStreetCar));
+        EXPECT_EQ(Manager().VehicleCount(),
+                  std::ranges::count_if(engine::FindAllInScenes<DrivableVehicle>(), isStreetCar));
         EXPECT_EQ(Manager().VehicleCount(), engine::Count(Manager().SpawnedVehicles()));
         EXPECT_EQ(Manager().PedestrianCount(), engine::Count(Manager().SpawnedNpcs()));
         for (const Ref<BaseNPC>& npc : Manager().SpawnedNpcs()) EXPECT_TRUE(PoolManager::Instance()->PrefabOf(npc));
@@ -185,8 +187,8 @@ TEST_F(Traffic, TheCountsAreTrueAfterCrossingTheCityAndComingBack) {
     const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
     car->GetVehicleStatus()->Immortal = true;
 
-    // Along the avenue at full throttle. The test cannot steer round traffic, so it puts the car back on the centre line,
-    // a little further on, every second.
+    // Along the avenue at full throttle. The test cannot steer round traffic, so it puts the car back on the centre
+    // line, a little further on, every second.
     for (const float north : {1.0f, -1.0f}) {
         const float goal = plan::JunctionCentre(4, north > 0 ? plan::kBlocksPerSide : 0).z - north * 60;
         KeyDown(Key::W);

@@ -15,10 +15,10 @@ constexpr int kIterationsWithJoints = 24;
 constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
 constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
 
-constexpr btScalar kStillSpeed = 0.06;  ///< metres a second
-constexpr btScalar kStillSpin = 0.2;    ///< radians a second
+constexpr btScalar kStillSpeed = 0.06;     ///< metres a second
+constexpr btScalar kStillSpin = 0.2;       ///< radians a second
 constexpr btScalar kJointedAllowance = 9;  ///< times the square of those
-constexpr btScalar kTimeToSleep = 0.6;  ///< seconds
+constexpr btScalar kTimeToSleep = 0.6;     ///< seconds
 
 /// Judged as a whole and by mass, so that one trapped, trembling hand does not keep a ragdoll awake.
 bool IsStill(std::span<Solid* const> island) {

@@ -18,7 +18,7 @@ void BackgroundMusic::Describe(Description<BackgroundMusic>& type) {
     type.Field("Clips", &BackgroundMusic::Clips)
         .Field("TimeQuestClip", &BackgroundMusic::TimeQuestClip)
         .Field("MusicVolumeFactor", &BackgroundMusic::MusicVolumeFactor)
-.Field("WaitsForBenchmark", &BackgroundMusic::WaitsForBenchmark);
+        .Field("WaitsForBenchmark", &BackgroundMusic::WaitsForBenchmark);
 }
 
 void BackgroundMusic::OnCreate() {
@@ -45,7 +45,8 @@ void BackgroundMusic::OnSceneLoaded(engine::Scene&) {
 
 void BackgroundMusic::HasPlayClips() {
     playClips = engine::Scene::Main().Name() == engine::EnumName(Constants::Scenes::Menu) &&
-                (!WaitsForBenchmark || BaseProfile::ResolveValue(engine::EnumName(SystemSettingsList::PerformanceDetected), false));
+                (!WaitsForBenchmark ||
+                 BaseProfile::ResolveValue(engine::EnumName(SystemSettingsList::PerformanceDetected), false));
 }
 
 void BackgroundMusic::OnStep() {

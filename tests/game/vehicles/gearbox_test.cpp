@@ -15,8 +15,8 @@ TEST(Gearbox, ShiftsOneGearAtATimeWithSomeSlack) {
         float Throttle, Speed, Seconds;
         int Gear;
     } drive[] = {
-        {1, 13.9f, 2, 0}, {0.19f, 50, 2, 0}, {1, 100, 1, 1}, {1, 100, 1, 2}, {1, 300, 10, 6},
-        {1, 64, 3, 6},    {1, 62, 3, 5},     {-1, -5, 2, 0},
+        {1, 13.9f, 2, 0}, {0.19f, 50, 2, 0}, {1, 100, 1, 1}, {1, 100, 1, 2},
+        {1, 300, 10, 6},  {1, 64, 3, 6},     {1, 62, 3, 5},  {-1, -5, 2, 0},
     };
     for (const auto& [throttle, speed, seconds, gear] : drive) {
         Hold(gearbox, throttle, speed, seconds);

@@ -55,7 +55,8 @@ TEST_F(Drops, AKindWithoutATemplateIsAnError) {
     EXPECT_EQ(FailureOf([&] { manager_.GenerateHealthPackOnPoint({}, pack.HealthPackType); }), "");
     EXPECT_EQ(FailureOf([&] { manager_.GenerateHealthPackOnPoint({}, PickUpManager::HealthPackType::Large); }),
               "Pickup for Helathpack type of Large not assigned!");
-    EXPECT_EQ(FailureOf([&] { manager_.GenerateBulletsOnPoint({}, AmmoTypes::cal12); }), "Pickup bullets for weapon cal12 not assigned!");
+    EXPECT_EQ(FailureOf([&] { manager_.GenerateBulletsOnPoint({}, AmmoTypes::cal12); }),
+              "Pickup bullets for weapon cal12 not assigned!");
 }
 
 TEST_F(Drops, ARespawnPointWaitsOnlyAfterATake) {
