@@ -4,7 +4,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
     bullet-float64 egl freetype2 glesv2 libcrypto openal sdl2 sqlite3 stb)
