@@ -87,6 +87,7 @@ void RemoteConfigControl::FetchComplete(engine::FetchStatus status) {
         Log::Info("Remote data loaded and ready (last fetch time {}).", engine::Calendar::UtcNow().ToText());
         RefrectProperties();
     } else {
+        Log::Info("Fetch encountered an error.");
         Log::Info("Fetch failed for unknown reason");
     }
     OnFetchDone();

@@ -1,7 +1,6 @@
 #include "game/camera_input/camera/camera_manager.h"
 
 #include "engine/reflect/description.h"
-#include "engine/scene/scene.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/input/input_manager.h"
 
@@ -11,8 +10,6 @@ namespace {
 
 /// The size of the box that stands for a point in the frustum test.
 constexpr Vec3 kPointBounds = Vec3::One() * 0.1f;
-
-Ref<CameraManager> instance;
 
 }  // namespace
 
@@ -30,17 +27,12 @@ void CameraManager::Describe(Description<CameraManager>& type) {
         .Field("OneCameraConfig", &CameraManager::OneCameraConfig);
 }
 
-Ref<CameraManager> CameraManager::Instance() {
-    if (!instance) instance = engine::FindInScenes<CameraManager>();
-    return instance;
-}
-
 void CameraManager::OnCreate() {
     if (!CameraTarget) {
         Log::Warning("Empty CameraTarget! Creating dummy one...");
         CameraTarget = Object::Create("DummyTarget");
     }
-    instance = this;
+    Register();
     if (!RigCamera) RigCamera = Host().Find<MultiCamera>();
     RegisterSiblings();
     ResetCameraMode();

@@ -7,12 +7,13 @@
 #include "game/camera_input/camera/camera_transform.h"
 #include "game/camera_input/camera/multi_camera.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/bases/found_instance.h"
 
 namespace game {
 
 /// Owns the game camera: runs the input and the active mode, smooths changes of mode, and adds the effects last.
 /// The modes are its siblings under the camera root.
-class CameraManager : public Component {
+class CameraManager : public Component, public FoundInstance<CameraManager> {
 public:
     Ref<MultiCamera> RigCamera;          ///< the one on this object when not set
     float NormalTransitionSpeed = 0.5f;  ///< smoothing time at the start of a change, seconds
@@ -24,9 +25,6 @@ public:
     Ref<Object> CameraTarget;
     Ref<MultiCamerasConfig> TwoCamerasConfig;
     Ref<MultiCamerasConfig> OneCameraConfig;
-
-    /// Empty in a scene without one.
-    static Ref<CameraManager> Instance();
 
     /// Files the mode under its kind and switches its object off. Throws when the kind is taken.
     void RegisterMode(CameraMode& mode);

@@ -5,7 +5,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
-#include "engine/scene/runtime.h"
+#include "engine/services/data_file.h"
 #include "game/core/maths/math.h"
 #include "game/core/tools/io.h"
 
@@ -13,9 +13,8 @@ namespace game::camera {
 
 namespace {
 
-constexpr float kDefaultTransitionSeconds = 0.25f;
 constexpr RangeParam kMissingRange{-1, -1, -1};
-constexpr std::string_view kResourceDir = "/Prefabs/Managers/GameCamera/Resources/Config/";
+constexpr std::string_view kResourceDir = "Prefabs/Managers/GameCamera/Resources/Config/";
 
 }  // namespace
 
@@ -133,8 +132,7 @@ void Config::SetSelection(Name mode, Name key, Name option) {
 }
 
 std::string Config::DefaultConfigPath() const {
-    return fmt::format("{}{}{}.json", engine::Runtime::Settings().DataFolder, kResourceDir,
-                       engine::ShortName(typeid(*this)));
+    return engine::DataFilePath(fmt::format("{}{}.json", kResourceDir, engine::ShortName(typeid(*this))));
 }
 
 void Config::Serialize(const std::string& file) const {
@@ -160,12 +158,6 @@ void Config::Deserialize(const std::string& file) {
 void Config::RefreshResourceAsset() {
     ResourceAsset =
         engine::Resources::Find<engine::TextAsset>(std::string(ResourceDirRel) + engine::ShortName(typeid(*this)));
-}
-
-void Config::AddMode(Name mode) {
-    ParamSet copy = Params.At(kDefaultMode);
-    Params[mode] = std::move(copy);
-    Transitions[mode] = kDefaultTransitionSeconds;
 }
 
 void Config::DeleteMode(Name mode) {

@@ -20,7 +20,6 @@ class Config : public Component, public ConfigTable {
 public:
     using Name = std::string_view;
 
-    static constexpr Name kDefaultMode = "Default";
     static constexpr Name ResourceDirRel = "Config/";
 
     /// Overrides the built-in values; by default the resource named after the class.
@@ -84,8 +83,6 @@ public:
     void Serialize(const std::string& file) const;
     void Deserialize(const std::string& file);
     void RefreshResourceAsset();
-    /// The new mode starts as a copy of "Default".
-    void AddMode(Name mode);
     void DeleteMode(Name mode);
 
     void EnableLiveGUI(bool enable) { enableLiveGUI_ = enable; }

@@ -10,6 +10,14 @@ namespace {
 
 constexpr char kTransitions[] = "Transitions";
 
+/// The cameras read each key as one kind, and would fail on any other in every frame.
+void Replace(ParamSet& params, std::string_view key, Param value) {
+    if (const Param* old = params.Find(key); old && old->index() != value.index()) {
+        throw engine::Error("\"{}\" is another kind of parameter", key);
+    }
+    params[key] = std::move(value);
+}
+
 }  // namespace
 
 std::string ConfigTable::ToJson() const {
@@ -23,6 +31,12 @@ std::string ConfigTable::ToJson() const {
     return DynamicValue(std::move(file)).ToJson();
 }
 
+ParamSet& ConfigTable::AddMode(std::string_view mode) {
+    ParamSet copy = Params.At(kDefaultMode);
+    if (!Transitions.Find(mode)) Transitions[mode] = kDefaultTransitionSeconds;
+    return Params[mode] = std::move(copy);
+}
+
 void ConfigTable::Override(std::string_view json) {
     const DynamicValue file = DynamicValue::FromJson(json);
     if (!file.IsMap()) return;
@@ -32,7 +46,7 @@ void ConfigTable::Override(std::string_view json) {
             if (name == kTransitions) {
                 Transitions[key] = value.AsFloat();
             } else {
-                Params[name][key] = DeserializeParam(value);
+                Replace(Params.Find(name) ? Params[name] : AddMode(name), key, DeserializeParam(value));
             }
         }
     }

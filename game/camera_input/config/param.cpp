@@ -1,5 +1,6 @@
 #include "game/camera_input/config/param.h"
 
+#include "engine/base/checked.h"
 #include "engine/reflect/dynamic_value.h"
 #include "engine/reflect/enum.h"
 #include "game/core/maths/interpolation.h"
@@ -51,6 +52,9 @@ DynamicValue::List Values(const SelectionParam& selection) {
 SelectionParam ReadSelection(const DynamicValue& list) {
     SelectionParam selection{list[1].AsInt()};
     for (size_t i = 2; i < list.AsList().size(); ++i) selection.options.push_back(list[i].AsText());
+    if (!engine::IsValidIndex(selection.options, selection.index)) {
+        throw engine::Error("a selection has no option {}", selection.index);
+    }
     return selection;
 }
 

@@ -28,6 +28,10 @@ void LookControlsSwitcher::Require(bool found, std::string_view companion) {
     SetEnabled(false);
 }
 
+void LookControlsSwitcher::OnEnable() {
+    if (joyPad_) joyPad_->ResetJoypadPosition();
+}
+
 void LookControlsSwitcher::OnStart() {
     joyPad_->TakeRestAsOrigin();
 }

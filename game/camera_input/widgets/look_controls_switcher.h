@@ -25,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override { Release(); }
     void OnAppPause(bool) override { Release(); }

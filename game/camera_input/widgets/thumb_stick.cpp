@@ -13,9 +13,8 @@ void ThumbStick::Describe(Description<ThumbStick>& type) {
         .Field("Base", &ThumbStick::Base);
 }
 
-const ThumbStick::RestOffsets& ThumbStick::Rest() {
+void ThumbStick::NoteRest() {
     if (!rest_) rest_ = {Thumb->Get<Widget>().Offset(), Base->Get<Widget>().Offset()};
-    return *rest_;
 }
 
 void ThumbStick::ResetThumbAndBase() {
@@ -25,13 +24,13 @@ void ThumbStick::ResetThumbAndBase() {
 }
 
 void ThumbStick::CentreOn(Vec2 screenPoint) {
-    Rest();
+    NoteRest();
     Thumb->SetPosition(Vec3::FromXY(screenPoint));
     Base->SetPosition(Vec3::FromXY(screenPoint));
 }
 
 Vec2 ThumbStick::MoveThumb(Vec2 screenPoint, AxisOption axes) {
-    Rest();
+    NoteRest();
     if (axes == AxisOption::OnlyVertical) screenPoint.x = Base->Position().x;
     if (axes == AxisOption::OnlyHorizontal) screenPoint.y = Base->Position().y;
     Thumb->SetPosition(Vec3::FromXY(screenPoint));

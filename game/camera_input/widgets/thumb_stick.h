@@ -31,8 +31,8 @@ private:
         Vec2 Base;
     };
 
-    /// Noted before anything first moves.
-    const RestOffsets& Rest();
+    /// Remembers where content placed the two, before anything first moves them.
+    void NoteRest();
 
     std::optional<RestOffsets> rest_;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/prelude.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace game {
 
-/// Gives a manager a static `instance` that is looked for in the scenes, so that it works before its creation hook.
+/// A SceneInstance that is looked for in the scenes while none is registered, as before its creation hook.
 template <class T>
-class FoundInstance {
+class FoundInstance : public SceneInstance<T> {
 public:
-    static inline Ref<T> instance;
+    using SceneInstance<T>::instance;
 
     /// Empty in a scene without one, where every call searches anew.
     static Ref<T> Instance() {

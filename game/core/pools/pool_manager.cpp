@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kRefillCount = 3;
 
-/// An instance keeps its template's local scale wherever it was parented in between.
+/// Keeps the local pose, so that the scale of a parent that an instance was given does not stick to it.
 void Reparent(Object& object, Ref<Object> parent) {
     object.SetParent(parent, engine::Keep::LocalPose);
 }

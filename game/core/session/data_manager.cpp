@@ -36,17 +36,13 @@ void Data_Manager::OnAppPause(bool paused) {
     if (paused) {
         SaveData();
     } else {
-        RestartSessionCount();
+        StartRoutine(RecordSession());
     }
 }
 
 void Data_Manager::SaveData() {
     WriteFlatRecord(kRecordKey, data);
     data.lastActiveTime = engine::Calendar::UtcNow().ToText();
-}
-
-void Data_Manager::RestartSessionCount() {
-    StartRoutine(RecordSession());
 }
 
 Routine Data_Manager::RecordSession() {

@@ -34,11 +34,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { RestartSessionCount(); }
+    void OnStart() override { StartRoutine(RecordSession()); }
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveData(); }
-
-    void RestartSessionCount();
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ void ImpressionSuccessEvent(const engine::AdImpression& impression) {
     if (engine::Contains(primaryNetworkNames, impression.Network)) {
         Log::Info("{} reports its impressions by itself", impression.Network);
     } else {
+        Log::Info("Reporting an impression of {}", impression.Network);
         SendImpression("ad_impression", impression);
     }
     Analytics::ReportAdRevenue(std::string(engine::Ads::kPlatformName), impression.Revenue, impression.Network,

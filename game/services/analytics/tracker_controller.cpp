@@ -1,6 +1,5 @@
 #include "game/services/analytics/tracker_controller.h"
 
-#include "engine/scene/scene.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device.h"
 
@@ -19,11 +18,6 @@ std::string TextOf(const engine::FieldInfo& field, const void* record) {
 }  // namespace
 
 ENGINE_TYPE(TrackerController);
-
-Ref<TrackerController> TrackerController::Instance() {
-    if (!instance) instance = engine::FindInScenes<TrackerController>();
-    return instance;
-}
 
 void TrackerController::OnCreate() {
     if (RegisterForWholeRun()) Analytics::SetUserId(engine::Device::Id());

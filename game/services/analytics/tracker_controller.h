@@ -3,18 +3,15 @@
 #include <string>
 
 #include "engine/reflect/description.h"
-#include "game/core/bases/scene_instance.h"
+#include "game/core/bases/found_instance.h"
 #include "game/services/analytics/features.h"
 
 namespace game {
 
 /// Turns analytics records into events of the analytics service. Until the service is ready they are dropped.
-class TrackerController : public Component, public SceneInstance<TrackerController> {
+class TrackerController : public Component, public FoundInstance<TrackerController> {
 public:
     bool analyticsIsReady = false;
-
-    /// Empty when no scene has one.
-    static Ref<TrackerController> Instance();
 
     void LogEvent(const engine::TypeInfo& type, const void* record) const;
     void SetUserProperties(const USER_PROPERTIES& property) const;

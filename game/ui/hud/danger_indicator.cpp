@@ -1,7 +1,6 @@
 #include "game/ui/hud/danger_indicator.h"
 
 #include "engine/reflect/description.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -13,11 +12,6 @@ void DangerIndicator::Describe(Description<DangerIndicator>& type) {
         .Field("Duration", &DangerIndicator::Duration)
         .Field("MaxAlpha", &DangerIndicator::MaxAlpha)
         .Field("MinAlpha", &DangerIndicator::MinAlpha);
-}
-
-Ref<DangerIndicator> DangerIndicator::Instance() {
-    if (!instance) instance = engine::FindInScenes<DangerIndicator>();
-    return instance;
 }
 
 void DangerIndicator::OnCreate() {

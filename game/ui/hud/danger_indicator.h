@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/bases/scene_instance.h"
+#include "game/core/bases/found_instance.h"
 
 namespace engine {
 class Image;
@@ -9,15 +9,12 @@ class Image;
 namespace game {
 
 /// The overlay that pulses while the player is in danger.
-class DangerIndicator : public Component, public SceneInstance<DangerIndicator> {
+class DangerIndicator : public Component, public FoundInstance<DangerIndicator> {
 public:
     Ref<Object> Panel;   ///< has an image
     float Duration = 1;  ///< seconds for one fade
     float MaxAlpha = 1;
     float MinAlpha = 0;
-
-    /// The registered one, or the first in the scene; empty when there is none.
-    static Ref<DangerIndicator> Instance();
 
     bool IsActive() const { return isActive; }
     void Activate() { SetActive(true); }

@@ -32,15 +32,6 @@ void StashHelper::Describe(Description<StashHelper>& type) {
     type.Method("UpdateObjects", &StashHelper::UpdateObjects);
 }
 
-Ref<StashManager> StashManager::Instance() {
-    if (!instance) instance = engine::FindInScenes<StashManager>();
-    return instance;
-}
-
-void StashManager::OnCreate() {
-    if (!instance) instance = this;
-}
-
 void StashManager::OnStart() {
     SectorManager& grid = *SectorManager::Instance();
     const std::vector<int> active = grid.GetAllActiveSectors();

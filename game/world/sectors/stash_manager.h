@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/core/bases/found_instance.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -11,16 +12,11 @@ namespace game {
 class CityObject : public Component {};
 
 /// Files placed objects by sector when play starts, and switches them on and off with their sectors.
-class StashManager : public Component {
+class StashManager : public Component, public FoundInstance<StashManager> {
 public:
-    static inline Ref<StashManager> instance;
-
     Ref<Object> RootCity;
     /// Emptied once play has filed them.
     std::vector<Ref<Object>> ObjectsToManage;
-
-    /// The registered one, or else any in the scene.
-    static Ref<StashManager> Instance();
 
     /// For authoring: adds what belongs in ObjectsToManage and is not yet there.
     void UpdateObjects();
@@ -32,7 +28,7 @@ public:
     static void Describe(Description<StashManager>& type);
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { RegisterIfFirst(); }
     void OnStart() override;
 
     std::map<int, std::vector<Ref<Object>>> objectsMap;

@@ -11,6 +11,7 @@
 #include "game/camera_input/modes/rts_camera_mode.h"
 #include "game/camera_input/modes/shop_camera_mode.h"
 #include "game/camera_input/modes/vehicle_camera_mode.h"
+#include "game/player/aiming/target_manager.h"
 #include "tests/game/camera_input/camera_rig.h"
 
 namespace game {
@@ -43,6 +44,29 @@ TEST_F(CameraModes, ThirdPersonStartsBehindTurnsWithinItsLimitsAndSwingsBack) {
     RunSeconds(1);
     EXPECT_NEAR(Yaw(), 90, 6);
     EXPECT_NEAR(Pitch(), 0, 6);
+}
+
+TEST_F(CameraModes, EachPressOfAimTurnsTowardTheEnemyOnlyForAMoment) {
+    auto& aiming = Make<TargetManager>();
+    aiming.UseAutoAim = true;
+    aiming.AutoAimTarget = Object::Create("Enemy");
+    aiming.AutoAimTarget->SetPosition({20, 0, 5});
+    Settle();
+    EXPECT_NEAR(Yaw(), 90, 0.01f);
+
+    engine::VirtualInput::Press("Aim");
+    RunSeconds(0.5f);
+    const float turned = Yaw();
+    EXPECT_NEAR(turned, 76, 1);
+    aiming.AutoAimTarget->SetPosition({20, 0, -5});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Yaw(), turned, 0.01f);
+
+    engine::VirtualInput::Release("Aim");
+    RunFrames(2);
+    engine::VirtualInput::Press("Aim");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Yaw(), 104, 2);
 }
 
 TEST_F(CameraModes, TheDeadZoneLetsTheTargetMoveBeforeTheCameraFollows) {

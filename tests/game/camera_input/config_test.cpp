@@ -54,11 +54,25 @@ TEST_F(CameraConfig, ATunedCopyComesBackWhole) {
     EXPECT_TRUE(loaded.Transitions == tuned.Transitions);
 }
 
-TEST(ConfigTable, RefusesMalformedText) {
-    const std::string texts[] = {"{", R"({"Aim":{"FOV":["Colour",1]}})", R"({"Aim":{"FOV":["Range",1]}})",
-                                 R"({"Transitions":{"Aim":"slow"}})", std::string(100000, '[')};
-    for (const std::string& text : texts)
-        EXPECT_THROW(ConfigTable().Override(text), engine::Error) << text.substr(0, 40);
+TEST_F(CameraConfig, AModeThatOnlyAFileNamesStartsFromTheDefault) {
+    Tuning().Override(R"({"Scope":{"FOV":["Range",20,20,100]}})");
+    EXPECT_TRUE(Tuning().SetCameraMode("Scope"));
+    RunFrames(12);
+    EXPECT_FLOAT_EQ(FieldOfView(), 20);
+    EXPECT_EQ(Tuning().GetFloat("Scope", "Distance"), Tuning().GetFloat("Default", "Distance"));
+}
+
+TEST_F(CameraConfig, RefusesMalformedText) {
+    const std::string texts[] = {
+        "{",
+        R"({"Aim":{"FOV":["Colour",1]}})",
+        R"({"Aim":{"FOV":["Range",1]}})",
+        R"({"Aim":{"FOV":["Bool",true]}})",
+        R"({"Aim":{"Lens":["Selection",2,"Wide","Long"]}})",
+        R"({"Transitions":{"Aim":"slow"}})",
+        std::string(100000, '['),
+    };
+    for (const std::string& text : texts) EXPECT_THROW(Tuning().Override(text), engine::Error) << text.substr(0, 40);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "engine/ui/button.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/globals/sound_manager.h"
 #include "game/core/levels/download_bundle_view_controller.h"
 #include "game/core/levels/level_button_controller.h"
 #include "game/core/levels/level_select_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/shell/back_button.h"
 #include "game/core/shell/m_application.h"
+#include "game/core/shell/privacy_view_controller.h"
+#include "tests/support/hearing.h"
 #include "tests/support/ui_test.h"
 
 namespace game {
@@ -97,6 +102,27 @@ TEST_F(Shell, TheDownloadPanelKeepsItsFirstOfferAndPausesMeanwhile) {
     EXPECT_TRUE(panel.failWindow->IsActive() && !panel.progressWindow->IsActive() && GameplayUtils::OnPause());
     panel.ClosePanel();
     EXPECT_FALSE(panel.panelView->IsActive() || GameplayUtils::OnPause());
+}
+
+TEST_F(Shell, ThePrivacyPanelSilencesTheMusicUntilItIsConfirmedOnce) {
+    BaseProfile::StoreValue(true, "PerformanceDetected");
+    const auto showPanel = []() -> PrivacyViewController& {
+        Object& object = SwitchedOff();
+        auto& panel = object.Add<PrivacyViewController>();
+        panel.m_CanvasGroup = object.Add<engine::FadeGroup>();
+        panel.m_AcceptSound = test::Beep(0.2f);
+        object.SetActive(true);
+        RunFrames();
+        return panel;
+    };
+    PrivacyViewController& panel = showPanel();
+    EXPECT_EQ(panel.m_CanvasGroup->Alpha, 1);
+    EXPECT_TRUE(SoundManager::Instance()->MusicMuted());
+
+    panel.Confirm();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(panel.IsLive() || SoundManager::Instance()->MusicMuted());
+    EXPECT_FALSE(showPanel().IsLive());
 }
 
 }  // namespace
