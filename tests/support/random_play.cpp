@@ -1,9 +1,14 @@
 #include "tests/support/random_play.h"
 
+#include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "game/npc/body/base_npc.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace test {
 namespace {
@@ -18,8 +23,8 @@ struct Habit {
 constexpr Habit kHabits[] = {
     {Key::W, 0.8f},    {Key::W, 0.8f},     {Key::A, 0.25f},        {Key::D, 0.25f},    {Key::S, 0.1f},
     {Key::Left, 0.2f}, {Key::Right, 0.2f}, {Key::LeftShift, 0.4f}, {Key::Space, 0.3f}, {Key::F, 0.5f},
-    {Key::F, 0.5f},    {Key::E, 0.5f},     {Key::E, 0.5f},         {Key::R, 0.2f},     {Key::X, 0.4f},
-    {Key::C, 0.1f},    {Key::V, 0.08f},    {Key::Q, 0.15f},        {Key::Up, 0.1f},    {Key::Down, 0.1f},
+    {Key::F, 0.5f},    {Key::E, 0.2f},     {Key::H, 0.2f},         {Key::R, 0.2f},     {Key::X, 0.4f},
+    {Key::C, 0.1f},    {Key::V, 0.05f},    {Key::Q, 0.15f},        {Key::Up, 0.1f},    {Key::Down, 0.1f},
 };
 
 /// Nothing in the sample lies deeper than the sea bed.
@@ -53,6 +58,7 @@ void RandomPlay::MakeAMove() {
     if (pick < 0.002f) return LeaveAndReturn();
     if (pick < 0.005f) return Press(Key::Escape);
     if (pick < 0.015f) return TapAButton();
+    if (pick < 0.025f && !isOnAPage) return VisitSomebody();
     if (pick < 0.12f) {
         const Vec2 from = AnyPoint();
         return TouchAndLift(from, from + random_.InCircle() * kScreenSize.y / 3, random_.Range(1, 30));
@@ -82,6 +88,22 @@ void RandomPlay::TouchAndLift(Vec2 from, Vec2 to, int frames) {
 
 Vec2 RandomPlay::AnyPoint() {
     return Scale(kScreenSize, {random_.Value(), random_.Value()});
+}
+
+// Left to chance, the hero would hardly ever stand beside a car or in somebody's way.
+void RandomPlay::VisitSomebody() {
+    auto& interactions = *game::PlayerInteractionsManager::Instance();
+    const auto cars = FindAllInScenes<game::DrivableVehicle>();
+    const auto people = FindAllInScenes<game::BaseNPC>();
+    if (Runtime::IsPaused() || !interactions.Player()->IsLive() || cars.empty() || people.empty()) return;
+
+    const bool wantsACar = random_.Chance(0.6f);
+    const Object& other = wantsACar ? random_.Pick(cars)->Host() : random_.Pick(people)->Host();
+    interactions.TeleportPlayerToPosition(other.Position() - other.Right().Flat() * 2 + Vec3::Up() * 0.2f);
+    InputFeed::ReleaseAll();
+    Wait(1);
+    Press(wantsACar ? Key::E : Key::F, 0.5f);
+    Wait(random_.Range(0.0f, 5.0f));
 }
 
 void RandomPlay::LeaveAndReturn() {
