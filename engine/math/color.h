@@ -34,8 +34,6 @@ struct Color {
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Brighter or darker, with the same alpha.
     [[nodiscard]] constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
-    /// One byte a channel, red lowest.
-    uint32_t Packed() const;
 
     bool operator==(const Color&) const = default;
 };

@@ -65,9 +65,4 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromMinMax(min, engine::Max(min, engine::Min(Max(), other.Max())));
 }
 
-Vec3 ClosestPointOnSegment(Vec3 point, Vec3 start, Vec3 end) {
-    const Vec3 span = end - start;
-    return Lerp(start, end, InverseLerp(0, span.LengthSquared(), Dot(point - start, span)));
-}
-
 }  // namespace engine

@@ -85,6 +85,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-Vec3 ClosestPointOnSegment(Vec3 point, Vec3 start, Vec3 end);
-
 }  // namespace engine

@@ -35,11 +35,6 @@ Mat4 Mat4::Orthographic(float left, float right, float bottom, float top, float 
     return Compose(-engine::Scale(centre, scale), {}, scale);
 }
 
-Vec3 Mat4::ProjectPoint(Vec3 point) const {
-    const Vec4 result = *this * Vec4::FromXYZ(point, 1);
-    return result.w == 0 ? Vec3{} : result.XYZ() / result.w;
-}
-
 Quat Mat4::Rotation() const {
     return Quat::LookRotation(columns[2].XYZ(), columns[1].XYZ().Normalized());
 }

@@ -26,8 +26,6 @@ struct Mat4 {
         return columns[0].XYZ() * v.x + columns[1].XYZ() * v.y + columns[2].XYZ() * v.z;
     }
     constexpr Vec3 TransformPoint(Vec3 point) const { return TransformVector(point) + Position(); }
-    /// Transforms a point and divides by w, as a projection needs.
-    Vec3 ProjectPoint(Vec3 point) const;
 
     /// The three parts that Compose takes. A mirror shows as a negative x scale.
     constexpr Vec3 Position() const { return columns[3].XYZ(); }

@@ -41,24 +41,11 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float fraction) {
-    return from + DeltaAngle(from, to) * Clamp01(fraction);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     Vec3 along{velocity, 0, 0};
     const Vec3 result = SmoothDamp(Vec3{current, 0, 0}, Vec3{target, 0, 0}, along, smoothTime, deltaTime, maxSpeed);
     velocity = along.x;
     return result.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 
 float Noise(float x, float y) {

@@ -80,7 +80,6 @@ struct PointerShape {
     };
 
     TypeGetter Declared;
-    bool IsWeak;
     Target (*Get)(const void*);
     void (*Set)(void*, std::shared_ptr<void> declaredPart);
 };

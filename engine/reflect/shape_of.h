@@ -52,7 +52,7 @@ constexpr ListShape ListForm() {
 
 template <class Pointer, class T = typename Pointer::element_type>
 constexpr PointerShape PointerForm() {
-    return {TypeOf<T>, std::is_same_v<Pointer, std::weak_ptr<T>>,
+    return {TypeOf<T>,
             [](const void* at) -> PointerShape::Target {
                 const std::shared_ptr<T> target = std::weak_ptr<T>(Value<Pointer>(at)).lock();
                 T* const part = target.get();

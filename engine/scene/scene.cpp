@@ -51,11 +51,4 @@ Ref<Object> FindObject(std::string_view path) {
     return {};
 }
 
-Ref<Object> FindObjectWithTag(std::string_view tag) {
-    for (const Ref<Object>& object : AllObjects()) {
-        if (object->Tag() == tag) return object;
-    }
-    return {};
-}
-
 }  // namespace engine

@@ -34,7 +34,6 @@ private:
 std::vector<Ref<Object>> AllObjects(Search search = {});
 /// The first active object whose path ends with these names.
 Ref<Object> FindObject(std::string_view path);
-Ref<Object> FindObjectWithTag(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> FindAllInScenes(Search search = {}) {

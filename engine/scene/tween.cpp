@@ -120,12 +120,6 @@ Tween Tween::LocalRotation(Object& object, Quat to, float seconds) {
     return Start(&object, seconds, Approach(object, &Object::LocalRotation, &Object::SetLocalRotation, to));
 }
 
-void Tween::KillAll(const Tracked* owner) {
-    for (const auto& tween : *tweens) {
-        if (tween->Owner == owner) tween->End();
-    }
-}
-
 Tween Tween::With(Ease ease) const {
     state_->Easing = ease;
     return *this;

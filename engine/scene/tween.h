@@ -27,7 +27,6 @@ public:
     static Tween LocalPosition(Object& object, Vec3 to, float seconds);
     static Tween Rotation(Object& object, Quat to, float seconds);
     static Tween LocalRotation(Object& object, Quat to, float seconds);
-    static void KillAll(const Tracked* owner);
 
     /// The default is OutQuad.
     Tween With(Ease ease) const;

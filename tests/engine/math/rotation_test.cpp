@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+Vec3 Projected(const Mat4& projection, Vec3 point) {
+    const Vec4 clip = projection * Vec4::FromXYZ(point, 1);
+    return clip.XYZ() / clip.w;
+}
+
 constexpr float kTolerance = 1e-3f;
 
 TEST(Rotation, IsLeftHandedAndAppliesRollThenPitchThenYaw) {
@@ -47,9 +52,9 @@ TEST(Rotation, BlendsTheShortWayAndStopsAtTheTarget) {
 
 TEST(Projection, MapsTheFrustumToTheUnitCube) {
     const Mat4 camera = Mat4::Perspective(90, 2, 1, 10) * Mat4::View({5, 0, 0}, Quat::Euler(0, 90, 0));
-    EXPECT_EQ(camera.ProjectPoint({6, 1, -2}), (Vec3{1, 1, -1}));
-    EXPECT_EQ(camera.ProjectPoint({15, 0, 0}), (Vec3{0, 0, 1}));
-    EXPECT_EQ(Mat4::Orthographic(0, 4, 0, 2, 1, 3).ProjectPoint({4, 0, 3}), (Vec3{1, -1, 1}));
+    EXPECT_EQ(Projected(camera, {6, 1, -2}), (Vec3{1, 1, -1}));
+    EXPECT_EQ(Projected(camera, {15, 0, 0}), (Vec3{0, 0, 1}));
+    EXPECT_EQ(Projected(Mat4::Orthographic(0, 4, 0, 2, 1, 3), {4, 0, 3}), (Vec3{1, -1, 1}));
 }
 
 }  // namespace

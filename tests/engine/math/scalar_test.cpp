@@ -17,8 +17,6 @@ TEST(Scalar, RoundsHalvesToEvenAndSaturates) {
 TEST(Scalar, AnglesGoTheShortWayRound) {
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(DeltaAngle(10, -370), -20);
-    EXPECT_FLOAT_EQ(LerpAngle(350, 10, 0.5f), 360);
-    EXPECT_FLOAT_EQ(MoveTowardsAngle(10, 350, 5), 5);
 }
 
 TEST(Scalar, SmoothDampArrivesWithoutOvershootAndHoldsStillWhilePaused) {
