@@ -18,7 +18,7 @@
 #include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "tests/support/random_play.h"
+#include "tests/play/random_play.h"
 
 namespace game {
 namespace {

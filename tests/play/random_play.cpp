@@ -1,4 +1,4 @@
-#include "tests/support/random_play.h"
+#include "tests/play/random_play.h"
 
 #include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
