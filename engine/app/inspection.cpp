@@ -1,7 +1,6 @@
 #include "engine/app/inspection.h"
 
-#include <bit>
-
+#include "engine/base/byte_hash.h"
 #include "engine/base/checked.h"
 #include "engine/reflect/description.h"
 #include "engine/reflect/json_writer.h"
@@ -62,16 +61,12 @@ std::vector<std::string> DescribeObjects(std::string_view name) {
 }
 
 std::string HashOfPoses() {
-    // FNV-1a, a number at a time.
-    std::uint64_t hash = 0xcbf29ce484222325;
+    ByteHash hash;
     for (const Ref<Object>& object : AllObjects()) {
-        const Vec3 position = object->LocalPosition();
-        const Quat rotation = object->LocalRotation();
-        for (const float part : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
-            hash = (hash ^ std::bit_cast<std::uint32_t>(part)) * 0x100000001b3;
-        }
+        hash.Add(object->LocalPosition());
+        hash.Add(object->LocalRotation());
     }
-    return fmt::format("{:016x}", hash);
+    return fmt::format("{:016x}", hash.Value());
 }
 
 }  // namespace engine

@@ -23,7 +23,6 @@ void SoundSource::Describe(Description<SoundSource>& type) {
         .Field("Volume", &SoundSource::Volume)
         .Field("Pitch", &SoundSource::Pitch)
         .Field("Loop", &SoundSource::Loop)
-        .Field("Muted", &SoundSource::Muted)
         .Field("PlayOnEnable", &SoundSource::PlayOnEnable)
         .Field("Spatial", &SoundSource::Spatial)
         .Field("NearDistance", &SoundSource::NearDistance)
@@ -86,7 +85,6 @@ void SoundSource::Advance(float realSeconds, const Ear& ear, std::vector<Voice>&
     if (main_) main_->voice.Loop = Loop;
     if (main_ && !Progress(*main_, realSeconds)) main_.reset();
     std::erase_if(oneShots_, [&](Playback& playback) { return !Progress(playback, realSeconds); });
-    if (Muted) return;
 
     const Vec3 offset = Spatial ? Host().Position() - ear.Position : Vec3::Zero();
     const float gain = Limit(Volume, 0, 1) * GainAt(offset.Length());

@@ -16,7 +16,6 @@ public:
     float Volume = 1;  ///< 0..1
     float Pitch = 1;   ///< playback speed
     bool Loop = false;
-    bool Muted = false;
     bool PlayOnEnable = false;
     /// Whether it is heard from its place: fully within NearDistance of the camera, and not at all past FarDistance.
     bool Spatial = false;

@@ -1,14 +1,11 @@
 #include "engine/audio/waveform.h"
 
-#include <bit>
 #include <cstring>
 
-#include "engine/base/error.h"
+#include "engine/base/bytes.h"
 
 namespace engine {
 namespace {
-
-static_assert(std::endian::native == std::endian::little, "WAV fields are copied as they lie in memory");
 
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint32_t kLowestRate = 1000;
@@ -26,21 +23,12 @@ struct FormatChunk {
 };
 static_assert(sizeof(FormatChunk) == 16);
 
-template <class T>
-T Read(std::string_view bytes) {
-    if (bytes.size() < sizeof(T)) throw InputError("the WAV file is cut short");
-    T value;
-    std::memcpy(&value, bytes.data(), sizeof(T));
-    return value;
-}
-
 std::string_view FindChunk(std::string_view chunks, std::string_view tag) {
-    while (chunks.size() >= kChunkHeaderSize) {
-        const std::size_t size = Read<std::uint32_t>(chunks.substr(tag.size()));
-        const std::string_view rest = chunks.substr(kChunkHeaderSize);
-        if (size > rest.size()) throw InputError("the WAV file is cut short");
-        if (chunks.starts_with(tag)) return rest.substr(0, size);
-        chunks = rest.substr(std::min(size + size % 2, rest.size()));
+    for (ByteReader reader(chunks); reader.Left() >= kChunkHeaderSize;) {
+        const std::string_view name = reader.Take(tag.size());
+        const std::string_view body = reader.Take(reader.Read<std::uint32_t>());
+        if (name == tag) return body;
+        reader.Take(std::min(body.size() % 2, reader.Left()));  // chunks are padded to an even size
     }
     throw InputError("the WAV file has no \"{}\" chunk", tag);
 }
@@ -55,14 +43,9 @@ void CheckSupported(const FormatChunk& format) {
     }
 }
 
-void Append(std::string& file, const void* data, std::size_t size) {
-    file.append(static_cast<const char*>(data), size);
-}
-
 void AppendChunkHeader(std::string& file, std::string_view tag, std::size_t size) {
-    const auto field = static_cast<std::uint32_t>(size);
     file += tag;
-    Append(file, &field, sizeof field);
+    AppendBytes(file, static_cast<std::uint32_t>(size));
 }
 
 }  // namespace
@@ -73,7 +56,7 @@ Waveform Waveform::FromWav(std::string_view bytes) {
         throw InputError("not a WAV file");
     }
     const std::string_view chunks = bytes.substr(kFileHeaderSize);
-    const auto format = Read<FormatChunk>(FindChunk(chunks, "fmt "));
+    const auto format = ByteReader(FindChunk(chunks, "fmt ")).Read<FormatChunk>();
     CheckSupported(format);
 
     const std::string_view data = FindChunk(chunks, "data");
@@ -106,9 +89,9 @@ std::string Waveform::ToWav() const {
     AppendChunkHeader(file, "RIFF", kKind.size() + 2 * kChunkHeaderSize + sizeof format + dataSize);
     file += kKind;
     AppendChunkHeader(file, "fmt ", sizeof format);
-    Append(file, &format, sizeof format);
+    AppendBytes(file, format);
     AppendChunkHeader(file, "data", dataSize);
-    Append(file, Samples.data(), dataSize);
+    file.append(reinterpret_cast<const char*>(Samples.data()), dataSize);
     return file;
 }
 

@@ -149,10 +149,6 @@ void Scenes::Save(const Scene& scene, const std::string& folder) {
     WriteFile(fmt::format("{}/{}{}", folder, path, kSceneExtension), WriteScene(scene));
 }
 
-bool Scenes::IsLoaded(std::string_view name) {
-    return static_cast<bool>(FindLoaded(name));
-}
-
 Event<Scene&>& Scenes::Loaded() {
     return state->Loaded;
 }

@@ -34,8 +34,6 @@ public:
     static Scene& StartEmpty(std::string name);
     static void Save(const Scene& scene, const std::string& folder);
 
-    static bool IsLoaded(std::string_view name);
-
     /// Between a scene's creation hooks and its starts.
     static Event<Scene&>& Loaded();
     /// After a scene's destroy hooks, with its name.

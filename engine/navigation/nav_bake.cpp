@@ -4,8 +4,8 @@
 #include <future>
 #include <thread>
 
+#include "engine/base/byte_hash.h"
 #include "engine/base/error.h"
-#include "engine/navigation/detail/byte_hash.h"
 #include "engine/navigation/detail/tile_baker.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ std::vector<TileInput> SortIntoTiles(const NavGeometry& geometry, const NavSetti
 }
 
 std::uint64_t HashOf(const TileInput& input, const NavSettings& settings) {
-    detail::ByteHash hash;
+    ByteHash hash;
     hash.Add(settings);
     hash.Add(input.X);
     hash.Add(input.Z);

@@ -1,54 +1,16 @@
 #include "engine/navigation/nav_tiles.h"
 
-#include <bit>
-#include <cstring>
-
-#include "engine/base/error.h"
-#include "engine/navigation/detail/byte_hash.h"
+#include "engine/base/byte_hash.h"
+#include "engine/base/bytes.h"
 #include "engine/navigation/detail/floor_codec.h"
 
 namespace engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the file holds numbers as they lie in memory");
-
 /// The file is this tag, the settings, the tiles, and a hash of all that.
 constexpr std::array<char, 8> kFormatTag{'U', 'P', 'N', 'A', 'V', '0', '0', '1'};
 
-template <class T>
-void Append(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
-
-    std::string_view Take(std::size_t count) {
-        if (count > rest_.size()) throw InputError("The navigation mesh is cut short");
-        const auto taken = rest_.substr(0, count);
-        rest_.remove_prefix(count);
-        return taken;
-    }
-
-    template <class T>
-    T Read() {
-        T value;
-        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-        return value;
-    }
-
-private:
-    std::string_view rest_;
-};
-
-std::uint64_t Checksum(std::string_view bytes) {
-    detail::ByteHash hash;
-    hash.AddBytes(bytes);
-    return hash.Value();
-}
-
-NavTile ReadTile(Reader& reader) {
+NavTile ReadTile(ByteReader& reader) {
     NavTile tile{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.Read<std::uint64_t>()};
     const int floorCount = reader.Read<std::uint8_t>();
     for (int i = 0; i < floorCount; ++i) {
@@ -71,28 +33,28 @@ bool NavSettings::IsValid() const {
 
 std::string NavTiles::Encode() const {
     std::string bytes;
-    Append(bytes, kFormatTag);
-    Append(bytes, Settings);
-    Append(bytes, static_cast<std::uint32_t>(Tiles.size()));
+    AppendBytes(bytes, kFormatTag);
+    AppendBytes(bytes, Settings);
+    AppendBytes(bytes, static_cast<std::uint32_t>(Tiles.size()));
     for (const NavTile& tile : Tiles) {
-        Append(bytes, tile.X);
-        Append(bytes, tile.Z);
-        Append(bytes, tile.InputHash);
-        Append(bytes, static_cast<std::uint8_t>(tile.Floors.size()));
+        AppendBytes(bytes, tile.X);
+        AppendBytes(bytes, tile.Z);
+        AppendBytes(bytes, tile.InputHash);
+        AppendBytes(bytes, static_cast<std::uint8_t>(tile.Floors.size()));
         for (const auto& floor : tile.Floors) {
-            Append(bytes, static_cast<std::uint32_t>(floor.size()));
+            AppendBytes(bytes, static_cast<std::uint32_t>(floor.size()));
             bytes.insert(bytes.end(), floor.begin(), floor.end());
         }
     }
-    Append(bytes, Checksum(bytes));
+    AppendBytes(bytes, ByteHash::Of(bytes));
     return bytes;
 }
 
 NavTiles NavTiles::Decode(std::string_view bytes) {
-    Reader reader(bytes);
+    ByteReader reader(bytes);
     if (reader.Read<std::array<char, 8>>() != kFormatTag) throw InputError("Not a navigation mesh of this version");
     const std::size_t hashStart = bytes.size() - sizeof(std::uint64_t);
-    if (Reader(bytes.substr(hashStart)).Read<std::uint64_t>() != Checksum(bytes.substr(0, hashStart))) {
+    if (ByteReader(bytes.substr(hashStart)).Read<std::uint64_t>() != ByteHash::Of(bytes.substr(0, hashStart))) {
         throw InputError("The navigation mesh is damaged");
     }
 

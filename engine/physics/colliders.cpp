@@ -67,7 +67,7 @@ Quat CapsuleCollider::GeometryRotation() const {
 }
 
 void MeshCollider::Describe(Description<MeshCollider>& type) {
-    type.Extends<Collider>().Field("Mesh", &MeshCollider::mesh_).Field("Convex", &MeshCollider::convex_);
+    type.Extends<Collider>().Field("Mesh", &MeshCollider::mesh_);
 }
 
 Geometry MeshCollider::MakeGeometry(Vec3 scale) const {
@@ -78,7 +78,7 @@ Geometry MeshCollider::MakeGeometry(Vec3 scale) const {
             corners.push_back(ToBullet(Scale(data.Vertices.at(index).Position, scale)));
         }
     }
-    return convex_ || NearestBody() ? Geometry::Hull(corners) : Geometry::Triangles(corners);
+    return NearestBody() ? Geometry::Hull(corners) : Geometry::Triangles(corners);
 }
 
 }  // namespace engine

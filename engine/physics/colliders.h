@@ -59,13 +59,11 @@ private:
     CapsuleAxis axis_ = CapsuleAxis::Y;
 };
 
-/// The triangles of a mesh; or their convex hull, when it is asked for or a body carries the collider.
+/// The triangles of a mesh; or their convex hull, when a body carries the collider.
 class MeshCollider final : public Collider {
 public:
     Ref<engine::Mesh> Mesh() const { return mesh_; }
     void SetMesh(Ref<engine::Mesh> mesh) { Resize(mesh_, mesh, true); }
-    bool IsConvex() const { return convex_; }
-    void SetConvex(bool convex) { Resize(convex_, convex, true); }
 
     static void Describe(Description<MeshCollider>& type);
 
@@ -73,7 +71,6 @@ private:
     physics::Geometry MakeGeometry(Vec3 scale) const override;
 
     Ref<engine::Mesh> mesh_;
-    bool convex_ = false;
 };
 
 }  // namespace engine

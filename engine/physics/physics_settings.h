@@ -25,7 +25,6 @@ public:
     std::vector<Separation> Separations;
 
     void Separate(int layer, LayerMask from) { Separations.push_back({layer, from}); }
-    void LetMeetOnly(int layer, LayerMask others) { Separate(layer, ~others); }
     bool Meet(int first, int second) const;
 
     static void Describe(Description<PhysicsSettings>& type);

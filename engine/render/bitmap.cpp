@@ -1,11 +1,10 @@
 #include "engine/render/bitmap.h"
 
-#include <fstream>
-
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 
 namespace engine {
 namespace {
@@ -70,10 +69,7 @@ std::string Bitmap::ToPng() const {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-    const std::string bytes = ToPng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) throw Error("cannot write {}", path);
+    WriteFile(path, ToPng());
 }
 
 }  // namespace engine

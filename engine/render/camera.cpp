@@ -104,10 +104,6 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {(SafeRatio(local.x, half.x) + 1) / 2, (SafeRatio(local.y, half.y) + 1) / 2, local.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
-    return ViewportToWorld(Vec3::FromXY(ScreenToViewport(screenPoint.XY()), screenPoint.z));
-}
-
 Vec3 Camera::ViewportToWorld(Vec3 viewportPoint) const {
     const Vec2 across = Scale(viewportPoint.XY() * 2 - Vec2::One(), HalfSizeAt(viewportPoint.z));
     return Host().Position() + Host().DirectionToWorld(Vec3::FromXY(across, viewportPoint.z));

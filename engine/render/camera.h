@@ -46,7 +46,6 @@ public:
     /// In both, z is the distance in front of the camera: negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
-    Vec3 ScreenToWorld(Vec3 screenPoint) const;
     Vec3 ViewportToWorld(Vec3 viewportPoint) const;
 
     static void Describe(Description<Camera>& type);

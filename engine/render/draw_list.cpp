@@ -18,7 +18,7 @@ bool CanMerge(const Call& a, const Call& b) {
 
 bool DrawsBefore(const Call& a, const Call& b) {
     const auto key = [](const Call& call) {
-        return std::tuple(!call.IsOpaque(), call.Surface.AlwaysOnTop, call.IsOpaque() ? call.Depth : -call.Depth);
+        return std::tuple(!call.IsOpaque(), call.IsOpaque() ? call.Depth : -call.Depth);
     };
     return key(a) < key(b);
 }

@@ -51,7 +51,7 @@ public:
         Range Bones;
         Range Shapes;
 
-        bool IsOpaque() const { return Surface.Blend == Blend::Opaque && !Surface.AlwaysOnTop; }
+        bool IsOpaque() const { return Surface.Blend == Blend::Opaque; }
     };
 
     /// Empties it for a viewer at that pose.

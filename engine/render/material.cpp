@@ -13,18 +13,13 @@ void Material::Describe(Description<Material>& type) {
         .Field("Lit", &Material::Lit)
         .Field("Fogged", &Material::Fogged)
         .Field("TwoSided", &Material::TwoSided)
-        .Field("AlwaysOnTop", &Material::AlwaysOnTop)
         .Field("AlphaIsPaintMask", &Material::AlphaIsPaintMask)
         .Field("Values", &Material::Values);
 }
 
 Surface Material::ToSurface() const {
-    Surface surface{.Blend = Blend,
-                    .Lit = Lit,
-                    .Fogged = Fogged,
-                    .TwoSided = TwoSided,
-                    .AlwaysOnTop = AlwaysOnTop,
-                    .AlphaIsPaintMask = AlphaIsPaintMask};
+    Surface surface{
+        .Blend = Blend, .Lit = Lit, .Fogged = Fogged, .TwoSided = TwoSided, .AlphaIsPaintMask = AlphaIsPaintMask};
     Values.ApplyTo(surface);
     return surface;
 }

@@ -14,7 +14,6 @@ public:
     bool Lit = true;
     bool Fogged = true;
     bool TwoSided = false;
-    bool AlwaysOnTop = false;
     /// The texture's alpha says where it takes the vertex colour, so that one picture of a wall with its windows
     /// serves every colour of wall. Where it does not, it is glass.
     bool AlphaIsPaintMask = false;

@@ -1,10 +1,10 @@
 // Meshes as binary glTF. That format is right-handed with the top of a picture at v = 0, so x and v are mirrored and
 // the winding is reversed on the way in and out.
-#include <cstring>
 #include <sstream>
 
 #include <tiny_gltf.h>
 
+#include "engine/base/bytes.h"
 #include "engine/base/error.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/pixel_color.h"
@@ -70,11 +70,11 @@ public:
     double Number(std::size_t row, int component) const {
         const unsigned char* at = first_ + row * stride_ + component * componentSize_;
         switch (accessor_.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(at);
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return LoadBytes<float>(at);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *at / (accessor_.normalized ? 255.0 : 1);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-                return Read<std::uint16_t>(at) / (accessor_.normalized ? 65535.0 : 1);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<std::uint32_t>(at);
+                return LoadBytes<std::uint16_t>(at) / (accessor_.normalized ? 65535.0 : 1);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return LoadBytes<std::uint32_t>(at);
             default: throw InputError("the mesh holds numbers of an unsupported kind");
         }
     }
@@ -87,13 +87,6 @@ public:
     }
 
 private:
-    template <class T>
-    static T Read(const unsigned char* at) {
-        T value;
-        std::memcpy(&value, at, sizeof value);
-        return value;
-    }
-
     const tinygltf::Accessor& accessor_;
     const unsigned char* first_ = nullptr;
     int width_ = 0;

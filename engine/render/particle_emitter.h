@@ -50,7 +50,6 @@ public:
     /// Moves it on by that much time, besides what the frame does.
     void Advance(float seconds);
 
-    bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     Bounds WorldBounds() const override;

@@ -20,7 +20,6 @@ struct Surface {
     bool Lit = true;
     bool Fogged = true;
     bool TwoSided = false;
-    bool AlwaysOnTop = false;
     bool AlphaIsPaintMask = false;
 
     bool operator==(const Surface&) const = default;

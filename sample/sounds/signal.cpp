@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
+
+#include "engine/scene/random.h"
 
 namespace sample {
 namespace {
@@ -74,8 +75,8 @@ Signal Signal::Warble(Shape shape, float seconds, Glide pitch, float swing, floa
 
 Signal Signal::Noise(float seconds, std::uint32_t seed) {
     Signal signal(seconds);
-    std::minstd_rand random(seed * 7919 + 1);
-    for (float& sample : signal.samples_) sample = 2 * static_cast<float>(random()) / std::minstd_rand::max() - 1;
+    engine::RandomStream random(seed);
+    for (float& sample : signal.samples_) sample = random.Range(-1.0f, 1.0f);
     return signal;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/bytes.h"
 #include "engine/navigation/nav_area.h"
 
 namespace engine::detail {
@@ -61,10 +62,9 @@ dtStatus FloorCodec::decompress(const unsigned char* packed, int size, unsigned 
 
 bool IsSoundFloor(const NavTile& tile, int index) {
     const std::vector<std::uint8_t>& bytes = tile.Floors[index];
-    dtTileCacheLayerHeader header;
+    if (bytes.size() < sizeof(dtTileCacheLayerHeader)) return false;
+    const auto header = LoadBytes<dtTileCacheLayerHeader>(bytes.data());
     static_assert(sizeof header % 4 == 0, "the grids follow the header at a multiple of four");
-    if (bytes.size() < sizeof header) return false;
-    std::memcpy(&header, bytes.data(), sizeof header);
     if (!IsSoundHeader(header) || header.tx != tile.X || header.ty != tile.Z || header.tlayer != index) return false;
 
     std::array<unsigned char, 3 * kGridSize> grids;  // heights, areas, links

@@ -66,7 +66,7 @@ void SetFog(Program& program, const Fog& fog, const Surface& surface) {
 void SetPipeline(const Surface& surface) {
     SetSwitch(GL_BLEND, surface.Blend != Blend::Opaque);
     SetSwitch(GL_CULL_FACE, !surface.TwoSided);
-    SetSwitch(GL_DEPTH_TEST, !surface.AlwaysOnTop);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(surface.Blend == Blend::Opaque);
     glBlendFuncSeparate(GL_SRC_ALPHA, surface.Blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                         GL_ONE_MINUS_SRC_ALPHA);

@@ -21,8 +21,6 @@ public:
     /// The finished picture.
     GLuint Resolve();
 
-    const Format& CurrentFormat() const { return format_; }
-
 private:
     void Allocate();
 

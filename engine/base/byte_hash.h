@@ -4,12 +4,18 @@
 #include <string_view>
 #include <type_traits>
 
-namespace engine::detail {
+namespace engine {
 
 /// A running 64-bit FNV-1a hash.
 class ByteHash {
 public:
-    void AddBytes(std::string_view bytes) {
+    static constexpr std::uint64_t Of(std::string_view bytes) {
+        ByteHash hash;
+        hash.AddBytes(bytes);
+        return hash.Value();
+    }
+
+    constexpr void AddBytes(std::string_view bytes) {
         for (const std::uint8_t byte : bytes) value_ = (value_ ^ byte) * 0x100000001b3;
     }
 
@@ -20,10 +26,10 @@ public:
         AddBytes({reinterpret_cast<const char*>(&value), sizeof value});
     }
 
-    std::uint64_t Value() const { return value_; }
+    constexpr std::uint64_t Value() const { return value_; }
 
 private:
     std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
-}  // namespace engine::detail
+}  // namespace engine
