@@ -41,7 +41,8 @@ void AddStart(Object& host, Player& player) {
 
 void AddAiming(Object& host) {
     auto& aiming = host.Add<TargetManager>();
-    aiming.ShootingLayerMask = aiming.layerKamejoko = aiming.AimingLayerMask = layers::kSolids;
+    aiming.ShootingLayerMask = aiming.layerKamejoko = layers::kSolids;
+    aiming.AimingLayerMask = layers::kSolids | LayerMask::Of({layers::kAutoAim});
     aiming.autoAimPositioningSpeed = 8;
     aiming.aimingUpdateRate = 0.2f;
     aiming.HumanoidWeaponHoldPosition = {0, 1.45f, 0};

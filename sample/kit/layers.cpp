@@ -33,6 +33,7 @@ constexpr Layer kLayers[] = {
     {kNpcSensor, "NpcSensor", kMovers},
     {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
     {kMiniMap, "MiniMap", {}},
+    {kAutoAim, "AutoAim", {}},
     {kStrike, "Strike", kMovers},
     {kProjectile, "Projectile", kSolids | LayerMask::Of({kWorldEdge})},
 };

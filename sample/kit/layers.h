@@ -26,7 +26,8 @@ inline constexpr int kWorldEdge = 18;      ///< the unseen walls round the city
 inline constexpr int kNpcSensor = 19;      ///< what people see, and what is in their way
 inline constexpr int kWaterSensor = 20;
 inline constexpr int kMiniMap = 21;
-inline constexpr int kStrike = 24;  ///< the triggers of blows and kicks
+inline constexpr int kAutoAim = 22;  ///< the room round a fighter in which the crosshair finds it
+inline constexpr int kStrike = 24;   ///< the triggers of blows and kicks
 inline constexpr int kProjectile = 25;
 
 /// Everything that stands still and is solid.

@@ -16,7 +16,8 @@
 namespace sample {
 namespace {
 
-constexpr float kSightRadius = 22;  // metres
+constexpr float kSightRadius = 22;      // metres
+constexpr float kAutoAimRadius = 1.4f;  // metres
 
 struct Feeler {
     const char* Name;
@@ -78,6 +79,10 @@ void AddCombatSensors(SmartHumanoidController& controller) {
     auto& sight = AddSensor<SphereCollider>(root, "Sight", layers::kNpcSensor, {0, 1, 0});
     sight.SetRadius(kSightRadius);
     sight.Host().Add<NPCSensor>().SmartNpcController = controller;
+
+    auto& autoAim = AddSensor<SphereCollider>(root, "AutoAim", layers::kAutoAim, {0, 1.2f, 0});
+    autoAim.SetRadius(kAutoAimRadius);
+    controller.AutoAimTrigger = autoAim;
 
     for (const auto& [name, type, position] : kFeelers) {
         auto& box = AddSensor<BoxCollider>(root, name, layers::kCollisionSensor, position);

@@ -1,3 +1,6 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
@@ -8,10 +11,13 @@
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/power_ups/game_item_power_up.h"
+#include "game/economy/shop/dialogs/super_power_dialog_panel.h"
+#include "game/economy/shop/dialogs/weapon_dialog_panel.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/ui/kit/activable_image.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -34,6 +40,32 @@ protected:
         item.Type = type;
         ItemsManager::Instance()->AddItem(item);
         return item;
+    }
+
+    /// A slot dialog for one kind of item, in a shop that counts as open.
+    template <class Panel>
+    static Panel& NewDialog(ItemsTypes kind) {
+        ShopLinks& links = Shop().Links;
+        links.Categories = Shop().Host();
+        links.DialogPanelPlaceholder = Object::Create("Dialogs");
+        auto& panel = links.DialogPanelPlaceholder->CreateChild("Dialog").Add<Panel>();
+        panel.DialogPanelTypes = {kind};
+        links.DialogPanelPrefabs = {panel};
+        return panel;
+    }
+
+    template <class Helper>
+    static Helper& NewSlotButton(ShopDialogPanel& panel, int slot) {
+        Object& object = panel.Host().CreateChild("Slot");
+        object.Add<engine::Widget>();
+        object.Add<engine::Button>();
+        auto& helper = object.Add<Helper>();
+        helper.DialogPanel = panel;
+        helper.SlotIndex = slot;
+        helper.ButtonIcon = helper.ItemIcon = object.Add<ActivableImageComponent>();
+        helper.ItemIcon->activableImage.image = object.Add<engine::Image>();
+        panel.DialogHelpers.emplace_back(helper);
+        return helper;
     }
 };
 
@@ -68,6 +100,40 @@ TEST_F(Items, BuyingChargesAndStopsBelowTheStackLimit) {
     Shop().Buy(kit, 0);
     EXPECT_EQ(ShopManager::GetBIValue(900, false), 2);
     EXPECT_EQ(ShopManager::GetBIValue(900, true), 0);
+}
+
+TEST_F(Items, TheOpenShopAsksForAWeaponsSlotAndTheSameSlotAgainTakesItOff) {
+    WeaponSet& set = The<Player>().WeaponController()->WeaponSet;
+    auto& dialog = NewDialog<WeaponDialogPanel>(ItemsTypes::Weapon);
+    auto& melee = NewSlotButton<DialogWeaponSlotHelper>(dialog, set.FirstSlotOfType(WeaponSlotTypes::Melee));
+    auto& heavy = NewSlotButton<DialogWeaponSlotHelper>(dialog, set.FirstSlotOfType(WeaponSlotTypes::Heavy));
+    auto& locked = NewSlotButton<DialogWeaponSlotHelper>(dialog, set.FirstSlotOfType(WeaponSlotTypes::Universal));
+    set.Slots[locked.SlotIndex].BuyToUnlock = NewItem<GameItemBonus>(900, ItemsTypes::Bonus);
+
+    auto& bat = The<GameItemWeapon>();
+    Shop().Give(bat, true);
+    EXPECT_TRUE(set.SlotIsEmpty(melee.SlotIndex));
+    EXPECT_FALSE(heavy.Button->Interactable);
+    EXPECT_TRUE(locked.Button->Interactable && locked.BuyFirst);
+    melee.OnClick();
+    EXPECT_EQ(set.WeaponInSlot(melee.SlotIndex), bat.Weapon);
+    EXPECT_FALSE(dialog.Host().IsActive());
+
+    Shop().OpenDialogPanel(bat);
+    melee.OnClick();
+    EXPECT_TRUE(set.SlotIsEmpty(melee.SlotIndex));
+}
+
+TEST_F(Items, APassivePowerIsOfferedOnlyPassiveSlots) {
+    auto& dialog = NewDialog<SuperPowerDialogPanel>(ItemsTypes::Ability);
+    auto& active = NewSlotButton<DialogSuperpowerSlotHelper>(dialog, 0);
+    auto& passive = NewSlotButton<DialogSuperpowerSlotHelper>(dialog, 4);
+    active.Active = true;
+
+    Shop().Equip(NewItem<GameItemWallClimb>(900, ItemsTypes::Ability), false);
+    EXPECT_FALSE(active.Button->Interactable);
+    passive.OnClick();
+    EXPECT_EQ(BaseProfile::GetValue<Loadout>("Loadout").PasiveSuperpowers[4], 900);
 }
 
 TEST_F(Items, APowerUpRunsOutInStepsCoolsDownAndStandsWhileTheShopIsOpen) {

@@ -3,8 +3,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -21,6 +24,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "sample/city/places.h"
@@ -199,6 +203,26 @@ TEST_F(Npcs, AnExplosionHurtsLessWithDistanceSparesTheShieldedAndSurvivorsGetUp)
     EXPECT_LT(Distance(PlaceOf(near), lay), 1.2f);
     EXPECT_NEAR(PlaceOf(near).y, stood.y, 0.1f);
     EXPECT_GT(near.Host().Up().y, 0.999f);
+}
+
+TEST_F(Npcs, AutoAimTurnsANearMissOnAFighterIntoAHit) {
+    ShopManager::Instance()->Give(*ItemsManager::Instance()->Host().FindChild("Pistol")->Find<GameItemWeapon>(), false);
+    Hero().WeaponController()->ChooseSlot(
+        Hero().WeaponController()->WeaponSet.FirstSlotOfType(WeaponSlotTypes::Additional));
+    HumanoidStatusNPC& npc = Spawn(kCivilian, places::kStart.Ahead(14));
+    npc.Health.Setup(1000, 1000);
+    npc.BaseNPC->Rouse();
+    npc.BaseNPC->NPCAnimator->SetEnabled(false);
+    ASSERT_TRUE(AimAt(npc.AimPoint() + Vec3::Left() * 0.8f));
+
+    TargetManager& aiming = *TargetManager::Instance();
+    aiming.ChangeAutoAim();
+    ASSERT_TRUE(WaitUntil([&] { return aiming.AutoAimTarget == npc.Host(); }, 1));
+    Wait(0.5f);
+    Screenshot("auto_aim");
+    EXPECT_EQ(aiming.CrosshairImage->Color, Color::Red());
+    Press(Key::F, 1);
+    EXPECT_LT(npc.Health.Current, 950) << "shot after shot";
 }
 
 TEST_F(Npcs, TheRopePullsAPedestrianOver) {

@@ -1,8 +1,12 @@
 #include "engine/ui/label.h"
 #include "game/economy/armor/body_armor_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
@@ -69,6 +73,36 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     EXPECT_GT(The<BodyArmorManager>().BodyArmor.Current, 0);
     EXPECT_TRUE(WaitUntil([] { return FeedShows("9 mm rounds"); }, 4));
     Screenshot("pick-ups-feed");
+}
+
+TEST_F(PickUps, EveryWeaponOnTheSquareCanBeFetchedChosenAndUsed) {
+    constexpr int kWeaponsOnTheSquare = 9;
+    const WeaponController& hands = *The<Player>().WeaponController();
+    The<Player>().Immortal = true;
+
+    for (int i = 0; i < kWeaponsOnTheSquare; ++i) {
+        const int id = LyingAt(places::WeaponSpot(i)).As<WeaponPickup>()->GameItemWeaponId;
+        const Ref<Weapon> weapon = ItemsManager::Instance()->GetItem(id).As<GameItemWeapon>()->Weapon;
+        SCOPED_TRACE(weapon->Name);
+        Fetch(places::WeaponSpot(i));
+
+        const auto& slots = hands.WeaponSet.Slots;
+        const auto slot = std::ranges::find(slots, weapon, &WeaponSlot::WeaponPrefab);
+        ASSERT_NE(slot, slots.end());
+        Press(Key::Q);
+        Wait(0.4f);
+        Tap(fmt::format("Slot{}", slot - slots.begin()));
+        Wait(0.3f);
+        ASSERT_EQ(hands.CurrentWeapon(), slot->WeaponInstance);
+
+        bool attacked = false;
+        hands.CurrentWeapon()->PerformAttackEvent = {slot->WeaponInstance.Get(), [&](Weapon&) { attacked = true; }};
+        KeyDown(Key::F);
+        ASSERT_TRUE(WaitUntil([&] { return attacked; }, 3));
+        KeyUp(Key::F);
+        Wait(0.1f);
+        hands.CurrentWeapon()->PerformAttackEvent = {};
+    }
 }
 
 TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {

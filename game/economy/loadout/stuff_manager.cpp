@@ -93,9 +93,8 @@ void StuffManager::Proceed(GameItem& item, bool equipOnly) {
             }
             break;
         case ItemsTypes::Ability:
-            // Putting one on takes a choice of slot, which goes to EquipAbility.
-            if (const auto ability = Expect<GameItemAbility>(item, "ability"); ability && AlredyEquiped(item)) {
-                UnequipAbility(*ability, true);
+            if (const auto ability = Expect<GameItemAbility>(item, "ability")) {
+                AlredyEquiped(item) ? UnequipAbility(*ability, true) : ShopManager::Instance()->OpenDialogPanel(item);
             }
             break;
         case ItemsTypes::Pack:
@@ -123,9 +122,11 @@ void StuffManager::Proceed(GameItem& item, bool equipOnly) {
     }
 }
 
-void StuffManager::ProceedWeapon(const GameItemWeapon& weaponItem, bool equipOnly) {
+void StuffManager::ProceedWeapon(GameItemWeapon& weaponItem, bool equipOnly) {
     if (const auto key = SlotKeyOf(weaponItem)) {
         if (!equipOnly) UnequipWeapon(*key);
+    } else if (ShopManager::Instance()->IsOpen()) {
+        ShopManager::Instance()->OpenDialogPanel(weaponItem);
     } else if (const int slot = FreeSlotFor(weaponItem); slot >= 0) {
         PlayersWeapons().EquipWeapon(weaponItem, slot, false);
     }

@@ -53,7 +53,7 @@ private:
     void OnDestroy() override { ActivePowerUps().clear(); }
 
     void Proceed(GameItem& item, bool equipOnly);
-    void ProceedWeapon(const GameItemWeapon& weaponItem, bool equipOnly);
+    void ProceedWeapon(GameItemWeapon& weaponItem, bool equipOnly);
     static void ProceedBonus(const GameItemBonus& bonus);
     /// The key of the loadout's slot that holds the item.
     static std::optional<std::string> SlotKeyOf(const GameItem& item);

@@ -6,6 +6,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/bought_items.h"
+#include "game/economy/shop/dialogs/shop_dialog_panel.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/superpowers/player_ability_manager.h"
 #include "game/quests/events/game_event_manager.h"
@@ -28,12 +29,19 @@ engine::RunState<Tables> tables;
 
 ENGINE_TYPE(ShopManager);
 
+void ShopLinks::Describe(Description<ShopLinks>& type) {
+    type.Field("Categories", &ShopLinks::Categories)
+        .Field("DialogPanelPlaceholder", &ShopLinks::DialogPanelPlaceholder)
+        .Field("DialogPanelPrefabs", &ShopLinks::DialogPanelPrefabs);
+}
+
 void ShopIcons::Describe(Description<ShopIcons>& type) {
     type.Field("LockedSlotSprite", &ShopIcons::LockedSlotSprite);
 }
 
 void ShopManager::Describe(Description<ShopManager>& type) {
     type.Field("ShowDebug", &ShopManager::ShowDebug)
+        .Field("Links", &ShopManager::Links)
         .Field("ShopIcons", &ShopManager::ShopIcons)
         .Field("Ammobutton", &ShopManager::Ammobutton)
         .Field("BuyGemsPanel", &ShopManager::BuyGemsPanel)
@@ -154,6 +162,29 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
 
 void ShopManager::Equip(GameItem& item, bool equipOnly) {
     StuffManager::Instance()->EquipItem(item, equipOnly);
+}
+
+void ShopManager::OpenDialogPanel(GameItem& item) {
+    const auto panel = std::ranges::find_if(Links.DialogPanelPrefabs, [&](const Ref<ShopDialogPanel>& candidate) {
+        return engine::Contains(candidate->DialogPanelTypes, item.Type);
+    });
+    if (panel == Links.DialogPanelPrefabs.end()) return;
+
+    CloseDialogPanel();
+    currDialogPanel = *panel;
+    Links.DialogPanelPlaceholder->SetActive(true);
+    currDialogPanel->Host().SetActive(true);
+    UpdateDialogPanel(item);
+}
+
+void ShopManager::UpdateDialogPanel(Ref<GameItem> item) const {
+    if (currDialogPanel) currDialogPanel->UpdatePanel(item);
+}
+
+void ShopManager::CloseDialogPanel() {
+    if (!currDialogPanel) return;
+    std::exchange(currDialogPanel, nullptr)->Host().SetActive(false);
+    Links.DialogPanelPlaceholder->SetActive(false);
 }
 
 void ShopManager::SavePlayerInfo() const {

@@ -9,6 +9,17 @@ class Sprite;
 
 namespace game {
 
+class ShopDialogPanel;
+
+/// The parts of the shop's screen.
+struct ShopLinks {
+    Ref<Object> Categories;
+    Ref<Object> DialogPanelPlaceholder;  ///< shown while a dialog is open
+    std::vector<Ref<ShopDialogPanel>> DialogPanelPrefabs;
+
+    static void Describe(Description<ShopLinks>& type);
+};
+
 /// The pictures that the shop lends to other panels.
 struct ShopIcons {
     Ref<engine::Sprite> LockedSlotSprite;
@@ -22,6 +33,7 @@ struct ShopIcons {
 class ShopManager : public Component, public FoundInstance<ShopManager> {
 public:
     bool ShowDebug = false;
+    ShopLinks Links;
     game::ShopIcons ShopIcons;
     Ref<Object> Ammobutton;                   ///< shown while the last saved stock of ammunition is empty
     Ref<Object> BuyGemsPanel, BuyMoneyPanel;  ///< shown when a purchase cannot be paid
@@ -58,6 +70,13 @@ public:
     void Equip(GameItem& item, bool equipOnly);
     void SavePlayerInfo() const;
 
+    bool IsOpen() const { return Links.Categories && Links.Categories->IsActive(); }
+    /// Asks which slot the item goes into, if there is a dialog for its kind.
+    void OpenDialogPanel(GameItem& item);
+    /// Without an item, the open dialog keeps the one that it has.
+    void UpdateDialogPanel(Ref<GameItem> item = {}) const;
+    void CloseDialogPanel();
+
     static void Describe(Description<ShopManager>& type);
 
 private:
@@ -67,6 +86,7 @@ private:
     void CompletePurchase(GameItem& item);
 
     bool inited = false;
+    Ref<ShopDialogPanel> currDialogPanel;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/npc/status/base_status_npc.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
-#include "game/weapons/shot_effects/weapon_manager.h"
 
 namespace game {
 namespace {
@@ -143,10 +142,7 @@ void SmartHumanoidWeaponController::MeleeWeaponAttack(int meleeAttackState) {
 
 void SmartHumanoidWeaponController::OnWeaponAttack(Weapon& weapon) {
     weapon.PlayAttackSound(WeaponAudio);
-    const auto gun = Ref(weapon).As<RangedWeapon>();
-    if (gun && gun->Muzzle && WeaponManager::Instance()) {
-        WeaponManager::Instance()->StartShootSFX(*gun->Muzzle, gun->ShotSfx);
-    }
+    if (const auto gun = Ref(weapon).As<RangedWeapon>()) gun->MakeShotFlash();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/driver_status.h"
+#include "game/player/abilities/transformer.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -41,6 +42,10 @@ ENGINE_TYPE(BaseStatusNPC);
 
 void BaseStatusNPC::OnCreate() {
     BaseNPC = Host().Find<game::BaseNPC>();
+}
+
+bool BaseStatusNPC::IsRobot() const {
+    return static_cast<bool>(Host().Find<Transformer>());
 }
 
 void BaseStatusNPC::OnEnable() {

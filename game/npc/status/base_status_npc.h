@@ -23,7 +23,7 @@ public:
     virtual void DropPickup();
 
     /// Robots leave energy where people leave money and bullets.
-    virtual bool IsRobot() const { return false; }
+    bool IsRobot() const;
 
 protected:
     void OnCreate() override;

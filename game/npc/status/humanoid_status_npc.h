@@ -25,7 +25,6 @@ public:
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction) override;
     void OnDie() override;
-    bool IsRobot() const override { return IsTransformer; }
     void Drowning(float waterHight, float drowningDamageCounter) override;
     void Drag(const engine::RayHit& raycastHit, engine::Body& source) override;
 

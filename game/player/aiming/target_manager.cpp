@@ -85,7 +85,8 @@ void TargetManager::SlowUpdate() {
     AutoAimTarget = nullptr;
     if (!IsEnabled()) return;
     const auto hit = Physics::CastRay(GetCameraScreenPointToRay(), Reach(0), AimingLayerMask);
-    const Ref<HitEntity> entity = hit ? hit->Collider->Host().Find<HitEntity>() : nullptr;
+    // A fighter's aiming trigger hangs below it.
+    const Ref<HitEntity> entity = hit ? hit->Collider->Host().FindInParents<HitEntity>() : nullptr;
     // From some angles the ray passes through the player, who would then draw the rope's aim onto itself.
     if (!entity || entity->Dead || entity->Host().Tag() == "Player") return;
     AutoAimTarget = entity->Host();

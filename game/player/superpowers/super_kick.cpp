@@ -9,6 +9,7 @@
 #include "game/npc/ragdoll/ragdoll_damage_reciever.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/abilities/transformer.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -80,6 +81,7 @@ void SuperKick::OnFrame() {
 
 bool SuperKick::KickConditions() const {
     if (!targetCollider || kickTimer >= 0 || !player->IsLive() || player->MoveToCar) return false;
+    if (player->IsTransformer && player->Transformer->transformating) return false;
     const bool isGrounded = player->Host().Get<AnimationController>().AnimOnGround && !player->IsSwiming;
     return isGrounded && player->stats.stamina.Current >= staminaForKick;
 }
@@ -99,7 +101,7 @@ void SuperKick::MainKickBehaviour() {
     const Ref<engine::Body> body = targetCollider->AttachedBody();
 
     if (layer == CharacterLayerIndex) {
-        if (const auto status = body->Host().Find<HumanoidStatusNPC>()) KickNPC(*status);
+        if (const auto status = body ? body->Host().Find<HumanoidStatusNPC>() : nullptr) KickNPC(*status);
     } else if (layer == BigDynamicLayerIndex && body) {
         KickBigThing(*body);
     } else if (layer == BigDynamicLayerIndex || layer == SmallDynamicLayerIndex) {
@@ -110,12 +112,15 @@ void SuperKick::MainKickBehaviour() {
 }
 
 void SuperKick::KickNPC(HumanoidStatusNPC& status) const {
-    status.Host().Get<BaseNPC>().ChangeController(BaseNPC::NPCControllerType::Smart);
-    if (status.DeadByDamage(kickDamage)) status.KilledByAbillity = WeaponNameList::Ability;
+    status.BaseNPC->Rouse();
+    const bool kills = status.DeadByDamage(kickDamage);
+    if (kills) status.KilledByAbillity = WeaponNameList::Ability;
     if (status.Ragdollable && status.ReplaceOnRagdoll(status.Health.Current - kickDamage)) {
         Push(status.GetRagdollHips()->Get<engine::Body>(), multipliers.human);
     }
     Hit(status);
+    // Its defence may have taken some of the blow, but it has been swapped for its corpse already.
+    if (kills && status.Ragdollable && !status.Dead) status.Die(player);
     Sound(TypeOfSound::KickHumen);
 }
 

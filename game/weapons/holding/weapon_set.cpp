@@ -50,10 +50,8 @@ WeaponSlot* WeaponSet::GetEmptySlotOfType(WeaponSlotTypes type) {
 }
 
 int WeaponSet::GetEmptySlotOfTypeInt(WeaponSlotTypes type) const {
-    return FirstIndex(Slots, [type](const WeaponSlot& slot) {
-        const bool fits = slot.WeaponSlotType == type || slot.WeaponSlotType == WeaponSlotTypes::Universal;
-        return fits && !slot.WeaponPrefab && slot.Available();
-    });
+    return FirstIndex(
+        Slots, [type](const WeaponSlot& slot) { return slot.Takes(type) && !slot.WeaponPrefab && slot.Available(); });
 }
 
 }  // namespace game

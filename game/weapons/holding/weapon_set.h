@@ -19,6 +19,9 @@ struct WeaponSlot {
     Ref<GameItem> BuyToUnlock;  ///< empty for a free slot
 
     bool Available() const;
+    bool Takes(WeaponSlotTypes type) const {
+        return WeaponSlotType == type || WeaponSlotType == WeaponSlotTypes::Universal;
+    }
 
     static void Describe(Description<WeaponSlot>& type);
 };
