@@ -35,6 +35,12 @@ constexpr float kStayTimeout = 0.3f;              ///< seconds
 constexpr float kKlaxonTimeoutMin = 3;            ///< seconds
 constexpr float kKlaxonTimeoutMax = 15;           ///< seconds
 
+constexpr int kRouteChoices = 8;  ///< after which it turns left all the same
+constexpr float kLeftTurnSine = 0.5f;
+constexpr float kOncomingCosine = -0.5f;
+constexpr float kOncomingDistance = 45;  ///< metres from the junction
+constexpr float kJunctionRadius = 10;    ///< metres
+
 constexpr int kLargestStandoff = 6;      ///< cars
 constexpr float kGiveWayChance = 0.25f;  ///< at each slow update
 constexpr float kBackUpTime = 1.5f;      ///< seconds
@@ -87,7 +93,7 @@ void TrafficDriver::TakeOver(engine::Body& rb) {
     if (EngineAudioSource) StartEngineSound(*EngineAudioSource, *drivableVehicle);
 }
 
-/// Has the car join the flow: at the pace of a car just ahead, at rest before a red light, or else at cruise speed.
+/// Has the car join the flow: at the pace of a car just ahead, at rest before an obstacle, or else at cruise speed.
 Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
     calculateStartSpeed = true;
     std::optional<Vec3> velocity;
@@ -99,8 +105,7 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
             velocity = Vec3::Zero();
         }
     }
-    RootBody->SetVelocity(
-        velocity.value_or((lane_.End - lane_.Start).Normalized() * (cruiseVel / kKmhPerMetreASecond)));
+    RootBody->SetVelocity(velocity.value_or((lane_.End - lane_.Start).Normalized() * CalcCurrentCruiseVel()));
     calculateStartSpeed = false;
 }
 
@@ -164,13 +169,35 @@ void TrafficDriver::CountDownBlock() {
     stayTimeout = std::max(stayTimeout - Time::Delta(), 0.0f);
 }
 
+/// Left turns across other cars are what locks a junction, so it thinks again about those.
+void TrafficDriver::TakeNextLane() {
+    const RoadMapPoint& behind = *fromPoint;
+    const RoadMapPoint& here = *toPoint;
+    const Vec3 heading = (here.Point - behind.Point).Normalized();
+    const bool avoidsLeft = here.IsJunction() && MeetsTrafficAt(here.Point, heading);
+    for (int choice = 0; choice < kRouteChoices; ++choice) {
+        fromPoint = &behind;
+        toPoint = &here;
+        TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
+        const float leftwards = Dot((toPoint->Point - here.Point).Normalized(), Cross(heading, Vec3::Up()));
+        if (!avoidsLeft || leftwards < kLeftTurnSine) break;
+    }
+    lane_ = TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line);
+}
+
+/// Whether another car is in the junction, or comes towards it from the other side.
+bool TrafficDriver::MeetsTrafficAt(Vec3 junction, Vec3 heading) const {
+    return std::ranges::any_of(TrafficManager::Instance()->SpawnedVehicles(), [&](Ref<DrivableVehicle> other) {
+        if (!other || other == drivableVehicle) return false;
+        const bool isOncoming = Dot(other->Host().Forward(), heading) < kOncomingCosine;
+        return Distance(other->Host().Position(), junction) < (isOncoming ? kOncomingDistance : kJunctionRadius);
+    });
+}
+
 TrafficDriver::Course TrafficDriver::FollowLane() {
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
     const Object& car = RootBody->Host();
-    if (Distance(lane_.End, car.Position()) < kArrivalDistance) {
-        TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
-        lane_ = traffic->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line);
-    }
+    if (Distance(lane_.End, car.Position()) < kArrivalDistance) TakeNextLane();
 
     const Vec3 along = (lane_.End - lane_.Start).Normalized();
     const Vec3 toEnd = lane_.End - car.Position();
@@ -222,7 +249,9 @@ void TrafficDriver::ProceedEnginePitchSound() {
 }
 
 void TrafficDriver::SlowUpdate() {
-    const float reach = std::max(std::abs(speed) * kCollideTriggerSpeedCoef, kMinTriggerSize);
+    // A car that is about to set off looks as far ahead as it will need to at once.
+    const float pace = calculateStartSpeed ? cruiseVel / kKmhPerMetreASecond : std::abs(speed);
+    const float reach = std::max(pace * kCollideTriggerSpeedCoef, kMinTriggerSize);
     trigger->SetSize(trigger->Size().WithZ(reach));
     trigger->SetCenter(trigger->Center().WithZ(reach / 2));
     if (IsInStandoff() && Random().Chance(kGiveWayChance)) {

@@ -50,6 +50,8 @@ private:
 
     void Klaxon();
     void CountDownBlock();
+    void TakeNextLane();
+    bool MeetsTrafficAt(Vec3 junction, Vec3 heading) const;
     Course FollowLane();
     void Throttle(float desiredSpeed);
     void Steer(Vec3 direction);

@@ -74,6 +74,13 @@ constexpr Spot PickUpSpot(int index) {
     return {{29, kPavement, -216 + 3.0f * index}, 270};
 }
 
+/// Where one of two people stands to talk to the other, beside the walking line. They keep the streets in view of the
+/// start alive until the first passers-by arrive.
+inline constexpr Spot kChats[] = {{{10.9f, kPavement, -204}, 0},
+                                  {{10.9f, kPavement, -182}, 0},
+                                  {{-10.9f, kPavement, -190}, 0},
+                                  {{24, kPavement, -149.1f}, 90}};
+
 /// At the kerb left of the start, clear of the lane and facing up the avenue; room for 5.
 constexpr Spot KerbsideParking(int index) {
     return {{5.2f, 0, -214 + 9.0f * index}, 0};
@@ -83,6 +90,8 @@ constexpr Spot ParkingBay(int index) {
     const bool north = index % 2 == 1;
     return {kCarPark.Position + engine::Vec3{-20.8f + 3.2f * (index / 2), 0, north ? 7.0f : -7.0f}, north ? 180.0f : 0};
 }
+/// Under the carport, in the bay nearest the way out.
+inline constexpr Spot kGarage = ParkingBay(0);
 
 }  // namespace places
 }  // namespace sample

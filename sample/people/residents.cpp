@@ -30,16 +30,26 @@ constexpr Resident kResidents[] = {
     {NpcRole::Gangster, 1, InYard(4.6f, 7, 50)},      {NpcRole::Gangster, 2, InYard(-5.5f, -7, 235)},
 };
 
+void AddPoint(Object& parent, const Resident& resident) {
+    const auto& [role, look, place] = resident;
+    auto& point = parent.CreateChild(EnumName(role) + "Point", place.Position, place.Rotation()).Add<ObjectRespawner>();
+    point.ObjectPrefab = NpcTemplate(role, look);
+    point.ObjectType = RespawnedObjectType::Entity;
+    point.SpawnGuardNpc = role == NpcRole::Gangster;
+}
+
 }  // namespace
 
 void AddResidents() {
+    constexpr float kTalkingDistance = 1.3f;
     Object& residents = Object::Create("Residents");
-    for (const auto& [role, look, place] : kResidents) {
-        auto& point =
-            residents.CreateChild(EnumName(role) + "Point", place.Position, place.Rotation()).Add<ObjectRespawner>();
-        point.ObjectPrefab = NpcTemplate(role, look);
-        point.ObjectType = RespawnedObjectType::Entity;
-        point.SpawnGuardNpc = role == NpcRole::Gangster;
+    for (const Resident& resident : kResidents) AddPoint(residents, resident);
+
+    int people = 0;
+    const auto nextLook = [&] { return people++ % Count(LooksOf(NpcRole::Civilian)); };
+    for (const Spot& spot : places::kChats) {
+        AddPoint(residents, {NpcRole::Civilian, nextLook(), spot});
+        AddPoint(residents, {NpcRole::Civilian, nextLook(), {spot.Ahead(kTalkingDistance), spot.Heading + 180}});
     }
 }
 

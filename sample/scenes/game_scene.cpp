@@ -23,6 +23,7 @@
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/vehicles/driving.h"
+#include "sample/vehicles/garage.h"
 
 namespace sample {
 
@@ -50,6 +51,7 @@ void BuildGameScene() {
     AddPickUps(world);
     AddStreetProps(city, world);
     AddParkedCars();
+    AddGarage(world);
     AddResidents();
     AddCameraSpots();
     AddTraffic(world);

@@ -42,7 +42,8 @@ Object& SeatedModelTemplate(const Look& look) {
 
 Object& TrafficDriverTemplate() {
     return SharedTemplate("Traffic/TrafficDriver", [](Object& root) {
-        AddTrigger(root, layers::kTrafficSensor, {1.7f, 1, 2});
+        // Wider than a car, to stop for somebody who is about to step in front of it.
+        AddTrigger(root, layers::kTrafficSensor, {2.8f, 1, 2});
         root.Add<TrafficDriver>().EngineAudioSource = AddEngineSource(root);
     });
 }

@@ -7,7 +7,7 @@
 namespace sample {
 namespace {
 
-constexpr float kJunctionSpeedLimit = 26;  ///< km/h
+constexpr float kJunctionSpeedLimit = 20;  ///< km/h
 
 /// Draws the graph as nodes, as a designer would, and bakes them. The nodes do not stay in the scene.
 RoadMap& Baked(const std::string& name, const street_plan::RouteGraph& graph, float speedLimit) {

@@ -16,8 +16,12 @@ namespace {
 
 /// With room to pull out.
 constexpr std::pair<int, CarModel> kAtTheKerb[] = {{0, CarModel::Sports}, {2, CarModel::Sedan}, {4, CarModel::Pickup}};
+/// On the far side of the two streets that are in view of the start.
+constexpr std::pair<Spot, CarModel> kAcrossTheStreet[] = {{{{-5.2f, 0, -200}, 180}, CarModel::Taxi},
+                                                          {{{-5.2f, 0, -184}, 180}, CarModel::Hatchback},
+                                                          {{{22, 0, -154.8f}, 270}, CarModel::Van}};
 constexpr std::pair<int, CarModel> kInBays[] = {
-    {1, CarModel::Hatchback}, {2, CarModel::Van},     {5, CarModel::Sports},     {8, CarModel::Sedan},
+    {1, CarModel::Hatchback}, {4, CarModel::Van},     {5, CarModel::Sports},     {8, CarModel::Sedan},
     {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Taxi},
 };
 
@@ -51,6 +55,7 @@ void AddVehicleInteraction(Object& managers) {
 void AddParkedCars() {
     Object& group = Object::Create("ParkedCars");
     for (const auto& [place, model] : kAtTheKerb) Park(group, model, places::KerbsideParking(place));
+    for (const auto& [spot, model] : kAcrossTheStreet) Park(group, model, spot);
     for (const auto& [bay, model] : kInBays) Park(group, model, places::ParkingBay(bay));
 }
 

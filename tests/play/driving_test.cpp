@@ -1,5 +1,9 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/simple_items.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -8,9 +12,11 @@
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/garage/garage_manager.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/props/pseudo_dynamic_object.h"
+#include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/city/places.h"
 #include "tests/support/playthrough.h"
@@ -230,6 +236,29 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndTheHeroSwimsOut) {
     Press(Key::E);
     EXPECT_TRUE(WaitUntil([] { return Hero().IsSwiming; }, 3));
     EXPECT_TRUE(WaitUntil([] { return !The<DangerIndicator>().IsActive(); }, 3));
+}
+
+TEST_F(Driving, TheGarageTakesTheChosenCarOnceNobodyIsInTheWay) {
+    GarageManager& garage = The<GarageManager>();
+    const auto kept = [&] { return garage.MainRespawner->GetControlledObject(); };
+    ASSERT_TRUE(kept());
+    car_ = kept()->Get<DrivableVehicle>();
+    ASSERT_NO_FATAL_FAILURE(GetIn());
+    Screenshot("driving-garage");
+
+    const GameItemVehicle& sportsCar = *ItemsManager::Instance()->GetItem(400).As<GameItemVehicle>();
+    garage.SetVehicle(sportsCar);
+    EXPECT_EQ(BaseProfile::ResolveValue(GarageManager::VehicleKey, 0), sportsCar.ID);
+    Wait(2);
+    Press(Key::E);
+    Wait(4);
+    EXPECT_EQ(kept(), car_->Host());
+
+    Manager().TeleportPlayerToPosition(places::kGarage.Ahead(8));
+    ASSERT_TRUE(WaitUntil([&] { return PoolManager::Instance()->PrefabOf(kept()) == sportsCar.VehiclePrefab; }, 3));
+    EXPECT_FALSE(car_->IsLive());
+    Wait(1);
+    EXPECT_LT(Distance(kept()->Position(), places::kGarage.Position), 1);
 }
 
 TEST_F(Driving, ARammedLampPostFliesAndStandsAgainAfterATripAway) {

@@ -1,6 +1,8 @@
+#include "engine/content/resources.h"
 #include "engine/physics/body.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
+#include "game/npc/controllers/pedestrian_humanoid_controller.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
@@ -33,6 +35,7 @@ protected:
         Wait(0.2f);
     }
 
+    static float PoliceRelation() { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
     static Vec3 HeroPosition() { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); }
 
     static bool HasStreetToItself(const DrivableVehicle& car) {
@@ -85,6 +88,8 @@ protected:
 
 TEST_F(Traffic, KeepsFlowingOnTheRoadsAndPavements) {
     Start();
+    Wait(1);
+    Screenshot("traffic-start");
     StandAt(plan::JunctionCentre(4, 4) + Vec3{11, 0.2f, -11}, -45);
     std::map<Ref<DrivableVehicle>, int> secondsStill;
     int queuedAtRed = 0;
@@ -108,6 +113,24 @@ TEST_F(Traffic, KeepsFlowingOnTheRoadsAndPavements) {
     Screenshot("traffic");
 }
 
+TEST_F(Traffic, AWalkerWithBothEndsOfItsWayBehindACarFindsAnother) {
+    Start();
+    Manager().EnableTrafficSpawn(false);
+    Wait(1);
+    const Vec3 bumper = sample::places::KerbsideParking(0).Ahead(2.9f);
+    BaseNPC& npc = *PoolManager::Instance()->GetFromPool<BaseNPC>(engine::Resources::Load<Object>("People/StudentNpc"),
+                                                                  bumper, Quat::Euler(0, 180, 0));
+    const auto corner = [](float side) {
+        return Manager().FindClosestPedestrianPointFullSearch(plan::JunctionCentre(4, 0) + Vec3{side, 0, 9});
+    };
+    npc.ChangeController(BaseNPC::NPCControllerType::Pedestrian)
+        .As<PedestrianHumanoidController>()
+        ->InitPedestrianPath(Manager().m_RoadMapPedestrian, corner(-9), corner(9), 1);
+    Wait(8);
+    ASSERT_LT(Distance(npc.Host().Position(), bumper), 1);
+    EXPECT_TRUE(WaitUntil([&] { return Distance(npc.Host().Position(), bumper) > 3; }, 40));
+}
+
 TEST_F(Traffic, ACarStopsAndHonksForTheHeroWhoPullsItsDriverOutAndTunesTheRadio) {
     Start();
     const Ref<DrivableVehicle> car = StepInFrontOfACar();
@@ -125,12 +148,13 @@ TEST_F(Traffic, ACarStopsAndHonksForTheHeroWhoPullsItsDriverOutAndTunesTheRadio)
     const Ref<DummyDriver> seated = car->DummyDriver;
     StandAt(car->Host().PointToWorld({-1.8f, -0.4f, 0.5f}));
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
+    EXPECT_EQ(PoliceRelation(), 0);
     Press(Key::E);
     ASSERT_TRUE(WaitUntil([&] { return !seated->HaveDriver(); }));
     const Ref<HumanoidStatusNPC> driver = seated->InitedStatusNPC();
     ASSERT_TRUE(WaitUntil([&] { return !car->DummyDriver && RadioManager::Instance()->IsPlaying(); }));
     EXPECT_FALSE(driver->BaseNPC->NPCRigidbody->IsKinematic());
-    EXPECT_LT(FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police), 0);
+    EXPECT_LT(PoliceRelation(), 0);
     ExpectTrueCounts();
 
     // A station is a live broadcast: once round the dial, it has played on.
@@ -150,10 +174,11 @@ TEST_F(Traffic, ACarStopsAndHonksForTheHeroWhoPullsItsDriverOutAndTunesTheRadio)
 
 TEST_F(Traffic, AfterACrimeThePoliceComeAndAnOfficerGetsOut) {
     Start();
-    StandAt(plan::JunctionCentre(4, 3) + Vec3{8, 0.2f, 40}, 200);
     The<Player>().Immortal = true;
-    FactionsManager::Instance()->CommitedACrime();
-    FactionsManager::Instance()->CommitedACrime();
+    StandAt(sample::places::kChats[0].Ahead(-1));
+    KeyDown(Key::F);
+    ASSERT_TRUE(WaitUntil([] { return PoliceRelation() <= -2; }, 3));
+    KeyUp(Key::F);
 
     Ref<Autopilot> first;
     const auto findWhere = [&](auto test) {

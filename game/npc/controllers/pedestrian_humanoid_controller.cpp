@@ -11,6 +11,7 @@ namespace {
 
 /// Seconds of being blocked after which a walker turns back.
 constexpr float kStayTimeout = 4;
+constexpr float kSameSpot = 1;  // metres
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
 
 void PedestrianHumanoidController::DeInit() {
     currentFromPoint = currentToPoint = nullptr;
+    blockedAt_.reset();
     SimpleHumanoidController::DeInit();
 }
 
@@ -57,11 +59,21 @@ void PedestrianHumanoidController::SlowUpdate() {
         TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }
-    if (stayingTime > kStayTimeout) {
-        std::swap(currentFromPoint, currentToPoint);
-        RecalcMovePoint();
-    }
+    if (stayingTime > kStayTimeout) GiveWay();
     stayingTime = IsMoving() ? 0 : stayingTime + slowUpdateProc.DeltaTime();
+}
+
+/// Turns back. Somebody thrown into the road may have both ends of the segment behind the same waiting car, so a
+/// walker who got nowhere by turning back takes another segment.
+void PedestrianHumanoidController::GiveWay() {
+    const Vec3 position = CurrentControlledNpc->Host().Position();
+    if (blockedAt_ && Distance(*blockedAt_, position) < kSameSpot) {
+        TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
+    } else {
+        std::swap(currentFromPoint, currentToPoint);
+    }
+    blockedAt_ = position;
+    RecalcMovePoint();
 }
 
 }  // namespace game

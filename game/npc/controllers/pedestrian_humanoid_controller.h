@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/npc/controllers/simple_humanoid_controller.h"
 
@@ -22,12 +24,14 @@ private:
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void SlowUpdate();
     void RecalcMovePoint();
+    void GiveWay();
 
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
     Ref<RoadMap> m_Map;
     const RoadMapPoint* currentFromPoint = nullptr;
     const RoadMapPoint* currentToPoint = nullptr;
     int currentLine = 1;
+    std::optional<Vec3> blockedAt_;
     float stayingTime = 0;  ///< seconds
 };
 
