@@ -1,5 +1,6 @@
 #include "sample/app_services.h"
 
+#include "engine/services/remote_values.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/ads_prefab_controller.h"
 #include "game/services/analytics/tracker_controller.h"
@@ -11,11 +12,20 @@
 #include "sample/sounds/sounds.h"
 
 namespace sample {
+namespace {
+
+/// Every car door and pause is an occasion for an ad, and the game's own 20 s would take nearly all of them.
+constexpr double kSecondsBetweenAds = 300;
+
+}  // namespace
 
 void AddAppServices() {
     Object& manager = Object::Create("Manager");
     manager.Add<Manager>();
     manager.Add<RemoteConfigControl>();
+    SharedAsset<StockRemoteValues>(std::string(StockRemoteValues::kPath), [](StockRemoteValues& stock) {
+        stock.Values = {{"ads_interval", kSecondsBetweenAds}};
+    });
 
     Object::Create("TrackerController").Add<TrackerController>();
 

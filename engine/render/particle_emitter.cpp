@@ -34,6 +34,7 @@ void ParticleEmitter::Describe(Description<ParticleEmitter>& type) {
         .Field("StartColor", &Self::StartColor)
         .Field("ColorOverLife", &Self::ColorOverLife)
         .Field("Spin", &Self::Spin)
+        .Field("Upright", &Self::Upright)
         .Field("Stretch", &Self::Stretch)
         .Method("Play", &Self::Play)
         .Method("Stop", &Self::Stop);
@@ -138,7 +139,7 @@ void ParticleEmitter::Submit(DrawList& list) const {
         if (Mesh) {
             Surface colored = surface;
             colored.Color = surface.Color * color;
-            const Quat turn = Quat::Euler(angle, particle.Angle, 0);
+            const Quat turn = Upright ? Quat::Euler(0, angle, 0) : Quat::Euler(angle, particle.Angle, 0);
             list.AddMesh(*Mesh, Mat4::Compose(particle.Position, turn, Vec3::One() * size), colored);
         } else if (Stretch > 0) {
             const Vec3 along = particle.Velocity * Stretch + particle.Velocity.Normalized() * size;

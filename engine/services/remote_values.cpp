@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "engine/content/resources.h"
+#include "engine/reflect/description.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/frame.h"
 #include "engine/services/data_file.h"
@@ -31,10 +33,18 @@ std::optional<double> NumberIn(const nlohmann::json& value) {
     return number && !std::isnan(*number) ? number : std::nullopt;
 }
 
+FetchStatus FetchStock() {
+    const auto stock = Resources::Find<StockRemoteValues>(StockRemoteValues::kPath);
+    if (!stock) return FetchStatus::Failure;
+    service->fetched = {stock->Values.begin(), stock->Values.end()};
+    return FetchStatus::Success;
+}
+
 FetchStatus FetchNow() {
+    if (!Device::IsOnline()) return FetchStatus::Failure;
     const std::string path = DataFilePath("remote.json");
-    const std::optional<std::string> text = Device::IsOnline() ? ReadFile(path) : std::nullopt;
-    if (!text) return FetchStatus::Failure;
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) return FetchStock();
 
     const auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) {
@@ -51,6 +61,12 @@ const FrameTask kAnswer(Phase::Services, [] {
 });
 
 }  // namespace
+
+ENGINE_TYPE(StockRemoteValues);
+
+void StockRemoteValues::Describe(Description<StockRemoteValues>& type) {
+    type.Field("Values", &StockRemoteValues::Values);
+}
 
 void RemoteValues::SetDefaults(std::map<std::string, double> defaults) {
     service->defaults = std::move(defaults);

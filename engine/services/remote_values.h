@@ -5,10 +5,21 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
 enum class FetchStatus { Success, Failure };
+
+/// What the local service answers when the data folder has no "remote.json".
+class StockRemoteValues : public Asset {
+public:
+    static constexpr std::string_view kPath = "Settings/RemoteValues";
+
+    std::map<std::string, double> Values;
+
+    static void Describe(Description<StockRemoteValues>& type);
+};
 
 /// Tuning values that the publisher may change, played by the file "remote.json" in the data folder: one JSON
 /// object of keys and values.
@@ -16,8 +27,8 @@ class RemoteValues {
 public:
     static void SetDefaults(std::map<std::string, double> defaults);
 
-    /// Answers later in the frame, or in the next. Without the file, or offline, it fails; a malformed file is also
-    /// reported.
+    /// Answers later in the frame, or in the next. Offline, or with neither the file nor stock values, it fails; a
+    /// malformed file fails and is reported.
     static void Fetch(Callback<FetchStatus> done);
     /// Puts the values of the last successful fetch in force.
     static void Activate();

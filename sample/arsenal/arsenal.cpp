@@ -50,10 +50,10 @@ TraceSFX& AddTrace(Object& parent, std::string name, Color color) {
     streak.PlaysOnEnable = false;
     streak.Burst = 1;
     streak.Spread = 0;
-    streak.Speed = {110, 110};
-    streak.Lifetime = {0.3f, 0.3f};
-    streak.Size = {0.045f, 0.045f};
-    streak.Stretch = 0.02f;
+    streak.Speed = {80, 80};
+    streak.Lifetime = {0.4f, 0.4f};
+    streak.Size = {0.06f, 0.06f};
+    streak.Stretch = 0.03f;
     streak.StartColor = color;
     return trace.Add<TraceSFX>();
 }
@@ -67,7 +67,7 @@ void AddWeaponManager(Object& object) {
     manager.GunShotSfx = AddBurst(object, "GunShot", palette::kLamplight);
     manager.LaserShotSfx = AddBurst(object, "LaserShot", palette::kCyan);
     manager.AlternativeLaserShotSfx = AddBurst(object, "RedLaserShot", palette::kRed);
-    manager.GunTraceSfx = AddTrace(object, "GunTrace", palette::kYellow);
+    manager.GunTraceSfx = AddTrace(object, "GunTrace", Lerp(palette::kYellow, palette::kOrange, 0.4f));
     manager.LaserTraceSfx = AddTrace(object, "LaserTrace", palette::kCyan);
     manager.AlternativeLaserTraceSfx = AddTrace(object, "RedLaserTrace", palette::kRed);
     WireWeaponPage(manager);

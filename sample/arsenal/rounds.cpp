@@ -57,13 +57,15 @@ Object& FirePatchTemplate() {
         auto& trigger = patch.Add<SphereCollider>();
         trigger.SetTrigger(true);
 
-        ParticleEmitter& flames = effects::AddFire(patch, 0.42f);
-        flames.Radius = 0.8f;
-        flames.Rate = 150;
+        // The flames are born in a small ball, which the area stretches sideways to its own width.
+        constexpr float kBirthRadius = 0.15f;
+        ParticleEmitter& flames = effects::AddFire(patch, 1.4f);
+        flames.Radius = kBirthRadius;
+        flames.Rate = 130;
         flames.Speed = {};
-        flames.Acceleration = {0, 7, 0};
-        flames.Size = {0.12f, 0.28f};
+        flames.Acceleration = {0, 4, 0};
         auto& look = patch.Add<AreaVFX>();
+        look.ScaleMultiplier = {1 / kBirthRadius, 1 / kBirthRadius, 0};
         look.FxObjects = {flames.Host()};
         look.SampleCollider = trigger;
 
@@ -82,7 +84,8 @@ Object& FirePatchTemplate() {
 
 Object& RocketTemplate() {
     return SharedTemplate("Weapons/Rocket", [](Object& rocket) {
-        AddRound<BallisticProjectile>(rocket, RocketMesh("Rocket", palette::kRed), {.Range = 8, .Damage = 160});
+        auto& round = AddRound<BallisticProjectile>(rocket, RocketMesh("Rocket", palette::kRed), {.Range = 8, .Damage = 160});
+        round.ProjectileDamage = 400;  // a direct hit wrecks a car
         // Gravity brings a round that missed everything back to the ground.
         rocket.Get<Body>().SetUsesGravity(true);
     });

@@ -10,6 +10,7 @@
 #include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
 #include "sample/hero/hero.h"
+#include "sample/ui/painter.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 
@@ -32,16 +33,25 @@ void TradePlacesOnClick(Button& clicked, Button& other) {
     clicked.Clicked.Connect(other.Host(), &Object::SetActive, true);
 }
 
+/// Outlined, so that it shows on pale paving and against the sky.
+Sprite& CrosshairSprite() {
+    constexpr int kPixels = 96;
+    return ui::PaintedSprite("Crosshair", kPixels, kPixels, [](Painter& painter) {
+        const Shape shape = IconShape(Icon::Crosshair);
+        painter.Fill(shape.Grown(4), ui::kInk.WithAlpha(0.7f)).Fill(shape);
+    });
+}
+
 }  // namespace
 
 void AddCrosshair(TargetManager& aiming) {
     // On the character's panel, so that it goes while driving.
     Object& panel = ControlPanelOf(ControlsType::Character);
-    const ui::Area middle = ui::Centred(ui::kCentre, {}, {44, 44});
-    aiming.CrosshairColor = ui::kText.WithAlpha(0.8f);
+    const ui::Area middle = ui::Centred(ui::kCentre, {}, {56, 56});
+    aiming.CrosshairColor = ui::kText;
     aiming.CrosshairStart = ui::AddWidget(panel, "CrosshairStart", middle);
     aiming.CrosshairImage =
-        ui::AddImage(panel, "Crosshair", middle, ui::SpriteOf(Icon::Crosshair), aiming.CrosshairColor);
+        ui::AddImage(panel, "Crosshair", middle, CrosshairSprite(), aiming.CrosshairColor);
 }
 
 void LinkControls(Object& hero) {

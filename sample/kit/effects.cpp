@@ -13,6 +13,13 @@ Mesh& PuffMesh(float glow) {
                       [&](MeshBuilder& mesh) { mesh.Paint(Color::White(), {.Glow = glow}).Lump({}, Vec3::One() / 2); });
 }
 
+/// A tongue of fire, a metre across and two high.
+Mesh& FlameMesh() {
+    return SharedMesh("Effects/Flame", [](MeshBuilder& mesh) {
+        mesh.Paint(Color::White(), {.Glow = 0.7f}).Lathe({}, {{0, -0.3f}, {0.5f, 0.15f}, {0.3f, 0.8f}, {0, 1.7f}}, 5);
+    });
+}
+
 ParticleEmitter& AddEmitter(Object& parent, std::string name, Quat aim = {}) {
     auto& emitter = parent.CreateChild(std::move(name), {}, aim).Add<ParticleEmitter>();
     emitter.Shadow = ShadowCasting::None;
@@ -31,10 +38,10 @@ ParticleEmitter& AddPuffs(Object& parent, std::string name, Quat aim, float glow
 
 ParticleEmitter& AddFlames(Object& parent, std::string name) {
     ParticleEmitter& flames = AddPuffs(parent, std::move(name), kUpwards, 0.6f);
-    flames.Overrides.SetColor(kEmissionColor, {0.45f, 0.35f, 0.2f});
+    flames.Overrides.SetColor(kEmissionColor, {0.25f, 0.15f, 0.08f});
     flames.ColorOverLife = {{{0, Color::Hex(0xFFF6B0)},
-                             {0.3f, Color::Hex(0xFFC83A)},
-                             {0.6f, Color::Hex(0xFF7420)},
+                             {0.18f, Color::Hex(0xFFC83A)},
+                             {0.5f, Color::Hex(0xFF7420)},
                              {0.8f, Color::Hex(0xC8321C)},
                              {1, palette::kBlack}}};
     return flames;
@@ -64,10 +71,13 @@ ParticleEmitter& AddSmoke(Object& parent, float size, Color color) {
 
 ParticleEmitter& AddFire(Object& parent, float size) {
     ParticleEmitter& fire = AddFlames(parent, "Fire");
+    fire.Mesh = FlameMesh();
+    fire.Upright = true;
+    fire.SizeOverLife = Curve::Polyline({{0, 0.3f}, {0.25f, 1}, {0.6f, 0.7f}, {0.85f, 0}, {1, 0}});
     fire.Rate = 34;
     fire.Radius = 0.35f * size;
-    fire.Lifetime = {0.45f, 0.8f};
-    fire.Speed = Vec2{1.2f, 2.4f} * size;
+    fire.Lifetime = {0.5f, 0.85f};
+    fire.Speed = Vec2{0.6f, 1.6f} * size;
     fire.Size = Vec2{0.35f, 0.7f} * size;
     return fire;
 }
@@ -133,21 +143,24 @@ ParticleEmitter& AddDust(Object& parent, float size) {
 ParticleEmitter& AddBlast(Object& parent, float size) {
     ParticleEmitter& fireball = AddFlames(parent, "Blast");
     fireball.Spread = 110;
-    fireball.Lifetime = {0.35f, 1.3f};
-    fireball.Speed = Vec2{0.8f, 2.8f} * size;
+    fireball.Lifetime = {0.6f, 1.5f};
+    fireball.Speed = Vec2{1, 3.8f} * size;
     fireball.Drag = 5;
     fireball.Acceleration = {0, size, 0};
-    fireball.Size = Vec2{0.16f, 0.42f} * size;
+    fireball.Size = Vec2{0.22f, 0.55f} * size;
 
     Object& root = fireball.Host();
     AddFlash(root, size * 2).Lifetime = {0.12f, 0.2f};
     AsBurst(AddSparks(root, size / 2), 30).Lifetime = {0.5f, 1.1f};
-    ParticleEmitter& smoke = AsBurst(AddSmoke(root, size / 2, palette::kDarkGrey), 16);
+    ParticleEmitter& dust = AsBurst(AddDust(root, size * 0.8f), 18);
+    dust.Host().SetLocalRotation({});
+    dust.Host().SetLocalScale({1.6f, 1.6f, 0.7f});
+    ParticleEmitter& smoke = AsBurst(AddSmoke(root, size * 0.6f, palette::kDarkGrey), 16);
     smoke.Host().SetLocalRotation({});
     smoke.Spread = 70;
     smoke.Drag = 1.2f;
     smoke.Acceleration = {0, size / 2, 0};
-    smoke.Lifetime = {1.5f, 2.4f};
+    smoke.Lifetime = {1.8f, 2.8f};
     smoke.SizeOverLife = Curve::Polyline({{0, 0}, {0.35f, 1}, {0.7f, 0.8f}, {1, 0}});
     return AsBurst(fireball, 40);
 }

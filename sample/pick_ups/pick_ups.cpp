@@ -19,7 +19,7 @@ using HealthPackType = PickUpManager::HealthPackType;
 using Model = void (*)(MeshBuilder&);
 
 constexpr float kHoverHeight = 0.9f;
-constexpr float kReach = 0.6f;
+constexpr float kReach = 0.9f;
 constexpr float kViewDistance = 90;
 constexpr float kWeaponScale = 1.6f;
 constexpr float kRespawnSeconds = 60;

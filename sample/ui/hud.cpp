@@ -118,7 +118,7 @@ Object& FeedLine() {
         Label& label = line.Add<Label>();
         label.FontSize = 36;
         label.Alignment = kLeft;
-        label.Backing = kWell.WithAlpha(0.85f);
+        label.Backing = kWell.Shaded(0.4f);  // some of the feed's colours are dark themselves
         auto& drift = SharedAsset<AnimationClip>("UI/Animation/FeedDrift", [](AnimationClip& clip) {
             ClipBuilder(clip, kFeedLife)
                 .Field("", "Fade", {{0, 0}, {0.15f, 1}, {kFeedLife - 0.8f, 1}, {kFeedLife, 0}})

@@ -26,7 +26,7 @@ constexpr float kMass = 1500;
 constexpr float kWeight = kMass * 9.81f;
 constexpr float kAirDrag = 0.09f;
 constexpr float kDamagePerSpeed = 2.5f;
-constexpr float kWheelViewDistance = 110;
+constexpr float kWheelViewDistance = 90;
 
 /// Full lock is far more than a tyre can use at speed. Soft front tyres make it progressive, and a little more grip
 /// at the back lets the tail step out without spinning.

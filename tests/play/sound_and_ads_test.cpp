@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/services/ads.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/remote_config_control.h"
 #include "game/world/sound/ambient_sound_point.h"
 #include "sample/city/places.h"
 #include "tests/support/hearing.h"
@@ -69,6 +70,7 @@ TEST_F(SoundAndAds, GettingIntoACarShowsAnAdAndGoesOnWhenEscapeSkipsIt) {
     EXPECT_FALSE(Ads::CoversGame());
     EXPECT_EQ(Time::Scale(), 1) << "the same Escape must not open the pause page";
     EXPECT_TRUE(WaitUntil([] { return PlayerInteractionsManager::Instance()->sitInVehicle; }));
+    EXPECT_EQ(RemoteConfigControl::Instance()->ads_interval, 300) << "the content answers when there is no remote file";
 }
 
 }  // namespace

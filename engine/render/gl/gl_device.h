@@ -31,7 +31,7 @@ private:
     FrameStats stats_;
 
     Uploads uploads_;
-    MeshPass meshes_{uploads_, stats_};
+    MeshPass meshes_{uploads_, stats_, isSoftware_};
     ShadowMap shadows_;
     RenderTarget scene_;
     RenderTarget memory_;

@@ -20,6 +20,7 @@ enum Feature : unsigned {
 constexpr const char* kFeatureNames[] = {"JOINTED", "TEXTURED", "PAINT_MASK", "LIT", "SHADOWED", "DEPTH_ONLY", "SKY"};
 
 constexpr GLuint kFirstInstanceAttribute = 5;
+constexpr int kTrianglesPerInstalment = 25000;
 
 std::string DefinesFor(unsigned features) {
     std::string defines =
@@ -74,7 +75,7 @@ void SetPipeline(const Surface& surface) {
 
 }  // namespace
 
-MeshPass::MeshPass(Uploads& uploads, FrameStats& stats) : uploads_(uploads), stats_(stats) {
+MeshPass::MeshPass(Uploads& uploads, FrameStats& stats, bool isSoftware) : uploads_(uploads), stats_(stats), isSoftware_(isSoftware) {
     SetFiltering(repeating_, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     glBindVertexArray(shapes_);
     glBindBuffer(GL_ARRAY_BUFFER, shapeVertices_);
@@ -105,6 +106,7 @@ void MeshPass::DrawDepth(const Mat4& viewProjection, const DrawList& list) {
 
 void MeshPass::DrawColor(const View& view, const DrawList& list) {
     briefed_.clear();
+    unflushedTriangles_ = 0;
     glBindSampler(0, repeating_);
     Upload(GL_ARRAY_BUFFER, shapeVertices_, list.ShapeVertices(), GL_STREAM_DRAW);
 
@@ -144,6 +146,10 @@ void MeshPass::DrawSurface(const View& view, const DrawList& list, const DrawLis
     }
     SetPipeline(surface);
     DrawGeometry(program, list, call);
+    if (isSoftware_ && unflushedTriangles_ >= kTrianglesPerInstalment) {
+        glFlush();
+        unflushedTriangles_ = 0;
+    }
 }
 
 void MeshPass::DrawGeometry(Program& program, const DrawList& list, const DrawList::Call& call) {
@@ -167,8 +173,10 @@ void MeshPass::DrawGeometry(Program& program, const DrawList& list, const DrawLi
     } else {
         glDrawArrays(GL_TRIANGLES, call.Shapes.First, corners);
     }
+    const int triangles = corners / 3 * call.Instances.Count;
     ++stats_.DrawCalls;
-    stats_.Triangles += corners / 3 * call.Instances.Count;
+    stats_.Triangles += triangles;
+    unflushedTriangles_ += triangles;
 }
 
 }  // namespace engine::gl

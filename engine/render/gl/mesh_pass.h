@@ -12,7 +12,8 @@ namespace engine::gl {
 /// Draws the calls of a list into the framebuffer in use, each with the plainest shader that will do.
 class MeshPass {
 public:
-    MeshPass(Uploads& uploads, FrameStats& stats);
+    /// A software driver is handed its work in instalments, so that it fills pixels while vertices are still coming.
+    MeshPass(Uploads& uploads, FrameStats& stats, bool isSoftware);
 
     /// Draws the opaque meshes' far sides, which no lit surface can be mistaken for.
     void DrawDepth(const Mat4& viewProjection, const DrawList& list);
@@ -27,6 +28,8 @@ private:
 
     Uploads& uploads_;
     FrameStats& stats_;
+    bool isSoftware_;
+    int unflushedTriangles_ = 0;
     std::map<unsigned, Program> programs_;
     std::vector<const Program*> briefed_;  ///< those that know the current view
     Sampler repeating_;
