@@ -84,8 +84,7 @@ Object& FirePatchTemplate() {
 
 Object& RocketTemplate() {
     return SharedTemplate("Weapons/Rocket", [](Object& rocket) {
-        auto& round = AddRound<BallisticProjectile>(rocket, RocketMesh("Rocket", palette::kRed), {.Range = 8, .Damage = 160});
-        round.ProjectileDamage = 400;  // a direct hit wrecks a car
+        AddRound<BallisticProjectile>(rocket, RocketMesh("Rocket", palette::kRed), {.Range = 8, .Damage = 160});
         // Gravity brings a round that missed everything back to the ground.
         rocket.Get<Body>().SetUsesGravity(true);
     });

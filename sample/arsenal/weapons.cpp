@@ -45,7 +45,7 @@ constexpr Gun kGuns[] = {
     {Arm::EnergyGun, "Energy gun", WeaponNameList::Lasergun, WeaponTypes::SMG, Hold::Lasergun, AmmoTypes::None,
      1, 35, 0.25f, 1, 0, 0.4f, Sound::LaserShot},
     {Arm::RocketLauncher, "Rocket launcher", WeaponNameList::RPG, WeaponTypes::Heavy, Hold::RocketLauncher, AmmoTypes::Rocket,
-     1, 80, 0.6f, 1.4f, 0, 4, Sound::RocketLaunch},
+     1, 400, 0.6f, 1.4f, 0, 4, Sound::RocketLaunch},
     {Arm::FireLauncher, "Fire launcher", WeaponNameList::Launcher, WeaponTypes::Heavy, Hold::Launcher, AmmoTypes::Grenade,
      4, 15, 0.8f, 1.8f, 0, 2.5f, Sound::CannonShot},
     {Arm::HomingLauncher, "Missile launcher", WeaponNameList::FLASH, WeaponTypes::Heavy, Hold::RocketLauncher, AmmoTypes::HomingRocket,
