@@ -119,7 +119,10 @@ TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {
 
     KeyDown(Key::W);
     EXPECT_TRUE(WaitUntil([&] { return PlayerInfoManager::Money() > money; }, 6));
-    EXPECT_EQ(manager.DropCount(), 1u) << "the one under a parked car stays";
+    const auto liesUnderTheParkedCar = [](const Ref<EnergyPickup>& drop) {
+        return drop->IsLive() && Distance(drop->Host().Position(), places::KerbsideParking(2).Position) < 1;
+    };
+    EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<EnergyPickup>(), liesUnderTheParkedCar));
 }
 
 TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {

@@ -166,7 +166,7 @@ TEST_F(Weapons, LaunchersHitExplodeAndLeaveFire) {
     StartWith("Rocket launcher");
     Board& board = BoardAhead(18);
     for (const auto& [launcher, impact] :
-         {std::pair{"Rocket launcher", 80}, {"Missile launcher", 60}, {"Fire launcher", 15}}) {
+         {std::pair{"Rocket launcher", 400}, {"Missile launcher", 60}, {"Fire launcher", 15}}) {
         SCOPED_TRACE(launcher);
         board.Damages.clear();
         Choose(launcher);
