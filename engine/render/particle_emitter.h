@@ -37,9 +37,9 @@ public:
     Curve SizeOverLife = Curve::Constant(1);
     Color StartColor;
     Gradient ColorOverLife;
-    float Spin = 0;     ///< at most, in degrees a second
+    float Spin = 0;        ///< at most, in degrees a second
     bool Upright = false;  ///< a mesh turns only about the vertical, and does not tumble
-    float Stretch = 0;  ///< seconds of its motion by which a square is drawn out
+    float Stretch = 0;     ///< seconds of its motion by which a square is drawn out
 
     /// These three act on the emitters of descendants too. Playing one that runs starts it over.
     void Play();

@@ -10,8 +10,8 @@
 #include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
 #include "sample/hero/hero.h"
-#include "sample/ui/painter.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/painter.h"
 #include "sample/ui/widgets.h"
 
 namespace sample {
@@ -50,8 +50,7 @@ void AddCrosshair(TargetManager& aiming) {
     const ui::Area middle = ui::Centred(ui::kCentre, {}, {56, 56});
     aiming.CrosshairColor = ui::kText;
     aiming.CrosshairStart = ui::AddWidget(panel, "CrosshairStart", middle);
-    aiming.CrosshairImage =
-        ui::AddImage(panel, "Crosshair", middle, CrosshairSprite(), aiming.CrosshairColor);
+    aiming.CrosshairImage = ui::AddImage(panel, "Crosshair", middle, CrosshairSprite(), aiming.CrosshairColor);
 }
 
 void LinkControls(Object& hero) {

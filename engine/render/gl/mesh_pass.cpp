@@ -75,7 +75,8 @@ void SetPipeline(const Surface& surface) {
 
 }  // namespace
 
-MeshPass::MeshPass(Uploads& uploads, FrameStats& stats, bool isSoftware) : uploads_(uploads), stats_(stats), isSoftware_(isSoftware) {
+MeshPass::MeshPass(Uploads& uploads, FrameStats& stats, bool isSoftware)
+    : uploads_(uploads), stats_(stats), isSoftware_(isSoftware) {
     SetFiltering(repeating_, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     glBindVertexArray(shapes_);
     glBindBuffer(GL_ARRAY_BUFFER, shapeVertices_);
