@@ -1,4 +1,4 @@
-// The whole game without drawing, at the highest density: a gunfight, then a lap of the city with the police behind.
+// The whole game without drawing, at the highest density: a lap of the city with the police behind, then a gunfight.
 
 #include <fstream>
 #include <numeric>
@@ -19,6 +19,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/sectors/stash_manager.h"
 #include "sample/city/places.h"
 
@@ -55,10 +56,10 @@ public:
         Play(30);
         FrameSeconds.clear();
 
-        Fight();
         GetIntoACar();
         for (size_t leg = 1; leg < std::size(kRoute); ++leg) Drive(kRoute[leg - 1], kRoute[leg]);
         if (mostPolice_ == 0) throw Error("the police never came");
+        Fight();
     }
 
     double MeanMilliseconds() const {
@@ -107,18 +108,23 @@ private:
     }
 
     void Fight() {
+        InputFeed::ReleaseAll();
+        Interactions().InstantExitVehicle(false);
+        Play(1);
+
         WeaponController& hands = *Hero().WeaponController();
         for (const auto& [id, item] : ItemsManager::Instance()->Items) {
             if (item.As<GameItemWeapon>()) ShopManager::Instance()->Give(*item, false);
         }
-        hands.ChooseSlot(hands.WeaponSet.FirstSlotOfType(WeaponSlotTypes::Heavy));
 
         const sample::Spot& yard = sample::places::kGangCorner;
         Interactions().TeleportPlayerToPosition(yard.Position, yard.Rotation());
         Play(5);
+        hands.ChooseSlot(hands.WeaponSet.FirstSlotOfType(WeaponSlotTypes::Heavy));
         InputFeed::SetKey(Key::Right, true);
         Hold(Key::F, 15);
-        InputFeed::SetKey(Key::Right, false);
+        if (dynamic_cast<RangedWeapon&>(*hands.CurrentWeapon()).LastHitPosition == Vec3())
+            throw Error("no shot was fired");
     }
 
     void GetIntoACar() {
