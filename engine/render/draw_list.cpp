@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <functional>
+#include <map>
 #include <tuple>
 
 #include "engine/base/checked.h"
@@ -87,8 +89,9 @@ void DrawList::AddRectangle(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color colo
 
 void DrawList::AddRibbon(std::span<const RibbonPoint> points) {
     const auto edge = [&](std::size_t i, float v) {
-        const RibbonPoint& point = points[i];
-        const Vec3 along = points[std::min(i + 1, points.size() - 1)].Position - points[i == 0 ? 0 : i - 1].Position;
+        const RibbonPoint& point = At(points, i);
+        const Vec3 along =
+            At(points, std::min(i + 1, points.size() - 1)).Position - At(points, i == 0 ? 0 : i - 1).Position;
         const Vec3 across = Cross(along, TowardsEye(point.Position)).Normalized() * point.Width;
         return ShapeCorner(point.Position + across * (v - 0.5f), {point.U, v}, point.Color);
     };
@@ -124,12 +127,13 @@ void DrawList::MergeNeighbours() {
     ordered.reserve(instances_.size());
     std::size_t kept = 0;
     for (const Call& call : calls_) {
-        ordered.push_back(instances_[call.Instances.First]);
-        if (kept > 0 && CanMerge(calls_[kept - 1], call)) {
-            ++calls_[kept - 1].Instances.Count;
+        ordered.push_back(At(instances_, call.Instances.First));
+        if (kept > 0 && CanMerge(At(calls_, kept - 1), call)) {
+            ++At(calls_, kept - 1).Instances.Count;
         } else {
-            calls_[kept] = call;
-            calls_[kept++].Instances.First = Count(ordered) - 1;
+            Call& merged = At(calls_, kept++);
+            merged = call;
+            merged.Instances.First = Count(ordered) - 1;
         }
     }
     calls_.resize(kept);

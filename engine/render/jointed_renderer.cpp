@@ -30,7 +30,7 @@ void JointedRenderer::Submit(DrawList& list) const {
     const std::span<Placement> pose =
         list.AddFigure(*Mesh, std::min(Count(Bones), kMaxBones), WorldBounds().Center, CurrentSurface());
     for (std::size_t i = 0; i < pose.size(); ++i) {
-        if (Bones[i]) pose[i] = Placement::Of(Bones[i]->WorldMatrix());
+        if (const Ref<Object>& bone = At(Bones, i)) pose[i] = Placement::Of(bone->WorldMatrix());
     }
 }
 

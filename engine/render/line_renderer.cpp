@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/base/checked.h"
 #include "engine/reflect/description.h"
 #include "engine/render/draw_list.h"
 
@@ -34,7 +35,8 @@ void LineRenderer::Submit(DrawList& list) const {
     std::vector<RibbonPoint> ribbon;
     for (int i = 0; i <= CeilToInt(end); ++i) {
         const float at = std::min(static_cast<float>(i), end);
-        const Vec3 point = i == 0 ? Points[0] : Lerp(Points[i - 1], Points[i], at - static_cast<float>(i - 1));
+        const Vec3 point =
+            i == 0 ? Points.front() : Lerp(At(Points, i - 1), At(Points, i), at - static_cast<float>(i - 1));
         const float along = at / segments;
         ribbon.push_back({ToWorld(point), Lerp(StartWidth, EndWidth, along), Lerp(StartColor, EndColor, along), along});
     }

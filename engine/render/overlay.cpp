@@ -1,12 +1,14 @@
 #include "engine/render/overlay.h"
 
+#include "engine/base/checked.h"
+
 namespace engine {
 
 void Overlay::AddTriangle(const Bitmap* picture, const OverlayVertex& a, const OverlayVertex& b,
                           const OverlayVertex& c) {
     if (a.Tint.A == 0 && b.Tint.A == 0 && c.Tint.A == 0) return;
     if (batches_.empty() || batches_.back().Picture != picture || batches_.back().Clip != clip_) {
-        batches_.push_back({picture, clip_, static_cast<int>(vertices_.size()), 0});
+        batches_.push_back({picture, clip_, Count(vertices_), 0});
     }
     vertices_.insert(vertices_.end(), {a, b, c});
     batches_.back().Count += 3;

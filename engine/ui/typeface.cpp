@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/base/checked.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ Glyph Typeface::Rasterise(char32_t code, int pixelSize) {
     if (inkWidth == 0 || std::max(width, height) > kPageSide) return {};
 
     MakeRoom(width, height);
-    Bitmap& page = pages_[page_];
+    Bitmap& page = At(pages_, page_);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int column = x - kBorder, row = inkHeight - 1 - (y - kBorder);

@@ -165,7 +165,7 @@ void MeshPass::DrawGeometry(Program& program, const DrawList& list, const DrawLi
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
     if (call.Bones.Count > 0) {
-        program.Set("uBones", std::span(list.Bones()[call.Bones.First].Rows.data(), 3 * call.Bones.Count));
+        program.Set("uBones", std::span(At(list.Bones(), call.Bones.First).Rows.data(), 3 * call.Bones.Count));
     }
 
     const int corners = call.Mesh ? Count(call.Mesh->Data().Indices) : call.Shapes.Count;
