@@ -73,10 +73,6 @@ void ParticleEmitter::Stop() {
     for (const auto& emitter : Host().FindAllInChildren<ParticleEmitter>()) emitter->emitting_ = false;
 }
 
-void ParticleEmitter::Clear() {
-    for (const auto& emitter : Host().FindAllInChildren<ParticleEmitter>()) emitter->particles_.clear();
-}
-
 Vec3 ParticleEmitter::PickDirection() {
     const float forward = random_.Range(std::cos(ToRadians(Spread)), 1.0f);
     const float around = random_.Range(0.0f, 2 * kPi);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/checked.h"
 #include "engine/math/curve.h"
 #include "engine/math/gradient.h"
 #include "engine/render/mesh.h"
@@ -41,17 +42,14 @@ public:
     bool Upright = false;  ///< a mesh turns only about the vertical, and does not tumble
     float Stretch = 0;     ///< seconds of its motion by which a square is drawn out
 
-    /// These three act on the emitters of descendants too. Playing one that runs starts it over.
+    /// Both act on the emitters of descendants too. Playing one that runs starts it over.
     void Play();
     /// Ends the emission; particles in flight live on.
     void Stop();
-    void Clear();
 
     void Emit(int count);
-    /// Moves it on by that much time, besides what the frame does.
-    void Advance(float seconds);
 
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    int ParticleCount() const { return Count(particles_); }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
@@ -75,6 +73,7 @@ private:
     void OnLateFrame() override;
 
     void Restart();
+    void Advance(float seconds);
     void EmitDue(float seconds);
     Vec3 PickDirection();
 
