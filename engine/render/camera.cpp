@@ -38,7 +38,6 @@ void Camera::Describe(Description<Camera>& type) {
         .Field("Layers", &Camera::Layers)
         .Field("Clear", &Camera::Clear)
         .Field("Background", &Camera::Background)
-        .Field("Viewport", &Camera::Viewport)
         .Field("Target", &Camera::Target);
 }
 
@@ -51,7 +50,7 @@ Ref<Camera> Camera::Main() {
 Rect Camera::PixelRect() const {
     const Vec2 size =
         Target ? Vec2{static_cast<float>(Target->Width()), static_cast<float>(Target->Height())} : Screen::Size();
-    return Rect::FromMinMax(Scale(Viewport.Min(), size), Scale(Viewport.Max(), size));
+    return {0, 0, size.x, size.y};
 }
 
 float Camera::Aspect() const {

@@ -27,13 +27,12 @@ public:
     LayerMask Layers = LayerMask::All();
     ClearMode Clear = ClearMode::Sky;
     Color Background = Color::Black();
-    Rect Viewport{0, 0, 1, 1};  ///< its share of the screen or target
-    Ref<Texture> Target;        ///< drawn into instead of the screen
+    Ref<Texture> Target;  ///< drawn into instead of the screen
 
     /// The enabled camera whose object is tagged kMainTag, or else the first enabled one without a target.
     static Ref<Camera> Main();
 
-    /// Its viewport in pixels.
+    /// The target's or the screen's pixels.
     Rect PixelRect() const;
     float Aspect() const;
     Mat4 ViewMatrix() const;
@@ -42,7 +41,6 @@ public:
 
     /// Rays start on the near plane. Screen points are pixels from the bottom left; viewport points run 0..1.
     Ray ScreenRay(Vec2 screenPoint) const;
-    Ray ViewportRay(Vec2 viewportPoint) const;
     /// In both, z is the distance in front of the camera: negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
@@ -57,6 +55,7 @@ private:
     /// Half the width and height seen at that distance.
     Vec2 HalfSizeAt(float depth) const;
     Vec2 ScreenToViewport(Vec2 screenPoint) const;
+    Ray ViewportRay(Vec2 viewportPoint) const;
 
     LiveList<Camera>::Entry entry_;
 };

@@ -32,7 +32,6 @@ struct Lighting {
 struct View {
     Mat4 ViewProjection;
     Vec3 Eye;
-    Rect Viewport{0, 0, 1, 1};
     const Bitmap* Target = nullptr;
     ClearMode Clear = ClearMode::SolidColor;
     Color Background = Color::Black();

@@ -37,10 +37,9 @@ Lighting LightsSeenBy(const Camera& camera) {
 }
 
 View ViewOf(const Camera& camera, Vec2 screenSize) {
-    const Vec2 pixels = camera.Target ? camera.PixelRect().Size() : Scale(camera.Viewport.Size(), screenSize);
+    const Vec2 pixels = camera.Target ? camera.PixelRect().Size() : screenSize;
     View view{.ViewProjection = camera.ProjectionMatrix(pixels.x / std::max(pixels.y, 1.0f)) * camera.ViewMatrix(),
               .Eye = camera.Host().Position(),
-              .Viewport = camera.Viewport,
               .Target = camera.Target ? &camera.Target->Picture() : nullptr,
               .Clear = camera.Clear,
               .Background = camera.Background,

@@ -14,11 +14,11 @@ bool IsSoftwareDriver() {
     return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
 }
 
-/// Calls glViewport or glScissor with whole pixels.
-void SetRectangle(void (*set)(GLint, GLint, GLsizei, GLsizei), Vec2 low, Vec2 high) {
+/// Limits drawing to the whole pixels of a clip.
+void SetScissor(const OverlayClip& clip) {
     const auto whole = [](float pixels) { return RoundToInt(Clamp(pixels, 0, 1 << 15)); };
-    set(whole(low.x), whole(low.y), std::max(0, whole(high.x) - whole(low.x)),
-        std::max(0, whole(high.y) - whole(low.y)));
+    glScissor(whole(clip.Left), whole(clip.Bottom), std::max(0, whole(clip.Right) - whole(clip.Left)),
+              std::max(0, whole(clip.Top) - whole(clip.Bottom)));
 }
 
 void Clear(GLbitfield buffers, Color color) {
@@ -70,19 +70,14 @@ void GlDevice::DrawView(const View& view, const DrawList& list) {
         view.Target ? RenderTarget::Format{view.Target->Width(), view.Target->Height(), true} : sceneFormat_;
     if (format.Width == 0 || format.Height == 0) return;
     (view.Target ? uploads_.TargetFor(*view.Target) : scene_).Bind(format);
-
-    const bool fillsAll = view.Viewport == Rect{0, 0, 1, 1};
-    const bool clearsColor = view.Clear != ClearMode::DepthOnly;
+    glViewport(0, 0, format.Width, format.Height);
     glDisable(GL_SCISSOR_TEST);
-    const bool isFirstOnScreen = !view.Target && !std::exchange(sceneIsDrawn_, true);
-    if (isFirstOnScreen && !(fillsAll && clearsColor)) Clear(GL_COLOR_BUFFER_BIT, Color::Black());
 
-    const Vec2 size = SizeOf(format.Width, format.Height);
-    for (const auto set : {glViewport, glScissor}) {
-        SetRectangle(set, Scale(view.Viewport.Min(), size), Scale(view.Viewport.Max(), size));
-    }
-    SetSwitch(GL_SCISSOR_TEST, !fillsAll);
-    Clear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0), view.Background);
+    // A camera that keeps what earlier ones drew still must not show the last frame through.
+    const bool isFirstOnScreen = !view.Target && !std::exchange(sceneIsDrawn_, true);
+    const bool keepsColor = view.Clear == ClearMode::DepthOnly;
+    Clear(GL_DEPTH_BUFFER_BIT | (keepsColor && !isFirstOnScreen ? 0 : GL_COLOR_BUFFER_BIT),
+          keepsColor ? Color::Black() : view.Background);
     meshes_.DrawColor(view, list);
 }
 
@@ -132,7 +127,7 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
 
     for (const auto& [picture, clip, first, count] : overlay.Batches()) {
         SetSwitch(GL_SCISSOR_TEST, clip.has_value());
-        if (clip) SetRectangle(glScissor, {clip->Left, clip->Bottom}, {clip->Right, clip->Top});
+        if (clip) SetScissor(*clip);
         uploads_.BindPicture(picture);
         glDrawArrays(GL_TRIANGLES, first, count);
         ++stats_.DrawCalls;

@@ -24,7 +24,6 @@ TEST_F(CameraTest, ProjectsToPixelsWithDepthNegativeBehind) {
 }
 
 TEST_F(CameraTest, AScreenRayPassesThroughThePointSeenThere) {
-    camera_.Viewport = {0.5f, 0, 0.5f, 1};
     const Vec3 point{30, 7, 3};
     for (const bool orthographic : {false, true}) {
         camera_.Orthographic = orthographic;
