@@ -7,6 +7,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr float kMostPixels = 1 << 15;  ///< on a side, more than any driver draws
 
 /// Multisampling is nearly free on a graphics card, and more than doubles a software driver's work.
 bool IsSoftwareDriver() {
@@ -16,7 +17,7 @@ bool IsSoftwareDriver() {
 
 /// Limits drawing to the whole pixels of a clip.
 void SetScissor(const OverlayClip& clip) {
-    const auto whole = [](float pixels) { return RoundToInt(Clamp(pixels, 0, 1 << 15)); };
+    const auto whole = [](float pixels) { return RoundToInt(Clamp(pixels, 0, kMostPixels)); };
     glScissor(whole(clip.Left), whole(clip.Bottom), std::max(0, whole(clip.Right) - whole(clip.Left)),
               std::max(0, whole(clip.Top) - whole(clip.Bottom)));
 }

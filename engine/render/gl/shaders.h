@@ -44,14 +44,24 @@ out float vShine;
 out vec3 vShadow;
 #endif
 
-const float kShadowLift = 0.05;
+const float kShadowLift = 0.05;  // metres along the normal, so that a face does not shadow itself
+const float kSkyDepth = 0.999999;  // of the way to the far plane
+
+// Walls in shade still differ by which way they face, or corners would vanish.
+const float kShadeAwayFromSun = 0.12;
+const float kLightAcross = 0.04;  // on faces along x
+// What glossy surfaces mirror: a little always, more at a slant, the sky above and the sun's glint.
+const float kShine = 0.05;
+const float kGrazingShine = 0.3;
+const float kSkyShine = 0.12;
+const float kGlintShine = 0.35;
+const float kGlintSharpness = 4.0;  // the glint shows within a cosine of 1 - 1 / this of the sun's mirror image
 
 #ifdef LIT
 void Light(vec3 position, vec3 normal) {
     vec3 ambient = mix(uAmbientBelow, uAmbientAbove, normal.y * 0.5 + 0.5) + uEmission;
-    // Walls in shade still differ by which way they face, or corners would vanish.
     float facing = dot(normal, uTowardsSun);
-    ambient *= 1.0 + 0.12 * min(facing, 0.0) + 0.04 * (normal.x * normal.x);
+    ambient *= 1.0 + kShadeAwayFromSun * min(facing, 0.0) + kLightAcross * (normal.x * normal.x);
     for (int i = 0; i < uLampCount; ++i) {
         vec3 toLamp = uLamps[2 * i].xyz - position;
         float reach = max(1.0 - length(toLamp) / uLamps[2 * i].w, 0.0);
@@ -63,8 +73,9 @@ void Light(vec3 position, vec3 normal) {
     vec3 sight = normalize(position - uEye);
     vec3 mirrored = reflect(sight, normal);
     float grazing = 1.0 - abs(dot(sight, normal));
-    float glint = max(dot(mirrored, uTowardsSun) * 4.0 - 3.0, 0.0);
-    vShine = 0.05 + 0.3 * grazing * grazing * grazing + 0.12 * max(mirrored.y, 0.0) + 0.35 * glint * glint * glint;
+    float glint = max(dot(mirrored, uTowardsSun) * kGlintSharpness - (kGlintSharpness - 1.0), 0.0);
+    vShine = kShine + kGrazingShine * grazing * grazing * grazing + kSkyShine * max(mirrored.y, 0.0) +
+             kGlintShine * glint * glint * glint;
 #ifndef PAINT_MASK
     vShine *= aTraits.w;
 #endif
@@ -82,7 +93,7 @@ void main() {
     gl_Position = uViewProjection * vec4(position, 1.0);
 #ifdef SKY
     gl_Position = uViewProjection * vec4(aPosition, 0.0);
-    gl_Position.z = gl_Position.w * 0.999999;
+    gl_Position.z = gl_Position.w * kSkyDepth;
 #endif
 
 #ifndef DEPTH_ONLY
@@ -128,9 +139,13 @@ in float vShine;
 #ifdef SHADOWED
 in vec3 vShadow;
 
+// Where the near cascade ends, in its -1..1, and how far a far look-up may go, short of the far cascade's clear rim.
+const float kNearEdge = 0.995;
+const float kFarEdge = 0.9995;
+
 float Sunlit() {
-    bool isNear = max(abs(vShadow.x), abs(vShadow.y)) < 0.995;
-    vec2 far = clamp(vShadow.xy * uFarFromNear.xy + uFarFromNear.zw, -0.9995, 0.9995);
+    bool isNear = max(abs(vShadow.x), abs(vShadow.y)) < kNearEdge;
+    vec2 far = clamp(vShadow.xy * uFarFromNear.xy + uFarFromNear.zw, -kFarEdge, kFarEdge);
     vec2 at = isNear ? vShadow.xy * uNearRegion.xy + uNearRegion.zw : far * uFarRegion.xy + uFarRegion.zw;
     return texture(uShadows, vec3(at, vShadow.z * 0.5 + 0.5));
 }
@@ -210,12 +225,13 @@ vec3 At(float x, float y) {
 
 void main() {
 #ifdef SMOOTH_EDGES
+    const float kCentreWeight = 0.1;  // keeps a flat area as it is
     vec3 centre = At(0.0, 0.0);
     vec3 west = At(-1.0, 0.0), east = At(1.0, 0.0), south = At(0.0, -1.0), north = At(0.0, 1.0);
     float level = abs(north.g + south.g - 2.0 * centre.g) + abs(north.g - south.g);
     float upright = abs(east.g + west.g - 2.0 * centre.g) + abs(east.g - west.g);
-    vec3 sum = level * (east + west) + upright * (north + south) + (level + upright + 0.1) * centre;
-    oColor = vec4(sum / (3.0 * (level + upright) + 0.1), 1.0);
+    vec3 sum = level * (east + west) + upright * (north + south) + (level + upright + kCentreWeight) * centre;
+    oColor = vec4(sum / (3.0 * (level + upright) + kCentreWeight), 1.0);
 #else
     oColor = vec4(texture(uPicture, vUv).rgb, 1.0);
 #endif
