@@ -28,8 +28,7 @@ float SafeRatio(float value, float divisor) {
 ENGINE_TYPE(Camera);
 
 void Camera::Describe(Description<Camera>& type) {
-    type.Extends<Component>()
-        .Field("FieldOfView", &Camera::FieldOfView)
+    type.Field("FieldOfView", &Camera::FieldOfView)
         .Field("NearClip", &Camera::NearClip)
         .Field("FarClip", &Camera::FarClip)
         .Field("Orthographic", &Camera::Orthographic)

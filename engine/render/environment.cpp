@@ -20,10 +20,7 @@ void AmbientLight::Describe(Description<AmbientLight>& type) {
 }
 
 void Environment::Describe(Description<Environment>& type) {
-    type.Extends<Component>()
-        .Field("Sky", &Environment::Sky)
-        .Field("Ambient", &Environment::Ambient)
-        .Field("Fog", &Environment::Fog);
+    type.Field("Sky", &Environment::Sky).Field("Ambient", &Environment::Ambient).Field("Fog", &Environment::Fog);
 }
 
 Ref<Environment> Environment::Current() {

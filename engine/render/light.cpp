@@ -7,8 +7,7 @@ namespace engine {
 ENGINE_TYPE(Light);
 
 void Light::Describe(Description<Light>& type) {
-    type.Extends<Component>()
-        .Field("Kind", &Light::Kind)
+    type.Field("Kind", &Light::Kind)
         .Field("Color", &Light::Color)
         .Field("Intensity", &Light::Intensity)
         .Field("Range", &Light::Range);

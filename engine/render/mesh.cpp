@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_TYPE(Mesh);
 
 void Mesh::Describe(Description<Mesh>& type) {
-    type.Extends<Asset>().FileFormat(".glb");
+    type.FileFormat(".glb");
 }
 
 void Mesh::SetData(MeshData data) {

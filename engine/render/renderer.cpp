@@ -6,8 +6,7 @@
 namespace engine {
 
 void Renderer::Describe(Description<Renderer>& type) {
-    type.Extends<Component>()
-        .Field("Material", &Renderer::Material)
+    type.Field("Material", &Renderer::Material)
         .Field("Overrides", &Renderer::Overrides)
         .Field("Shadow", &Renderer::Shadow)
         .Field("NearestView", &Renderer::NearestView)

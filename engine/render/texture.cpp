@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_TYPE(Texture);
 
 void Texture::Describe(Description<Texture>& type) {
-    type.Extends<Asset>().FileFormat(".png");
+    type.FileFormat(".png");
 }
 
 }  // namespace engine
