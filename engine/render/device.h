@@ -12,6 +12,7 @@ namespace engine {
 
 class DrawList;
 
+/// A point light, as a view takes it.
 struct Lamp {
     Vec3 Position;
     float Range = 0;

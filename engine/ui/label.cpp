@@ -35,12 +35,12 @@ Vec2 Label::TextSize() const {
 
 bool Label::LayOut(Vec2 room) const {
     Request request{Text, Font ? Font : Font::Default(), FontSize, room, Wrap, ShrinkToFit};
-    if (!request.font || FontSize <= 0) return false;
+    if (!request.Font || FontSize <= 0) return false;
     if (request == request_) return true;
 
     request_ = std::move(request);
     for (fittedSize_ = FontSize;; fittedSize_ *= kShrinkStep) {
-        layout_ = TextLayout(Text, request_.font->Face(), Wrap ? room.x / fittedSize_ : kInfinity);
+        layout_ = TextLayout(Text, request_.Font->Face(), Wrap ? room.x / fittedSize_ : kInfinity);
         const Vec2 size = layout_.Size() * fittedSize_;
         const bool fits = size.x <= room.x && (size.y <= room.y || layout_.Lines().size() == 1);
         if (fits || !ShrinkToFit || fittedSize_ < FontSize * kSmallestShrink) return true;
@@ -49,7 +49,7 @@ bool Label::LayOut(Vec2 room) const {
 
 void Label::Draw(const Brush& brush, Rect area, engine::Color tint) const {
     if (!LayOut(area.Size())) return;
-    Typeface& face = request_.font->Face();
+    Typeface& face = request_.Font->Face();
     if (Backing.a > 0) {
         const Vec2 size = layout_.Size() * fittedSize_;
         const Vec2 corner = area.Min() + Scale(area.Size() - size, Alignment);

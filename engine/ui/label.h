@@ -32,12 +32,12 @@ public:
 private:
     /// Everything that the layout depends on.
     struct Request {
-        std::string text;
-        Ref<engine::Font> font;
-        float fontSize = 0;
-        Vec2 room;
-        bool wrap = false;
-        bool shrink = false;
+        std::string Text;
+        Ref<engine::Font> Font;
+        float FontSize = 0;
+        Vec2 Room;
+        bool Wrap = false;
+        bool Shrink = false;
 
         bool operator==(const Request&) const = default;
     };
