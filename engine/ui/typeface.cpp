@@ -19,6 +19,18 @@ Vec2 Pixels(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// Copies a glyph's coverage, which runs top row first, into the page's alpha with its border clear.
+void CopyInk(const FT_Bitmap& ink, Bitmap& page, int left, int bottom) {
+    const int inkWidth = static_cast<int>(ink.width), inkHeight = static_cast<int>(ink.rows);
+    for (int y = 0; y < inkHeight + 2 * kBorder; ++y) {
+        for (int x = 0; x < inkWidth + 2 * kBorder; ++x) {
+            const int column = x - kBorder, row = inkHeight - 1 - (y - kBorder);
+            const bool inked = column >= 0 && column < inkWidth && row >= 0 && row < inkHeight;
+            page.Set(left + x, bottom + y, {.A = inked ? ink.buffer[row * ink.pitch + column] : std::uint8_t{0}});
+        }
+    }
+}
+
 }  // namespace
 
 struct Typeface::Outlines {
@@ -80,13 +92,7 @@ Glyph Typeface::Rasterise(char32_t code, int pixelSize) {
 
     MakeRoom(width, height);
     Bitmap& page = At(pages_, page_);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int column = x - kBorder, row = inkHeight - 1 - (y - kBorder);
-            const bool inked = column >= 0 && column < inkWidth && row >= 0 && row < inkHeight;
-            page.Set(cursorX_ + x, cursorY_ + y, {.A = inked ? ink.buffer[row * ink.pitch + column] : std::uint8_t{0}});
-        }
-    }
+    CopyInk(ink, page, cursorX_, cursorY_);
 
     const Vec2 size = Pixels(width, height);
     const Vec2 place = Pixels(cursorX_, cursorY_);
