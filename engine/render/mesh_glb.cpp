@@ -5,6 +5,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/base/bytes.h"
+#include "engine/base/checked.h"
 #include "engine/base/error.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/pixel_color.h"
@@ -42,8 +43,8 @@ void SwapHandedness(MeshData& mesh) {
 
 template <class T>
 const T& Entry(const std::vector<T>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) throw InputError("the mesh lacks some data");
-    return list[index];
+    if (!IsValidIndex(list, index)) throw InputError("the mesh lacks some data");
+    return list[static_cast<std::size_t>(index)];
 }
 
 /// One array of a glTF file, checked to lie inside its buffer.
@@ -139,7 +140,7 @@ int AddView(tinygltf::Model& model, std::span<const std::byte> bytes, std::size_
     view.target = target;
     const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
     data.insert(data.end(), first, first + bytes.size());
-    return static_cast<int>(model.bufferViews.size()) - 1;
+    return Count(model.bufferViews) - 1;
 }
 
 int AddAccessor(tinygltf::Model& model, int view, const Attribute& layout, std::size_t count) {
@@ -150,7 +151,7 @@ int AddAccessor(tinygltf::Model& model, int view, const Attribute& layout, std::
     accessor.componentType = layout.componentType;
     accessor.normalized = layout.normalized;
     accessor.count = count;
-    return static_cast<int>(model.accessors.size()) - 1;
+    return Count(model.accessors) - 1;
 }
 
 void AddMesh(tinygltf::Model& model, const MeshData& mesh) {
