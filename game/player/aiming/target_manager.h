@@ -56,7 +56,6 @@ public:
 
     /// Through the crosshair's home.
     engine::Ray GetCameraScreenPointToRay() const;
-    Vec3 GetHitPointFormCamera() const;
 
     void LoadAutoAim();
     void SaveAutoAim() const;

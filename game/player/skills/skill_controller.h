@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/prelude.h"
 
 namespace game {
