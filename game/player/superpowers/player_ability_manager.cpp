@@ -63,6 +63,7 @@ bool PlayerAbilityManager::SkinCanBeRemoved(const GameItemSkin& skin, const Game
 
 void PlayerAbilityManager::SaveAbilities() {
     for (size_t slot = 0; const Ref<GameItemAbility>& ability : *slots) StoredId(slot++) = ability ? ability->ID : 0;
+    PlayerStoreProfile::SaveLoadout();
 }
 
 void PlayerAbilityManager::LoadAbilities() {

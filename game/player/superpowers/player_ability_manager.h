@@ -25,8 +25,9 @@ public:
     /// False while a slotted power other than `ability` needs the skin.
     static bool SkinCanBeRemoved(const GameItemSkin& skin, const GameItemAbility& ability);
 
-    /// These copy the slots to and from the current loadout.
+    /// Copies the slots into the current loadout, and stores it.
     static void SaveAbilities();
+    /// Fills the slots from the current loadout.
     static void LoadAbilities();
     static void EnableEbilities();
 };
