@@ -40,7 +40,7 @@ void CharacterStat::DoFixedUpdate() {
         Current = Max;
         return;
     }
-    Current += RegenModifier();
+    Current = std::min(Current + RegenModifier(), Max);
     untilRedraw_ -= Time::kStep;
     // The last step redraws too, or the display would stay just short of full.
     if (untilRedraw_ > 0 && Current < Max) return;

@@ -25,7 +25,6 @@ void LevelManager::AddExperience(int exp, bool useVIPmult) {
         const int needed = ExpForNextLevel;
         LevelUp();
         const int surplus = PlayerInfoManager::Experience() - needed;
-        UpdateThreshold();
         PlayerInfoManager::SetExperience(0);
         PlayerInfoManager::Add(PlayerInfoType::Experience, surplus);
     }

@@ -109,11 +109,9 @@ void PlayerInfoManager::SetInfoValue(PlayerInfoType infoType, int value) {
 }
 
 void PlayerInfoManager::ChangeInfoValue(PlayerInfoType infoType, int amount, bool useVipMultipler) {
-    if (useVipMultipler) {
-        const auto plain = static_cast<float>(amount);
-        amount = engine::ToInt(GetVipMult(infoType) * plain / 100 + plain);
-    }
-    InfoItems.at(infoType).ChangeCurrentValue(amount);
+    // In doubles, which hold every int exactly.
+    const double bonus = useVipMultipler ? GetVipMult(infoType) * static_cast<double>(amount) / 100 : 0;
+    InfoItems.at(infoType).ChangeCurrentValue(amount + engine::ToInt<int64_t>(bonus));
     CallChangeEvents(infoType);
 }
 

@@ -40,6 +40,9 @@ TEST_F(ProgressTest, CountersStayWithinTheirLimits) {
         Counters::Set(counter, written);
         EXPECT_EQ(Counters::Get(counter), kept) << engine::EnumName(counter);
     }
+    Counters::SetVipLevel(0);
+    Counters::Instance()->ChangeInfoValue(Counter::Money, 16'777'217, true);
+    EXPECT_EQ(Counters::Money(), 16'777'217) << "a float would have rounded it";
     for (int i = 0; i < 2; ++i) Counters::Instance()->ChangeInfoValue(Counter::Money, INT_MAX, true);
     EXPECT_EQ(Counters::Money(), Counters::MoneyMaxValue);
 }
@@ -94,6 +97,9 @@ TEST_F(ProgressTest, SpentPointsPickAStatsValueWithinItsTable) {
     stats.stamina.Set(0);
     for (int step = 0; step < 1500; ++step) stats.stamina.DoFixedUpdate();
     EXPECT_NEAR(stats.stamina.Current, stats.stamina.Max / 2, 0.01f) << "half of it comes back in half a minute";
+    stats.stamina.Set(stats.stamina.Max - 0.01f);
+    stats.stamina.DoFixedUpdate();
+    EXPECT_EQ(stats.stamina.Current, stats.stamina.Max);
 }
 
 TEST_F(ProgressTest, ANewGameForgetsProgressAndKeepsSettingsAndGems) {
