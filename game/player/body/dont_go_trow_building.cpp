@@ -2,11 +2,12 @@
 
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "engine/scene/layers.h"
 
 namespace game {
 namespace {
 
-constexpr int kGroundLayer = 8;
+constexpr std::string_view kGroundLayer = "Terrain";
 constexpr int kMaxTries = 131;
 constexpr int kShortestHop = 5;  // metres
 constexpr int kLongestHop = 9;
@@ -14,6 +15,7 @@ constexpr float kProbeHeight = 10;
 
 /// Wanders at random until it is over the ground. Failing that, it gives the last surface that it was over.
 std::optional<Vec3> FindLanding(Vec3 probe) {
+    const int ground = engine::Layers::Index(kGroundLayer);
     std::optional<Vec3> landing;
     for (int attempt = 0; attempt < kMaxTries; ++attempt) {
         const Vec3 direction = Quat::Euler(0, Random().Range(0.0f, 360.0f), 0) * Vec3::Forward();
@@ -21,7 +23,7 @@ std::optional<Vec3> FindLanding(Vec3 probe) {
         const auto hit = engine::Physics::CastRay(probe + Vec3::Up() * kProbeHeight, Vec3::Down());
         if (!hit) continue;
         landing = hit->Point;
-        if (hit->Collider->Host().Layer() == kGroundLayer) break;
+        if (hit->Collider->Host().Layer() == ground) break;
     }
     return landing;
 }

@@ -29,7 +29,7 @@ void WorldStatBar::UpdateDisplayValue() {
 
     const float percentage = current / max;
     SpriteFrontTrf->SetLocalScale(SpriteFrontTrf->LocalScale().WithX(percentage));
-    if (TextMesh) TextMesh->Text = fmt::format("{}/100", std::lround(percentage * 100));
+    if (TextMesh) TextMesh->Text = fmt::format("{}/100", engine::ToInt(std::round(percentage * 100)));
     if (CamTrf) Host().SetRotation(CamTrf->Rotation());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/layers.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/dont_go_trow_building.h"
 #include "game/player/movement/obstacle_helper.h"
@@ -76,7 +77,8 @@ TEST_F(SmallPartsTest, TriggersOfOneTypeAllRunInOrder) {
 }
 
 TEST_F(SmallPartsTest, APlayerInsideABuildingIsPutOnTheStreet) {
-    MakeBox({0, -0.5f, 0}, {2000, 1, 2000}).Host().SetLayer(8);
+    engine::Layers::SetNames({"Default", "Terrain"});
+    MakeBox({0, -0.5f, 0}, {2000, 1, 2000}).Host().SetLayer(1);
     engine::BoxCollider& inside = MakeBox({0, 4, 0}, {20, 8, 20});
     inside.SetTrigger(true);
     inside.Host().Add<DontGoTrowBuilding>();
