@@ -26,6 +26,17 @@ public:
 
 protected:
     void OnCreate() override;
+
+    /// The widget on this object, found once. Without one the display logs it and switches itself off.
+    template <class Widget>
+    Ref<Widget> OwnWidget(Ref<Widget>& found, std::string_view name) {
+        if (!found) found = Host().Find<Widget>();
+        if (!found) {
+            Log::Error("Can't find {}", name);
+            SetEnabled(false);
+        }
+        return found;
+    }
 };
 
 }  // namespace game

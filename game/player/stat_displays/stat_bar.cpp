@@ -30,17 +30,8 @@ void StatBar::OnEnable() {
     if (std::exchange(delayedBlink, false)) Blink(blinkingImage->Color);
 }
 
-Ref<engine::Slider> StatBar::FindSlider() {
-    if (!slider) slider = Host().Find<engine::Slider>();
-    if (!slider) {
-        Log::Error("Can't find Slider");
-        SetEnabled(false);
-    }
-    return slider;
-}
-
 void StatBar::TintFill() {
-    if (!FindSlider()) return;
+    if (!OwnWidget(slider, "Slider")) return;
     if (!slider->FillArea) return Log::Error("Can't set the color because fillRect is null");
     const Ref<engine::Image> fillImage = slider->FillArea->Host().Find<engine::Image>();
     if (!fillImage) return Log::Error("Can't set the color because can't find Image");
@@ -55,7 +46,7 @@ void StatBar::FindBlinker() {
 }
 
 void StatBar::UpdateDisplayValue() {
-    if (FindSlider()) slider->SetValue(fillAmountPercent * engine::InverseLerp(0, max, current));
+    if (OwnWidget(slider, "Slider")) slider->SetValue(fillAmountPercent * engine::InverseLerp(0, max, current));
 }
 
 void StatBar::OnChanged(float) {

@@ -38,8 +38,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    /// Without one the bar disables itself.
-    Ref<engine::Slider> FindSlider();
     void TintFill();
     void FindBlinker();
 

@@ -8,11 +8,7 @@ namespace game {
 ENGINE_TYPE(StatText);
 
 void StatText::UpdateDisplayValue() {
-    if (!text) text = Host().Find<engine::Label>();
-    if (!text) {
-        Log::Error("Can't find Text");
-        return SetEnabled(false);
-    }
+    if (!OwnWidget(text, "Text")) return;
     text->Text = std::to_string(engine::ToInt(std::round(current)));
 }
 
