@@ -19,7 +19,7 @@ using engine::Physics;
 using engine::Ray;
 
 constexpr std::string_view kAutoAimKey = "AutoAim";
-constexpr float kVehiclePierceRange = 4;
+constexpr float kVehiclePierceRange = 4;  // metres
 
 /// The first thing on the ray, or its far end.
 Vec3 PointOn(const Ray& ray, float length, LayerMask layers) {

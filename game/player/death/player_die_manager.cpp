@@ -26,8 +26,8 @@
 namespace game {
 namespace {
 
-constexpr float kDeadEventDelay = 2;  // seconds
-constexpr float kClearAroundRadius = 160;
+constexpr float kDeadEventDelay = 2;       // seconds
+constexpr float kClearAroundRadius = 160;  // metres
 
 Player& CurrentPlayer() {
     return *PlayerManager::Instance()->Player;

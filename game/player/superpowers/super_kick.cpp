@@ -20,7 +20,9 @@
 namespace game {
 namespace {
 
-constexpr float kCooldown = 3;
+constexpr float kCooldown = 3;      // seconds
+constexpr float kPushHeight = 1;    // metres above the kicker, where the push lands
+constexpr float kTumbleTorque = 1;  // about the kicker's down axis, so that what flies also spins
 
 engine::RunState<bool> isKicking;
 
@@ -155,8 +157,8 @@ void SuperKick::Hit(HitEntity& victim) const {
 
 void SuperKick::Push(engine::Body& body, float multiplier) const {
     const Vec3 force = Host().Forward() * HorizontalPushForce + Host().Up() * VerticalPushForce;
-    body.AddForceAt(force * (IgnoreMass ? body.Mass() : 1) * multiplier, Host().Position() + Vec3::Up());
-    body.AddTorque(-Host().Up());
+    body.AddForceAt(force * (IgnoreMass ? body.Mass() : 1) * multiplier, Host().Position() + Vec3::Up() * kPushHeight);
+    body.AddTorque(-Host().Up() * kTumbleTorque);
 }
 
 void SuperKick::Sound(TypeOfSound sound) const {

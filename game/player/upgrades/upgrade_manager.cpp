@@ -67,9 +67,10 @@ void UpgradeManager::InitTabButtons() {
     DestroyChildrens(*m_TabButtonHolder);
     m_TabController->Clear();
     for (int i = 0; i < engine::Count(m_StatGroups); ++i) {
+        const UpgradeGroup& group = *engine::At(m_StatGroups, i);
         const StatGroupButton& tab = CloneWith(*m_StatGroupButtonObject, m_TabButtonHolder);
-        tab.Host().SetName(m_StatGroups[i]->Name());
-        tab.m_Icon->Sprite = m_StatGroups[i]->m_Icon;
+        tab.Host().SetName(group.Name());
+        tab.m_Icon->Sprite = group.m_Icon;
         m_TabController->AddIconObserver({tab.m_Icon, tab.m_Icon->Host(), tab.Host()});
         m_TabController->AddTabObserver({tab.m_Background, tab.m_Background->Host(), tab.Host()});
         tab.m_Button->Clicked.Add(this, [this, i] {
