@@ -95,6 +95,8 @@ void PlayerInfoManager::InitInfoDictionary() {
 
 void PlayerInfoManager::ClearPlayerInfo() {
     const engine::Preferences::Batch batch;
+    // The totals that a new game keeps may be ahead of their stored values.
+    if (instance) instance->SaveAllInfoValues();
     for (const Counter counter : engine::EnumValues<Counter>()) {
         if (!engine::Contains(kNotClearedInfo, counter)) BaseProfile::ClearValue(KeyOf(counter));
     }

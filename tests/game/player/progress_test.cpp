@@ -113,6 +113,7 @@ TEST_F(ProgressTest, ANewGameForgetsProgressAndKeepsSettingsAndGems) {
     Counters::Add(Counter::Gems, 50);
     Counters::Add(Counter::Gems, -20);
     Counters::Add(Counter::Money, 5000);
+    Counters::AddSpendMoney(-300);
     LevelManager::Instance()->LevelUp();
 
     BaseProfile::ClearBaseProfileWithoutSystemSettings();
@@ -124,6 +125,7 @@ TEST_F(ProgressTest, ANewGameForgetsProgressAndKeepsSettingsAndGems) {
     EXPECT_EQ(Counters::Money(), 0);
     EXPECT_EQ(Counters::Level(), 1);
     EXPECT_EQ(Counters::TotalReceivedMoney(), 5000);
+    EXPECT_EQ(Counters::Get(Counter::TotalSpentMoney), -300);
 }
 
 }  // namespace
