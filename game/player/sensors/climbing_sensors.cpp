@@ -31,7 +31,10 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     const bool top = SeesWall(*TopPoint);
     const bool bottom = SeesWall(*BottomPoint);
     Reading reading{.HasWall = top && bottom, .ShouldClimbToTop = bottom && !top};
-    if (!reading.HasWall && prevHasWall) {
+    // Each wall that is lost anew gets the whole grace.
+    if (reading.HasWall || !prevHasWall) {
+        timer = 0;
+    } else {
         reading.HasWall = timer < maxNoWallTick;
         timer = reading.HasWall ? timer + 1 : 0;
     }

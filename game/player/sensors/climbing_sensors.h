@@ -33,7 +33,7 @@ private:
 
     bool prevHasWall = false;
     bool disabled = false;
-    int timer = 0;
+    int timer = 0;  ///< readings since the wall was lost
     float lastCheckTime = 0;
 };
 

@@ -71,13 +71,18 @@ TEST_F(SensorsTest, ABodyThatWasSwitchedOffInWaterComesBackDryOnLand) {
     EXPECT_FALSE(sensor.InWater());
 }
 
-TEST_F(SensorsTest, ALostWallIsReportedForTenMoreReadingsAndNotAtAllAfterAJumpOff) {
+TEST_F(SensorsTest, ALostWallIsReportedForTenMoreReadingsEachTimeAndNotAtAllAfterAJumpOff) {
     AddBlock({0, 5, 1}, {4, 10, 1});
     auto& sensors = Make<ClimbingSensors>();
     Object& body = sensors.Host();
     sensors.playerTransform = sensors.BottomPoint = body;
     sensors.TopPoint = body.CreateChild("Top", Vec3::Up());
     sensors.HookLayerMask = LayerMask::All();
+    ASSERT_TRUE(sensors.CheckWall().HasWall);
+
+    body.SetPosition({0, 4.5f, 0});
+    for (int reading = 0; reading < 5; ++reading) sensors.CheckWall();
+    body.SetPosition({});
     ASSERT_TRUE(sensors.CheckWall().HasWall);
 
     body.SetPosition({0, 4.5f, 0});
