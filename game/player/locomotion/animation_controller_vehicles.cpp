@@ -12,7 +12,7 @@ namespace {
 using namespace animator_parameters;
 
 /// The share of the playing clip's length after which an exit is over.
-constexpr float ExitTimeMultipler = 0.7f;
+constexpr float kExitTimeShare = 0.7f;
 
 }  // namespace
 
@@ -47,16 +47,12 @@ void AnimationController::SetGetInTrigger(const DrivableVehicle& vehicle) {
 void AnimationController::EndExitAfterClip() {
     isGetinOutState = true;
     const float clipLength = MainAnimator->CurrentState().ClipLength;
-    ExitAnimEndDelay(clipLength > 0 ? clipLength * ExitTimeMultipler : Time::Delta());
+    CallAfter(clipLength > 0 ? clipLength * kExitTimeShare : Time::Delta(), &AnimationController::ExitAnimEnd);
 }
 
 void AnimationController::ExitAnimStart() {
     if (std::exchange(isGetinOutState, true)) return;
     if (player) player->SetEnabled(false);
-}
-
-void AnimationController::ExitAnimEndDelay(float delay) {
-    CallAfter(delay, &AnimationController::ExitAnimEnd);
 }
 
 void AnimationController::ExitAnimEnd() {
