@@ -31,6 +31,7 @@ constexpr float kBigDynamicDamageFactor = 3;
 constexpr float kFromBehindDamageFactor = 2;
 constexpr float kFromBehindAlignment = 0.2f;
 
+constexpr float kPacePerMoveAmount = 2;
 constexpr float kSlowPace = 0.6f;
 constexpr float kSlowPaceDivisor = 4;
 constexpr float kSilentPace = 0.1f;
@@ -170,7 +171,7 @@ void Human::Footsteps() {
     const SurfaceSensor& sensor = *animController->SurfaceSensor;
     if (!sensor.AboveGround() && !sensor.InWater()) return;
 
-    float pace = 2 * animController->MoveAmount();
+    float pace = kPacePerMoveAmount * animController->MoveAmount();
     if (pace <= kSlowPace) pace /= kSlowPaceDivisor;
     if (pace <= kSilentPace) return;
 

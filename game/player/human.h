@@ -113,6 +113,8 @@ protected:
     Ref<Object> currentRagdoll;
 
 private:
+    static constexpr float kSpeedCheckSeconds = 1;  ///< over which the speed check measures
+
     bool IsPlayer() const;
     Ref<engine::SoundClip> CurrentStepSound() const;
     Object& TakeRagdoll(bool canWakeUp);
@@ -131,7 +133,7 @@ private:
     float timeToClipEnd = 0;
     size_t stepCount_ = 0;
 
-    SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1};
+    SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, kSpeedCheckSeconds};
     Vec3 lastPosition;
     float checkSpeedTimer = 0;  ///< seconds until the speed check is armed
 };

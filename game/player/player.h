@@ -119,6 +119,7 @@ public:
 
 private:
     static constexpr float kStaminaRefillDelay = 1.5f;  ///< seconds
+    static constexpr int kSteeringSamples = 10;         ///< of the way to a vehicle, averaged evenly
 
     struct Inputs {
         Vec2 moveInput;
@@ -201,7 +202,7 @@ private:
     float timerForStaminaSound = 0;
 
     float MoveToCarTimer = 0;  ///< seconds spent walking to a vehicle that stands still
-    InputFilter velocityFilter{10, 1};
+    InputFilter velocityFilter{kSteeringSamples, 1};
 };
 
 }  // namespace game

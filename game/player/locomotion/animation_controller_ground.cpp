@@ -25,6 +25,7 @@ constexpr float kSlowestSticking = 0.1f;
 constexpr float kFarFromGround = 0.2f;
 constexpr float kRestingGap = 0.03f;  ///< a capsule on a slope rests this far above the ground below its middle
 constexpr int kStepsPerFallSample = 5;
+constexpr float kTakeOffShare = 0.5f;  ///< of the jump's speed, which a body that is taking off still rises at
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void AnimationController::AnimOnGroundCheck() {
     }
 
     // A body that has just jumped still sees the ground for a few steps.
-    const bool isTakingOff = velocity.y >= jumpPower / 2 && !superFlying_;
+    const bool isTakingOff = velocity.y >= jumpPower * kTakeOffShare && !superFlying_;
     if (!isTakingOff) SenseGround();
 
     if (FUCounts >= kStepsPerFallSample) {

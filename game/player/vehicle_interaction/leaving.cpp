@@ -106,7 +106,7 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
     camera.ResetCameraMode();
     camera.GetCurrentCameraMode()->SetCameraConfigMode("Default");
     if (!isRaggdol) camera.SetCameraTarget(player.Host());
-    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    Controls::SetControlsSubPanel(ControlsType::Character, Player::kOnFootPanel);
 
     if (vehicle.IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);
     ReturnToFoot(vehicle);

@@ -93,6 +93,8 @@ public:
     static void Describe(Description<PlayerInteractionsManager>& type);
 
 private:
+    static constexpr float kOfferSeconds = 0.1f;  ///< between choices of the vehicle to offer
+
     void OnCreate() override;
     void OnStep() override;
     void OnFrame() override;
@@ -137,7 +139,7 @@ private:
     std::vector<Ref<DrivableVehicle>> vehiclesWithObstacles;
     std::vector<Ref<DrivableVehicle>> nearestVehicles;
     engine::RoutineHandle m_TeleportCoroutine;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.1f};
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kOfferSeconds};
 };
 
 }  // namespace game
