@@ -17,21 +17,23 @@ void WaterSensor::OnCreate() {
 }
 
 void WaterSensor::OnEnable() {
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Сенсор воды проснулся.");
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("The water sensor is awake");
 }
 
 void WaterSensor::OnDisable() {
     // An object that is switched off gets no exits, and enters anew whatever it is in when it comes back.
-    if (Host().IsActive()) return;
-    waterTriggersCount = 0;
-    lastEnteredTrigger = nullptr;
+    if (!Host().IsActive()) ForgetTriggers();
 }
 
 void WaterSensor::Reset() {
-    waterTriggersCount = 0;
-    lastEnteredTrigger = nullptr;
+    ForgetTriggers();
     currSurfaceStatePack = {};
     waterHeight = defaultSurfaceHeight;
+}
+
+void WaterSensor::ForgetTriggers() {
+    waterTriggersCount = 0;
+    lastEnteredTrigger = nullptr;
 }
 
 void WaterSensor::CheckSurface() {
@@ -47,14 +49,14 @@ void WaterSensor::OnTriggerEnter(engine::Collider& other) {
     waterHeight = other.Host().Position().y;
     ++waterTriggersCount;
     lastEnteredTrigger = other;
-    if (DebugLog) Log::Info("Вошел в триггер: {} {}", waterTriggersCount, other.Host().Name());
+    if (DebugLog) Log::Info("Entered water: {} {}", waterTriggersCount, other.Host().Name());
 }
 
 void WaterSensor::OnTriggerExit(engine::Collider& other) {
     if (!IsWater(other)) return;
     if (lastEnteredTrigger == Ref(other)) lastEnteredTrigger = nullptr;
     waterTriggersCount = std::max(waterTriggersCount - 1, 0);
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Вышел из триггера: {}", waterTriggersCount);
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Left water: {}", waterTriggersCount);
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ private:
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void ForgetTriggers();
 
     int WaterLayerNumber = -1;
     int waterTriggersCount = 0;
