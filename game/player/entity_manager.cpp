@@ -138,7 +138,7 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) 
 }
 
 void EntityManager::ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius) {
-    for (const Ref<RagdollStatus>& ragdoll : livingRagdolls) {
+    for (const Ref<RagdollStatus>& ragdoll : std::vector(livingRagdolls.begin(), livingRagdolls.end())) {
         if (ragdoll && ragdoll->Host().IsActive() && Distance(ragdoll->Host().Position(), point) > radius) {
             ragdoll->StartRoutine(EndSoon(ragdoll));
         }

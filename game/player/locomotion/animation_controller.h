@@ -236,6 +236,7 @@ private:
     void StartSuperFlying();
     void StopSuperFlying();
     void HoldFlightImmunities(bool collisions, bool explosions);
+    bool FlyButtonsCoolingDown() const;
     void SwitchButtonsState();
     void AutoResetButtonsState();
     void SuperFlyMovement(Vec3 lookDelta);

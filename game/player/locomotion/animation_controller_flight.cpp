@@ -63,8 +63,12 @@ void AnimationController::SetExplosionInvulStatus(bool status) {
     if (!status) HoldFlightImmunities(holdsCollisionImmunity_, false);
 }
 
+bool AnimationController::FlyButtonsCoolingDown() const {
+    return Time::Now() < FlyInputsCDstart + FlyInputsCD;
+}
+
 void AnimationController::SwitchButtonsState() {
-    if (Time::Now() < FlyInputsCDstart + FlyInputsCD) return;
+    if (FlyButtonsCoolingDown()) return;
     FlyInputsCDstart = Time::Now();
     for (const Ref<Object>& button : FlyInputs) {
         if (button) button->SetActive(!button->IsSwitchedOn());
@@ -73,7 +77,7 @@ void AnimationController::SwitchButtonsState() {
 
 void AnimationController::AutoResetButtonsState() {
     const bool firstIsHidden = !FlyInputs.empty() && FlyInputs.front() && !FlyInputs.front()->IsSwitchedOn();
-    if (!firstIsHidden || Time::Now() < FlyInputsCDstart + FlyInputsCD) return;
+    if (!firstIsHidden || FlyButtonsCoolingDown()) return;
     for (const Ref<Object>& button : FlyInputs) {
         if (button) button->SetActive(true);
     }

@@ -14,12 +14,16 @@ using namespace animator_parameters;
 /// The share of the playing clip's length after which an exit is over.
 constexpr float kExitTimeShare = 0.7f;
 
+void ShowVehicleType(engine::Animator& animator, VehicleType vehicleType) {
+    animator.SetInt(kVehicleType, static_cast<int>(vehicleType));
+}
+
 }  // namespace
 
 void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
                                           bool jumpInAir) {
     engine::Animator& animator = *MainAnimator;
-    animator.SetInt(kVehicleType, static_cast<int>(vehicleType));
+    ShowVehicleType(animator, vehicleType);
     animator.SetBool(kCharacterLeftFromVehicle, isLeft);
     animator.SetBool(kJumpOut, jump);
     animator.SetTrigger(isGettingIn ? kGetIn : kGetOut);
@@ -32,7 +36,7 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
 }
 
 void AnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead) {
-    MainAnimator->SetInt(kVehicleType, static_cast<int>(vehicleType));
+    ShowVehicleType(*MainAnimator, vehicleType);
     MainAnimator->SetBool(kForceGet, force);
     MainAnimator->SetBool(kDeadInCar, driverDead);
     MainAnimator->SetTrigger(kStartInCar);
@@ -41,7 +45,7 @@ void AnimationController::StartInCar(VehicleType vehicleType, bool force, bool d
 
 void AnimationController::SetGetInTrigger(const DrivableVehicle& vehicle) {
     MainAnimator->SetTrigger(kGetIn);
-    MainAnimator->SetInt(kVehicleType, static_cast<int>(vehicle.GetVehicleType()));
+    ShowVehicleType(*MainAnimator, vehicle.GetVehicleType());
 }
 
 void AnimationController::EndExitAfterClip() {

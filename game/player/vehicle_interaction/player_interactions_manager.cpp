@@ -151,7 +151,8 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
     const float firstDistance = distanceTo(nearestVehicles.front());
     std::erase_if(nearestVehicles, isOutOfReach);
     if (isOnlyOne && nearestVehicles.empty()) SwitchInOutVehicleButtons(false, false, false);
-    for (const Ref<DrivableVehicle>& vehicle : nearestVehicles) {
+    // An offer switches buttons on, and their hooks may change the list.
+    for (const Ref<DrivableVehicle>& vehicle : std::vector(nearestVehicles)) {
         if (distanceTo(vehicle) <= firstDistance && vehicle->IsAbleToEnter()) Offer(vehicle);
     }
 }
