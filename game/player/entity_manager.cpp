@@ -43,21 +43,13 @@ Ref<EntityManager> EntityManager::Instance() {
     return *entityManager;
 }
 
-Ref<HitEntity> EntityManager::Player() const {
-    for (const Ref<HitEntity>& player : players) {
-        if (const auto human = player.As<Human>(); human && !human->Remote) return player;
-    }
-    return {};
-}
-
 void EntityManager::Register(HitEntity& enemy) {
     enemies.insert(enemy);
     killedEntities.erase(enemy);
 }
 
-void EntityManager::RegisterPlayer(HitEntity& player) {
-    ForgetDestroyed();  // a new player means a new scene, or at least a new model
-    players.insert(player);
+void EntityManager::RegisterPlayer(HitEntity&) {
+    ForgetDestroyed();
 }
 
 void EntityManager::RegisterLivingRagdoll(RagdollStatus& ragdoll) {
@@ -70,7 +62,7 @@ void EntityManager::UnregisterRagdoll(RagdollStatus& ragdoll) {
 
 void EntityManager::ForgetDestroyed() {
     const auto isGone = [](const auto& entity) { return !entity; };
-    for (auto* entities : {&enemies, &players, &killedEntities}) std::erase_if(*entities, isGone);
+    for (auto* entities : {&enemies, &killedEntities}) std::erase_if(*entities, isGone);
     std::erase_if(livingRagdolls, isGone);
     std::erase_if(overallCallers, [](const auto& caller) { return !caller.first; });
 }

@@ -19,10 +19,8 @@ public:
     /// Made on first use, and kept for the run.
     static Ref<EntityManager> Instance();
 
-    /// The first player body that is not remote.
-    Ref<HitEntity> Player() const;
-
     void Register(HitEntity& enemy);
+    /// A new player means a new scene, or at least a new model: the destroyed entities are forgotten.
     void RegisterPlayer(HitEntity& player);
     void RegisterLivingRagdoll(RagdollStatus& ragdoll);
     void UnregisterRagdoll(RagdollStatus& ragdoll);
@@ -48,7 +46,6 @@ private:
     void ForgetDestroyed();
 
     std::set<Ref<HitEntity>> enemies;
-    std::set<Ref<HitEntity>> players;
     std::set<Ref<HitEntity>> killedEntities;
     std::set<Ref<RagdollStatus>> livingRagdolls;
     std::map<Ref<HitEntity>, float> overallCallers;  ///< the game time of each disturber's last alarm
