@@ -65,6 +65,11 @@ public:
     // Ragdoll
     Ref<Object> CurrentRagdoll() const { return currentRagdoll; }
     Ref<Object> GetRagdollHips() const;
+    /// A part of the current ragdoll; empty while there is none.
+    template <class T>
+    Ref<T> FindInRagdoll() const {
+        return currentRagdoll ? currentRagdoll->FindInChildren<T>() : nullptr;
+    }
     void ReplaceOnRagdoll(bool canWakeUp, bool isDrowning);
     /// Also gives the hips an impulse.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning);

@@ -19,7 +19,8 @@ class DrivableVehicle;
 class DriverStatus;
 class SkillController;
 
-/// The user's character. Its sources are split by concern: set-up, the physics step, stamina, harm, and vehicles.
+/// The user's character. Its sources are split by concern: set-up, the physics step, stamina, harm, death, and
+/// vehicles.
 class Player : public Human {
 public:
     enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
@@ -167,6 +168,8 @@ private:
     void LandingExplosion();
     void VelocityCheck() override;
     void OnCollisionSpecific() override;
+
+    // Death
     void OnDie() override;
     void OnDieSpecific() override;
     void DropPickup() override {}

@@ -83,9 +83,7 @@ Ref<Object> PlayerManager::PlayerRagdoll() {
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
     const PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance();
     if (vehicles.inVehicle) return vehicles.LastDrivableVehicle->CurrentDriver;
-    if (const Ref<Object> ragdoll = Player->CurrentRagdoll()) {
-        if (const auto status = ragdoll->FindInChildren<RagdollStatus>()) return status;
-    }
+    if (const auto status = Player->FindInRagdoll<RagdollStatus>()) return status;
     return Player;
 }
 

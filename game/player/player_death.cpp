@@ -1,0 +1,102 @@
+// The player's falling over, its death, and its body's side of coming back.
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/camera_input/effects/effect_manager.h"
+#include "game/camera_input/effects/rumbles.h"
+#include "game/camera_input/modes/camera_mode.h"
+#include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/npc/ragdoll/ragdoll_wake_uper.h"
+#include "game/player/abilities/transformer.h"
+#include "game/player/death/player_die_manager.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/player/player.h"
+#include "game/player/rope/rope.h"
+#include "game/player/sensors/surface_sensor.h"
+#include "game/player/skills/skill_controller.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
+
+namespace game {
+
+Object& Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
+    EffectManager::Instance()->Create<SprintShake>()->Stop();
+    if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
+    return Human::SwapForRagdoll(canWakeUp, isDrowning);
+}
+
+void Player::ResetRagdoll() {
+    if (const auto wakeUper = FindInRagdoll<game::RagdollWakeUper>()) wakeUper->DeInitRagdoll(Dead, false, true);
+}
+
+void Player::OnDie() {
+    OnDieAction(Dead);
+    if (skillController) skillController->EventWhenPlayerDie();
+    if (const auto autoRun = AutoRunManager::Instance()) autoRun->StopAutoRun();
+}
+
+void Player::OnDieAction(bool notDie) {
+    if (notDie) return;
+    // Set first, so that the death is not announced as a kill.
+    Dead = true;
+    if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
+        vehicles.DieInCar();
+    } else {
+        Human::OnDie();
+        PlayerDieManager::Instance()->OnPlayerDie();
+    }
+    if (IsTransformer) Transformer->DeInit();
+}
+
+void Player::OnDieSpecific() {
+    if (!currentRagdoll) return ReplaceOnRagdoll(false, IsSwiming);
+    if (const auto wakeUper = FindInRagdoll<game::RagdollWakeUper>()) wakeUper->DeInitRagdoll(true, false, false);
+}
+
+void Player::Resurrect(bool) {
+    ResetRagdoll();
+    HitEntity::Resurrect(true);
+    ClearCurrentRagdoll();
+    StopRoutines();
+    MoveToCar = false;
+    ResetMoveState();
+    RestoreBody();
+    RestoreView();
+    if (const auto traffic = TrafficManager::instance) traffic->ResetTransformersSpawnTime();
+    if (IsTransformer) Transformer->Init(TransformerForm::Robot);
+    animController->ExitAnimEnd();
+}
+
+void Player::RestoreBody() {
+    Host().SetParent(nullptr);
+    Host().SetActive(true);
+    SetEnabled(true);
+    SetOnFoot(true);
+    rigidbody->SetKinematic(false);
+    rigidbody->SetVelocity({});
+    Health.Setup();
+    stats.stamina.Setup();
+    CheckReloadOnWakeUp();
+
+    IsInWater = IsSwiming = IsDrowning = false;
+    animController->SurfaceSensor->Reset();
+    BodyAnimator().SetEnabled(true);
+    BodyAnimator().Rebind();
+    if (animController->rope) animController->rope->Disable();
+    animController->Reset();
+    animController->ClimbEnd();
+    animController->ResetCollisionNormal();
+}
+
+void Player::RestoreView() {
+    CameraManager& camera = *CameraManager::Instance();
+    camera.SetCameraTarget(Host());
+    camera.ResetCameraMode();
+    camera.ActivateModeOnStart->SetCameraConfigMode("Default");
+    camera.GetCurrentCameraMode()->Reset();
+    Controls::SetControlsSubPanel(ControlsType::Character, kOnFootPanel);
+}
+
+}  // namespace game
