@@ -10,19 +10,14 @@
 #include "game/player/entity_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/player/sensors/surface_sensor.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/holding/weapon_controller.h"
-#include "game/weapons/ranged/ranged_weapon.h"
-#include "game/world/pick_ups/pick_up_manager.h"
 
 namespace game {
 namespace {
 
 constexpr int kWakeUpersInStock = 2;
-/// A player with no more health than this finds a health pack rather than ammunition.
-constexpr float kNeedyHealth = 50;
 constexpr float kAlarmShoutRange = 20;
 
 constexpr float kMinSpeedToFall = 22;  // m/s
@@ -194,21 +189,7 @@ Ref<engine::SoundClip> Human::CurrentStepSound() const {
 void Human::OnDie() {
     HitEntity::OnDie();
     const bool parkedInPool = Host().IsUnder(PoolManager::Instance()->Host());
-    if (parkedInPool) return;
-    DropPickup();
-    OnDieSpecific();
-}
-
-void Human::DropPickup() {
-    PickUpManager& pickUps = *PickUpManager::Instance();
-    pickUps.GenerateMoneyOnPoint(Host().Position() - Host().Forward());
-
-    const Vec3 inFront = Host().Position() + Host().Forward();
-    if (PlayerManager::Instance()->Player->Health.Current <= kNeedyHealth) {
-        pickUps.GenerateHealthPackOnPoint(inFront, PickUpManager::HealthPackType::Random);
-    } else if (const auto gun = weaponController ? weaponController->CurrentWeapon().As<RangedWeapon>() : nullptr) {
-        pickUps.GenerateBulletsOnPoint(inFront, gun->AmmoType);
-    }
+    if (!parkedInPool) OnDieSpecific();
 }
 
 void Human::OnDieSpecific() {

@@ -108,7 +108,6 @@ protected:
     void RestartSpeedCheck();
     /// After a collision that hurt.
     virtual void OnCollisionSpecific();
-    virtual void DropPickup();
     virtual void OnDieSpecific();
     /// Puts a ragdoll in the body's place and pose, switches the body off, and returns the ragdoll.
     virtual Object& SwapForRagdoll(bool canWakeUp, bool isDrowning);

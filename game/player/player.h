@@ -172,7 +172,6 @@ private:
     // Death
     void OnDie() override;
     void OnDieSpecific() override;
-    void DropPickup() override {}
     Object& SwapForRagdoll(bool canWakeUp, bool isDrowning) override;
     void RestoreBody();
     void RestoreView();
