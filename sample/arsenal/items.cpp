@@ -78,10 +78,6 @@ GameItemWeapon& WeaponItem(Arm arm) {
     return ItemWithId<GameItemWeapon>(kFirstWeaponId + static_cast<int>(arm));
 }
 
-GameItemAmmo& AmmoItem(Arm arm) {
-    return ItemWithId<GameItemAmmo>(kFirstAmmoId + static_cast<int>(WeaponTemplate(arm).AmmoType));
-}
-
 GameItem& HealthKitItem() {
     return ItemWithId<GameItem>(kHealthKitId);
 }
