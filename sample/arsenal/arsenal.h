@@ -4,7 +4,6 @@
 
 namespace game {
 class GameItem;
-class GameItemAmmo;
 class GameItemWeapon;
 class Weapon;
 }  // namespace game
@@ -25,8 +24,6 @@ Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip);
 void AddArsenal();
 /// The items of the Game scene, which can be asked for before or after AddArsenal.
 GameItemWeapon& WeaponItem(Arm arm);
-/// Throws for a weapon that needs no ammunition.
-GameItemAmmo& AmmoItem(Arm arm);
 GameItem& HealthKitItem();
 GameItem& BodyArmorItem();
 

@@ -18,6 +18,11 @@ constexpr int kHealthKitId = 300;
 constexpr int kBodyArmorId = 301;
 
 constexpr int kCartridgesInAStack = 3;
+/// Prices rise by a step from each weapon of the list to the next, and so do those of their ammunition.
+constexpr int kWeaponPriceStep = 500;
+constexpr int kAmmoPriceStep = 50;
+constexpr int kHealthKitPrice = 200;
+constexpr int kBodyArmorPrice = 300;
 
 template <class T>
 T& AddItem(Object& root, int id, ItemsTypes type, const std::string& name, Ref<Sprite> icon) {
@@ -41,13 +46,14 @@ void AddWeaponItems(Object& root, Arm arm) {
     const int index = static_cast<int>(arm);
     auto& item = AddItem<GameItemWeapon>(root, kFirstWeaponId + index, ItemsTypes::Weapon, weapon.Name, weapon.image);
     item.Weapon = weapon;
-    item.ShopVariables.price = 500 * (index + 1);
+    item.ShopVariables.price = kWeaponPriceStep * (index + 1);
     if (weapon.AmmoType == AmmoTypes::None) return;
 
     auto& ammo = AddItem<GameItemAmmo>(root, kFirstAmmoId + static_cast<int>(weapon.AmmoType),
                                        ItemsTypes::PatronContainer, weapon.Name + " ammo", ui::SpriteOf(Icon::Bullet));
     ammo.AmmoType = weapon.AmmoType;
-    MakeConsumable(ammo, 50 * index, kCartridgesInAStack * weapon.Host().Get<RangedWeapon>().AmmoCartridgeCapacity);
+    MakeConsumable(ammo, kAmmoPriceStep * index,
+                   kCartridgesInAStack * weapon.Host().Get<RangedWeapon>().AmmoCartridgeCapacity);
 }
 
 template <class T>
@@ -67,19 +73,15 @@ Object& ItemsRoot() {
     for (const Arm arm : EnumValues<Arm>()) AddWeaponItems(root, arm);
     MakeConsumable(
         AddItem<GameItemHealth>(root, kHealthKitId, ItemsTypes::HealthKit, "Health kit", ui::SpriteOf(Icon::Heart)),
-        200, 1);
+        kHealthKitPrice, 1);
     MakeConsumable(
         AddItem<GameItemBodyArmor>(root, kBodyArmorId, ItemsTypes::BodyArmor, "Body armor", ui::SpriteOf(Icon::Shield)),
-        300, 1);
+        kBodyArmorPrice, 1);
     return root;
 }
 
 GameItemWeapon& WeaponItem(Arm arm) {
     return ItemWithId<GameItemWeapon>(kFirstWeaponId + static_cast<int>(arm));
-}
-
-GameItemAmmo& AmmoItem(Arm arm) {
-    return ItemWithId<GameItemAmmo>(kFirstAmmoId + static_cast<int>(WeaponTemplate(arm).AmmoType));
 }
 
 GameItem& HealthKitItem() {

@@ -12,7 +12,6 @@ inline constexpr int kBlocksPerSide = 8;
 inline constexpr float kBlockPitch = 80;                  ///< metres from one street's centre line to the next
 inline constexpr engine::Vec3 kSouthWest{-320, 0, -240};  ///< the first junction; the asphalt lies at height 0
 
-inline constexpr int kLanesEachWay = 1;
 inline constexpr float kLaneWidth = 3.8f;
 inline constexpr float kKerbOffset = 6.5f;  ///< from the centre line; cars park between the lane and the kerb
 inline constexpr float kKerbHeight = 0.12f;

@@ -14,10 +14,6 @@ TransitionCondition Equal(std::string parameter, int value) {
     return {std::move(parameter), Comparison::Equals, static_cast<float>(value)};
 }
 
-TransitionCondition Unequal(std::string parameter, int value) {
-    return {std::move(parameter), Comparison::Differs, static_cast<float>(value)};
-}
-
 MachineBuilder::MachineBuilder(StateMachine& machine) : machine_(machine) {
     Layer("Base");
 }

@@ -18,7 +18,6 @@ using Conditions = std::vector<TransitionCondition>;
 TransitionCondition On(std::string parameter);
 TransitionCondition Off(std::string parameter);
 TransitionCondition Equal(std::string parameter, int value);
-TransitionCondition Unequal(std::string parameter, int value);
 
 /// Writes a state machine as one chain of calls. What follows a State applies to that state:
 ///

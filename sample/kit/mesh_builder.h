@@ -80,8 +80,6 @@ public:
 
     /// Extrudes a side view of (z, y) points from one x to another. Outlines may be concave and run either way.
     MeshBuilder& ExtrudeX(const std::vector<Vec2>& outline, float fromX, float toX);
-    /// Extrudes a plan of (x, z) points.
-    MeshBuilder& ExtrudeY(const std::vector<Vec2>& outline, float fromY, float toY);
     /// Extrudes a front view of (x, y) points.
     MeshBuilder& ExtrudeZ(const std::vector<Vec2>& outline, float fromZ, float toZ);
     /// Skins convex rings of equally many points, and caps both ends. Rings may run either way round.

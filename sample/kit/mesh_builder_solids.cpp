@@ -185,8 +185,4 @@ MeshBuilder& MeshBuilder::ExtrudeX(const std::vector<Vec2>& outline, float fromX
     return Push({}, Quat::Euler(0, -90, 0)).ExtrudeZ(outline, -fromX, -toX).Pop();
 }
 
-MeshBuilder& MeshBuilder::ExtrudeY(const std::vector<Vec2>& outline, float fromY, float toY) {
-    return Push({}, Quat::Euler(90, 0, 0)).ExtrudeZ(outline, -fromY, -toY).Pop();
-}
-
 }  // namespace sample
