@@ -1,5 +1,6 @@
 #include "sample/city/parts/canvas.h"
 
+#include "engine/base/utf8.h"
 #include "engine/render/pixel_color.h"
 #include "engine/ui/font.h"
 #include "engine/ui/typeface.h"
@@ -37,8 +38,9 @@ Canvas& Canvas::Disc(Vec2 centre, float radius, Color color) {
 
 Canvas& Canvas::Text(std::string_view text, Vec2 at, int size, Color color) {
     Typeface& face = Font::Default()->Face();
-    for (const char letter : text) at.x -= face.Advance(letter) * size / 2;
-    for (const char letter : text) {
+    const std::u32string letters = DecodeUtf8(text);
+    for (const char32_t letter : letters) at.x -= face.Advance(letter) * size / 2;
+    for (const char32_t letter : letters) {
         const Glyph glyph = face.GlyphOf(letter, size);
         for (int y = 0; glyph.Page && y < glyph.Box.height; ++y) {
             for (int x = 0; x < glyph.Box.width; ++x) {
