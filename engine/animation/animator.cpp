@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animation_clip.h"
-#include "engine/animation/detail/animator_list.h"
 #include "engine/animation/detail/playback.h"
 #include "engine/animation/state_machine.h"
 #include "engine/base/log.h"
@@ -22,11 +21,11 @@ void Animator::Describe(Description<Animator>& type) {
 }
 
 void Animator::OnEnable() {
-    AnimatorList::Add(*this);
+    entry_.Join(*this);
 }
 
 void Animator::OnDisable() {
-    AnimatorList::Remove(*this);
+    entry_.Leave();
     // Resetting now, and not on the way back, keeps what code sets while the object is off.
     if (!Host().IsActive()) Rebind();
 }

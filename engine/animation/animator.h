@@ -8,6 +8,7 @@
 #include "engine/animation/humanoid_rig.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ private:
     Ref<HumanoidRig> rig_;
     std::map<std::string, Ref<AnimationClip>> overrides_;
     mutable std::shared_ptr<Playback> playback_;  ///< shared with a running update, whose hooks may replace it
+    LiveList<Animator>::Entry entry_;
 };
 
 }  // namespace engine

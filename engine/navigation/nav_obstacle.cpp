@@ -1,24 +1,14 @@
 #include "engine/navigation/nav_obstacle.h"
 
-#include "engine/base/run_state.h"
 #include "engine/navigation/nav_map.h"
 #include "engine/reflect/description.h"
 
 namespace engine {
-namespace {
-
-RunState<std::vector<Ref<NavObstacle>>> liveObstacles;
-
-}  // namespace
 
 ENGINE_TYPE(NavObstacle);
 
 void NavObstacle::Describe(Description<NavObstacle>& type) {
     type.Field("Center", &NavObstacle::Center).Field("Size", &NavObstacle::Size);
-}
-
-const std::vector<Ref<NavObstacle>>& NavObstacle::Live() {
-    return *liveObstacles;
 }
 
 NavCut NavObstacle::Cut() const {
@@ -31,11 +21,11 @@ NavCut NavObstacle::Cut() const {
 }
 
 void NavObstacle::OnEnable() {
-    liveObstacles->push_back(this);
+    entry_.Join(*this);
 }
 
 void NavObstacle::OnDisable() {
-    std::erase(*liveObstacles, Ref(this));
+    entry_.Leave();
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 
@@ -14,8 +13,6 @@ public:
     Vec3 Center;              ///< local
     Vec3 Size = Vec3::One();  ///< local
 
-    static const std::vector<Ref<NavObstacle>>& Live();
-
     /// The upright box around it, in the world.
     NavCut Cut() const;
 
@@ -24,6 +21,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    LiveList<NavObstacle>::Entry entry_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 
 #include "engine/base/log.h"
-#include "engine/base/run_state.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/reflect/description.h"
@@ -12,8 +11,6 @@ namespace {
 /// An obstacle that has moved or turned less than this keeps its hole, since cutting rebuilds whole tiles.
 constexpr float kMoveTolerance = 0.25f;  // metres
 constexpr float kTurnTolerance = 5;      // degrees
-
-RunState<std::vector<Ref<NavSurface>>> liveSurfaces;
 
 bool IsCloseEnough(const NavCut& a, const NavCut& b) {
     return Distance(a.Center, b.Center) < kMoveTolerance && Distance(a.Size, b.Size) < kMoveTolerance &&
@@ -29,9 +26,9 @@ void NavSurface::Describe(Description<NavSurface>& type) {
 }
 
 Ref<NavSurface> NavSurface::Under(Vec3 position, float radius) {
-    const auto misfit = [&](Ref<NavSurface> one) { return std::abs(one->Mesh->Baked.Settings.AgentRadius - radius); };
-    Ref<NavSurface> best;
-    for (const Ref<NavSurface>& surface : *liveSurfaces) {
+    const auto misfit = [&](const NavSurface* one) { return std::abs(one->Mesh->Baked.Settings.AgentRadius - radius); };
+    NavSurface* best = nullptr;
+    for (NavSurface* surface : LiveList<NavSurface>::Members()) {
         if ((!best || misfit(surface) < misfit(best)) && surface->Map().Footing(position)) best = surface;
     }
     return best;
@@ -45,11 +42,11 @@ NavMap& NavSurface::Map() {
 
 void NavSurface::OnEnable() {
     map_ = std::make_unique<NavMap>(Mesh->Baked);
-    liveSurfaces->push_back(this);
+    entry_.Join(*this);
 }
 
 void NavSurface::OnDisable() {
-    std::erase(*liveSurfaces, Ref(this));
+    entry_.Leave();
     holes_.clear();
     map_.reset();
 }
@@ -62,7 +59,7 @@ void NavSurface::FollowObstacles() {
         return stale;
     });
 
-    for (const Ref<NavObstacle>& obstacle : NavObstacle::Live()) {
+    for (NavObstacle* obstacle : LiveList<NavObstacle>::Members()) {
         if (holes_.contains(obstacle)) continue;
         const NavCut shape = obstacle->Cut();
         const auto id = map_->AddCut(shape);

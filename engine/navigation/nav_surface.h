@@ -6,6 +6,7 @@
 
 #include "engine/navigation/nav_map.h"
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ private:
 
     std::unique_ptr<NavMap> map_;
     std::map<Ref<NavObstacle>, Hole> holes_;
+    LiveList<NavSurface>::Entry entry_;
 };
 
 }  // namespace engine

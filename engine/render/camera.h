@@ -2,9 +2,9 @@
 
 #include "engine/math/color.h"
 #include "engine/render/frustum.h"
-#include "engine/render/live_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 

@@ -53,7 +53,7 @@ void DebugDraw::Sphere(Vec3 centre, float radius, Color color, float seconds) {
 
 void DebugDraw::Submit(DrawList& list) {
     if (segments->empty()) return;
-    list.BeginShapes({.Blend = Blend::Alpha, .Fogged = false}, list.EyePosition());
+    list.BeginShapes({{.Blend = Blend::Alpha, .Fogged = false}}, list.EyePosition());
     for (const Segment& segment : *segments) {
         const auto end = [&](Vec3 point) {
             return RibbonPoint{point, Distance(point, list.EyePosition()) * kWidthPerMetre, segment.Color};

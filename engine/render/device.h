@@ -50,7 +50,7 @@ public:
 
     virtual ~Device() = default;
 
-    virtual void BeginFrame(int width, int height, float renderScale, Output output) = 0;
+    virtual void BeginFrame(int width, int height, Output output) = 0;
     /// A cascade keeps its shadows until it is drawn again.
     virtual void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) = 0;
     virtual void DrawView(const View& view, const DrawList& list) = 0;

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMinRenderScale = 0.25f;
-
 /// A device, with the context that must outlive it when that is our own.
 struct Backend {
     explicit Backend(bool offscreen) : Context(offscreen ? std::make_unique<gl::OffscreenContext>() : nullptr) {}
@@ -23,7 +21,6 @@ struct Backend {
 struct GraphicsState {
     std::unique_ptr<engine::Backend> Backend;
     bool DrawsEveryFrame = false;
-    float RenderScale = 1;
     std::function<void(Overlay&)> OverlaySource;
     engine::Overlay Overlay;
     FrameStats LastFrame;
@@ -33,7 +30,7 @@ RunState<GraphicsState> state;
 
 void Draw(int width, int height, Device::Output output) {
     Backend& backend = *state->Backend;
-    backend.Device.BeginFrame(width, height, state->RenderScale, output);
+    backend.Device.BeginFrame(width, height, output);
     backend.Painter.PaintCameras({static_cast<float>(width), static_cast<float>(height)});
     state->Overlay.Clear();
     if (state->OverlaySource) state->OverlaySource(state->Overlay);
@@ -75,14 +72,6 @@ Bitmap Graphics::Capture(int width, int height) {
 
 void Graphics::SetOverlaySource(std::function<void(Overlay&)> source) {
     state->OverlaySource = std::move(source);
-}
-
-float Graphics::RenderScale() {
-    return state->RenderScale;
-}
-
-void Graphics::SetRenderScale(float scale) {
-    state->RenderScale = scale > kMinRenderScale ? std::min(scale, 1.0f) : kMinRenderScale;
 }
 
 FrameStats Graphics::LastFrame() {

@@ -33,10 +33,6 @@ public:
     /// Names who fills the overlay; it is asked once for every frame that is really drawn.
     static void SetOverlaySource(std::function<void(Overlay&)> source);
 
-    /// The scene is drawn at this fraction of the window's size, 0.25 to 1, and stretched; the overlay stays sharp.
-    static float RenderScale();
-    static void SetRenderScale(float scale);
-
     static FrameStats LastFrame();
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/live_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 

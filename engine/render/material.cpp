@@ -18,8 +18,7 @@ void Material::Describe(Description<Material>& type) {
 }
 
 Surface Material::ToSurface() const {
-    Surface surface{
-        .Blend = Blend, .Lit = Lit, .Fogged = Fogged, .TwoSided = TwoSided, .AlphaIsPaintMask = AlphaIsPaintMask};
+    Surface surface{SurfaceSwitches(*this)};
     Values.ApplyTo(surface);
     return surface;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/geometry.h"
-#include "engine/render/live_list.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 

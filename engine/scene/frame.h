@@ -20,7 +20,6 @@ enum class Phase {
     Routines,
     DelayedCalls,
     Tweens,
-    Navigation,
     Animation,
     LateFrameHooks,
     Effects,
@@ -33,7 +32,6 @@ enum class Phase {
 
     // Not in a frame, but after the components' notices:
     AppPause,
-    AppResume,
     AppQuit,
 };
 

@@ -47,7 +47,7 @@ void RunHeldFrame() {
 void SetPaused(bool paused) {
     if (std::exchange(app.IsPaused, paused) == paused) return;
     Lifecycle::SendAppPause(paused);
-    FrameTask::RunAll(paused ? Phase::AppPause : Phase::AppResume);
+    if (paused) FrameTask::RunAll(Phase::AppPause);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/base/run_state.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/screen.h"
@@ -21,13 +20,11 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
-/// In the order they were enabled.
-RunState<std::vector<Ref<Canvas>>> liveCanvases;
-
 const FrameTask kLayOut(Phase::Layout, Canvas::LayOutAll);
 
-std::vector<Ref<Canvas>> BackToFront() {
-    std::vector<Ref<Canvas>> canvases = *liveCanvases;
+/// Of equal orders, the one enabled first is drawn first.
+std::vector<Canvas*> BackToFront() {
+    std::vector<Canvas*> canvases = LiveList<Canvas>::Members();
     std::stable_sort(canvases.begin(), canvases.end(), [](auto a, auto b) { return a->Order < b->Order; });
     return canvases;
 }
@@ -76,13 +73,13 @@ float Canvas::ScaleFactor() {
 }
 
 void Canvas::OnEnable() {
-    liveCanvases->push_back(this);
+    entry_.Join(*this);
     ShowUiOverlay();
     LayOut();
 }
 
 void Canvas::OnDisable() {
-    std::erase(*liveCanvases, Ref(this));
+    entry_.Leave();
 }
 
 void Canvas::FitScreen() {
@@ -100,7 +97,7 @@ void Canvas::LayOut() {
 }
 
 void Canvas::LayOutAll() {
-    for (const Ref<Canvas>& canvas : *liveCanvases) {
+    for (Canvas* canvas : LiveList<Canvas>::Members()) {
         if (canvas->screenSize_ == Screen::Size()) {
             PlaceTree(canvas->Host(), Search::ActiveOnly);
         } else {
@@ -122,14 +119,14 @@ std::vector<Ref<Graphic>> Canvas::HitsAt(Vec2 point) const {
 
 Ref<Graphic> Canvas::TopHit(Vec2 point) {
     Ref<Graphic> top;
-    for (const Ref<Canvas>& canvas : BackToFront()) {
+    for (const Canvas* canvas : BackToFront()) {
         if (const auto hits = canvas->HitsAt(point); !hits.empty()) top = hits.front();
     }
     return top;
 }
 
 void Canvas::DrawAll(Overlay& overlay) {
-    for (const Ref<Canvas>& canvas : BackToFront()) {
+    for (const Canvas* canvas : BackToFront()) {
         VisitGraphics(canvas->Host(), {}, [&](Graphic& graphic, const Widget& widget, const Inherited& inherited) {
             Color tint = graphic.Color * graphic.Shade;
             tint.a *= graphic.Fade * inherited.alpha;

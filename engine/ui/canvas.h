@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/live_list.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ private:
     void FitScreen();
 
     Vec2 screenSize_;
+    LiveList<Canvas>::Entry entry_;
 };
 
 }  // namespace engine

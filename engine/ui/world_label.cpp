@@ -37,7 +37,7 @@ void WorldLabel::Submit(DrawList& list) const {
     const Bitmap* page = nullptr;
     for (const auto& [glyph, box, tint] : layout.Place(font->Face(), {}, {0.5f, 0.5f}, FontSize, kGlyphPixels)) {
         if (std::exchange(page, glyph.Page) != glyph.Page) {
-            list.BeginShapes({.Picture = page, .Blend = Blend::Alpha, .Lit = false}, Host().Position());
+            list.BeginShapes({{.Blend = Blend::Alpha, .Lit = false}, page}, Host().Position());
         }
         list.AddRectangle(toWorld.TransformPoint(Vec3::FromXY(box.Center())),
                           toWorld.TransformVector(Vec3::Right() * box.width / 2),

@@ -1,33 +1,24 @@
 #include "engine/animation/detail/animator_list.h"
 
-#include "engine/base/run_state.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
 namespace engine {
 namespace {
 
-RunState<std::vector<Ref<Animator>>> animators;
-
 const FrameTask kStepAnimators(Phase::StepAnimation, AnimatorList::RunStep);
 const FrameTask kFrameAnimators(Phase::Animation, AnimatorList::RunFrame);
 
+/// In the order of their enabling. An animator's hooks may enable, disable or destroy others.
 template <class Function>
 void ForEachLive(Function function) {
-    for (const Ref<Animator>& animator : std::vector(*animators)) {
+    const std::vector<Animator*>& live = LiveList<Animator>::Members();
+    for (const Ref<Animator>& animator : std::vector<Ref<Animator>>(live.begin(), live.end())) {
         if (animator && animator->IsLive()) Guarded(animator.Get(), [&] { function(*animator); });
     }
 }
 
 }  // namespace
-
-void AnimatorList::Add(Animator& animator) {
-    animators->push_back(animator);
-}
-
-void AnimatorList::Remove(Animator& animator) {
-    std::erase(*animators, Ref(animator));
-}
 
 void AnimatorList::RunStep() {
     ForEachLive([](Animator& animator) {

@@ -4,12 +4,9 @@
 
 namespace engine {
 
-/// The live animators, advanced in the order of their enabling.
+/// Advances the live animators, in the order of their enabling.
 class AnimatorList {
 public:
-    static void Add(Animator& animator);
-    static void Remove(Animator& animator);
-
     static void RunStep();
     static void RunFrame();
 };

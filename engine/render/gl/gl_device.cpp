@@ -49,13 +49,11 @@ GlDevice::GlDevice()
     PointAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(OverlayVertex), offsetof(OverlayVertex, Tint));
 }
 
-void GlDevice::BeginFrame(int width, int height, float renderScale, Output output) {
+void GlDevice::BeginFrame(int width, int height, Output output) {
     width_ = width;
     height_ = height;
     output_ = output;
-    const Vec2 sceneSize = SizeOf(width, height) * renderScale;
-    sceneFormat_ = {CeilToInt(sceneSize.x), CeilToInt(sceneSize.y), true,
-                    isSoftware_ && output != Output::Still ? 0 : kSamples};
+    sceneFormat_ = {width, height, true, isSoftware_ && output != Output::Still ? 0 : kSamples};
     sceneIsDrawn_ = false;
     stats_ = {};
     uploads_.DropOrphans();
@@ -107,9 +105,7 @@ void GlDevice::ShowScene() {
     BindOutput();
     glBindTexture(GL_TEXTURE_2D, picture);
     glBindSampler(0, sceneSampler_);
-    // Stretching a smaller scene softens its edges anyway.
-    const bool isJagged = sceneFormat_.Samples == 0 && sceneFormat_.Width == width_ && sceneFormat_.Height == height_;
-    Program& program = isJagged ? smoothingProgram_ : copyProgram_;
+    Program& program = sceneFormat_.Samples == 0 ? smoothingProgram_ : copyProgram_;
     program.Use();
     program.Set("uLastPixel", SizeOf(width_ - 1, height_ - 1));
     glBindVertexArray(noVertices_);

@@ -11,7 +11,7 @@ class GlDevice : public Device {
 public:
     GlDevice();
 
-    void BeginFrame(int width, int height, float renderScale, Output output) override;
+    void BeginFrame(int width, int height, Output output) override;
     void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) override;
     void DrawView(const View& view, const DrawList& list) override;
     FrameStats EndFrame(const Overlay& overlay) override;

@@ -124,7 +124,7 @@ void MeshPass::DrawColor(const View& view, const DrawList& list) {
 }
 
 void MeshPass::DrawSky(const View& view) {
-    const Surface surface{.Blend = Blend::Alpha, .Fogged = false, .TwoSided = true};
+    const Surface surface{{.Blend = Blend::Alpha, .Fogged = false, .TwoSided = true}};
     DrawList sky;
     sky.AddMesh(*view.Sky, {}, surface);
     Upload(GL_ARRAY_BUFFER, instances_, sky.Instances(), GL_STREAM_DRAW);

@@ -3,7 +3,6 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 
 #include "engine/reflect/description.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -51,13 +50,8 @@ void PlayerInteractionsManager::Describe(Description<PlayerInteractionsManager>&
         .Method("GetOutFromVehicle_Ads", &Self::GetOutFromVehicle_Ads);
 }
 
-Ref<PlayerInteractionsManager> PlayerInteractionsManager::Instance() {
-    if (!instance) instance = engine::FindInScenes<PlayerInteractionsManager>();
-    return instance;
-}
-
 void PlayerInteractionsManager::OnCreate() {
-    if (!instance) instance = this;
+    RegisterIfFirst();
 }
 
 void PlayerInteractionsManager::OnStep() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/bases/found_instance.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/prelude.h"
@@ -20,17 +21,13 @@ class DrivableVehicle;
 class Player;
 
 /// Gets the player into and out of vehicles, and tells everybody else where the player is and what they drive.
-class PlayerInteractionsManager : public Component {
+class PlayerInteractionsManager : public Component, public FoundInstance<PlayerInteractionsManager> {
 public:
     struct SpritesForGetInButton {
         Ref<engine::Sprite> Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat, Aircraft;
 
         static void Describe(Description<SpritesForGetInButton>& type);
     };
-
-    static inline Ref<PlayerInteractionsManager> instance;
-    /// Searches the scene when none has registered yet; empty when it has none.
-    static Ref<PlayerInteractionsManager> Instance();
 
     float MovePlayerToVehicleSpeed = 10;
     float RotatePlayerToVehicleSpeed = 1;
