@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "engine/base/run_state.h"
@@ -9,7 +8,8 @@
 namespace engine {
 
 /// The enabled components of one kind, in the order in which they joined. Joining and leaving take constant time:
-/// leaving leaves a gap, which the next look at the members closes.
+/// leaving leaves a gap, which the next look at the members closes, or the leave that makes gaps the majority, so
+/// that a list which nobody reads (drawing's, in a headless run) does not grow.
 template <class T>
 class LiveList {
 public:
@@ -28,7 +28,7 @@ public:
             if (index_ >= list.entries_.size() || list.entries_[index_] != this) return;
             list.members_[index_] = nullptr;
             list.entries_[index_] = nullptr;
-            list.hasGaps_ = true;
+            if (++list.gaps_ > list.entries_.size() / 2) list.CloseGaps();
         }
 
     private:
@@ -40,7 +40,7 @@ public:
     /// Nothing may join or leave while these are walked; whoever walks past code that may, walks a copy of Refs.
     static const std::vector<T*>& Members() {
         LiveList& list = *list_;
-        if (std::exchange(list.hasGaps_, false)) list.CloseGaps();
+        if (list.gaps_ > 0) list.CloseGaps();
         return list.members_;
     }
 
@@ -56,13 +56,14 @@ private:
         }
         members_.resize(kept);
         entries_.resize(kept);
+        gaps_ = 0;
     }
 
     static inline RunState<LiveList> list_;
 
     std::vector<T*> members_;
     std::vector<Entry*> entries_;
-    bool hasGaps_ = false;
+    std::size_t gaps_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,26 @@ TEST_F(LiveListTest, KeepsTheOrderOfJoiningAsMembersLeaveAndComeBack) {
     EXPECT_THAT(LiveList<Member>::Members(), IsEmpty());
 }
 
+TEST_F(LiveListTest, ClosesItsGapsUnreadAndStillFindsEveryMember) {
+    // Nobody reads drawing's lists in a headless run, so leaving alone must keep the list small and right.
+    Member a, b, c, d;
+    for (Member* member : {&a, &b, &c, &d}) member->Entry.Join(*member);
+    for (int time = 0; time < 100; ++time) {
+        a.Entry.Leave();
+        b.Entry.Leave();
+        c.Entry.Leave();
+        a.Entry.Join(a);
+        b.Entry.Join(b);
+        c.Entry.Join(c);
+    }
+    d.Entry.Leave();
+    b.Entry.Leave();
+    EXPECT_THAT(LiveList<Member>::Members(), ElementsAre(&a, &c));
+    a.Entry.Leave();
+    c.Entry.Leave();
+    EXPECT_THAT(LiveList<Member>::Members(), IsEmpty());
+}
+
 TEST_F(LiveListTest, StartsEmptyInEachRun) {
     Member a;
     a.Entry.Join(a);
