@@ -6,6 +6,7 @@
 
 #include "engine/base/byte_hash.h"
 #include "engine/base/error.h"
+#include "engine/math/scalar.h"
 #include "engine/navigation/detail/tile_baker.h"
 
 namespace engine {
@@ -18,10 +19,8 @@ constexpr std::size_t kMaxTiles = 16'384;
 
 template <class Visit>
 void ForEachTileUnder(std::span<const Vec3> points, const NavSettings& settings, Visit visit) {
-    const float margin = detail::TileMarginCells(settings) * settings.CellSize;
-    const auto tileOf = [&](float metres) {
-        return static_cast<int>(std::floor(metres / (NavTile::kCells * settings.CellSize)));
-    };
+    const float margin = static_cast<float>(settings.MarginCells()) * settings.CellSize;
+    const auto tileOf = [&](float metres) { return FloorToInt(metres / (NavTile::kCells * settings.CellSize)); };
     const auto [west, east] = std::ranges::minmax(points, {}, &Vec3::x);
     const auto [south, north] = std::ranges::minmax(points, {}, &Vec3::z);
     for (int x = tileOf(west.x - margin); x <= tileOf(east.x + margin); ++x) {

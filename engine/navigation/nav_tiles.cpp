@@ -2,6 +2,7 @@
 
 #include "engine/base/byte_hash.h"
 #include "engine/base/bytes.h"
+#include "engine/math/scalar.h"
 #include "engine/navigation/detail/floor_codec.h"
 
 namespace engine {
@@ -9,6 +10,9 @@ namespace {
 
 /// The file is this tag, the settings, the tiles, and a hash of all that.
 constexpr std::array<char, 8> kFormatTag{'U', 'P', 'N', 'A', 'V', '0', '0', '1'};
+
+constexpr int kMarginBeyondRadius = 3;  ///< cells, for the walls that erosion by the radius must see
+constexpr int kMostFloorCells = 255;    ///< along a side of a packed floor, which stores it in a byte
 
 NavTile ReadTile(ByteReader& reader) {
     NavTile tile{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.Read<std::uint64_t>()};
@@ -25,10 +29,19 @@ NavTile ReadTile(ByteReader& reader) {
 
 }  // namespace
 
+int NavSettings::RadiusCells() const {
+    return CeilToInt(AgentRadius / CellSize);
+}
+
+int NavSettings::MarginCells() const {
+    return RadiusCells() + kMarginBeyondRadius;
+}
+
 bool NavSettings::IsValid() const {
     const auto within = [](float value, float low, float high) { return value >= low && value <= high; };
     return within(CellSize, 0.05f, 2) && within(CellHeight, 0.02f, 1) && within(AgentRadius, 0, 5) &&
-           within(AgentHeight, 3 * CellHeight, 10) && within(MaxStep, 0, AgentHeight) && within(MaxSlope, 0, 89);
+           within(AgentHeight, 3 * CellHeight, 10) && within(MaxStep, 0, AgentHeight) && within(MaxSlope, 0, 89) &&
+           NavTile::kCells + 2 * MarginCells() <= kMostFloorCells;
 }
 
 std::string NavTiles::Encode() const {

@@ -16,6 +16,11 @@ struct NavSettings {
     float MaxStep = 0.4f;      ///< metres
     float MaxSlope = 45;       ///< degrees
 
+    /// The radius in whole cells, by which floors are kept from walls and edges.
+    int RadiusCells() const;
+    /// Cells baked around a tile, so that its edge sees the walls just beyond it.
+    int MarginCells() const;
+    /// Within the ranges that a bake can work with, and small enough that a tile and its margins fit a packed floor.
     bool IsValid() const;
     bool operator==(const NavSettings&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "engine/navigation/scene_bake.h"
 
+#include "engine/base/checked.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/navigation/nav_area_mark.h"
@@ -12,7 +13,9 @@ namespace engine {
 namespace {
 
 void AddMesh(NavGeometry& geometry, const MeshData& mesh, const Object& host, NavArea area) {
-    const auto corner = [&](size_t index) { return host.PointToWorld(mesh.Vertices.at(mesh.Indices[index]).Position); };
+    const auto corner = [&](size_t index) {
+        return host.PointToWorld(At(mesh.Vertices, At(mesh.Indices, index)).Position);
+    };
     for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
         geometry.AddTriangle(corner(i), corner(i + 1), corner(i + 2), area);
     }
@@ -70,7 +73,13 @@ NavGeometry GatherNavGeometry(const Scene& scene, LayerMask layers) {
 NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheFile, const NavSettings& settings) {
     const NavTiles earlier = ReadCache(cacheFile);
     NavTiles baked = BakeNavTiles(geometry, settings, earlier);
-    if (baked != earlier) WriteFile(cacheFile, baked.Encode());
+    if (baked == earlier) return baked;
+    try {
+        WriteFile(cacheFile, baked.Encode());
+    } catch (const Error& error) {
+        // The cache only saves time, and the bake is whole without it.
+        Log::Warning("The navigation cache {} is not kept: {}", cacheFile, error.what());
+    }
     return baked;
 }
 

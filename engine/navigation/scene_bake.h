@@ -14,7 +14,8 @@ class Scene;
 /// that are switched off count too, since a streamed world is saved that way.
 NavGeometry GatherNavGeometry(const Scene& scene, LayerMask layers);
 
-/// Bakes only the tiles that differ from those in the cache file, and leaves the result there for the next time.
+/// Bakes only the tiles that differ from those in the cache file, and leaves the result there for the next time. A
+/// cache that is damaged, or cannot be written, only costs time.
 NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheFile,
                             const NavSettings& settings = {});
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/math/scalar.h"
 #include "engine/reflect/shape_of.h"
 #include "engine/reflect/type_info.h"
 
@@ -30,7 +31,7 @@ auto ConvertArgument(const Argument& argument) {
         return argument.Number ? Result(static_cast<T>(*argument.Number)) : std::nullopt;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         const bool fits = argument.Number && std::abs(*argument.Number) <= std::numeric_limits<int>::max();
-        return fits ? Result(static_cast<T>(static_cast<int>(*argument.Number))) : std::nullopt;
+        return fits ? Result(static_cast<T>(ToInt(*argument.Number))) : std::nullopt;
     } else if constexpr (std::is_polymorphic_v<T>) {
         return dynamic_cast<T*>(argument.Target.Get());
     } else {

@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/checked.h"
+#include "engine/base/overloaded.h"
 #include "engine/math/scalar.h"
+#include "engine/reflect/json_writer.h"
+#include "engine/reflect/shape_of.h"
 
 namespace engine {
 namespace {
@@ -34,41 +37,8 @@ DynamicValue Read(const Json& json) {
     return map;
 }
 
-std::string Quoted(const std::string& text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string Marked(std::string_view content, std::string_view type) {
-    return fmt::format(R"({{"$content":{},"$type":"{}"}})", content, type);
-}
-
-std::string Write(std::monostate) {
-    return "null";
-}
-std::string Write(bool flag) {
-    return Marked(flag ? "true" : "false", "System.Boolean");
-}
-std::string Write(int number) {
-    return Marked(std::to_string(number), "System.Int32");
-}
-std::string Write(float number) {
-    return Marked(fmt::format("{}", number), "System.Single");
-}
-std::string Write(const std::string& text) {
-    return Marked(Quoted(text), "System.String");
-}
-
-std::string Write(const DynamicValue::List& list) {
-    std::string elements;
-    for (const DynamicValue& element : list) elements += (elements.empty() ? "" : ",") + element.ToJson();
-    return Marked("[" + elements + "]", "engine.DynamicValue.List");
-}
-
-std::string Write(const DynamicValue::Map& map) {
-    std::string members;
-    for (const auto& [name, member] : map) members += fmt::format("{}:{},\n", Quoted(name), member.ToJson());
-    return "{" + members + R"("$type":"engine.DynamicValue.Map"})";
-}
+constexpr char kListMark[] = "engine.DynamicValue.List";
+constexpr char kMapMark[] = "engine.DynamicValue.Map";
 
 }  // namespace
 
@@ -85,7 +55,29 @@ DynamicValue DynamicValue::FromJson(std::string_view text) {
 }
 
 std::string DynamicValue::ToJson() const {
-    return std::visit([](const auto& value) { return Write(value); }, value_);
+    return JsonWriter::Document({}, [this](JsonWriter& writer) { WriteTo(writer); });
+}
+
+void DynamicValue::WriteTo(JsonWriter& writer) const {
+    std::visit(Overloaded{
+                   [&](std::monostate) { writer.Null(); },
+                   [&](const List& list) {
+                       writer.BeginObject();
+                       writer.Key("$content").BeginList();
+                       for (const DynamicValue& element : list) element.WriteTo(writer);
+                       writer.EndList();
+                       writer.Key("$type").Text(kListMark);
+                       writer.EndObject();
+                   },
+                   [&](const Map& map) {
+                       writer.BeginObject();
+                       for (const auto& [name, member] : map) member.WriteTo(writer.Key(name));
+                       writer.Key("$type").Text(kMapMark);
+                       writer.EndObject();
+                   },
+                   [&]<class Scalar>(const Scalar& scalar) { writer.WriteMarked(ShapeOf<Scalar>(), &scalar); },
+               },
+               value_);
 }
 
 template <class T>

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class JsonWriter;
+
 /// A value whose type is known only at run time, for files that no description fits. In JSON every such value carries
 /// its "$type" mark, as in the graph form.
 class DynamicValue {
@@ -47,6 +49,7 @@ public:
 private:
     template <class T>
     const T& As(std::string_view kind) const;
+    void WriteTo(JsonWriter& writer) const;
 
     std::variant<std::monostate, bool, int, float, std::string, List, Map> value_;
 };

@@ -9,6 +9,7 @@
 #include "engine/base/overloaded.h"
 #include "engine/base/text.h"
 #include "engine/base/type_name.h"
+#include "engine/math/scalar.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/json_writer.h"
 
@@ -65,8 +66,10 @@ int64_t IntegerOf(const Json& node, const IntegerShape& range) {
 template <class Number>
 Number RealOf(const Json& node) {
     using Limits = std::numeric_limits<Number>;
+    // JSON has no words for these, so they are written as text.
     if (node.is_string() && TextOf(node) == "Infinity") return Limits::infinity();
     if (node.is_string() && TextOf(node) == "-Infinity") return -Limits::infinity();
+    if (node.is_string() && TextOf(node) == "NaN") return Limits::quiet_NaN();
     Expect(node.is_number(), "a number", node);
 
     // The shortest text of the largest float lies a little above it.
@@ -107,7 +110,7 @@ Json Convert(const Json& node, const Shape& wanted) {
     if (wanted.As<BoolShape>() && number.is_number()) return number != 0;
     if ((wanted.As<IntegerShape>() || wanted.As<EnumShape>()) && number.is_number_float()) {
         const double rounded = std::nearbyint(number.get<double>());
-        if (std::abs(rounded) < 0x1p63) return static_cast<int64_t>(rounded);
+        if (std::abs(rounded) < 0x1p63) return ToInt<int64_t>(rounded);
     }
     return number;
 }

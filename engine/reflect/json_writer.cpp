@@ -1,11 +1,13 @@
 #include "engine/reflect/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/base/error.h"
 #include "engine/base/overloaded.h"
+#include "engine/base/utf8.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/json_reader.h"
 
@@ -26,6 +28,16 @@ bool HasTextKeys(const MapShape& map, const void* value) {
     map.ForEach(value,
                 [&](const void* key, const void*) { fits = fits && !KeyText(map.Key(), key)->starts_with('$'); });
     return fits;
+}
+
+/// The text as its reader takes it: malformed bytes, and codes that UTF-8 may not carry, become U+FFFD.
+std::string WellFormed(std::string_view text) {
+    constexpr char32_t kReplacement = U'\uFFFD';
+    std::u32string codes = DecodeUtf8(text);
+    for (char32_t& code : codes) {
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
+    }
+    return EncodeUtf8(codes);
 }
 
 bool IsScalar(const Shape& shape) {
@@ -209,8 +221,10 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 void JsonWriter::Text(std::string_view text) {
     constexpr std::string_view kEscaped = "\"\\\n\r\t";
     constexpr std::string_view kEscapes = "\"\\nrt";
+    const bool isAscii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string wellFormed = isAscii ? std::string() : WellFormed(text);
     Token("\"");
-    for (const char c : text) {
+    for (const char c : isAscii ? text : std::string_view(wellFormed)) {
         if (const size_t index = kEscaped.find(c); index != kEscaped.npos) {
             text_.append({'\\', kEscapes[index]});
         } else if (static_cast<unsigned char>(c) < ' ') {

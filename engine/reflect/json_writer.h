@@ -40,6 +40,7 @@ public:
     JsonWriter& Key(std::string_view name);
     void Text(std::string_view text);
     void Integer(int64_t number) { Token(std::to_string(number)); }
+    void Null() { Token("null"); }
 
 private:
     struct Level {

@@ -24,19 +24,23 @@ void DestroyedCar::Init() {
 
 void DestroyedCar::AddTranformsInList(const std::vector<Ref<engine::Body>>& wheels) {
     for (const Ref<engine::Body>& wheel : wheels) {
-        startedTranforms.push_back({wheel->Host(), wheel->Host().LocalPosition(), wheel->Host().LocalRotation()});
+        if (wheel)
+            startedTranforms.push_back({wheel->Host(), wheel->Host().LocalPosition(), wheel->Host().LocalRotation()});
     }
 }
 
 void DestroyedCar::ApplyForceOnToWheels(const std::vector<Ref<engine::Body>>& wheels, Vec3 direction) const {
     for (const Ref<engine::Body>& wheel : wheels) {
+        if (!wheel) continue;
         wheel->Host().SetParent(nullptr);
         wheel->AddForce(direction * WheelPushStrength);
     }
 }
 
 void DestroyedCar::DeInit() {
+    // A wheel lies loose in the scene meanwhile, and goes with it when another scene is loaded.
     for (const auto& [wheel, position, rotation] : startedTranforms) {
+        if (!wheel) continue;
         wheel->SetParent(Host());
         wheel->SetLocalPose(position, rotation);
     }

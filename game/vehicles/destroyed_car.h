@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A wreck that throws its wheels off, and collects them before it goes back to the pool.
+/// A wreck that throws its wheels off, and collects those that are left before it goes back to the pool.
 class DestroyedCar : public Component {
 public:
     std::vector<Ref<engine::Body>> LeftWheels;

@@ -31,8 +31,9 @@ constexpr std::pair<float, SmokeState> kSmokeRates[] = {
 };
 
 constexpr float kFireDamage = 10;  ///< each second
+/// Newtons upwards for one step, and as many newton-metres at most of twist about each axis.
 constexpr float kWreckLaunch = 250000;
-constexpr float kCorpsePush = 10;
+constexpr float kCorpsePush = 10;  ///< newtons for one step, on each limb
 
 Ref<Player> ThePlayer() {
     return PlayerInteractionsManager::Instance()->Player();

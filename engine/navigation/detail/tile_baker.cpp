@@ -5,6 +5,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/base/error.h"
+#include "engine/math/scalar.h"
 #include "engine/navigation/detail/floor_codec.h"
 
 namespace engine::detail {
@@ -13,9 +14,9 @@ namespace {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-int RadiusInCells(const NavSettings& settings) {
-    return static_cast<int>(std::ceil(settings.AgentRadius / settings.CellSize));
-}
+/// Where a tile's field starts below its lowest triangle, in cells: just off the vertical grid that it shares with
+/// its neighbours, so that round heights do not flicker.
+constexpr float kFloorBelowGrid = 0.9f;
 
 /// Recast's steps for one tile: triangles to solid voxels, those to open floor space, that to separate floors.
 class TileBaker {
@@ -23,9 +24,9 @@ public:
     TileBaker(const TileInput& input, const NavSettings& settings)
         : input_(input),
           settings_(settings),
-          margin_(TileMarginCells(settings)),
-          headroom_(static_cast<int>(std::ceil(settings.AgentHeight / settings.CellHeight))),
-          step_(static_cast<int>(std::lround(settings.MaxStep / settings.CellHeight))) {}
+          margin_(settings.MarginCells()),
+          headroom_(CeilToInt(settings.AgentHeight / settings.CellHeight)),
+          step_(ToInt(std::round(settings.MaxStep / settings.CellHeight))) {}
 
     std::vector<std::vector<std::uint8_t>> Bake() {
         const Owned<rcHeightfield> solid = Voxelise();
@@ -54,8 +55,7 @@ private:
                 top = std::max(top, corner.y);
             }
         }
-        // On one vertical grid with its neighbours, but just off it so that round heights do not flicker.
-        bottom = (std::floor(bottom / settings_.CellHeight) - 0.9f) * settings_.CellHeight;
+        bottom = (std::floor(bottom / settings_.CellHeight) - kFloorBelowGrid) * settings_.CellHeight;
 
         const int side = NavTile::kCells + 2 * margin_;
         const float cell = settings_.CellSize;
@@ -90,7 +90,7 @@ private:
                                  volume->Base[0].y - settings_.CellHeight, volume->Top,
                                  static_cast<unsigned char>(volume->Area), *open);
         }
-        Require(rcErodeWalkableArea(&context_, RadiusInCells(settings_), *open));
+        Require(rcErodeWalkableArea(&context_, settings_.RadiusCells(), *open));
         return open;
     }
 
@@ -131,10 +131,6 @@ private:
 };
 
 }  // namespace
-
-int TileMarginCells(const NavSettings& settings) {
-    return RadiusInCells(settings) + 3;
-}
 
 std::vector<std::vector<std::uint8_t>> BakeFloors(const TileInput& input, const NavSettings& settings) {
     return TileBaker(input, settings).Bake();

@@ -16,9 +16,6 @@ struct TileInput {
     std::vector<const NavGeometry::Volume*> Volumes;
 };
 
-/// Cells baked around a tile, so that its edge sees the walls just beyond it.
-int TileMarginCells(const NavSettings& settings);
-
 /// Turns one tile's geometry into packed floors. Safe to run on several threads at once.
 std::vector<std::vector<std::uint8_t>> BakeFloors(const TileInput& input, const NavSettings& settings);
 

@@ -22,16 +22,17 @@ void TrafficLight::CheckSignals() const {
     if (std::ranges::none_of(LightAndObjects, [](const LightObjects& signal) { return signal.ActiveTime > 0; })) {
         throw engine::Error("a traffic light needs a signal that lasts some time");
     }
+    for (int index = 0; index < engine::Count(LightAndObjects); ++index) {
+        if (LightAndObjects[index].TrafficLight != static_cast<TrafficLightColor>(index)) {
+            throw engine::Error("a traffic light's signals stand in the order red, yellow, green");
+        }
+    }
 }
 
 void TrafficLight::OnCreate() {
-    if (LightAndObjects.empty()) return;
-    // The signals at the ends are lit twice in a row, once on the way there and once on the way back.
-    LightAndObjects.front().ActiveTime /= 2;
-    LightAndObjects.back().ActiveTime /= 2;
-    for (const LightObjects& signal : LightAndObjects) {
-        cycleTime += signal.ActiveTime;
-        for (const Ref<Object>& object : signal.Objects) object->SetActive(false);
+    for (int index = 0; index < engine::Count(LightAndObjects); ++index) {
+        cycleTime += LengthOf(index);
+        for (const Ref<Object>& object : LightAndObjects[index].Objects) object->SetActive(false);
     }
 }
 
@@ -43,10 +44,10 @@ void TrafficLight::OnEnable() {
 
     float end = 0;
     for (int walked = 0, count = engine::Count(LightAndObjects); walked < count; ++walked) {
-        const LightObjects& signal = LightAndObjects[redPhase ? walked : count - 1 - walked];
-        end += signal.ActiveTime;
+        const int index = redPhase ? walked : count - 1 - walked;
+        end += LengthOf(index);
         if (end <= phaseTime && walked < count - 1) continue;
-        ActivateLight(signal.TrafficLight);
+        ActivateLight(static_cast<TrafficLightColor>(index));
         lastSignalChangeTime = Time::Now();
         currentSignalLength = end - phaseTime;
         return;
@@ -54,7 +55,7 @@ void TrafficLight::OnEnable() {
 }
 
 void TrafficLight::OnStep() {
-    if (Time::Now() >= lastSignalChangeTime + currentSignalLength) NextSignal();
+    if (cycleTime > 0 && Time::Now() >= lastSignalChangeTime + currentSignalLength) NextSignal();
 }
 
 void TrafficLight::NextSignal() {
@@ -66,7 +67,7 @@ void TrafficLight::NextSignal() {
     }
     // Counting from when the change was due, and not from this step, keeps crossing lights from drifting apart.
     lastSignalChangeTime += currentSignalLength;
-    currentSignalLength = LengthOf(currentTrafficLight);
+    currentSignalLength = LengthOf(static_cast<int>(currentTrafficLight));
 }
 
 void TrafficLight::ActivateLight(TrafficLightColor color) {
@@ -86,9 +87,10 @@ const TrafficLight::LightObjects* TrafficLight::SignalOf(TrafficLightColor color
     return found == LightAndObjects.end() ? nullptr : &*found;
 }
 
-float TrafficLight::LengthOf(TrafficLightColor color) const {
-    const LightObjects* signal = SignalOf(color);
-    return signal ? signal->ActiveTime : 0;
+float TrafficLight::LengthOf(int index) const {
+    // The signals at the ends are lit twice in a row, once on the way there and once on the way back.
+    const bool isEnd = index == 0 || index == engine::Count(LightAndObjects) - 1;
+    return engine::At(LightAndObjects, index).ActiveTime / (isEnd ? 2 : 1);
 }
 
 }  // namespace game

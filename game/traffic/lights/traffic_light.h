@@ -23,7 +23,7 @@ public:
 
     /// Whether time 0 is the middle of red, or of green.
     bool RedFirst = false;
-    /// In the order of the colours.
+    /// In the order of the colours, which content is checked for.
     std::vector<LightObjects> LightAndObjects;
 
     TrafficLightColor CurrentColor() const { return currentTrafficLight; }
@@ -40,7 +40,8 @@ private:
     void ActivateLight(TrafficLightColor color);
     void SetLightObjectsStatus(TrafficLightColor color, bool activate) const;
     const LightObjects* SignalOf(TrafficLightColor color) const;
-    float LengthOf(TrafficLightColor color) const;
+    /// Seconds that one showing of the signal lasts.
+    float LengthOf(int index) const;
 
     TrafficLightColor currentTrafficLight = TrafficLightColor::Red;
     float lastSignalChangeTime = 0;  ///< game seconds

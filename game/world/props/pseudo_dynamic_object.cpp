@@ -47,7 +47,7 @@ void PseudoDynamicObject::OnContactEnter(const engine::Contact& contact) {
     ReplaceOnDynamic();
 }
 
-void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
+void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force) {
     if (m_Animation) m_Animation->SetEnabled(false);
     if (!ownRigidbody) {
         ownRigidbody = Host().Add<engine::Body>();
@@ -55,7 +55,6 @@ void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
         if (IsLive()) m_Config->Add(*this);
     }
     ownRigidbody->AddForce(force, engine::Push::Impulse);
-    ownRigidbody->AddTorque(direction, engine::Push::Impulse);
 }
 
 void PseudoDynamicObject::Drag(const engine::RayHit& raycastHit, engine::Body& source) {

@@ -43,7 +43,6 @@ void AmbientSoundPoint::OnStart() {
     SoundManager::Instance()->GameSoundChanged.Add(this, &AmbientSoundPoint::OnVolumeChanged);
 }
 
-// Fading stops at the first sound that has arrived, so it cannot be relied on to mute the others for a pause.
 void AmbientSoundPoint::OnVolumeChanged(float value) {
     currentVolume = value;
     for (const AmbientPoint& point : AmbientPoints) {
@@ -122,13 +121,14 @@ void AmbientSoundPoint::PlayStopSounds(bool play) {
 }
 
 bool AmbientSoundPoint::Mute(bool mute) {
+    bool isFading = false;
     for (AmbientPoint& point : AmbientPoints) {
         const float target = mute ? point.MinVolume : point.MaxVolume;
         point.CurrentVolume = engine::Lerp(point.CurrentVolume, target, Time::Delta() * kMuteLerpSpeed);
-        const float volume = point.AudioSource->Volume = currentVolume * point.CurrentVolume;
-        if (mute ? volume <= target + kVolumeTolerance : volume >= target - kVolumeTolerance) return false;
+        point.AudioSource->Volume = currentVolume * point.CurrentVolume;
+        isFading = isFading || std::abs(point.CurrentVolume - target) > kVolumeTolerance;
     }
-    return true;
+    return isFading;
 }
 
 Routine AmbientSoundPoint::SoftStop() {

@@ -54,7 +54,7 @@ private:
     bool CheckChildsPoints() const;
 
     void PlayStopSounds(bool play);
-    /// Fades by one frame's worth. False once a sound has arrived.
+    /// Fades every sound by one frame's worth, and tells whether one has yet to arrive.
     bool Mute(bool mute);
     Routine SoftStop();
 

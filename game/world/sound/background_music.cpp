@@ -25,9 +25,13 @@ void BackgroundMusic::OnCreate() {
     if (!RegisterForWholeRun()) return;
     HasPlayClips();
     thisAudio_ = Host().Get<engine::SoundSource>();
-    thisAudio_->Volume = SoundManager::Instance()->GetMusicValue();
-    SoundManager::Instance()->MusicChanged.Add(this,
-                                               [this](float value) { thisAudio_->Volume = MusicVolumeFactor * value; });
+    const Ref<SoundManager> settings = SoundManager::Instance();
+    SetVolume(settings->MusicMuted() ? 0 : settings->GetMusicValue());
+    settings->MusicChanged.Add(this, &BackgroundMusic::SetVolume);
+}
+
+void BackgroundMusic::SetVolume(float music) {
+    thisAudio_->Volume = MusicVolumeFactor * music;
 }
 
 void BackgroundMusic::OnEnable() {
@@ -56,8 +60,8 @@ void BackgroundMusic::OnStep() {
 void BackgroundMusic::PlayOther() {
     if (Clips.empty()) return;
     int index = Random().Range(0, engine::Count(Clips));
-    if (Clips[index] == thisAudio_->Clip()) index = (index + 1) % engine::Count(Clips);
-    thisAudio_->SetClip(Clips[index]);
+    if (engine::At(Clips, index) == thisAudio_->Clip()) index = (index + 1) % engine::Count(Clips);
+    thisAudio_->SetClip(engine::At(Clips, index));
     thisAudio_->Play();
 }
 

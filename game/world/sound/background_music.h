@@ -12,7 +12,7 @@ class BackgroundMusic : public Component, public SceneInstance<BackgroundMusic> 
 public:
     std::vector<Ref<engine::SoundClip>> Clips;  ///< for the menu
     Ref<engine::SoundClip> TimeQuestClip;
-    float MusicVolumeFactor = 0.5f;
+    float MusicVolumeFactor = 0.5f;  ///< of the player's music volume
     /// Keeps the menu silent until the device benchmark has run. Content that has no benchmark clears it.
     bool WaitsForBenchmark = true;
 
@@ -32,6 +32,8 @@ private:
     void OnDisable() override;
     void OnStep() override;
 
+    /// `music` is the player's music volume, 0 while muted.
+    void SetVolume(float music);
     void OnSceneLoaded(engine::Scene& scene);
     void HasPlayClips();
 

@@ -32,7 +32,7 @@ RadioStation& RadioManager::Station() const {
 }
 
 void RadioManager::EnableRadio() {
-    if (BlockRadio) return;
+    if (BlockRadio || m_Stations->Count() == 0) return;
     RadioPanel->SetActive(true);
     isPlay = true;
     audioSource = BackgroundMusic::Instance()->GetAudioSource();
@@ -43,7 +43,9 @@ void RadioManager::EnableRadio() {
 void RadioManager::DisableRadio() {
     if (!std::exchange(isPlay, false)) return;
     if (RadioPanel) RadioPanel->SetActive(false);
-    if (audioSource) audioSource->Stop();
+    if (!audioSource) return;
+    DisableStation();
+    audioSource->Stop();
 }
 
 void RadioManager::OnFrame() {
@@ -76,9 +78,9 @@ void RadioManager::EnableStation() {
     if (station.AudioClips.empty()) return audioSource->Stop();
 
     const float reached = station.LastClipTime + Time::Now() - station.LastTime;
-    const bool stillOnAir = reached + kClipOffset < station.CurrentClip()->Length();
-    if (!stillOnAir || !station.StationEnabled) PickOtherClip();
-    TurnClipFromPlace(stillOnAir ? reached : 0);
+    const bool resumes = station.StationEnabled && reached + kClipOffset < station.CurrentClip()->Length();
+    if (!resumes) PickOtherClip();
+    TurnClipFromPlace(resumes ? std::optional(reached) : std::nullopt);
     station.StationEnabled = true;
 }
 
@@ -99,15 +101,15 @@ void RadioManager::NextClip() {
     audioSource->Play();
 }
 
-void RadioManager::TurnClipFromPlace(float timeOffset) {
+void RadioManager::TurnClipFromPlace(std::optional<float> timeOffset) {
     const float latest = std::max(Station().CurrentClip()->Length() - kClipOffset, 0.0f);
     audioSource->SetClip(Station().CurrentClip());
-    audioSource->SetPosition(timeOffset == 0 ? Random().Range(0.0f, latest) : std::min(timeOffset, latest));
+    audioSource->SetPosition(timeOffset ? std::min(*timeOffset, latest) : Random().Range(0.0f, latest));
     audioSource->Play();
 }
 
 int RadioManager::GetRandomIndex(int start, int end, int exclusion) {
-    if (end - start <= 1) return 0;
+    if (end - start <= 1) return start;
     int index = exclusion;
     while (index == exclusion) index = Random().Range(start, end);
     return index;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/bases/scene_instance.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ public:
     Ref<MusicList> m_Stations;
     bool BlockRadio = false;
 
-    /// Tunes in a random station, unless the radio is blocked.
+    /// Tunes in a random station, unless the radio is blocked or has none.
     void EnableRadio();
     void DisableRadio();
     void NextStation() { TurnDial(1); }
@@ -31,7 +33,7 @@ public:
     bool IsPlaying() const { return isPlay; }
     RadioStation& Station() const;
 
-    /// An index in [start, end) other than `exclusion`; 0 when there is no choice.
+    /// An index in [start, end) other than `exclusion`; `start` when there is no choice.
     static int GetRandomIndex(int start, int end, int exclusion);
 
     static void Describe(Description<RadioManager>& type);
@@ -47,8 +49,8 @@ private:
     void AnnounceStation() const;
     void PickOtherClip();
     void NextClip();
-    /// An offset of exactly 0 joins the clip at a random place.
-    void TurnClipFromPlace(float timeOffset);
+    /// Without an offset it joins the clip at a random place.
+    void TurnClipFromPlace(std::optional<float> timeOffset);
 
     int currentRadioIndex = 0;
     Ref<engine::SoundSource> audioSource;

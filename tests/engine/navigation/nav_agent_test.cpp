@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 
+#include "engine/base/files.h"
 #include "engine/navigation/nav_area_mark.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -42,6 +43,16 @@ protected:
 
     NavAgent& agent_ = Make<NavAgent>();
 };
+
+TEST_F(NavAgentTest, ACacheThatIsDamagedOrCannotBeWrittenOnlyCostsTime) {
+    const NavGeometry geometry = GatherNavGeometry(Scene::Main(), LayerMask::All());
+    const NavTiles fresh = BakeNavTiles(geometry);
+    WriteFile(data_ / "damaged.navmesh", "UPNAV001, and then nothing that fits");
+    WriteFile(data_ / "file", "");
+    for (const char* cache : {"damaged.navmesh", "file/cannot.navmesh"}) {
+        EXPECT_EQ(BakeNavTilesCached(geometry, data_ / cache), fresh) << cache;
+    }
+}
 
 TEST_F(NavAgentTest, AnswersAtOnceAndPlansAnewWhenAnObstacleComesMovesOrGoes) {
     LoadMesh();

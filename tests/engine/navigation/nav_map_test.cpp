@@ -76,6 +76,13 @@ TEST(NavBake, ReusesExactlyTheTilesWhoseInputIsUnchanged) {
     EXPECT_EQ(std::ranges::count_if(rebaked.Tiles, [](const NavTile& tile) { return !tile.Floors.empty(); }), 1);
 }
 
+TEST(NavBake, RefusesSettingsThatNoTileCanHold) {
+    for (const NavSettings settings : {NavSettings{.CellSize = 0.05f, .AgentRadius = 5}, NavSettings{.MaxSlope = NAN},
+                                       NavSettings{.AgentHeight = 0.1f}}) {
+        EXPECT_THROW(BakeNavTiles(Square(), settings), Error);
+    }
+}
+
 TEST(NavTiles, SurviveTheirFileFormAndRefuseDamage) {
     NavTiles tiles = BakeNavTiles(Square());
     std::string bytes = tiles.Encode();

@@ -67,6 +67,8 @@ TEST(Json, ReadsOtherSpellingsAndConvertsScalars) {
     EXPECT_EQ(FromJson<Mood>(ToJson(2)), Mood::Hungry);
     EXPECT_EQ(FromJson<std::vector<Mood>>(R"([1,"Calm"])"), (std::vector{Mood::Angry, Mood::Calm}));
     EXPECT_EQ((FromJson<std::map<std::string, int>>(R"([{"Key":"a","Value":1}])").at("a")), 1);
+    EXPECT_TRUE(std::isnan(FromJson<float>(ToJson(std::numeric_limits<float>::quiet_NaN()))));
+    EXPECT_EQ(FromJson<std::string>(ToJson(std::string("cut \xD0"))), "cut \uFFFD");
     const auto forward = FromJson<Errands>(R"([{"$ref":"5"},{"$id":"5","Unknown":1}])");
     EXPECT_EQ(forward.at(0), forward.at(1));
 }

@@ -107,4 +107,14 @@ TEST_F(Lights, WalkForthAndBackOnTheGameClockWheneverTheyAreEnabled) {
     EXPECT_EQ(MakeLight(false).CurrentColor(), Signal::Red);
 }
 
+TEST_F(Lights, KeepTheirTimesForCopiesAndRefuseSignalsOutOfOrder) {
+    const TrafficLight& light = MakeLight(true);
+    EXPECT_EQ(light.LightAndObjects.front().ActiveTime, 10);
+    EXPECT_NO_THROW(engine::TypeOf<TrafficLight>().Check(&light));
+
+    TrafficLight shuffled;
+    shuffled.LightAndObjects = {{Signal::Green, 8}, {Signal::Red, 10}};
+    EXPECT_THROW(engine::TypeOf<TrafficLight>().Check(&shuffled), engine::Error);
+}
+
 }  // namespace
