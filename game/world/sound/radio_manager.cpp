@@ -78,9 +78,10 @@ void RadioManager::EnableStation() {
     if (station.AudioClips.empty()) return audioSource->Stop();
 
     const float reached = station.LastClipTime + Time::Now() - station.LastTime;
-    const bool resumes = station.StationEnabled && reached + kClipOffset < station.CurrentClip()->Length();
-    if (!resumes) PickOtherClip();
-    TurnClipFromPlace(resumes ? std::optional(reached) : std::nullopt);
+    const bool onAir = reached + kClipOffset < station.CurrentClip()->Length();
+    if (!onAir || !station.StationEnabled) PickOtherClip();
+    // A station heard for the first time starts its new clip as far in as its broadcast has gone since the start.
+    TurnClipFromPlace(onAir ? std::optional(reached) : std::nullopt);
     station.StationEnabled = true;
 }
 
