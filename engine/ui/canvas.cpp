@@ -64,7 +64,7 @@ void VisitGraphics(const Object& object, Inherited inherited, const Visitor& vis
 ENGINE_TYPE(Canvas);
 
 void Canvas::Describe(Description<Canvas>& type) {
-    type.Extends<Component>().Field("Order", &Canvas::Order);
+    type.Field("Order", &Canvas::Order);
 }
 
 float Canvas::ScaleFactor() {

@@ -14,7 +14,7 @@ constexpr Color kUnusable{0.8f, 0.8f, 0.8f, 0.5f};
 }  // namespace
 
 void Control::Describe(Description<Control>& type) {
-    type.Extends<Component>().Field("Interactable", &Control::Interactable).Field("Face", &Control::Face);
+    type.Field("Interactable", &Control::Interactable).Field("Face", &Control::Face);
 }
 
 bool Control::IsUsable() const {

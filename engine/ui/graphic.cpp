@@ -5,10 +5,7 @@
 namespace engine {
 
 void Graphic::Describe(Description<Graphic>& type) {
-    type.Extends<Component>()
-        .Field("Color", &Graphic::Color)
-        .Field("Fade", &Graphic::Fade)
-        .Field("StopsPointers", &Graphic::StopsPointers);
+    type.Field("Color", &Graphic::Color).Field("Fade", &Graphic::Fade).Field("StopsPointers", &Graphic::StopsPointers);
 }
 
 void Graphic::FadeTo(float fade, float seconds, Clock clock) {

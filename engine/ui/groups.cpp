@@ -8,8 +8,7 @@ ENGINE_TYPE(FadeGroup);
 ENGINE_TYPE(ClipMask);
 
 void FadeGroup::Describe(Description<FadeGroup>& type) {
-    type.Extends<Component>()
-        .Field("Alpha", &FadeGroup::Alpha)
+    type.Field("Alpha", &FadeGroup::Alpha)
         .Field("Interactable", &FadeGroup::Interactable)
         .Field("StopsPointers", &FadeGroup::StopsPointers);
 }

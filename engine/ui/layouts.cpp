@@ -8,8 +8,7 @@ ENGINE_TYPE(RowLayout);
 ENGINE_TYPE(GridLayout);
 
 void Layout::Describe(Description<Layout>& type) {
-    type.Extends<Component>()
-        .Field("Spacing", &Layout::Spacing)
+    type.Field("Spacing", &Layout::Spacing)
         .Field("Alignment", &Layout::Alignment)
         .Field("FitContent", &Layout::FitContent);
 }

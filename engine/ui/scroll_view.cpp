@@ -18,8 +18,7 @@ constexpr float kWheelSpeed = 600;      ///< units a second, for each notch
 ENGINE_TYPE(ScrollView);
 
 void ScrollView::Describe(Description<ScrollView>& type) {
-    type.Extends<Component>()
-        .Field("Content", &ScrollView::Content)
+    type.Field("Content", &ScrollView::Content)
         .Field("Vertical", &ScrollView::Vertical)
         .Field("PageLength", &ScrollView::PageLength)
         .Field("PageChanged", &ScrollView::PageChanged)

@@ -7,8 +7,7 @@ namespace engine {
 ENGINE_TYPE(Widget);
 
 void Widget::Describe(Description<Widget>& type) {
-    type.Extends<Component>()
-        .Field("AnchorMin", &Widget::AnchorMin)
+    type.Field("AnchorMin", &Widget::AnchorMin)
         .Field("AnchorMax", &Widget::AnchorMax)
         .Field("Pivot", &Widget::Pivot)
         .Field("ExtraSize", &Widget::ExtraSize)
