@@ -42,7 +42,6 @@ void CollectionPickUpsManager::OnCreate() {
         OnPickupCreate(point);
         if (collected_[i]) PoolManager::Instance()->ReturnToPool(point.GetControlledObject());
     }
-    OnManagerInitAction.Raise();
 }
 
 void CollectionPickUpsManager::OnAppPause(bool paused) {
@@ -95,7 +94,6 @@ void CollectionPickUpsManager::ElementWasTaken(const Object& taken) {
     InGameLogManager::Instance()->RegisterNewMessage(
         MessageType::Collect,
         fmt::format("You have collected {} / {} of {}", countAmmount[set], totalAmmount[set], name));
-    OnElementTakenEvent.Raise(set);
     if (countAmmount[set] == totalAmmount[set]) Reward(set);
 }
 
