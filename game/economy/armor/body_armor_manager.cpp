@@ -7,7 +7,6 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stat_displays/character_stat_display.h"
-#include "game/ui/hud/player_equipment_item_display.h"
 
 namespace game {
 namespace {
@@ -19,10 +18,8 @@ template <class Item>
 bool UseOne() {
     const Ref<ItemsManager> items = ItemsManager::Instance();
     const Ref<Item> item = items ? items->FindItem<Item>() : nullptr;
-    const int owned = item ? ShopManager::OwnedCount(*item) : 0;
-    if (owned <= 0) return false;
-    ShopManager::SetBIValue(item->ID, owned - 1, item->ShopVariables.gemPrice);
-    PlayerEquipmentItemDisplay::CallEvent(*item, owned - 1);
+    if (!item || ShopManager::OwnedCount(*item) <= 0) return false;
+    ShopManager::AddToStock(*item, -1);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/superpowers/player_ability_manager.h"
 #include "game/quests/events/game_event_manager.h"
+#include "game/ui/hud/player_equipment_item_display.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,13 @@ void ShopManager::SetBIValue(int ID, int value, bool inGems) {
 bool ShopManager::BoughtAlredy(int gameItemID) {
     const Ref<GameItem> item = ItemsManager::Instance()->GetItem(gameItemID);
     return item && BoughtAlredy(*item);
+}
+
+int ShopManager::AddToStock(const GameItem& item, int change) {
+    const int count = engine::ToInt(static_cast<double>(OwnedCount(item)) + change);
+    SetBIValue(item.ID, count, item.ShopVariables.gemPrice);
+    PlayerEquipmentItemDisplay::CallEvent(item, count);
+    return count;
 }
 
 bool ShopManager::ItemAvailableForBuy(const GameItem& item) {

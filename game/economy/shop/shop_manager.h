@@ -55,6 +55,8 @@ public:
     /// True too for a consumable that is used up.
     static bool BoughtAlredy(const GameItem& item) { return HasBIValue(item.ID, item.ShopVariables.gemPrice); }
     static bool BoughtAlredy(int gameItemID);
+    /// Changes the stock of a consumable, such as health kits, and tells the HUD's counters. Gives the new count.
+    static int AddToStock(const GameItem& item, int change);
 
     static bool ItemAvailableForBuy(const GameItem& item);
     static bool EnoughMoneyToBuyItem(const GameItem& item);

@@ -11,7 +11,6 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
-#include "game/ui/hud/player_equipment_item_display.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/sound/point_sound_manager.h"
@@ -28,12 +27,6 @@ void Announce(MessageType kind, std::string_view text) {
 void Pay(int money) {
     PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, money, true);
     Announce(MessageType::Money, std::to_string(money));
-}
-
-void AddOneToStock(const GameItem& item) {
-    const int count = engine::ToInt(ShopManager::OwnedCount(item) + 1.0);
-    ShopManager::SetBIValue(item.ID, count, item.ShopVariables.gemPrice);
-    PlayerEquipmentItemDisplay::CallEvent(item, count);
 }
 
 void ReportToCollections(const Object& taken) {
@@ -70,12 +63,12 @@ void HealthPickup::Describe(Description<HealthPickup>& type) {
 
 void HealthPickup::ApplyEffect() {
     Announce(MessageType::HealthPack, "HealthPack");
-    AddOneToStock(*PickUpManager::Instance()->HealthKitGameItem);
+    ShopManager::AddToStock(*PickUpManager::Instance()->HealthKitGameItem, 1);
 }
 
 void BodyArmorPickUp::ApplyEffect() {
     Announce(MessageType::BodyArmor, "BodyArmor");
-    AddOneToStock(*PickUpManager::Instance()->BodyArmorGameItem);
+    ShopManager::AddToStock(*PickUpManager::Instance()->BodyArmorGameItem, 1);
     BodyArmorManager::Instance()->EnableSlider(true);
 }
 
