@@ -96,8 +96,6 @@ void WeaponPickup::ApplyEffect() {
     shop.Equip(item, true);
 
     Announce(MessageType::Item, item.ShopVariables.Name);
-    PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(),
-                                                         PickUpManager::Instance()->WeaponItemPickupSound);
     ReportToCollections(Host());
 }
 

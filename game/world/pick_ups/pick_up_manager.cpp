@@ -114,6 +114,7 @@ Ref<engine::SoundClip> PickUpManager::PickupSound(const PickUp& pickUp) const {
     if (dynamic_cast<const BulletsPickup*>(&pickUp)) return BulletsPickupSound;
     if (dynamic_cast<const HealthPickup*>(&pickUp)) return HealthPackPickupSound;
     if (dynamic_cast<const QuestPickUp*>(&pickUp)) return QuestItemPickupSound;
+    if (dynamic_cast<const WeaponPickup*>(&pickUp)) return WeaponItemPickupSound;
     if (dynamic_cast<const CollectionPickup*>(&pickUp)) return CollectionItemPickupSound;
     return {};
 }
