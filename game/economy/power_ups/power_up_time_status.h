@@ -58,8 +58,10 @@ private:
     bool HasPlaceFor(const GameItemPowerUp& powerUp) const;
     void FitToItems() const;
 
+    static constexpr float kCheckPeriod = 2;  ///< seconds
+
     std::map<Ref<GameItemPowerUp>, Ref<PowerUpTimeStatusItem>> items_;
-    SlowUpdateProc ticker_{[this] { Check(); }, 2};
+    SlowUpdateProc ticker_{[this] { Check(); }, kCheckPeriod};
 };
 
 }  // namespace game

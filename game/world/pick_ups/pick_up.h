@@ -27,7 +27,9 @@ private:
 
     void LeaveIfOutOfRange();
 
-    SlowUpdateProc slowUpdateProc_{[this] { LeaveIfOutOfRange(); }, 2};
+    static constexpr float kRangeCheckPeriod = 2;  ///< seconds
+
+    SlowUpdateProc slowUpdateProc_{[this] { LeaveIfOutOfRange(); }, kRangeCheckPeriod};
 };
 
 }  // namespace game

@@ -81,7 +81,7 @@ void ControlableObjectRespawner::SetNewObject(Ref<Object> prefab, RespawnedObjec
     if (controlledObject && returnOldObject) PoolManager::Instance()->ReturnToPool(controlledObject);
     ObjectPrefab = prefab;
     if (type != RespawnedObjectType::None) ObjectType = type;
-    lostControllTime = Time::Now() - 2 * RespawnTime;
+    lostControllTime = Time::Now();  // the new object need not wait
     if (IsLive()) OnEnable();
 }
 

@@ -72,9 +72,11 @@ private:
     int SectorAhead(int sector) const;
     void DrawGrid() const;
 
+    static constexpr float kFirstUpdateDelay = 1;  ///< seconds; later updates follow SectorUpdateTime
+
     engine::Event<const std::vector<int>&> activateSectors;
     engine::Event<const std::vector<int>&> deactivateSectors;
-    SlowUpdateProc sectorUpdateProc{[this] { SectorStatusUpdate(); }, 1};
+    SlowUpdateProc sectorUpdateProc{[this] { SectorStatusUpdate(); }, kFirstUpdateDelay};
     Ref<Object> dynamicWorldCenter;
     int viewerSector = 0;
     std::vector<int> activeSectors;
