@@ -35,12 +35,12 @@ void CollectionPickUpsManager::OnCreate() {
     LoadCollections();
     RefreshAmmount();
 
-    for (size_t i = 0; i < collected_.size(); ++i) {
+    for (size_t i = 0; i < collectionRespauners_.size(); ++i) {
         ObjectRespawner& point = *collectionRespauners_[i];
         point.SetCollectionRespawner();
         if (!point.GetControlledObject()) continue;
         OnPickupCreate(point);
-        if (collected_[i]) PoolManager::Instance()->ReturnToPool(point.GetControlledObject());
+        if (engine::At(collected_, i)) PoolManager::Instance()->ReturnToPool(point.GetControlledObject());
     }
 }
 
@@ -65,11 +65,13 @@ void CollectionPickUpsManager::ResetCollections() {
 
 void CollectionPickUpsManager::RefreshAmmount() {
     for (const CollectionTypes set : engine::EnumValues<CollectionTypes>()) totalAmmount[set] = countAmmount[set] = 0;
-    for (size_t i = 0; i < collected_.size(); ++i) {
-        collectionRespauners_[i]->SetIsTaken(collected_[i]);
-        if (const auto item = ItemOf(*collectionRespauners_[i])) {
+    for (size_t i = 0; i < collectionRespauners_.size(); ++i) {
+        ObjectRespawner& point = *collectionRespauners_[i];
+        const bool taken = engine::At(collected_, i);
+        point.SetIsTaken(taken);
+        if (const auto item = ItemOf(point)) {
             ++totalAmmount[item->CollectionType];
-            if (collected_[i]) ++countAmmount[item->CollectionType];
+            if (taken) ++countAmmount[item->CollectionType];
         }
     }
 }
@@ -84,7 +86,7 @@ void CollectionPickUpsManager::ElementWasTaken(const Object& taken) {
     });
     if (point == reportedPoints_.end()) return;
     const auto listed = std::ranges::find(collectionRespauners_, *point);
-    if (listed != collectionRespauners_.end()) collected_[listed - collectionRespauners_.begin()] = true;
+    if (listed != collectionRespauners_.end()) engine::At(collected_, listed - collectionRespauners_.begin()) = true;
     RefreshAmmount();
 
     const auto item = ItemOf(**point);
