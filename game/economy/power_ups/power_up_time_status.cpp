@@ -48,7 +48,7 @@ void PowerUpTimeStatusItem::OnFrame() {
 }
 
 void PowerUpTimeStatusItem::OnPointerClick(const engine::Pointer&) {
-    if (!ShowDescriptionOnClick) return;
+    if (!ShowDescriptionOnClick || !powerUp_) return;
     const std::string text = fmt::format("{} ({:02}:{:02})", powerUp_->ShopVariables.Description,
                                          WholeSeconds() / kMinute, WholeSeconds() % kMinute);
     UIDescriptor::Instance()->ShowInfo(Host().Get<engine::Widget>(), text, kTooltipTime);

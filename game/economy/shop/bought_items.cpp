@@ -31,7 +31,9 @@ void BoughtItems::Save() const {
 
 void BoughtItems::Clear() {
     Counts.clear();
+    const engine::Preferences::Batch batch;
     BaseProfile::ClearArray(keysName_);
+    BaseProfile::ClearArray(valuesName_);
 }
 
 }  // namespace game

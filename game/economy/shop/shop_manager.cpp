@@ -80,7 +80,9 @@ bool ShopManager::HasBIValue(int ID, bool inGems) {
 }
 
 int ShopManager::GetBIValue(int ID, bool inGems) {
-    return HasBIValue(ID, inGems) ? tables->Of(inGems).Counts[ID] : 0;
+    const auto& counts = tables->Of(inGems).Counts;
+    const auto found = counts.find(ID);
+    return found == counts.end() ? 0 : found->second;
 }
 
 void ShopManager::SetBIValue(int ID, int value, bool inGems) {

@@ -23,7 +23,7 @@ void GameEventManager::AddQuestCar(DrivableVehicle& vehicle) {
 }
 
 void GameEventManager::ReturnQuestCar() {
-    std::exchange(spyingQuestVehicle, {})->QuestTarget = false;
+    if (const Ref<DrivableVehicle> car = std::exchange(spyingQuestVehicle, {})) car->QuestTarget = false;
     Event.ToFarFromQuestTargetEvent();
 }
 

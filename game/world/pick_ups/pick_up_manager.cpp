@@ -65,7 +65,7 @@ void PickUpManager::GenerateHealthPackOnPoint(Vec3 position, HealthPackType heal
     for (const auto& prefab : Templates<HealthPickup>()) {
         if (prefab->HealthPackType == size) return PlacePickupPrefab(prefab, position);
     }
-    throw engine::Error("Pickup for Helathpack type of {} not assigned!", engine::EnumName(healthPackType));
+    throw engine::Error("Pickup for Helathpack type of {} not assigned!", engine::EnumName(size));
 }
 
 void PickUpManager::GenerateEnergyOnPoint(Vec3 position) {
