@@ -58,8 +58,7 @@ void StashManager::ToggleSectorsObjects(const std::vector<int>& sectors, bool to
 void StashManager::UpdateObjects() {
     std::vector<Ref<Object>> found;
     AppendHosts(found, RootCity->FindAllInChildren<CityObject>());
-    const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
-    AppendHosts(found, props);
+    AppendHosts(found, RootCity->FindAllInChildren<PseudoDynamicObject>());
     AppendHosts(found, engine::FindAllInScenes<ObjectRespawner>());
     AppendHosts(found, engine::FindAllInScenes<TrafficLight>());
     AppendHosts(found, engine::FindAllInScenes<EffectArea>());
@@ -69,8 +68,7 @@ void StashManager::UpdateObjects() {
         if (const auto match = std::find(found.begin(), found.end(), known); match != found.end()) found.erase(match);
     }
     ObjectsToManage.insert(ObjectsToManage.end(), found.begin(), found.end());
-    Log::Info("Added {}/{} Managing objects found. \nManaging objects: {}. \nObjectRespawn", found.size(), props.size(),
-              ObjectsToManage.size());
+    Log::Info("The stash takes in {} more objects, and manages {}", found.size(), ObjectsToManage.size());
 }
 
 }  // namespace game
