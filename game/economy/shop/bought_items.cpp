@@ -1,5 +1,6 @@
 #include "game/economy/shop/bought_items.h"
 
+#include "engine/base/checked.h"
 #include "game/core/profile/base_profile.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void BoughtItems::Load() {
     auto values = BaseProfile::ResolveArray<int>(valuesName_);
     values.resize(keys.size());
     Counts.clear();
-    for (size_t index = 0; index < keys.size(); ++index) Counts.emplace(keys[index], values[index]);
+    for (size_t index = 0; index < keys.size(); ++index) Counts.emplace(keys[index], engine::At(values, index));
 }
 
 void BoughtItems::Save() const {
