@@ -22,6 +22,9 @@ public:
     std::vector<Ref<GameItemAbility>> RelatedAbilitys;  ///< they go when it is taken off
     std::vector<StatAttribute> StatAttributes;
 
+    /// Where one that occupies several slots is shown.
+    SkinSlot MainSlot() const { return engine::At(OccupiedSlots, 0); }
+
     static void Describe(Description<GameItemSkin>& type);
 };
 

@@ -64,7 +64,7 @@ void StuffHelper::UpdateClothes(const Loadout& loadout) const {
         if (clothes->HideByDefault) {
             for (const SkinSlot slot : clothes->OccupiedSlots) ClearSkinSlot(slot);
         } else {
-            Show(*clothes, engine::At(clothes->OccupiedSlots, 0));
+            Show(*clothes, clothes->MainSlot());
         }
     }
 }
@@ -88,8 +88,7 @@ void StuffHelper::UpdateAllAccesories(const Loadout& loadout) const {
 void StuffHelper::UpdateOneAccesory(SkinSlot slot, Object& mount, int id) const {
     DestroyChildrens(mount);
     const auto accessory = id == 0 ? nullptr : ItemsManager::Instance()->GetItem(id).As<GameItemAccessory>();
-    // One that occupies several slots is shown once, at its first.
-    if (!accessory || engine::At(accessory->OccupiedSlots, 0) != slot) return;
+    if (!accessory || accessory->MainSlot() != slot) return;
     if (!accessory->ModelPrefab) return Log::Error("Accesorry model doesn't exist.");
 
     Object& model = accessory->ModelPrefab->Clone(mount);
