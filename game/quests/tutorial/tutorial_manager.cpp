@@ -1,7 +1,6 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 
 #include "engine/reflect/description.h"
-#include "engine/storage/preferences.h"
 #include "game/quests/tutorial/start_game_manager.h"
 
 namespace game {
@@ -18,8 +17,6 @@ void TutorialManager::Describe(Description<TutorialManager>& type) {
 
 void TutorialManager::OnCreate() {
     RegisterIfFirst();
-    finishedTutorial = engine::Preferences::GetInt(kFinishedKey, finishedTutorial) == 1;
-    canOpenCar = engine::Preferences::GetInt(kCanOpenCarKey, canOpenCar) == 1;
     startGameManager->SetupStartGame(finishedTutorial);
     if (RopeBtn) RopeBtn->SetActive(finishedTutorial);
 }

@@ -6,16 +6,13 @@ namespace game {
 
 class StartGameManager;
 
-/// Knows how far the tutorial has come, and has the game started accordingly.
+/// Tells whether the tutorial is done, and has the game started accordingly.
 class TutorialManager : public Component, public SceneInstance<TutorialManager> {
 public:
-    static constexpr std::string_view kFinishedKey = "finishedTutorial";
-    static constexpr std::string_view kCanOpenCarKey = "canOpenCar";
-
     Ref<StartGameManager> startGameManager;
     Ref<Object> RopeBtn;  ///< hidden during the tutorial
 
-    /// Content without a tutorial sets these; otherwise they come from the preferences.
+    /// Content without a tutorial sets these.
     bool finishedTutorial = false;
     bool canOpenCar = false;
     bool showedTutorialShopPanel = false;
