@@ -63,13 +63,13 @@ void JobManager::Init() {
 }
 
 void JobManager::Restart() {
-    currentJobFinished = 0;
     ClearStateJob();
     DrawJobs();
 }
 
 void JobManager::ClearStateJob() {
     for (Job& job : allJob.Job) job.isWorking = job.currentPart = 0;
+    currentJobFinished = 0;
 }
 
 void JobManager::DrawJobs() {
