@@ -155,6 +155,21 @@ TEST_F(Items, APowerUpRunsOutInStepsCoolsDownAndStandsWhileTheShopIsOpen) {
     EXPECT_EQ(boost.RemainingDuration, 10);
 }
 
+TEST_F(Items, APowerUpThatRanOutStillCoolsDownAfterARestart) {
+    auto& boost = NewItem<GameItemPowerUp>(900, ItemsTypes::PowerUp);
+    boost.Duration = 3;
+    boost.ShopVariables.MaxAmount = 0;
+    Shop().Give(boost, true);
+    Shop().Equip(boost, false);
+    Wait(3.5f);
+    ASSERT_TRUE(StuffManager::ActivePowerUps().empty());
+
+    Start();
+    auto& again = NewItem<GameItemPowerUp>(900, ItemsTypes::PowerUp);
+    again.Init();
+    EXPECT_FALSE(again.CanBeEquiped());
+}
+
 TEST_F(Items, AnAccessoryTakesOffWhatSharesASlotWithItsBonusAndAbility) {
     Player& hero = The<Player>();
     Object& mount = hero.Host().CreateChild("HatMount");

@@ -22,6 +22,8 @@ public:
     int RemainingCooldawn = 0;  ///< as of its last selection in the shop
 
     bool CanBeEquiped() const override { return RemainingDuration > 0 || !IsOnCooldown(); }
+    /// Takes up the stored timers.
+    void Init() override { UpdateItem(); }
     void UpdateItem() override;
     /// Ends the cooldown.
     void OnBuy() override;
