@@ -64,11 +64,9 @@ void StashManager::UpdateObjects() {
     AppendHosts(found, engine::FindAllInScenes<EffectArea>());
 
     std::erase(ObjectsToManage, nullptr);
-    for (const Ref<Object>& known : ObjectsToManage) {
-        if (const auto match = std::find(found.begin(), found.end(), known); match != found.end()) found.erase(match);
-    }
-    ObjectsToManage.insert(ObjectsToManage.end(), found.begin(), found.end());
-    Log::Info("The stash takes in {} more objects, and manages {}", found.size(), ObjectsToManage.size());
+    const auto added = std::ranges::count_if(
+        found, [&](const Ref<Object>& object) { return engine::AddUnique(ObjectsToManage, object); });
+    Log::Info("The stash takes in {} more objects, and manages {}", added, ObjectsToManage.size());
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/world/respawn/object_respawner.h"
 #include "game/world/sectors/sector_manager.h"
 #include "game/world/sectors/stash_manager.h"
 #include "tests/support/engine_test.h"
@@ -79,6 +80,7 @@ TEST_F(SectorsTest, TheStashListsObjectsOnceAndSwitchesThemWithTheirSectors) {
         return city.CreateChild("Prop", {x, 0, 50}).Add<CityObject>().Host();
     };
     Object& behind = place(-150);
+    behind.Add<ObjectRespawner>();  // found a second time, as a respawn point
     Object& ahead = place(150);
     Object& doomed = place(150);
     Object& byHand = city.CreateChild("ByHand", {450, 0, 0});
