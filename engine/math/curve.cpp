@@ -24,10 +24,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Polyline({{startTime, startValue}, {endTime, endValue}});
 }
 
-Curve Curve::Eased(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 Curve Curve::Polyline(std::vector<CurveKey> keys) {
     for (size_t i = 1; i < keys.size(); ++i) {
         const float span = keys[i].Time - keys[i - 1].Time;
@@ -46,15 +42,6 @@ float Curve::Evaluate(float time) const {
     if (next == Keys.begin()) return Keys.front().Value;
     if (next == Keys.end()) return Keys.back().Value;
     return Hermite(*(next - 1), *next, time);
-}
-
-void Curve::AddKey(CurveKey key) {
-    const auto place = std::ranges::lower_bound(Keys, key.Time, {}, &CurveKey::Time);
-    if (place != Keys.end() && place->Time == key.Time) {
-        *place = key;
-    } else {
-        Keys.insert(place, key);
-    }
 }
 
 }  // namespace engine

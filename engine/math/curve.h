@@ -24,15 +24,12 @@ struct Curve {
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve Eased(float startTime, float startValue, float endTime, float endValue);
     /// Joins keys with straight lines, whatever slopes they came with.
     static Curve Polyline(std::vector<CurveKey> keys);
 
     /// 0 for a curve without keys.
     float Evaluate(float time) const;
     float EndTime() const { return Keys.empty() ? 0 : Keys.back().Time; }
-    /// Inserts a key in order, replacing one at the same time.
-    void AddKey(CurveKey key);
 
     bool operator==(const Curve&) const = default;
 };

@@ -46,11 +46,7 @@ struct Bounds {
     constexpr Vec3 Max() const { return Center + Extents; }
     constexpr Vec3 Size() const { return Extents * 2; }
 
-    bool Contains(Vec3 point) const;
-    bool Overlaps(const Bounds& other) const;
     Vec3 ClosestPoint(Vec3 point) const;
-    /// How far along the ray it is entered; 0 from inside.
-    std::optional<float> Cast(const Ray& ray) const;
     /// The smallest bounds around this box once transformed.
     [[nodiscard]] Bounds Transformed(const Mat4& transform) const;
 

@@ -35,15 +35,6 @@ Mat4 Mat4::Orthographic(float left, float right, float bottom, float top, float 
     return Compose(-engine::Scale(centre, scale), {}, scale);
 }
 
-Quat Mat4::Rotation() const {
-    return Quat::LookRotation(columns[2].XYZ(), columns[1].XYZ().Normalized());
-}
-
-Vec3 Mat4::Scale() const {
-    const Vec3 right = columns[0].XYZ(), up = columns[1].XYZ(), forward = columns[2].XYZ();
-    return {right.Length() * Sign(Dot(Cross(right, up), forward)), up.Length(), forward.Length()};
-}
-
 Mat4 Mat4::Inverse() const {
     // The column operations that reduce this matrix to the identity turn the identity into its inverse.
     Mat4 reduced = *this;

@@ -27,10 +27,8 @@ struct Mat4 {
     }
     constexpr Vec3 TransformPoint(Vec3 point) const { return TransformVector(point) + Position(); }
 
-    /// The three parts that Compose takes. A mirror shows as a negative x scale.
+    /// Where the origin lands.
     constexpr Vec3 Position() const { return columns[3].XYZ(); }
-    Quat Rotation() const;
-    Vec3 Scale() const;
 
     [[nodiscard]] constexpr Mat4 Transposed() const { return {{Row(0), Row(1), Row(2), Row(3)}}; }
     /// All zeros when there is no inverse.

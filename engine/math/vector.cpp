@@ -32,18 +32,6 @@ Vec2 ClampLength(Vec2 v, float maxLength) {
     return ClampLength(Vec3::FromXY(v), maxLength).XY();
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
-    return MoveTowards(Vec3::FromXY(current), Vec3::FromXY(target), maxStep).XY();
-}
-
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    Vec3 inSpace = Vec3::FromXY(velocity);
-    const Vec3 result =
-        SmoothDamp(Vec3::FromXY(current), Vec3::FromXY(target), inSpace, smoothTime, deltaTime, maxSpeed);
-    velocity = inSpace.XY();
-    return result.XY();
-}
-
 float Angle(Vec3 from, Vec3 to) {
     const float sine = Cross(from, to).Length();
     const float cosine = Dot(from, to);

@@ -151,9 +151,6 @@ float Angle(Vec2 from, Vec2 to);
 /// Degrees in -180..180, positive anticlockwise.
 float SignedAngle(Vec2 from, Vec2 to);
 Vec2 ClampLength(Vec2 v, float maxLength);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = kInfinity);
 
 constexpr Vec3 operator+(Vec3 a, Vec3 b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};

@@ -27,8 +27,7 @@ TEST(Rotation, SurvivesAnglesAxesAndMatrices) {
         EXPECT_LT(Angle(Quat::LookRotation(rotation * Vec3::Forward(), rotation * Vec3::Up()), rotation), kTolerance);
 
         const Mat4 matrix = Mat4::Compose({1, 2, 3}, rotation, {-2, 3, 4});
-        EXPECT_LT(Angle(matrix.Rotation(), rotation), kTolerance);
-        EXPECT_EQ(matrix.Scale(), (Vec3{-2, 3, 4}));
+        EXPECT_EQ(matrix.TransformVector(Vec3::Right()), rotation * (Vec3{-2, 0, 0}));
         EXPECT_EQ(matrix.Inverse().TransformPoint(matrix.TransformPoint(Vec3::One())), Vec3::One());
     }
 }

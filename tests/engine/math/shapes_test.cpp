@@ -8,13 +8,7 @@
 namespace engine {
 namespace {
 
-TEST(Geometry, RaysMeetOnlyWhatLiesAhead) {
-    const Bounds box{{0, 0, 5}, Vec3::One()};
-    EXPECT_EQ(box.Cast({{}, Vec3::Forward()}), 4);
-    EXPECT_EQ(box.Cast({box.Center, Vec3::Up()}), 0);
-    EXPECT_FALSE(box.Cast({{}, Vec3::Back()}));
-    EXPECT_FALSE(box.Cast({{2, 0, 0}, Vec3::Forward()}));
-
+TEST(Geometry, RaysMeetAPlaneOnlyAhead) {
     const Plane floor = Plane::Through({0, -3, 0}, Vec3::Up());
     EXPECT_EQ(floor.Cast({{}, Vec3::Down()}), 3);
     EXPECT_FALSE(floor.Cast({{}, Vec3::Up()}));
