@@ -14,7 +14,7 @@ void Graphic::FadeTo(float fade, float seconds, Clock clock) {
         Fade = fade;
         return;
     }
-    fading_ = Tween::Float(this, Fade, fade, seconds, [this](float value) { Fade = value; }).With(Ease::Linear);
+    fading_ = Tween::Float(this, Fade, fade, seconds, [this](float value) { Fade = value; });
     if (clock == Clock::Real) fading_.OnRealTime();
 }
 

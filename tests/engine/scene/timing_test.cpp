@@ -91,21 +91,26 @@ TEST_F(TimingTest, DelayedCallsStackAndOutliveEverythingButCancelling) {
     EXPECT_EQ(actor.Rings, 6);
 }
 
-TEST_F(TimingTest, TweensDelayLoopCompleteAndCanBeKilled) {
+TEST_F(TimingTest, TweensRunEvenlyToTheirEndOnTheirClockAndCanBeKilled) {
     auto& actor = Make<Actor>();
-    Object& object = actor.Host();
-    Tween::Position(object, {4, 0, 0}, 1)
-        .With(Ease::Linear)
-        .After(1)
-        .Repeat(2, Tween::Loop::BackAndForth)
-        .Then({&actor, &Actor::Ring});
-    const Tween killed = Tween::Float(&actor, 0, 1, 2, [](float) {}).Then({&actor, &Actor::Ring});
-    for (const float x : {0.0f, 0.0f, 2.0f, 4.0f, 2.0f, 0.0f, 0.0f}) {
-        RunSeconds(0.5f);
-        killed.Kill();
-        EXPECT_NEAR(object.Position().x, x, 1e-3f);
-    }
-    EXPECT_EQ(actor.Rings, 1);
+    float game = -1, real = -1, killed = -1;
+    Tween::Float(&actor, 0, 4, 1, [&](float value) { game = value; });
+    Tween::Float(&actor, 4, 0, 1, [&](float value) { real = value; }).OnRealTime();
+    const Tween kill = Tween::Float(&actor, 0, 1, 1, [&](float value) { killed = value; });
+    RunSeconds(0.5f);
+    EXPECT_NEAR(game, 2, 0.1f);
+    EXPECT_NEAR(real, 2, 0.1f);
+    kill.Kill();
+    const float killedAt = killed;
+    Time::SetScale(0);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(game, 2, 0.1f);
+    EXPECT_NEAR(real, 1, 0.1f);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(game, 4);
+    EXPECT_EQ(real, 0);
+    EXPECT_EQ(killed, killedAt);
 }
 
 TEST_F(TimingTest, ListenersLeaveByOwnerAndMethodOrWithTheirOwner) {
