@@ -67,13 +67,6 @@ Asset& Asset::Adopt(std::unique_ptr<Asset> owned, Use use) {
     return asset;
 }
 
-Asset& Asset::Copy() const {
-    Asset& copy = AssetStore::Add(std::unique_ptr<Asset>(static_cast<Asset*>(Type().CreateTracked().release())));
-    Copier().CopyFields(Type(), dynamic_cast<const void*>(this), dynamic_cast<void*>(&copy));
-    AssetStore::Pin(copy);
-    return copy;
-}
-
 void Asset::DestroyNow() {
     AssetStore::Destroy(*this);
 }

@@ -19,8 +19,6 @@ public:
         return static_cast<T&>(Adopt(std::unique_ptr<Asset>(new T()), Use::Always));
     }
 
-    /// Makes a copy of the described fields, which no file holds.
-    Asset& Copy() const;
     void DestroyNow() override;
 
     /// Its path in the content folder, without the extension; empty when no file holds it.

@@ -24,8 +24,6 @@ public:
 
     /// Destroys it at the end of the frame.
     void Destroy();
-    /// Destroys it after that much game time.
-    void Destroy(float delay);
     /// Runs its last hooks and empties every Ref to it now. Its memory still lasts to the end of the frame.
     virtual void DestroyNow() = 0;
 

@@ -57,11 +57,6 @@ Vec3 RandomStream::OnSphere() {
     return InSphere().Normalized();
 }
 
-Quat RandomStream::Rotation() {
-    const auto [x, y, z, w] = InUnitBall<Vec4, 4>(*this);
-    return Quat{x, y, z, w}.Normalized();
-}
-
 RandomStream& Random() {
     return *runStream;
 }

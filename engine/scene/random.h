@@ -24,7 +24,6 @@ public:
     Vec2 InCircle();
     Vec3 InSphere();
     Vec3 OnSphere();
-    Quat Rotation();
 
     /// Throws on an empty list.
     template <class List>

@@ -40,11 +40,6 @@ std::suspend_always Routine::promise_type::await_transform(Wait wait) const {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) const {
-    Task->Await(other);
-    return {};
-}
-
 RoutineTask::RoutineTask(Component& owner, Routine routine)
     : owner_(owner), epoch_(owner.routineEpoch_), routine_(std::move(routine)) {
     Enter(routine_.frame_);
@@ -78,11 +73,6 @@ void RoutineTask::Await(Wait wait) {
     dueTime_ = Time::Exact(ClockOf(wait.For)) + wait.Seconds;
 }
 
-void RoutineTask::Await(RoutineHandle other) {
-    Await(NextFrame());
-    awaited_ = other;
-}
-
 void RoutineTask::Enter(Routine::Frame inner) {
     inner.promise().Task = this;
     stack_.push_back(inner);
@@ -91,8 +81,7 @@ void RoutineTask::Enter(Routine::Frame inner) {
 bool RoutineTask::IsDue(Phase phase) const {
     if (wait_ == Wait::Kind::Step) return phase == Phase::StepRoutines;
     if (wait_ == Wait::Kind::FrameEnd) return phase == Phase::FrameEndRoutines;
-    return wait_ && phase == Phase::Routines && Time::FrameCount() >= firstFrame_ && !awaited_ &&
-           HasCome(dueTime_, ClockOf(*wait_));
+    return wait_ && phase == Phase::Routines && Time::FrameCount() >= firstFrame_ && HasCome(dueTime_, ClockOf(*wait_));
 }
 
 void RoutineTask::Resume() {

@@ -41,7 +41,7 @@ private:
     Ref<RoutineTask> task_;
 };
 
-/// A coroutine that a component runs with StartRoutine. It can await a Wait, another Routine or a RoutineHandle.
+/// A coroutine that a component runs with StartRoutine. It can await a Wait or another Routine.
 /// Take arguments by value, and never write one as a capturing lambda.
 class [[nodiscard]] Routine {
 public:
@@ -68,7 +68,6 @@ public:
         void unhandled_exception() { Failure = std::current_exception(); }
 
         std::suspend_always await_transform(Wait wait) const;
-        std::suspend_always await_transform(RoutineHandle other) const;
         InnerAwaiter await_transform(const Routine& inner) const { return {inner.frame_}; }
     };
 

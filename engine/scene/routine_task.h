@@ -20,7 +20,6 @@ public:
     void Stop() { ended_ = true; }
 
     void Await(Wait wait);
-    void Await(RoutineHandle other);
     void Enter(Routine::Frame inner);
 
 private:
@@ -34,7 +33,6 @@ private:
     std::optional<Wait::Kind> wait_;
     int firstFrame_ = 0;
     double dueTime_ = 0;
-    RoutineHandle awaited_;
     bool ended_ = false;
 };
 

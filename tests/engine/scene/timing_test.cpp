@@ -24,7 +24,6 @@ struct Actor : Component {
     }
     Routine Chain() {
         co_await After(Seconds(0.1f), "inner");
-        co_await StartRoutine(After(Seconds(0.1f), "started"));
         Done.push_back("outer");
         co_await Fail();
         Done.push_back("unreached");
@@ -63,7 +62,7 @@ TEST_F(TimingTest, RoutinesNestSurviveDisablingAndEndWithDeactivation) {
     const RoutineHandle chain = actor.StartRoutine(actor.Chain());
     actor.SetEnabled(false);
     RunSeconds(0.5f);
-    EXPECT_THAT(actor.Done, ElementsAre("inner", "started", "outer"));
+    EXPECT_THAT(actor.Done, ElementsAre("inner", "outer"));
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("(Actor): broken")));
     EXPECT_FALSE(chain);
 
