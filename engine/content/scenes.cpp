@@ -20,7 +20,7 @@ namespace {
 constexpr int kSlices = 9;
 constexpr float kReadProgress = 0.9f;
 
-/// Does a frame's work on a load or unload, and tells whether it is over.
+/// Does a frame's work on a load, and tells whether it is over.
 using Request = std::function<bool()>;
 
 struct SceneState {
@@ -52,27 +52,19 @@ void Remove(const std::vector<Ref<Scene>>& scenes) {
     for (const std::string& name : names) Guarded(nullptr, [&] { state->Unloaded.Raise(name); });
 }
 
-Scene& Activate(const std::string& name, LoadMode mode, ContentReader& reader) {
+Scene& Activate(const std::string& name, ContentReader& reader) {
     std::vector<Ref<Object>> roots;
     for (const Ref<Entity>& root : reader.Finish()) roots.push_back(root.As<Object>());
 
-    Scene& scene = mode == LoadMode::Whole ? Scenes::StartEmpty(name) : Lifecycle::AddScene(name);
+    Scene& scene = Scenes::StartEmpty(name);
     AssetStore::EnableUsedBy(roots);
     Lifecycle::Move(roots, scene, nullptr);
     Guarded(nullptr, [&] { state->Loaded.Raise(scene); });
     return scene;
 }
 
-Ref<Scene> FindLoaded(std::string_view name) {
-    for (const Ref<Scene>& scene : Lifecycle::LoadedScenes()) {
-        if (scene->Name() == name) return scene;
-    }
-    return {};
-}
-
 struct GradualLoad {
     std::string Name;
-    LoadMode Mode;
     std::shared_ptr<SceneLoad> Report;
     std::shared_ptr<ContentReader> Reader;
     int SlicesRead = 0;
@@ -85,9 +77,7 @@ struct GradualLoad {
             Report->Progress = share * kReadProgress;
             return false;
         }
-        if (!Report->MayActivate) return false;
-
-        Activate(Name, Mode, *Reader);
+        Activate(Name, *Reader);
         Report->Progress = 1;
         Report->IsDone = true;
         Report->Completed.Raise();
@@ -110,28 +100,21 @@ const FrameTask kSceneLoads(Phase::SceneLoads, ServeRequests);
 
 }  // namespace
 
-void Scenes::Load(std::string name, LoadMode mode) {
-    state->Requests.emplace_back([name = std::move(name), mode] {
-        LoadNow(name, mode);
+void Scenes::Load(std::string name) {
+    state->Requests.emplace_back([name = std::move(name)] {
+        LoadNow(name);
         return true;
     });
 }
 
-std::shared_ptr<SceneLoad> Scenes::LoadGradually(std::string name, LoadMode mode) {
+std::shared_ptr<SceneLoad> Scenes::LoadGradually(std::string name) {
     auto report = std::make_shared<SceneLoad>();
-    state->Requests.emplace_back(GradualLoad{std::move(name), mode, report});
+    state->Requests.emplace_back(GradualLoad{std::move(name), report});
     return report;
 }
 
-void Scenes::Unload(std::string name) {
-    state->Requests.emplace_back([name = std::move(name)] {
-        if (const Ref<Scene> scene = FindLoaded(name)) Remove({scene});
-        return true;
-    });
-}
-
-Scene& Scenes::LoadNow(const std::string& name, LoadMode mode) {
-    return Activate(name, mode, *Open(name));
+Scene& Scenes::LoadNow(const std::string& name) {
+    return Activate(name, *Open(name));
 }
 
 Scene& Scenes::StartEmpty(std::string name) {

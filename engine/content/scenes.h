@@ -8,28 +8,24 @@
 
 namespace engine {
 
-enum class LoadMode { Whole, Additive };
-
 /// A scene load that takes a few frames.
 struct SceneLoad {
-    /// Rises to 0.9, stays there while the scene is held back, and is 1 when done.
+    /// Rises to 0.9 while the file is read, and is 1 when done.
     float Progress = 0;
     bool IsDone = false;
-    /// Set false to hold the loaded scene back.
-    bool MayActivate = true;
     Event<> Completed;
 };
 
-/// Loads and unloads the scenes of the content folder, "Scenes/<name>". A bad file ends the run with InputError.
+/// Loads the scenes of the content folder, "Scenes/<name>", each in place of all others. A bad file ends the run with
+/// InputError.
 class Scenes {
 public:
     /// These act at the end of the frame.
-    static void Load(std::string name, LoadMode mode = LoadMode::Whole);
-    static std::shared_ptr<SceneLoad> LoadGradually(std::string name, LoadMode mode = LoadMode::Whole);
-    static void Unload(std::string name);
+    static void Load(std::string name);
+    static std::shared_ptr<SceneLoad> LoadGradually(std::string name);
 
     /// For the app, tools and tests, between frames.
-    static Scene& LoadNow(const std::string& name, LoadMode mode = LoadMode::Whole);
+    static Scene& LoadNow(const std::string& name);
     /// Replaces all scenes by an empty one.
     static Scene& StartEmpty(std::string name);
     static void Save(const Scene& scene, const std::string& folder);

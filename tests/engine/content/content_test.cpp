@@ -125,20 +125,21 @@ TEST_F(ContentTest, AClonesInnerReferencesPointIntoTheClone) {
     EXPECT_EQ(original.Friend->Speed, 1);
 }
 
-TEST_F(ContentTest, AssetsAreEnabledWhileASceneUsesThemAndGradualLoadsCanBeHeld) {
-    const auto load = Scenes::LoadGradually("Park", LoadMode::Additive);
-    load->MayActivate = false;
-    RunSeconds(1);
-    EXPECT_FLOAT_EQ(load->Progress, 0.9f);
+TEST_F(ContentTest, AssetsAreEnabledWhileASceneUsesThemAndGradualLoadsReportProgress) {
+    const auto load = Scenes::LoadGradually("Park");
+    RunFrames(5);
+    EXPECT_GT(load->Progress, 0);
+    EXPECT_LT(load->Progress, 0.9f);
+    EXPECT_FALSE(load->IsDone);
     EXPECT_FALSE(FindObject("Pack"));
 
-    load->MayActivate = true;
-    RunFrames();
+    RunSeconds(1);
+    EXPECT_TRUE(load->IsDone);
+    EXPECT_EQ(load->Progress, 1);
     const Ref<Breed> breed = Zed().Breed;
     EXPECT_EQ(breed->Users, 1);
     EXPECT_FALSE(breed->Young->IsLive());
-    Scenes::Unload("Park");
-    RunFrames();
+    Scenes::StartEmpty("Empty");
     EXPECT_EQ(breed->Users, 0);
 }
 
