@@ -43,7 +43,6 @@ public:
         isFailing_ = false;
     }
 
-    const std::string& Folder() const { return folder_; }
     const StoredValues& Values() const { return values_; }
 
     template <class T>
@@ -129,10 +128,6 @@ void Preferences::Open(const std::string& dataFolder) {
 
 void Preferences::Close() {
     store->Close();
-}
-
-const std::string& Preferences::DataFolder() {
-    return store->Folder();
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -15,8 +15,6 @@ public:
     static void Open(const std::string& dataFolder);
     /// Saves, lets go of the folder and forgets every value. The end of the run does the same.
     static void Close();
-    /// The folder given to Open, where the game may keep files of its own. Empty while closed.
-    static const std::string& DataFolder();
 
     /// A key that is absent, or holds another kind of value, reads as the fallback.
     static std::string GetString(std::string_view key, std::string_view fallback = {});
