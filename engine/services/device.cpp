@@ -1,10 +1,8 @@
 #include "engine/services/device.h"
 
 #include <random>
-#include <thread>
 
 #include <fmt/ranges.h>
-#include <unistd.h>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -56,18 +54,6 @@ std::string Device::Language() {
     std::string language = ServiceSettings::Current().Language;
     if (language.empty() && Desktop::current) language = Desktop::current->Language();
     return language.empty() ? "en" : language;
-}
-
-std::string Device::AppVersion() {
-    return UPTOWN_VERSION;
-}
-
-int Device::MemoryMegabytes() {
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
-}
-
-int Device::ProcessorCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 float Device::Dpi() {

@@ -13,9 +13,6 @@ public:
     static bool IsOnline();
     /// The user's language as a two-letter code, such as "en" or "ru".
     static std::string Language();
-    static std::string AppVersion();
-    static int MemoryMegabytes();
-    static int ProcessorCount();
     static float Dpi();
     /// The version of the phone's system interface.
     static int SdkLevel();
