@@ -46,14 +46,9 @@ void SoundSource::SetClip(Ref<SoundClip> clip) {
 }
 
 void SoundSource::Play() {
-    PlayAfter(0);
-}
-
-void SoundSource::PlayAfter(float seconds) {
     if (!clip_ || !Host().IsActive() || !IsEnabled()) return;
     main_ = Begin(*clip_);
     main_->voice.Position = std::exchange(startPosition_, 0);
-    main_->delay = seconds;
 }
 
 void SoundSource::PlayOnce(Ref<SoundClip> clip, float volume) {
@@ -74,7 +69,7 @@ float SoundSource::Position() const {
 
 void SoundSource::SetPosition(float seconds) {
     startPosition_ = Limit(seconds, 0, clip_ ? clip_->Length() : 0);
-    if (main_) PlayAfter(main_->delay);
+    if (main_) Play();
 }
 
 SoundSource::Playback SoundSource::Begin(const SoundClip& clip) {
@@ -89,7 +84,6 @@ void SoundSource::Advance(float realSeconds, const Ear& ear, std::vector<Voice>&
     const Vec3 offset = Spatial ? Host().Position() - ear.Position : Vec3::Zero();
     const float gain = Limit(Volume, 0, 1) * GainAt(offset.Length());
     const auto sound = [&](const Playback& playback) {
-        if (playback.delay > 0) return;
         Voice& voice = voices.emplace_back(playback.voice);
         voice.Gain = Limit(gain * playback.volume, 0, 1);
         voice.Direction = (ear.Rotation.Inverse() * offset).Normalized();
@@ -105,10 +99,6 @@ bool SoundSource::Progress(Playback& playback, float realSeconds) const {
     const float length = voice.Wave->Seconds();
     // The time since the last frame was over before a new playback began.
     if (std::exchange(playback.isNew, false)) return length > 0;
-    if (playback.delay > 0) {
-        playback.delay -= realSeconds;
-        return true;
-    }
     voice.Position += realSeconds * voice.Pitch;
     if (voice.Loop) voice.Position = std::fmod(voice.Position, length);
     return voice.Position < length;

@@ -28,8 +28,6 @@ public:
 
     /// Starts the clip anew, or from a position set since it stopped. Without a clip nothing plays.
     void Play();
-    /// Like Play, but silent for that many real seconds. It counts as playing meanwhile.
-    void PlayAfter(float seconds);
     /// Plays another clip once, over whatever is playing.
     void PlayOnce(Ref<SoundClip> clip, float volume = 1);
     /// Stops the clip and everything played once.
@@ -49,7 +47,6 @@ private:
     struct Playback {
         Voice voice;
         float volume = 1;
-        float delay = 0;  ///< seconds
         bool isNew = true;
     };
 

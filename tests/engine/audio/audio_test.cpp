@@ -43,9 +43,7 @@ TEST_F(AudioTest, PlaybackRunsOnRealTimeWithoutADevice) {
     EXPECT_FALSE(source_.IsPlaying());
 
     source_.Loop = true;
-    source_.PlayAfter(1);
-    RunSeconds(0.9f);
-    EXPECT_EQ(source_.Position(), 0);
+    source_.Play();
     RunSeconds(3);
     EXPECT_TRUE(source_.IsPlaying());
     source_.SetClip(source_.Clip());
