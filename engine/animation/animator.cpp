@@ -41,13 +41,6 @@ void Animator::SetRig(Ref<HumanoidRig> rig) {
     if (playback_) playback_->Unbind();
 }
 
-void Animator::OverrideClip(std::string clipName, Ref<AnimationClip> replacement) {
-    Ref<AnimationClip>& entry = overrides_[std::move(clipName)];
-    if (entry == replacement) return;
-    entry = replacement;
-    if (playback_ && machine_) playback_->Replan(std::make_shared<MachinePlan>(*machine_, overrides_));
-}
-
 bool Animator::IsReady() const {
     return machine_ && Host().IsActive();
 }
@@ -59,8 +52,7 @@ void Animator::Rebind() {
 Playback* Animator::Running() const {
     if (!machine_) return nullptr;
     if (!playback_) {
-        playback_ = std::make_shared<Playback>(
-            overrides_.empty() ? machine_->Plan() : std::make_shared<MachinePlan>(*machine_, overrides_));
+        playback_ = std::make_shared<Playback>(machine_->Plan());
     }
     return playback_.get();
 }
@@ -87,10 +79,6 @@ float Animator::GetFloat(AnimationName name) const {
     Playback* playback = Running();
     const float* parameter = playback ? playback->FindParameter(name) : nullptr;
     return parameter ? *parameter : 0;
-}
-
-void Animator::Play(AnimationName state, int layer) {
-    if (Playback* playback = Running()) playback->Play(state, layer);
 }
 
 StateInfo Animator::CurrentState(int layer) const {

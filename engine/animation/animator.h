@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,6 @@ public:
     void SetMachine(Ref<StateMachine> machine);
     Ref<HumanoidRig> Rig() const { return rig_; }
     void SetRig(Ref<HumanoidRig> rig);
-    /// Plays `replacement` wherever the machine has the clip of that name, on this animator alone.
-    void OverrideClip(std::string clipName, Ref<AnimationClip> replacement);
 
     /// Whether it has a machine and an active object.
     bool IsReady() const;
@@ -58,8 +55,6 @@ public:
     int GetInt(AnimationName name) const { return ToInt(GetFloat(name)); }
     bool GetBool(AnimationName name) const { return GetFloat(name) != 0; }
 
-    /// Jumps to the start of a state, without a fade.
-    void Play(AnimationName state, int layer = 0);
     /// During a fade, the state that is being left.
     StateInfo CurrentState(int layer = 0) const;
 
@@ -83,7 +78,6 @@ private:
 
     Ref<StateMachine> machine_;
     Ref<HumanoidRig> rig_;
-    std::map<std::string, Ref<AnimationClip>> overrides_;
     mutable std::shared_ptr<Playback> playback_;  ///< shared with a running update, whose hooks may replace it
     LiveList<Animator>::Entry entry_;
 };

@@ -21,9 +21,8 @@ bool IsWithin(const std::string& path, const std::string& branch) {
 /// Resolves the names of one layer, and adds the channels that its clips key to the plan's.
 class LayerPlanner {
 public:
-    LayerPlanner(const StateMachine& machine, const AnimationLayer& layer, const MachinePlan::ClipOverrides& overrides,
-                 std::vector<MachinePlan::Channel>& channels)
-        : machine_(machine), layer_(layer), overrides_(overrides), channels_(channels) {}
+    LayerPlanner(const StateMachine& machine, const AnimationLayer& layer, std::vector<MachinePlan::Channel>& channels)
+        : machine_(machine), layer_(layer), channels_(channels) {}
 
     MachinePlan::Layer Plan() {
         if (layer_.States.empty()) throw Error("the layer '{}' has no state", layer_.Name);
@@ -45,7 +44,7 @@ private:
                                    .Behaviours = state.Behaviours};
         for (const BlendPoint& point : state.Clips) {
             if (!point.Clip) throw Error("'{}' has an empty clip", state.Name);
-            planned.Motions.push_back(PlanMotion(Overridden(point.Clip)));
+            planned.Motions.push_back(PlanMotion(point.Clip));
             planned.BlendPoints.push_back(point.At);
         }
         planned.Loops = !planned.Motions.empty() && planned.Motions.front().Clip->Loops;
@@ -76,11 +75,6 @@ private:
         return motion;
     }
 
-    Ref<AnimationClip> Overridden(Ref<AnimationClip> clip) const {
-        const auto found = overrides_.find(clip->Name());
-        return found != overrides_.end() && found->second ? found->second : clip;
-    }
-
     int OptionalParameter(const std::string& name) const {
         return name.empty() ? MachinePlan::kNone : IndexOf(machine_.Parameters, name, "parameter");
     }
@@ -99,18 +93,17 @@ private:
 
     const StateMachine& machine_;
     const AnimationLayer& layer_;
-    const MachinePlan::ClipOverrides& overrides_;
     std::vector<MachinePlan::Channel>& channels_;
 };
 
 }  // namespace
 
-MachinePlan::MachinePlan(const StateMachine& machine, const ClipOverrides& overrides) {
+MachinePlan::MachinePlan(const StateMachine& machine) {
     for (const auto& [name, kind, initial] : machine.Parameters) {
         Parameters.push_back({name, kind == ParameterKind::Trigger, initial});
     }
     for (const AnimationLayer& layer : machine.Layers) {
-        Layers.push_back(LayerPlanner(machine, layer, overrides, Channels).Plan());
+        Layers.push_back(LayerPlanner(machine, layer, Channels).Plan());
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +13,6 @@ namespace engine {
 
 /// A state machine with every name turned into an index, so that playing it compares no text.
 struct MachinePlan {
-    using ClipOverrides = std::map<std::string, Ref<AnimationClip>>;
     static constexpr int kNone = -1;
 
     /// One property of one object, whichever clips key it.
@@ -68,7 +66,7 @@ struct MachinePlan {
     };
 
     /// Throws Error on a state, parameter or clip that the machine names and does not have.
-    explicit MachinePlan(const StateMachine& machine, const ClipOverrides& overrides = {});
+    explicit MachinePlan(const StateMachine& machine);
 
     std::vector<Parameter> Parameters;
     std::vector<Channel> Channels;

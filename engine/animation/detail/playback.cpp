@@ -19,12 +19,6 @@ void Playback::Restart() {
     Unbind();
 }
 
-void Playback::Replan(std::shared_ptr<const MachinePlan> plan) {
-    if (plan->Channels != plan_->Channels) mixer_ = {};
-    plan_ = std::move(plan);
-    Unbind();
-}
-
 void Playback::Bind(const Animator& animator, Object& origin) {
     const Object& host = animator.Host();
     mixer_.Bind(plan_->Channels, origin);
@@ -43,14 +37,6 @@ float* Playback::FindParameter(AnimationName name) {
         if (plan_->Parameters[index].Name == name) return &parameters_[index];
     }
     return nullptr;
-}
-
-void Playback::Play(AnimationName state, int layer) {
-    if (!IsValidIndex(layers_, layer)) return;
-    const std::vector<MachinePlan::State>& states = plan_->Layers[layer].States;
-    for (int index = 0; index < Count(states); ++index) {
-        if (states[index].Name == state) layers_[layer].Player.Play(index);
-    }
 }
 
 StateInfo Playback::CurrentState(int layer) const {

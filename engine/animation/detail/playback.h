@@ -20,15 +20,12 @@ public:
 
     /// Back to the default parameters and the first states, unbound. The behaviours keep their fields.
     void Restart();
-    /// Plays on with a plan of the same machine that has other clips.
-    void Replan(std::shared_ptr<const MachinePlan> plan);
 
     bool IsBound() const { return bound_; }
     void Bind(const Animator& animator, Object& origin);
     void Unbind() { bound_ = false; }
 
     float* FindParameter(AnimationName name);
-    void Play(AnimationName state, int layer);
     StateInfo CurrentState(int layer) const;
 
     /// Runs every layer on, with its clip events and behaviours.

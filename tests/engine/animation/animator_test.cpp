@@ -34,7 +34,8 @@ TEST_F(AnimatorTest, AFadeBlendsThePosesAndReportsItsSourceUntilItEnds) {
 }
 
 TEST_F(AnimatorTest, BlendsAlongOneParameterOrTwo) {
-    machine_.Parameters = {{"X"}, {"Y"}};
+    machine_.Parameters = {{"X"}, {"Y"}, {"OnPlane", ParameterKind::Bool}};
+    machine_.Layers[0].FromAnyState = {{"Line", {{"OnPlane", Comparison::IsClear}}}, {"Plane", {{"OnPlane"}}}};
     machine_.Layers[0].States = {
         {"Line", {{Slide(0, 0), {0}}, {Slide(10, 10), {1}}, {Slide(30, 30), {2}}}, "X"},
         {"Plane", {{Slide(0, 0), {0, 0}}, {Slide(10, 10), {1, 0}}, {Slide(-20, -20), {0, 1}}}, "X", "Y"}};
@@ -45,7 +46,7 @@ TEST_F(AnimatorTest, BlendsAlongOneParameterOrTwo) {
     } cases[] = {{"Line", {-1}, 0},       {"Line", {1.25f}, 15},     {"Line", {9}, 30},
                  {"Plane", {0.8f, 0}, 8}, {"Plane", {0, 0.5f}, -10}, {"Plane", {3, 0}, 10}};
     for (const auto& [state, at, pose] : cases) {
-        animator_.Play(state);
+        animator_.SetBool("OnPlane", std::string_view(state) == "Plane");
         animator_.SetFloat("X", at.x);
         animator_.SetFloat("Y", at.y);
         RunFrames();
@@ -97,17 +98,11 @@ TEST_F(AnimatorTest, DisablingFreezesItAndKeepsTriggersWhileReactivatingResetsIt
     EXPECT_NEAR(newArm.LocalPosition().x, 5, 0.2);
 }
 
-TEST_F(AnimatorTest, ANegativeSpeedPlaysFromTheEndAndAnOverrideSwapsTheClip) {
+TEST_F(AnimatorTest, ANegativeSpeedPlaysFromTheEnd) {
     machine_.Parameters = {{"Pace", ParameterKind::Float, -2}};
-    AnimationClip& original = Slide(0, 10);
-    Resources::Publish("Clips/Action", original);
-    AddState("Act", original).SpeedParameter = "Pace";
+    AddState("Act", Slide(0, 10)).SpeedParameter = "Pace";
     RunSeconds(0.1f);
     EXPECT_NEAR(arm_.LocalPosition().x, 8, 0.01);
-
-    animator_.OverrideClip("Action", Slide(0, 100));
-    RunSeconds(0.1f);
-    EXPECT_NEAR(arm_.LocalPosition().x, 60, 0.1);
 }
 
 TEST_F(AnimatorTest, KeysFieldsAndActiveFlagsOnRealTimeWhilePaused) {

@@ -25,7 +25,8 @@ protected:
     MotionTest() {
         AnimationClip& walk = Slide(0, 0, 0.7f, true);
         walk.RootVelocity = {0, 0, kPace};
-        AddState("Walk", walk);
+        machine_.Parameters = {{"Stop", ParameterKind::Trigger}};
+        AddState("Walk", walk).Transitions = {{.To = "Stand", .Conditions = {{"Stop"}}}};
         AddState("Stand", Slide(0, 0));
         animator_.Clock = AnimatorClock::PhysicsStep;
     }
@@ -70,7 +71,7 @@ TEST_F(MotionTest, WalksACapsuleOverSeamsAKerbAndARampAndStandsStillThere) {
     EXPECT_LT(highestOnTiles, 0.01f);
     EXPECT_LT(highestOnKerb, kKerb + 0.1f);
 
-    animator_.Play("Stand");
+    animator_.SetTrigger("Stop");
     capsule.SetSurface(Surface(2));
     RunSeconds(0.5f);
     const Vec3 resting = host_.Position();
