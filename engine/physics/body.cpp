@@ -111,20 +111,9 @@ void Body::SetCenterOfMass(Vec3 center) {
     MarkMassChanged();
 }
 
-Vec3 Body::Inertia() const {
-    if (inertia_) return *inertia_;
-    if (IsLive()) Simulation::Current();
-    return FromBullet(solid_->NaturalInertia(mass_, ToBullet(CenterOfMass())));
-}
-
 void Body::SetInertia(Vec3 inertia) {
     if (!Accepts(IsInertia(inertia), "inertia")) return;
     inertia_ = inertia;
-    MarkMassChanged();
-}
-
-void Body::ResetInertia() {
-    inertia_.reset();
     MarkMassChanged();
 }
 

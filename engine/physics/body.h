@@ -48,10 +48,8 @@ public:
     Vec3 CenterOfMass() const;
     Vec3 WorldCenterOfMass() const;
     void SetCenterOfMass(Vec3 center);
-    /// kg·m² about each of its own axes.
-    Vec3 Inertia() const;
+    /// kg·m² about each of its own axes. Until it is set, the colliders decide it.
     void SetInertia(Vec3 inertia);
-    void ResetInertia();
 
     /// Deactivation clears both velocities; what an inactive body is given lasts.
     Vec3 Velocity() const;

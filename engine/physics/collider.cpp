@@ -70,13 +70,6 @@ Bounds Collider::WorldBounds() const {
     });
 }
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    if (!Accepts(IsSane(point), "point")) return Host().Position();
-    return Ask([&](const physics::Geometry& geometry, const btTransform& pose) {
-        return FromBullet(geometry.ClosestPoint(pose, ToBullet(point)));
-    });
-}
-
 void Collider::OnMoved() {
     if (!body_ || !Simulation::Get().IsShowingPoses()) MarkChanged();
 }

@@ -30,8 +30,6 @@ public:
     Ref<Body> AttachedBody() const;
     /// These two also answer for a collider that is switched off.
     Bounds WorldBounds() const;
-    /// The point itself when it is inside.
-    Vec3 ClosestPoint(Vec3 point) const;
 
     static void Describe(Description<Collider>& type);
 

@@ -60,18 +60,10 @@ void Wheel::SetSettings(const WheelSettings& settings) {
     MarkChanged();
 }
 
-float Wheel::MotorTorque() const {
-    return static_cast<float>(tyre_->MotorTorque);
-}
-
 void Wheel::SetMotorTorque(float newtonMetres) {
     if (!Accepts(IsSane(newtonMetres), "torque")) return;
     tyre_->MotorTorque = newtonMetres;
     if (body_ && newtonMetres != 0) body_->WakeUp();
-}
-
-float Wheel::BrakeTorque() const {
-    return static_cast<float>(tyre_->BrakeTorque);
 }
 
 void Wheel::SetBrakeTorque(float newtonMetres) {
@@ -88,10 +80,6 @@ void Wheel::SetSteerAngle(float degrees) {
 
 bool Wheel::IsGrounded() const {
     return tyre_->Ground.has_value();
-}
-
-float Wheel::Rpm() const {
-    return static_cast<float>(tyre_->Spin * 60 / SIMD_2_PI);
 }
 
 Wheel::Pose Wheel::WorldPose() const {

@@ -43,17 +43,13 @@ public:
     const WheelSettings& Settings() const { return settings_; }
     void SetSettings(const WheelSettings& settings);
 
-    float MotorTorque() const;
+    /// These last until the next call.
     void SetMotorTorque(float newtonMetres);
-    float BrakeTorque() const;
     void SetBrakeTorque(float newtonMetres);
     /// Degrees, positive to the right.
-    float SteerAngle() const { return steerAngle_; }
     void SetSteerAngle(float degrees);
 
     bool IsGrounded() const;
-    /// Positive when it rolls forward.
-    float Rpm() const;
     /// The hub, steered and spun, under the object as it stands now.
     Pose WorldPose() const;
 

@@ -32,7 +32,6 @@ TEST_F(QueryTest, CastsMeetEveryShapeWhereItIs) {
         EXPECT_EQ(Physics::OverlapBox({x, 0, front - 1}, {1, 1, 0.9f}).size(), 0u) << x;
         EXPECT_EQ(Physics::OverlapBox({x, 0, front - 1}, {1, 1, 0.9f}, Quat::Euler(0, 45, 0)).size(), 1u) << x;
     }
-    EXPECT_EQ(capsule.ClosestPoint({25, 0, 10}), Vec3(20.5f, 0, 10));
 }
 
 TEST_F(QueryTest, CastsHonourMasksAndSkipWhatTheyStartIn) {

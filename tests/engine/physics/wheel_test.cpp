@@ -64,7 +64,6 @@ TEST_F(WheelTest, ACarStartsCornersStopsAndStaysParked) {
     SetAll(150, 0);
     RunSeconds(1);
     EXPECT_NEAR(Speed(), 1.14f, 0.05f);
-    EXPECT_NEAR(wheels_[0]->Rpm(), Speed() / 0.35f * 60 / (2 * kPi), 1);
 
     pull_ = 16000;
     ASSERT_TRUE(RunUntil([&] { return Speed() > 100 / 3.6f; }, 3));
