@@ -25,10 +25,6 @@ void NavAgent::Describe(Description<NavAgent>& type) {
         .Field("AngularSpeed", &NavAgent::AngularSpeed);
 }
 
-bool NavAgent::IsOnMesh() const {
-    return IsLive() && NavSurface::Under(Host().Position(), Radius);
-}
-
 NavPath NavAgent::FindPath(Vec3 goal) const {
     const Ref<NavSurface> surface = NavSurface::Under(Host().Position(), Radius);
     return surface ? surface->Map().FindPath(Host().Position(), goal) : NavPath();
@@ -91,10 +87,6 @@ Vec3 NavAgent::DesiredVelocity() {
     const Vec3 heading = (SteeringTarget() - Host().Position()).Flat().Normalized();
     const bool arrived = path_.Length() <= StoppingDistance + kArrivalTolerance;
     return stopped_ || arrived ? Vec3::Zero() : heading * Speed;
-}
-
-float NavAgent::RemainingDistance() {
-    return CurrentPath().Length();
 }
 
 NavPathSample NavAgent::SampleAhead(float distance) {

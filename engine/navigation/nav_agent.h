@@ -21,7 +21,6 @@ public:
     float Acceleration = 8;    ///< m/s², when it moves itself
     float AngularSpeed = 120;  ///< degrees a second, when it moves itself
 
-    bool IsOnMesh() const;
     /// A path from here, which the agent does not take up. Empty off the mesh.
     NavPath FindPath(Vec3 goal) const;
 
@@ -31,8 +30,7 @@ public:
     void ClearPath();
     bool HasPath();
 
-    /// A stopped agent keeps its path and its steering target, but wants no velocity.
-    bool IsStopped() const { return stopped_; }
+    /// A stopped agent keeps its path and its steering target, but wants no velocity. Disabling it lets it go again.
     void SetStopped(bool stopped) { stopped_ = stopped; }
 
     /// The end of the path. This and the steering target are the agent's own position when it has no path.
@@ -40,7 +38,6 @@ public:
     /// The next corner to head for.
     Vec3 SteeringTarget();
     Vec3 DesiredVelocity();
-    float RemainingDistance();
     NavPathSample SampleAhead(float distance);
 
     static void Describe(Description<NavAgent>& type);

@@ -17,12 +17,6 @@ NavMap::NavMap(NavTiles tiles) : polygons_(std::make_unique<Polygons>(std::move(
 
 NavMap::~NavMap() = default;
 
-std::optional<NavPoint> NavMap::NearestPoint(Vec3 position, float reach) {
-    const auto spot = polygons_->Nearest(position, {reach, reach, reach});
-    if (!spot) return std::nullopt;
-    return NavPoint{spot->Position, polygons_->AreaOf(spot->Polygon)};
-}
-
 std::optional<NavPoint> NavMap::Footing(Vec3 position) {
     const auto spot = polygons_->Nearest(position, kFootingReach);
     if (!spot) return std::nullopt;

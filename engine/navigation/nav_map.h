@@ -24,8 +24,6 @@ public:
     explicit NavMap(NavTiles tiles);
     ~NavMap();
 
-    /// The nearest point of the mesh no farther than `reach` along any axis.
-    std::optional<NavPoint> NearestPoint(Vec3 position, float reach);
     /// Where somebody at `position` stands on the mesh, allowing for the strip kept free along walls.
     std::optional<NavPoint> Footing(Vec3 position);
 

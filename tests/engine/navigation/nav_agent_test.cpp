@@ -87,14 +87,16 @@ TEST_F(NavAgentTest, APlannerFollowsItsObjectAndNeverMovesIt) {
     agent_.SetEnabled(false);
     agent_.SetEnabled(true);
     EXPECT_FALSE(agent_.HasPath());
-    EXPECT_FALSE(agent_.IsStopped());
+    agent_.SetDestination(kEast);
+    EXPECT_GT(agent_.DesiredVelocity().Length(), 0);
 }
 
 TEST_F(NavAgentTest, OneThatMovesItselfSetsOffOnceAMeshLoads) {
     agent_.MovesItself = true;
+    const Vec3 start = agent_.Host().Position();
     agent_.SetDestination(kEast);
     RunSeconds(0.5f);
-    EXPECT_FALSE(agent_.IsOnMesh());
+    EXPECT_EQ(agent_.Host().Position(), start);
 
     LoadMesh();
     RunSeconds(12);
@@ -110,7 +112,7 @@ TEST_F(NavAgentTest, TheBakeLeavesOutBodiesAndTriggersButTakesTheirMarks) {
     LoadMesh();
 
     agent_.SetDestination({-15, 0, 21});
-    EXPECT_NEAR(agent_.RemainingDistance(), 20, 0.1f);
+    EXPECT_NEAR(agent_.FindPath({-15, 0, 21}).Length(), 20, 0.1f);
     EXPECT_EQ(agent_.SampleAhead(7).Area, NavArea::Ground);
     EXPECT_EQ(agent_.SampleAhead(18).Area, NavArea::Water);
 }

@@ -57,12 +57,13 @@ TEST(NavMap, ClimbsAKerbButNotAWallAndTellsWaterApart) {
 
 TEST(NavMap, ATurnedCutClosesOnlyItsOwnStripAndHeals) {
     NavMap map(BakeNavTiles(Square()));
+    const auto offMesh = [&](Vec3 at) { return Distance(map.Footing(at).value().Position, at) > 0.3f; };
     const auto cut = map.AddCut({.Center = {30, 1, 30}, .Size = {1, 2, 14}, .Yaw = 45});
-    EXPECT_FALSE(map.NearestPoint({33, 0, 33}, 0.3f));
-    EXPECT_TRUE(map.NearestPoint({33, 0, 27}, 0.3f));
+    EXPECT_TRUE(offMesh({33, 0, 33}));
+    EXPECT_FALSE(offMesh({33, 0, 27}));
 
     map.RemoveCut(*cut);
-    EXPECT_TRUE(map.NearestPoint({33, 0, 33}, 0.3f));
+    EXPECT_FALSE(offMesh({33, 0, 33}));
 }
 
 TEST(NavBake, ReusesExactlyTheTilesWhoseInputIsUnchanged) {
