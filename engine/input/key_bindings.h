@@ -8,14 +8,14 @@
 
 namespace engine {
 
-enum class MouseMotion { None, Horizontal, Vertical, Wheel };
+enum class MouseMotion { None, Horizontal, Vertical };
 
 /// Drives a virtual axis for as long as a shown control has that axis registered.
 struct AxisBinding {
     std::string Axis;
     Key Negative = Key::None;
     Key Positive = Key::None;
-    /// Adds this frame's movement in pixels over the screen's long side, or in notches of the wheel.
+    /// Adds this frame's movement in pixels over the screen's long side.
     MouseMotion Motion = MouseMotion::None;
     /// If set, the binding acts only while this key is held; with a moving mouse, the cursor is captured meanwhile.
     Key While = Key::None;
