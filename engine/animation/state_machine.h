@@ -30,7 +30,7 @@ struct AnimationParameter {
     static void Describe(Description<AnimationParameter>& type);
 };
 
-enum class Comparison { IsSet, IsClear, Above, Below, Equals, Differs };
+enum class Comparison { IsSet, IsClear, Below, Equals, Differs };
 
 /// A test of one parameter.
 struct TransitionCondition {

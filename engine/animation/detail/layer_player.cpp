@@ -15,7 +15,6 @@ bool Holds(const MachinePlan::Condition& condition, std::span<const float> param
     switch (condition.Test) {
         case Comparison::IsSet: return value != 0;
         case Comparison::IsClear: return value == 0;
-        case Comparison::Above: return value > condition.Value;
         case Comparison::Below: return value < condition.Value;
         case Comparison::Equals: return value == condition.Value;
         case Comparison::Differs: return value != condition.Value;
