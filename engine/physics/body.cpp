@@ -23,7 +23,7 @@ bool ScalesWithMass(Push kind) {
 }
 
 btVector3 OverOneStep(Vec3 push, Push kind) {
-    return ToBullet(push) * (kind == Push::Force || kind == Push::Acceleration ? Time::kStep : 1);
+    return ToBullet(push) * (kind == Push::Force ? Time::kStep : 1);
 }
 
 bool IsInertia(Vec3 inertia) {

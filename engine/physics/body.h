@@ -12,8 +12,8 @@ namespace physics {
 class Solid;
 }
 
-/// What the vector of a push stands for. The first two act for one step.
-enum class Push { Force, Acceleration, Impulse, VelocityChange };
+/// What the vector of a push stands for. A force acts for one step.
+enum class Push { Force, Impulse, VelocityChange };
 
 /// The local axes that a body cannot turn about.
 enum class RotationLock { None, X, Y, XY, Z, XZ, YZ, All };
