@@ -27,8 +27,7 @@ void SoundSource::Describe(Description<SoundSource>& type) {
         .Field("Spatial", &SoundSource::Spatial)
         .Field("NearDistance", &SoundSource::NearDistance)
         .Field("FarDistance", &SoundSource::FarDistance)
-        .Method("Play", &SoundSource::Play)
-        .Method("Stop", &SoundSource::Stop);
+        .Method("Play", &SoundSource::Play);
 }
 
 void SoundSource::OnEnable() {
