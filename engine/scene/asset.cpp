@@ -61,9 +61,9 @@ std::vector<Ref<Asset>> AllAssets() {
 
 void Asset::Describe(Description<Asset>&) {}
 
-Asset& Asset::Adopt(std::unique_ptr<Asset> owned, Use use) {
+Asset& Asset::Adopt(std::unique_ptr<Asset> owned) {
     Asset& asset = AssetStore::Add(std::move(owned));
-    if (use == Use::Always) AssetStore::Pin(asset);
+    AssetStore::Pin(asset);
     return asset;
 }
 

@@ -16,7 +16,7 @@ public:
     /// Makes an asset that no file holds. One made in play is enabled at once, and its maker destroys it.
     template <class T>
     static T& Create() {
-        return static_cast<T&>(Adopt(std::unique_ptr<Asset>(new T()), Use::Always));
+        return static_cast<T&>(Adopt(std::unique_ptr<Asset>(new T())));
     }
 
     void DestroyNow() override;
@@ -38,9 +38,8 @@ protected:
 private:
     friend class AssetStore;
 
-    enum class Use { WhileReferenced, Always };
-
-    static Asset& Adopt(std::unique_ptr<Asset> asset, Use use);
+    /// Stores an asset made in code, which counts as in use until it is destroyed.
+    static Asset& Adopt(std::unique_ptr<Asset> asset);
 
     std::string path_;
     bool pinned_ = false;
