@@ -71,8 +71,7 @@ void ClipEvent::Describe(Description<ClipEvent>& type) {
 }
 
 void AnimationClip::Describe(Description<AnimationClip>& type) {
-    type.Extends<Asset>()
-        .Field("Length", &AnimationClip::Length)
+    type.Field("Length", &AnimationClip::Length)
         .Field("Loops", &AnimationClip::Loops)
         .Field("RootVelocity", &AnimationClip::RootVelocity)
         .Field("RootTurn", &AnimationClip::RootTurn)

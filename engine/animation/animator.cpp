@@ -12,8 +12,7 @@ namespace engine {
 ENGINE_TYPE(Animator);
 
 void Animator::Describe(Description<Animator>& type) {
-    type.Extends<Component>()
-        .Field("Machine", &Animator::machine_)
+    type.Field("Machine", &Animator::machine_)
         .Field("Rig", &Animator::rig_)
         .Field("Clock", &Animator::Clock)
         .Field("Speed", &Animator::Speed)

@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_TYPE(HumanoidRig);
 
 void HumanoidRig::Describe(Description<HumanoidRig>& type) {
-    type.Extends<Asset>().Field("RootBone", &HumanoidRig::RootBone).Field("Paths", &HumanoidRig::Paths);
+    type.Field("RootBone", &HumanoidRig::RootBone).Field("Paths", &HumanoidRig::Paths);
 }
 
 }  // namespace engine

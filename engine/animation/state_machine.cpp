@@ -52,8 +52,7 @@ void AnimationLayer::Describe(Description<AnimationLayer>& type) {
 }
 
 void StateMachine::Describe(Description<StateMachine>& type) {
-    type.Extends<Asset>()
-        .Field("Parameters", &StateMachine::Parameters)
+    type.Field("Parameters", &StateMachine::Parameters)
         .Field("Layers", &StateMachine::Layers)
         .Check(&StateMachine::CheckContent);
 }

@@ -8,8 +8,7 @@ namespace engine {
 ENGINE_TYPE(Material);
 
 void Material::Describe(Description<Material>& type) {
-    type.Extends<Asset>()
-        .Field("Blend", &Material::Blend)
+    type.Field("Blend", &Material::Blend)
         .Field("Lit", &Material::Lit)
         .Field("Fogged", &Material::Fogged)
         .Field("TwoSided", &Material::TwoSided)
