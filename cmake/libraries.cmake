@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-    bullet-float64 egl freetype2 glesv2 openal sdl2 sqlite3 stb)
+    bullet-float64 egl freetype2 glesv2 libcrypto openal sdl2 sqlite3 stb)
 
 # These ship neither a CMake package nor a usable pkg-config file.
 foreach(name Recast Detour DetourTileCache tinygltf)

@@ -69,9 +69,11 @@ void EntityManager::ForgetDestroyed() {
 
 void EntityManager::OnDeath(HitEntity& enemy) {
     const Ref<HitEntity> killer = enemy.LastHitOwner;
-    const bool byPlayer = killer && PlayerManager::instance && killer == PlayerManager::instance->Player;
-    if (byPlayer && !AreFriends(*killer, enemy)) {
-        LevelManager::Instance()->AddExperience(engine::ToInt(enemy.ExperienceForAKill), true);
+    if (killer && PlayerManager::instance && killer == PlayerManager::instance->Player) {
+        if (!AreFriends(*killer, enemy)) {
+            LevelManager::Instance()->AddExperience(engine::ToInt(enemy.ExperienceForAKill), true);
+        }
+        PlayerKillEvent.Raise(enemy);
     }
     killedEntities.insert(enemy);
     enemies.erase(enemy);
@@ -101,6 +103,10 @@ std::vector<Ref<BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPos
         }
     }
     return found;
+}
+
+void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) const {
+    if (const auto npc = victim.As<BaseStatusNPC>(); npc && disturber) npc->OnStatusAlarm(*disturber);
 }
 
 void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {

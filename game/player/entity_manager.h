@@ -16,6 +16,9 @@ class RagdollStatus;
 /// Knows every living entity: finds those nearby, spreads alarms among them, and credits the player's kills.
 class EntityManager : public engine::Tracked {
 public:
+    /// For every death whose last hit was the player's.
+    engine::Event<Ref<HitEntity>> PlayerKillEvent;
+
     /// Made on first use, and kept for the run.
     static Ref<EntityManager> Instance();
 
@@ -34,6 +37,7 @@ public:
     std::vector<Ref<BaseStatusNPC>> FindAllClosestNPCs(Vec3 aroundPosition, float radius,
                                                        bool onPlayerSignlineOnly) const;
 
+    void SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) const;
     /// Alarms the cowards, the police and the victim's friends in range; at most every two seconds for one disturber.
     void OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range);
 

@@ -91,6 +91,11 @@ Ref<engine::Body> Human::MainRigidbody() {
     return mainRigidbody;
 }
 
+void Human::SetRootModel(Ref<Object> model) {
+    rootModel = model;
+    metarig = hips = nullptr;
+}
+
 Ref<Object> Human::GetMetarig() {
     if (!metarig) metarig = rootModel->FindChild("metarig");
     return metarig;

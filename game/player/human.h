@@ -57,6 +57,7 @@ public:
     void Drowning(float waterHeight, float drowningDamageMult) override;
 
     Ref<engine::Body> MainRigidbody();
+    void SetRootModel(Ref<Object> model);
     Ref<Object> GetMetarig();
     /// Remembered, because a vehicle takes the hips out of the model.
     Ref<Object> GetHips();
@@ -74,18 +75,26 @@ public:
     /// Also gives the hips an impulse.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning);
     void ClearCurrentRagdoll();
+    /// Gives the model the pose of another with the same bones.
+    void BakeRootModelOnPose(const Object& posed);
 
     /// Immunities to being knocked over by collisions and by explosions. They are counted: each holder sets its own
     /// true and later false.
     bool RDCollInvul() const { return rdCollInvulCount > 0; }
     bool RDExpInvul() const { return rdExpInvulCount > 0; }
+    bool RDFullInvul() const { return RDCollInvul() && RDExpInvul(); }
     void SetRDCollInvul(bool hold) { rdCollInvulCount = std::max(rdCollInvulCount + (hold ? 1 : -1), 0); }
     void SetRDExpInvul(bool hold) { rdExpInvulCount = std::max(rdExpInvulCount + (hold ? 1 : -1), 0); }
+    void SetRDFullInvul(bool hold);
 
     // Weapons
     WeaponArchetype GetWeaponType() const;
     RangedWeaponType GetRangedWeaponType() const;
+    bool ChangeTypeOfWeapon(WeaponArchetype archetype);
+    bool CheckWeaponAmmoExist() const;
     void Attack();
+    void Attack(Ref<HitEntity> target);
+    void Attack(Vec3 direction);
     void CheckReloadOnWakeUp();
     /// What the weapon in hand would do this step, given whether an attack is asked for.
     AttackState UpdateAttackState(bool attack) const;

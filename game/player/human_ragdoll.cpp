@@ -28,6 +28,15 @@ Ref<Object> Human::GetRagdollHips() const {
     return currentRagdoll ? &RagdollRig::Hips(*currentRagdoll) : nullptr;
 }
 
+void Human::BakeRootModelOnPose(const Object& posed) {
+    RagdollRig::CopyTransformRecurse(posed, *rootModel, rootModel->Layer(), {});
+}
+
+void Human::SetRDFullInvul(bool hold) {
+    SetRDCollInvul(hold);
+    SetRDExpInvul(hold);
+}
+
 void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
     if (IsTransformer && (canWakeUp || Transformer->currentForm == TransformerForm::Car)) return;
     SwapForRagdoll(canWakeUp, isDrowning);

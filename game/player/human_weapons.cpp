@@ -16,8 +16,25 @@ RangedWeaponType Human::GetRangedWeaponType() const {
     return gun ? gun->RangedWeaponType : RangedWeaponType::None;
 }
 
+bool Human::ChangeTypeOfWeapon(WeaponArchetype archetype) {
+    return weaponController->ActivateWeaponByType(archetype);
+}
+
+bool Human::CheckWeaponAmmoExist() const {
+    const auto gun = weaponController->CurrentWeapon().As<RangedWeapon>();
+    return !gun || gun->AmmoCount() > 0;
+}
+
 void Human::Attack() {
     weaponController->Attack();
+}
+
+void Human::Attack(Ref<HitEntity> target) {
+    weaponController->Attack(target);
+}
+
+void Human::Attack(Vec3 direction) {
+    weaponController->Attack(direction);
 }
 
 void Human::CheckReloadOnWakeUp() {

@@ -14,7 +14,9 @@
 #include "game/player/sensors/character_sensor.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/vehicles/dont_go_through_things.h"
+#include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/weapon.h"
 
 namespace game {
 namespace {
@@ -114,6 +116,15 @@ void Player::ResetRotation() {
     Host().SetRotation(Quat::Euler(0, Host().Rotation().EulerAngles().y, 0));
 }
 
+void Player::ApplyOffset(Vec3 offset) {
+    StartRoutine(MoveAtFrameEnd(offset));
+}
+
+Routine Player::MoveAtFrameEnd(Vec3 offset) {
+    co_await engine::FrameEnd();
+    Host().Move(offset);
+}
+
 void Player::PlaceAt(const Object& point) {
     Host().SetPose(point.Position(), point.Rotation());
     if (dontGoThroughThings) dontGoThroughThings->Remember();
@@ -123,6 +134,14 @@ void Player::PlaceAt(const Object& point) {
 Ref<WeaponController> Player::WeaponController() {
     if (!weaponController) weaponController = Host().Find<game::WeaponController>();
     return weaponController;
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    AmmoManager::Instance()->AddAmmo(WeaponController()->CurrentWeapon()->AmmoType);
+}
+
+bool Player::CheckIsPlayerWeapon(const Weapon& weapon) {
+    return WeaponController()->CheckIsThisWeaponControllerWeapon(weapon);
 }
 
 void Player::ShowWeapon() {

@@ -18,6 +18,7 @@ class DontGoThroughThings;
 class DrivableVehicle;
 class DriverStatus;
 class SkillController;
+class Weapon;
 
 /// The user's character. Its sources are split by concern: set-up, the physics step, stamina, harm, death, and
 /// vehicles.
@@ -71,6 +72,8 @@ public:
 
     engine::Event<> PlayerEnableEvent;
     engine::Event<> PlayerDisableEvent;
+    /// With true for getting in.
+    engine::Event<bool> PlayerGetInOutVehicleEvent;
 
     /// May be called again on the same body.
     void Initialization(bool setUpHealth, bool registerInManager) override;
@@ -91,11 +94,15 @@ public:
     void ResetMoveState();
     /// Keeps only the yaw.
     void ResetRotation();
+    /// Moves the body at the end of the frame.
+    void ApplyOffset(Vec3 offset);
     /// Puts the body somewhere else without that counting as a movement.
     void PlaceAt(const Object& point);
 
     // Weapons
     Ref<game::WeaponController> WeaponController();
+    void AddAmmoForCurrentWeapon();
+    bool CheckIsPlayerWeapon(const Weapon& weapon);
     void ShowWeapon();
     void LostCurrentWeapon();
 
@@ -138,6 +145,7 @@ private:
     void OnContactEnter(const engine::Contact& contact) override;
 
     void FindParts();
+    Routine MoveAtFrameEnd(Vec3 offset);
     engine::Animator& BodyAnimator() const;
 
     // The physics step

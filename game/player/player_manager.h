@@ -39,6 +39,7 @@ public:
     /// What enemies aim at: the driver, the ragdoll or the player itself.
     Ref<HitEntity> PlayerAsTarget() const;
     bool PlayerIsDefault() const { return Player == DefaulPlayer; }
+    bool IsOriginalPlayer() const { return PlayerIsDefault(); }
     bool IsGettingInOrOut() const;
     bool WeaponIsRecharging() const;
 

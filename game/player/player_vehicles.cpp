@@ -93,6 +93,7 @@ void Player::GetInOutVehicle(bool isIn, bool force, DrivableVehicle& vehicle, bo
         GetOut(force, vehicle, crash);
     }
     CheckReloadOnWakeUp();
+    PlayerGetInOutVehicleEvent.Raise(isIn);
 }
 
 void Player::GetIn(bool force, DrivableVehicle& vehicle) {

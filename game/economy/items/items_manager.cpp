@@ -26,7 +26,7 @@ const ItemsManager::ItemMap& ItemsManager::AssembleGameitems() {
 bool ItemsManager::AddItem(GameItem& item) {
     const std::string& name = item.ShopVariables.Name;
     if (Items.contains(item.ID)) {
-        if (ShowDebug) Log::Warning("{}: an item with this ID exists already. Giving it another.", name);
+        if (ShowDebug) Log::Warning("{} - предмет с таким ID уже сеществует. Пытаюсь переполучить ID.", name);
         GenerateID(item);
     }
     const bool isAdded = Items.emplace(item.ID, item).second;

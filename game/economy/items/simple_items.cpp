@@ -2,8 +2,15 @@
 
 #include "engine/reflect/description.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace game {
+namespace {
+
+engine::RunState<float> greatestSpeed;
+engine::RunState<float> greatestAcceleration;
+
+}  // namespace
 
 ENGINE_TYPE(GameItemPack);
 ENGINE_TYPE(GameItemBonus);
@@ -37,6 +44,22 @@ bool GameItemBonus::SameParametrWithOther(Parameters parametrs) const {
 
 void GameItemVehicle::Describe(Description<GameItemVehicle>& type) {
     type.Extends<GameItem>().Field("VehiclePrefab", &GameItemVehicle::VehiclePrefab);
+}
+
+float GameItemVehicle::maxSpeed() {
+    return *greatestSpeed;
+}
+
+float GameItemVehicle::maxAcceleration() {
+    return *greatestAcceleration;
+}
+
+void GameItemVehicle::Init() {
+    const auto& vehicle = VehiclePrefab->Get<DrivableVehicle>();
+    Speed = vehicle.MaxSpeed;
+    Accelation = vehicle.Acceleration;
+    *greatestSpeed = std::max(*greatestSpeed, Speed);
+    *greatestAcceleration = std::max(*greatestAcceleration, Accelation);
 }
 
 void GameItemProperty::Describe(Description<GameItemProperty>& type) {

@@ -1,6 +1,7 @@
 // The kinds of item that are little more than their data.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/economy/items/game_item.h"
@@ -34,7 +35,14 @@ public:
 class GameItemVehicle : public GameItem {
 public:
     Ref<Object> VehiclePrefab;
+    float Speed = 0;
+    float Accelation = 0;
 
+    /// The best figures among all vehicle items, which fill the shop's bars.
+    static float maxSpeed();
+    static float maxAcceleration();
+
+    void Init() override;
     bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, VehiclePrefab); }
 
     static void Describe(Description<GameItemVehicle>& type);
@@ -64,7 +72,12 @@ public:
 /// One of the player's skills.
 class GameItemSkill : public GameItem {
 public:
+    static constexpr std::array DamageInfo{1000, 3000, 5000, 9000, 9999};
+    static constexpr std::array AccelerationInfo{30, 100, 200, 900, 1000};
+
     SkillType typeSkill = SkillType::Slam;
+
+    static constexpr float getMaxDamage() { return 10000; }
 
     bool SameParametrWithOther(Parameters) const override { return true; }
 

@@ -5,12 +5,31 @@
 #include "game/weapons/weapon.h"
 
 namespace game {
+namespace {
+
+engine::RunState<float> greatestDamage;
+engine::RunState<float> shortestDelay;  // 0 until a weapon has set it
+
+}  // namespace
 
 ENGINE_TYPE(GameItemWeapon);
 ENGINE_TYPE(GameItemAmmo);
 
 void GameItemWeapon::Describe(Description<GameItemWeapon>& type) {
     type.Extends<GameItem>().Field("Weapon", &GameItemWeapon::Weapon);
+}
+
+float GameItemWeapon::maxDamage() {
+    return *greatestDamage;
+}
+
+float GameItemWeapon::minAttackDelay() {
+    return *shortestDelay;
+}
+
+void GameItemWeapon::Init() {
+    *greatestDamage = std::min(std::max(*greatestDamage, Weapon->Damage), DamageLimit);
+    if (*shortestDelay == 0 || Weapon->AttackDelay < *shortestDelay) *shortestDelay = Weapon->AttackDelay;
 }
 
 bool GameItemWeapon::SameParametrWithOther(Parameters parametrs) const {

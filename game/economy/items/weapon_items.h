@@ -9,8 +9,15 @@ class Weapon;
 /// A weapon for one of the player's slots.
 class GameItemWeapon : public GameItem {
 public:
+    static constexpr float DamageLimit = 300;
+
     Ref<game::Weapon> Weapon;  ///< on its template
 
+    /// The best figures among all weapon items, which fill the shop's bars.
+    static float maxDamage();
+    static float minAttackDelay();
+
+    void Init() override;
     bool SameParametrWithOther(Parameters parametrs) const override;
 
     static void Describe(Description<GameItemWeapon>& type);

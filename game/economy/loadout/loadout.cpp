@@ -46,4 +46,12 @@ std::vector<int> Loadout::GetEquipedSkinIDs() const {
     return ids;
 }
 
+std::vector<int> Loadout::AllValues() const {
+    std::vector<int> ids;
+    for (const auto* slots : {&Skin, &Weapons}) {
+        for (const auto& [key, id] : *slots) ids.push_back(id);
+    }
+    return ids;
+}
+
 }  // namespace game

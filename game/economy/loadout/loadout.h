@@ -30,6 +30,7 @@ struct Loadout {
     int IDInSkinSlot(SkinSlot slot) const;
     /// Each once, in the order of the slots.
     std::vector<int> GetEquipedSkinIDs() const;
+    std::vector<int> AllValues() const;
 
     static void Describe(Description<Loadout>& type);
 };

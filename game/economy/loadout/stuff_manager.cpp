@@ -117,7 +117,7 @@ void StuffManager::Proceed(GameItem& item, bool equipOnly) {
             break;
         case ItemsTypes::HealthKit: Expect<GameItemHealth>(item, "health"); break;
         case ItemsTypes::BodyArmor: Expect<GameItemBodyArmor>(item, "body armor"); break;
-        case ItemsTypes::Skill: Expect<GameItemSkill>(item, "skill"); break;
+        case ItemsTypes::Skill: Expect<GameItemSkill>(item, "skin"); break;
         default: Log::Error("Unknown item type");
     }
 }
@@ -178,6 +178,10 @@ void StuffManager::EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, 
 
 void StuffManager::UnequipWeapon(const std::string& slotKey) {
     if (const auto slot = Loadout::WeaponSlotFromKey(slotKey)) PlayersWeapons().UnEquipWeapon(*slot);
+}
+
+bool StuffManager::WeaponSlotIsEmpty(int slotIndex) {
+    return PlayersWeapons().WeaponSlotIsEmpty(slotIndex);
 }
 
 void StuffManager::RefreshStats() {

@@ -33,10 +33,13 @@ public:
     /// Without `equipOnly` the weapon leaves the slot that it is in, and stays off if that was the one asked for.
     void EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool equipOnly);
     void UnequipWeapon(const std::string& slotKey);
+    static bool WeaponSlotIsEmpty(int slotIndex);
 
     /// Whatever shares a slot with it is taken off.
     void EquipSkin(const GameItemSkin& skin, bool withoutUpdate);
     void UnequipSkin(const GameItemSkin& skin, bool withAbility, bool withoutUpdate);
+    /// What is worn in the item's slots and belongs mainly to another.
+    static std::vector<Ref<GameItemSkin>> GetSkinConflicts(const GameItem& item);
     static Ref<GameItem> ItemInSkinSlot(SkinSlot slot);
     static bool SkinSlotIsEmpty(SkinSlot slot);
 

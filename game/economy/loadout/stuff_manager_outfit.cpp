@@ -38,6 +38,20 @@ void StuffManager::UnequipSkin(const GameItemSkin& skin, bool withAbility, bool 
     PlayerStoreProfile::SaveLoadout();
 }
 
+std::vector<Ref<GameItemSkin>> StuffManager::GetSkinConflicts(const GameItem& item) {
+    const auto* skin = dynamic_cast<const GameItemSkin*>(&item);
+    if (!skin) {
+        Log::Warning("Trying to proceed unknown item as skin or accessory.");
+        return {};
+    }
+    std::vector<Ref<GameItemSkin>> conflicts;
+    for (const SkinSlot slot : skin->OccupiedSlots) {
+        const auto worn = ItemInSkinSlot(slot).As<GameItemSkin>();
+        if (worn && engine::At(worn->OccupiedSlots, 0) != skin->OccupiedSlots.front()) conflicts.push_back(worn);
+    }
+    return conflicts;
+}
+
 Ref<GameItem> StuffManager::ItemInSkinSlot(SkinSlot slot) {
     if (SkinSlotIsEmpty(slot)) return {};
     return ItemsManager::Instance()->GetItem(PlayerStoreProfile::CurrentLoadout().IDInSkinSlot(slot));

@@ -90,6 +90,11 @@ void ShopManager::SetBIValue(int ID, int value, bool inGems) {
     SaveBI();
 }
 
+void ShopManager::DeleteFromBI(int ID, bool fromGems) {
+    tables->Of(fromGems).Counts.erase(ID);
+    SaveBI();
+}
+
 bool ShopManager::BoughtAlredy(int gameItemID) {
     const Ref<GameItem> item = ItemsManager::Instance()->GetItem(gameItemID);
     return item && BoughtAlredy(*item);
@@ -110,6 +115,10 @@ bool ShopManager::ItemAvailableForBuy(const GameItem& item) {
     }
     return terms.playerLvl <= PlayerInfoManager::Level() && terms.VipLvl <= PlayerInfoManager::VipLevel() &&
            item.CanBeBought();
+}
+
+bool ShopManager::ItemAvailableForEquip(const GameItem& item) {
+    return BoughtAlredy(item) && !item.ShopVariables.InstantEquip && item.CanBeEquiped();
 }
 
 bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) {

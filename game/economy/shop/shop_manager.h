@@ -50,6 +50,7 @@ public:
     /// 0 for an item that is not in the table.
     static int GetBIValue(int ID, bool inGems);
     static void SetBIValue(int ID, int value, bool inGems);
+    static void DeleteFromBI(int ID, bool fromGems);
     /// The count in the item's own table.
     static int OwnedCount(const GameItem& item) { return GetBIValue(item.ID, item.ShopVariables.gemPrice); }
     /// True too for a consumable that is used up.
@@ -59,6 +60,7 @@ public:
     static int AddToStock(const GameItem& item, int change);
 
     static bool ItemAvailableForBuy(const GameItem& item);
+    static bool ItemAvailableForEquip(const GameItem& item);
     static bool EnoughMoneyToBuyItem(const GameItem& item);
 
     /// Adds a stack, and equips the item if it is of a kind that is equipped at once.

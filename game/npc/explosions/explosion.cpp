@@ -84,7 +84,7 @@ bool Explosion::TargetIsBlocked(Vec3 targetPos) const {
 
 void Explosion::Explode(Object& target, const Impact& impact) {
     if (const auto prop = target.Find<PseudoDynamicObject>()) {
-        if (!TargetIsBlocked(impact.Point)) prop->ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO));
+        if (!TargetIsBlocked(impact.Point)) prop->ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO), {});
     } else if (const auto bodyPart = target.Find<BodyPartDamageReciever>()) {
         ExplodeHitEntity(bodyPart->RerouteEntity, impact);
     } else if (const auto limb = target.Find<RagdollDamageReciever>()) {

@@ -20,6 +20,7 @@ using engine::Ray;
 
 constexpr std::string_view kAutoAimKey = "AutoAim";
 constexpr float kVehiclePierceRange = 4;  // metres
+constexpr float kBeamRange = 300;         // metres
 
 /// The first thing on the ray, or its far end.
 Vec3 PointOn(const Ray& ray, float length, LayerMask layers) {
@@ -131,6 +132,10 @@ float TargetManager::Reach(float distance) const {
 
 Ray TargetManager::GetCameraScreenPointToRay() const {
     return Camera->ScreenPointToRay(CrosshairStart->Position());
+}
+
+Vec3 TargetManager::GetHitPointFormCamera() const {
+    return PointOn(GetCameraScreenPointToRay(), kBeamRange, layerKamejoko);
 }
 
 CastResult TargetManager::ShootFromCamera(HitEntity& owner, Vec3 scatterVector, Vec3& shotDirVector,

@@ -56,6 +56,7 @@ public:
 
     /// Through the crosshair's home.
     engine::Ray GetCameraScreenPointToRay() const;
+    Vec3 GetHitPointFormCamera() const;
 
     void LoadAutoAim();
     void SaveAutoAim() const;

@@ -73,6 +73,11 @@ void HitEntity::Die(Ref<HitEntity> lastHitOwner) {
     isExecution_ = false;
 }
 
+bool HitEntity::OnHealthPickUp(float hp) {
+    if (!Dead && Health.Current < Health.Max) Health.Change(hp);
+    return false;
+}
+
 void HitEntity::SpecifficEffect(Vec3 hitPos) {
     if (HitEffect == HitEffectType::Blood && BloodHitEffect::instance) BloodHitEffect::instance->Emit(hitPos);
     if (HitEffect == HitEffectType::Sparks && SparksHitEffect::instance) SparksHitEffect::instance->Emit(hitPos);

@@ -39,6 +39,7 @@ public:
     engine::Event<> DiedEvent;
     engine::Event<> ResurrectedEvent;
 
+    bool IsDead() const { return Dead; }
     bool DeadByDamage(float damage) const { return damage >= Health.Current; }
     /// The aim offset as a world vector.
     Vec3 NPCShootVectorOffset() const { return Host().DirectionToWorld(NpcShootVectorOffset); }
@@ -54,6 +55,8 @@ public:
     /// A killing hit, which neither armour nor a running skill absorbs.
     virtual void Die(Ref<HitEntity> lastHitOwner = {});
     virtual void Drowning(float /*waterHeight*/, float /*drowningDamageCounter*/) {}
+    /// Heals the living. Always false.
+    virtual bool OnHealthPickUp(float hp);
     virtual void SpecifficEffect(Vec3 hitPos);
     virtual void OnDieEventCaller() { OnDie(); }
 

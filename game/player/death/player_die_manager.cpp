@@ -94,6 +94,7 @@ void PlayerDieManager::OnPlayerDie() {
 
 void PlayerDieManager::BeginSequence() {
     ResetPanel();
+    PlayerDiedEvent.Raise(Time::Now());
     PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
     FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, Relations::Neutral);
     FactionsManager::Instance()->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
@@ -176,11 +177,20 @@ void PlayerDieManager::RessurectPlayer() {
     // The kind of death decides the price, but play always goes on from the start point.
     const Object& start = *TutorialManager::Instance()->startGameManager->startPoint;
     point->SetPose(start.Position(), start.Rotation());
+    PlacePlayer();
+}
 
+void PlayerDieManager::RestartTransformPlayer(Object& targetTransform) {
+    currentRessurectInfo = {targetTransform};
+    PlacePlayer();
+}
+
+void PlayerDieManager::PlacePlayer() {
     Player& player = CurrentPlayer();
     player.Resurrect(true);
     if (std::exchange(currentRessurectInfo.WeaponLost, false)) player.LostCurrentWeapon();
     player.PlaceAt(*std::exchange(currentRessurectInfo.RessurectTransform, nullptr));
+    PlayerResurrectEvent.Raise(Time::Now());
 }
 
 void PlayerDieManager::PayRessurectCost() {

@@ -53,11 +53,16 @@ public:
     Ref<GameEvent> OnPlayerDieEvent;
 
     bool dieInCar = false;
+    /// These carry the game time.
+    engine::Event<float> PlayerDiedEvent;
+    engine::Event<float> PlayerResurrectEvent;
 
     /// Starts the sequence, unless it is running.
     void OnPlayerDie();
     /// The template of the ragdoll for that kind of death, if it has one of its own.
     Ref<Object> GetSpecificRagdoll(DamageType lastDamageType) const;
+    /// Brings the player back at once, there and for free.
+    void RestartTransformPlayer(Object& targetTransform);
 
     static void Describe(Description<PlayerDieManager>& type);
 
@@ -78,6 +83,7 @@ private:
 
     void ChangeRessurectInfo();
     void RessurectPlayer();
+    void PlacePlayer();
     void PayRessurectCost();
 
     bool deadEventTriggered = false;

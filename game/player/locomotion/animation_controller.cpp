@@ -181,6 +181,11 @@ bool AnimationController::CanRotate() const {
     return animState == AnimState::Move || animState == AnimState::Fly || animState == AnimState::Crouch;
 }
 
+void AnimationController::SetSpeedMults(Vec2 multipliers) {
+    moveSpeedMultiplier = multipliers.x;
+    animSpeedMultiplier = multipliers.y;
+}
+
 void AnimationController::KeepOnlyYaw() {
     const Vec3 heading = Host().Forward().Flat().Normalized();
     if (heading != Vec3::Zero() && Host().Up() != Vec3::Up()) Host().SetForward(heading);

@@ -46,6 +46,7 @@ public:
     float animSpeedMultiplier = 1;
     bool DebugLog = false;
     bool AnimOnGround = false;
+    Ref<Object> lookTarget;  ///< when set, the head follows it instead of the input's look point
 
     // Jumping and falling; speeds are metres a second
     float jumpPower = 12;
@@ -126,6 +127,8 @@ public:
 
     /// May be called again. It takes over the rig of a model that brings its own animator.
     void Initialization();
+    void InicializeWithoutDestroyChildAnimator() { ComponentInitialize(); }
+    void SetAnimator(Ref<engine::Animator> animator) { MainAnimator = animator; }
     void UpdatePlayerStats();
 
     /// One physics step.
@@ -137,12 +140,17 @@ public:
     bool IsGettingInOrOut() const { return isGetinOutState; }
     bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
     bool IsRopeFlying() const { return ropeIsActive; }
+    bool IsGliding() const { return gliding_; }
     bool IsSuperFlying() const { return superFlying_; }
     bool IsAming() const { return isAiming; }
     bool FlyNearWalls() const { return flyNearWalls; }
+    bool hasWall() const { return hasWall_; }
     float GetForwardAmount() const { return forwardAmount; }
+    float GetStrafeAmount() const { return strafeAmount; }
     /// How hard it moves, forward or sideways, in 0..1.
     float MoveAmount() const { return std::max(std::abs(forwardAmount), std::abs(strafeAmount)); }
+    Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    void SetSpeedMults(Vec2 multipliers);
 
     bool CanStartSuperFly() const { return !IsWallClimbing() && !ropeIsActive; }
     bool CanShootInCurrentState() const;
@@ -155,6 +163,7 @@ public:
     void ResetDrag();
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
+    void PreventStandingInLowHeadroom();
     void ResetCollisionNormal();
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
@@ -172,6 +181,8 @@ public:
     void SetGetInTrigger(const DrivableVehicle& vehicle);
     void ExitAnimStart();
     void ExitAnimEnd();
+    void ExitAnimEndDelay(float delay);
+    static void NotAnimatedGetInOutVehicle(bool on, Object& hidedObject) { hidedObject.SetActive(!on); }
 
     static void Describe(Description<AnimationController>& type);
 

@@ -24,7 +24,7 @@ constexpr float kForwardNudge = 0.1f;  ///< metres a second that a player gains 
 constexpr float kGlideRayLift = 0.1f;
 
 constexpr float kVaultReach = 3;
-constexpr float kMaxObstacleHeight = 3;
+constexpr float MaxmaxHeightObstacle = 3;
 constexpr float kVaultTurnSeconds = 0.3f;
 constexpr float kVaultClearance = 0.1f;
 
@@ -100,7 +100,7 @@ bool AnimationController::CanClimb() const {
 void AnimationController::CheckForObstacles() {
     if (!CanClimb()) return;
     const Obstacle obstacle = ObstacleHelper::FindObstacle(Host().Position(), Host().Forward(), kVaultReach,
-                                                           kMaxObstacleHeight, ObstaclesLayerMask);
+                                                           MaxmaxHeightObstacle, ObstaclesLayerMask);
     const bool isLow = obstacle.Type == ObstacleType::ObstacleLow;
     if (!isLow && obstacle.Type != ObstacleType::ObstacleMedium) return;
 

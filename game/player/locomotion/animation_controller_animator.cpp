@@ -151,6 +151,7 @@ void AnimationController::OnRootMotion(const engine::RootMotion& motion) {
 
 void AnimationController::OnIk(engine::IkGoals& goals) {
     if (!useIKLook || !rbody) return;
+    if (lookTarget) lookPos = lookTarget->Position();
     if (!input.AttackState.Aim && !input.AttackState.CanAttack) {
         goals.Look = advancedSettings.IdlelookAtWeights.Toward(lookPos);
         return;

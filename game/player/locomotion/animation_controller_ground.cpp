@@ -87,6 +87,14 @@ void AnimationController::SetCapsuleToHorizontal() {
     capsule->SetCenter(kLyingCentre);
 }
 
+void AnimationController::PreventStandingInLowHeadroom() {
+    if (input.crouch || !capsule) return;
+    const float radius = capsule->Radius() / 2;
+    if (Physics::CastSphere(Host().Position() + Vec3::Up() * radius, radius, Vec3::Up(), originalHeight - radius)) {
+        animState = AnimState::Crouch;
+    }
+}
+
 void AnimationController::AnimOnGroundCheck() {
     if (animState == AnimState::Obstacle) return;
     if (IsSwimming() && !ropeIsActive) {

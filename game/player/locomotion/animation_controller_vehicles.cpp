@@ -12,7 +12,7 @@ namespace {
 using namespace animator_parameters;
 
 /// The share of the playing clip's length after which an exit is over.
-constexpr float kExitTimeShare = 0.7f;
+constexpr float ExitTimeMultipler = 0.7f;
 
 void ShowVehicleType(engine::Animator& animator, VehicleType vehicleType) {
     animator.SetInt(kVehicleType, static_cast<int>(vehicleType));
@@ -51,12 +51,16 @@ void AnimationController::SetGetInTrigger(const DrivableVehicle& vehicle) {
 void AnimationController::EndExitAfterClip() {
     isGetinOutState = true;
     const float clipLength = MainAnimator->CurrentState().ClipLength;
-    CallAfter(clipLength > 0 ? clipLength * kExitTimeShare : Time::Delta(), &AnimationController::ExitAnimEnd);
+    ExitAnimEndDelay(clipLength > 0 ? clipLength * ExitTimeMultipler : Time::Delta());
 }
 
 void AnimationController::ExitAnimStart() {
     if (std::exchange(isGetinOutState, true)) return;
     if (player) player->SetEnabled(false);
+}
+
+void AnimationController::ExitAnimEndDelay(float delay) {
+    CallAfter(delay, &AnimationController::ExitAnimEnd);
 }
 
 void AnimationController::ExitAnimEnd() {

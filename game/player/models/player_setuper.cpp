@@ -1,5 +1,7 @@
 #include "game/player/models/player_setuper.h"
 
+#include "engine/animation/animator.h"
+#include "engine/render/jointed_renderer.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -15,6 +17,14 @@ namespace {
 constexpr std::string_view kOnGroundControls = "Canvas/Game/Controls/Character/OnGroundControls";
 constexpr ControlsType kVehiclePanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
                                            ControlsType::Mech, ControlsType::Tank};
+
+constexpr std::string_view kRightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+constexpr std::string_view kLeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
+constexpr std::pair<std::string_view, std::string_view> kHeldInHand[] = {
+    {"WeaponsPlaceholder", kRightHand},
+    {"LeftWeaponsPlaceholder", kLeftHand},
+    {"HookPlaceholder", kLeftHand},
+};
 
 void Show(const std::vector<Ref<Object>>& buttons, bool shown) {
     for (const Ref<Object>& button : buttons) button->SetActive(shown);
@@ -64,6 +74,26 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& model, const PlayerSetupe
     Show(model.AnimationController->ShootRopeButtons, model.Rope);
     Show(model.AnimationController->FlyInputs, model.SuperFly);
     ShowVehicleButtons(model.TransformationControlsPanels, hud ? *hud : UIGame::Instance()->Host());
+}
+
+Object& PlayerSetuper::SwitchModel(const PlayerSetuperHelper& character, const Object& newModel,
+                                   const Object& oldModel) {
+    Object& model = SwitchTransformationModel(newModel, oldModel);
+    for (const auto& [name, hand] : kHeldInHand) {
+        if (const Ref<Object> held = oldModel.FindDescendant(name)) {
+            held->SetParent(*model.FindChild(hand), engine::Keep::LocalPose);
+        }
+    }
+    character.Host().Get<engine::Animator>().SetRig(model.Get<engine::Animator>().Rig());
+    return model;
+}
+
+Object& PlayerSetuper::SwitchTransformationModel(const Object& newModel, const Object& oldModel) {
+    Object& model = newModel.Clone(oldModel.Position(), oldModel.Rotation(), oldModel.Parent());
+    for (const auto& skin : model.FindAllInChildren<engine::JointedRenderer>()) {
+        skin->Shadow = engine::ShadowCasting::Moving;
+    }
+    return model;
 }
 
 }  // namespace game

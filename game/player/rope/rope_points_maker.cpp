@@ -3,19 +3,19 @@
 namespace game {
 namespace {
 
-constexpr float kTurnPerPoint = engine::kPi / 5;  ///< radians from one point to the next
-constexpr float kPointSpacing = 0.1f;             ///< metres from one point to the next
-constexpr float kLongestCoil = 20;                ///< only this much of a rope is coiled
-constexpr float kWidestCoil = 0.1f;               ///< the radius of a coil that long, at the hand
+constexpr float phiSpeed = engine::kPi / 5;  ///< radians from one point to the next
+constexpr float dz = 0.1f;                   ///< metres from one point to the next
+constexpr float maxL = 20;                   ///< only this much of a rope is coiled
+constexpr float maxR = 0.1f;                 ///< the radius of a coil that long, at the hand
 
 }  // namespace
 
 std::vector<Vec3> RopePointsMaker::CreateCurve(float distance) {
-    const float coiled = std::min(distance, kLongestCoil);
-    const float taper = std::tan(kWidestCoil / kLongestCoil);
+    const float coiled = std::min(distance, maxL);
+    const float taper = std::tan(maxR / maxL);
     points = {{}};
-    for (int step = 1; step <= engine::ToInt(coiled / kPointSpacing); ++step) {
-        points.push_back({taper * (coiled - step * kPointSpacing), step * kTurnPerPoint, step * kPointSpacing});
+    for (int step = 1; step <= engine::ToInt(coiled / dz); ++step) {
+        points.push_back({taper * (coiled - step * dz), step * phiSpeed, step * dz});
     }
     points.push_back({.z = distance});
     return straighteningPoints(0);

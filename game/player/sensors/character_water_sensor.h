@@ -18,13 +18,13 @@ public:
     static void Describe(Description<CharacterWaterSensor>& type);
 
 private:
-    static constexpr float kSlowUpdateSeconds = 0.25f;
+    static constexpr float slowUpdateTime = 0.25f;
 
     void OnStep() override;
     void SlowUpdate();
 
     Ref<HitEntity> currentHitEntity;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdateSeconds};
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, slowUpdateTime};
 };
 
 }  // namespace game

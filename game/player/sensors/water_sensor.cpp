@@ -17,7 +17,7 @@ void WaterSensor::OnCreate() {
 }
 
 void WaterSensor::OnEnable() {
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("The water sensor is awake");
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Сенсор воды проснулся.");
 }
 
 void WaterSensor::OnDisable() {
@@ -49,14 +49,14 @@ void WaterSensor::OnTriggerEnter(engine::Collider& other) {
     waterHeight = other.Host().Position().y;
     ++waterTriggersCount;
     lastEnteredTrigger = other;
-    if (DebugLog) Log::Info("Entered water: {} {}", waterTriggersCount, other.Host().Name());
+    if (DebugLog) Log::Info("Вошел в триггер: {} {}", waterTriggersCount, other.Host().Name());
 }
 
 void WaterSensor::OnTriggerExit(engine::Collider& other) {
     if (!IsWater(other)) return;
     if (lastEnteredTrigger == Ref(other)) lastEnteredTrigger = nullptr;
     waterTriggersCount = std::max(waterTriggersCount - 1, 0);
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Left water: {}", waterTriggersCount);
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Вышел из триггера: {}", waterTriggersCount);
 }
 
 }  // namespace game

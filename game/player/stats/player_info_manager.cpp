@@ -125,6 +125,10 @@ float PlayerInfoManager::GetVipMult(PlayerInfoType infoType) const {
     return GetVipMult(infoType, GetInfoValue(Counter::VipLvL));
 }
 
+int PlayerInfoManager::GetVipAmount(PlayerInfoType infoType, int amount) const {
+    return engine::ToInt(GetVipMult(infoType) * static_cast<float>(amount) / 100);
+}
+
 void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType infoType, OnInfoValueChanged onValueChanged) {
     infoEvents[infoType].Add(std::move(onValueChanged));
 }

@@ -47,19 +47,27 @@ public:
     // clang-format off
     static int Money() { return Get(PlayerInfoType::Money); }
     static int Gems() { return Get(PlayerInfoType::Gems); }
+    static int Rewards() { return Get(PlayerInfoType::Reward); }
     static int Experience() { return Get(PlayerInfoType::Experience); }
     static int Level() { return Get(PlayerInfoType::LvL); }
     static int VipLevel() { return Get(PlayerInfoType::VipLvL); }
     static int UpgradePoints() { return Get(PlayerInfoType::UpgradePoints); }
+    static int AllRecievedGems() { return Get(PlayerInfoType::AllReceivedGems); }
     static int TotalReceivedMoney() { return Get(PlayerInfoType::TotalReceivedMoney); }
+    static int TotalSpentMoney() { return Get(PlayerInfoType::TotalSpentMoney); }
+    static int TotalSpentGems() { return Get(PlayerInfoType::TotalSpentGems); }
+    static int TotalExchangedGems() { return Get(PlayerInfoType::TotalExchangedGems); }
 
     static void SetMoney(int value) { Set(PlayerInfoType::Money, value); }
+    static void SetGems(int value) { Set(PlayerInfoType::Gems, value); }
     static void SetExperience(int value) { Set(PlayerInfoType::Experience, value); }
     static void SetLevel(int value) { Set(PlayerInfoType::LvL, value); }
     static void SetVipLevel(int value) { Set(PlayerInfoType::VipLvL, value); }
+    static void SetUpgradePoints(int value) { Set(PlayerInfoType::UpgradePoints, value); }
 
     static void AddSpendMoney(int money) { Add(PlayerInfoType::TotalSpentMoney, money); }
     static void AddSpendGems(int gems) { Add(PlayerInfoType::TotalSpentGems, gems); }
+    static void AddExchangedGems(int gems) { Add(PlayerInfoType::TotalExchangedGems, gems); }
 
     /// Any counter of the instance. Add takes no VIP bonus, and a negative amount spends.
     static int Get(PlayerInfoType infoType) { return Instance()->GetInfoValue(infoType); }
@@ -79,6 +87,8 @@ public:
     /// The percentage that gains grow by at a VIP level.
     float GetVipMult(PlayerInfoType infoType, int vipLevel) const;
     float GetVipMult(PlayerInfoType infoType) const;
+    /// The VIP bonus alone.
+    int GetVipAmount(PlayerInfoType infoType, int amount) const;
 
     /// Listeners hear the new value. All are dropped when the game or the menu unloads.
     void AddOnValueChangedEvent(PlayerInfoType infoType, OnInfoValueChanged onValueChanged);

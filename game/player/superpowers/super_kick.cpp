@@ -156,6 +156,7 @@ void SuperKick::Hit(HitEntity& victim) const {
 }
 
 void SuperKick::Push(engine::Body& body, float multiplier) const {
+    Log::Info("PUSH FORCE = {}", multiplier);
     const Vec3 force = Host().Forward() * HorizontalPushForce + Host().Up() * VerticalPushForce;
     body.AddForceAt(force * (IgnoreMass ? body.Mass() : 1) * multiplier, Host().Position() + Vec3::Up() * kPushHeight);
     body.AddTorque(-Host().Up() * kTumbleTorque);

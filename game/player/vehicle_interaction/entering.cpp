@@ -128,6 +128,22 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     AnnounceEntry();
 }
 
+void PlayerInteractionsManager::InstantEnterVehicle(Ref<DrivableVehicle> vehicle, bool isTransformer) {
+    game::Player& player = *Player();
+    LastDrivableVehicle = vehicle;
+    SwitchRadioOn(*vehicle);
+    FindCharacterSkeleton();
+    vehicle->Drive(player);
+    if (!isTransformer) {
+        FindSeatSkeleton();
+        player.Host().SetParent(vehicle->Host());
+        characterHips->SetParent(skeletonInVehicle);
+    }
+    player.GetInOutVehicle(true, forceEnter, *vehicle, false);
+    player.ProceedDriverStatus(*vehicle, true, 0);
+    AnnounceEntry();
+}
+
 void PlayerInteractionsManager::AnnounceEntry() {
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);

@@ -64,16 +64,20 @@ public:
     bool IsAbleToInteractWithVehicle() const;
     /// Seats the player, who has reached the door.
     void InteractionWithVehicle();
+    void InstantEnterVehicle(Ref<DrivableVehicle> vehicle, bool isTransformer);
     bool IsReplaceOnRagdollAfterAnimation() const;
 
     // The bones in the seat
+    Ref<Object> SkeletonOfCharacter() const { return skeletonOfCharacter; }
     Ref<Object> CharacterHips() const { return characterHips; }
+    Ref<Object> SkeletonInVehicle() const { return skeletonInVehicle; }
     Ref<Object> DriverHips() const { return driverHips; }
     void MoveCharacterToSitPosition(Object& character, const Object& sample, float tic);
     void TweakingSkeleton(Object& character, const Object& sample, float tic);
     void StopTweakingSkeleton();
     /// Moves the character's skeleton onto a bicycle's, or back.
     void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    void ResetCharacterHipsPlace();
 
     // Getting out
     bool IsPossibleGetOut() const;

@@ -78,6 +78,12 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) 
     skeletonOfCharacter->SetLocalPose({}, {});
 }
 
+void PlayerInteractionsManager::ResetCharacterHipsPlace() {
+    if (!characterHips || !characterHips->Parent()) throw engine::Error("CharacterHips.parent is not set");
+    if (!skeletonOfCharacter) throw engine::Error("SkeletonOfCharacter is not set");
+    PutHipsBack();
+}
+
 void PlayerInteractionsManager::PutHipsBack() {
     if (characterHips && characterHips->Parent() != skeletonOfCharacter) characterHips->SetParent(skeletonOfCharacter);
 }

@@ -2,11 +2,14 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
+#include "engine/storage/preferences.h"
 #include "game/player/player.h"
 #include "game/quests/jobs/job_manager.h"
 
 namespace game {
 namespace {
+
+using engine::Preferences;
 
 constexpr float kSensorRadius = 1.5f;
 constexpr float kTutorialSensorRadius = 4;
@@ -36,6 +39,14 @@ void StartGameManager::SetTutorialPoint() {
 }
 
 void StartGameManager::SetPosition() {
+    const Vec3 p = startPoint->Position();
+    const Quat q = startPoint->Rotation();
+    const Vec3 position{Preferences::GetFloat("RespawnPositionX", p.x), Preferences::GetFloat("RespawnPositionY", p.y),
+                        Preferences::GetFloat("RespawnPositionZ", p.z)};
+    const Quat rotation{
+        Preferences::GetFloat("RespawnQuaternionX", q.x), Preferences::GetFloat("RespawnQuaternionY", q.y),
+        Preferences::GetFloat("RespawnQuaternionZ", q.z), Preferences::GetFloat("RespawnQuaternionW", q.w)};
+    startPoint->SetPose(position, rotation.Normalized());
     player->PlaceAt(*startPoint);
 }
 

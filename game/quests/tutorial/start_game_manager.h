@@ -21,6 +21,7 @@ public:
 
     void SetupStartGame(bool finishedTutorial);
     void SetTutorialPoint();
+    /// Moves the start point to the saved respawn pose, and the player to it.
     void SetPosition();
 
     static void Describe(Description<StartGameManager>& type);

@@ -67,8 +67,12 @@ private:
 /// Something that a quest's task has the player fetch.
 class QuestPickUp : public PickUp {
 public:
+    static constexpr float QuestItemSpawnY = 1;
+
     QwestPickupType type = QwestPickupType::Phone;
     Ref<BaseTask> RelatedTask;
+
+    void DeInit() { RelatedTask = nullptr; }
 
     static void Describe(Description<QuestPickUp>& description);
 

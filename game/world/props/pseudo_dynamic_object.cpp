@@ -47,7 +47,7 @@ void PseudoDynamicObject::OnContactEnter(const engine::Contact& contact) {
     ReplaceOnDynamic();
 }
 
-void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force) {
+void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
     if (m_Animation) m_Animation->SetEnabled(false);
     if (!ownRigidbody) {
         ownRigidbody = Host().Add<engine::Body>();
@@ -55,6 +55,7 @@ void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force) {
         if (IsLive()) m_Config->Add(*this);
     }
     ownRigidbody->AddForce(force, engine::Push::Impulse);
+    ownRigidbody->AddTorque(direction, engine::Push::Impulse);
 }
 
 void PseudoDynamicObject::Drag(const engine::RayHit& raycastHit, engine::Body& source) {

@@ -17,8 +17,8 @@ class PseudoDynamicObject : public Component, public IDraggable {
 public:
     Ref<PdoConfiguration> m_Config;
 
-    /// Gives it a body unless it has one, then an impulse.
-    void ReplaceOnDynamic(Vec3 force = {});
+    /// Gives it a body unless it has one, then an impulse and an angular impulse.
+    void ReplaceOnDynamic(Vec3 force = {}, Vec3 direction = {});
     void Drag(const engine::RayHit& raycastHit, engine::Body& source) override;
     /// Empty while it stands.
     Ref<engine::Body> OwnRigidbody() const { return ownRigidbody; }

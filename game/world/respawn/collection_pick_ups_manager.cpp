@@ -42,6 +42,7 @@ void CollectionPickUpsManager::OnCreate() {
         OnPickupCreate(point);
         if (engine::At(collected_, i)) PoolManager::Instance()->ReturnToPool(point.GetControlledObject());
     }
+    OnManagerInitAction.Raise();
 }
 
 void CollectionPickUpsManager::OnAppPause(bool paused) {
@@ -96,6 +97,7 @@ void CollectionPickUpsManager::ElementWasTaken(const Object& taken) {
     InGameLogManager::Instance()->RegisterNewMessage(
         MessageType::Collect,
         fmt::format("You have collected {} / {} of {}", countAmmount[set], totalAmmount[set], name));
+    OnElementTakenEvent.Raise(set);
     if (countAmmount[set] == totalAmmount[set]) Reward(set);
 }
 

@@ -19,6 +19,8 @@ public:
 
     std::map<CollectionTypes, int> totalAmmount;
     std::map<CollectionTypes, int> countAmmount;  ///< found so far
+    engine::Event<> OnManagerInitAction;
+    engine::Event<CollectionTypes> OnElementTakenEvent;
 
     /// A collection point tells that it has put its object out.
     void OnPickupCreate(ObjectRespawner& point);

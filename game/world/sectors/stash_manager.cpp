@@ -58,7 +58,8 @@ void StashManager::ToggleSectorsObjects(const std::vector<int>& sectors, bool to
 void StashManager::UpdateObjects() {
     std::vector<Ref<Object>> found;
     AppendHosts(found, RootCity->FindAllInChildren<CityObject>());
-    AppendHosts(found, RootCity->FindAllInChildren<PseudoDynamicObject>());
+    const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
+    AppendHosts(found, props);
     AppendHosts(found, engine::FindAllInScenes<ObjectRespawner>());
     AppendHosts(found, engine::FindAllInScenes<TrafficLight>());
     AppendHosts(found, engine::FindAllInScenes<EffectArea>());
@@ -66,7 +67,8 @@ void StashManager::UpdateObjects() {
     std::erase(ObjectsToManage, nullptr);
     const auto added = std::ranges::count_if(
         found, [&](const Ref<Object>& object) { return engine::AddUnique(ObjectsToManage, object); });
-    Log::Info("The stash takes in {} more objects, and manages {}", added, ObjectsToManage.size());
+    Log::Info("Added {}/{} Managing objects found. \nManaging objects: {}. \nObjectRespawn", added, props.size(),
+              ObjectsToManage.size());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/core/tools/cursor_locking.h"
 #include "game/core/tools/gui_utils.h"
 #include "game/core/tools/io.h"
+#include "game/core/tools/text_codecs.h"
 #include "tests/support/ui_test.h"
 
 namespace game {
@@ -57,6 +58,18 @@ TEST_F(Tools, TheCursorStaysLockedUntilTheOtherKey) {
     EXPECT_TRUE(CursorLocking::IsLocked());
     Press(engine::Key::U);
     EXPECT_FALSE(engine::Input::IsCursorLocked());
+}
+
+TEST(TextCodecs, MatchKnownAnswersAndRefuseBadInput) {
+    EXPECT_EQ(Base64::Encode("Уп"), "0KPQvw==");
+    EXPECT_EQ(Base64::Decode("0KPQvw=="), "Уп");
+    EXPECT_THROW(Base64::Decode("a$c"), engine::Error);
+
+    const AES cipher("0123456789abcdef", "fedcba9876543210");
+    EXPECT_EQ(cipher.Encrypt("Uptown"), "XMUDQdLuSzH8NLet27qlBQ==");
+    EXPECT_EQ(cipher.Decrypt("XMUDQdLuSzH8NLet27qlBQ=="), "Uptown");
+    EXPECT_THROW(cipher.Decrypt("AAAA"), engine::Error);
+    EXPECT_THROW(AES("short", "short").Encrypt(""), engine::Error);
 }
 
 }  // namespace

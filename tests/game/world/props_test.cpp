@@ -1,5 +1,6 @@
 #include "game/world/props/pdo_configuration.h"
 #include "game/world/props/pseudo_dynamic_object.h"
+#include "game/world/props/rigid_body_slow_down.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace test {
@@ -59,6 +60,17 @@ TEST_F(PropsTest, ItFliesNoFasterThanItsCapAndStandsAgainOnceSwitchedOff) {
     RunSteps(2);
     EXPECT_FALSE(post_->Host().Find<Body>());
     EXPECT_EQ(Physics::CastRay(kPlace.WithZ(0), Vec3::Forward())->Collider->Host().Position(), kPlace);
+}
+
+TEST_F(PropsTest, ALooseBodyIsFetchedBackToItsParent) {
+    Body& anchor = Ball({20, 5, 0});
+    Body& loose = Ball({22, 5, 0});
+    loose.Host().SetParent(anchor.Host());
+    loose.Host().Add<RigidBodySlowDown>().MainRigidbody = anchor;
+    RunFrames();
+    loose.Host().SetLocalPosition({0, 3.5f, 0});
+    RunFrames();
+    EXPECT_EQ(loose.Host().LocalPosition(), Vec3(0, 2, 0));
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "game/traffic/lights/traffic_lights_generator.h"
+
+#include "engine/reflect/description.h"
+#include "engine/scene/scene.h"
+#include "game/traffic/lights/traffic_light.h"
+
+namespace game {
+namespace {
+
+constexpr char kContainerName[] = "Traffic Lights";
+
+/// Moves and turns an object so that one of its descendants takes the marker's pose.
+void StandOn(const Object& marker, Object& object, const Object& foot) {
+    object.SetRotation(marker.Rotation() * foot.Rotation().Inverse() * object.Rotation());
+    object.Move(marker.Position() - foot.Position());
+}
+
+}  // namespace
+
+ENGINE_TYPE(TrafficLightsGenerator);
+
+void TrafficLightsGenerator::Describe(Description<TrafficLightsGenerator>& type) {
+    type.Field("VehicleNodesContainer", &TrafficLightsGenerator::VehicleNodesContainer)
+        .Field("WorkpieceName", &TrafficLightsGenerator::WorkpieceName)
+        .Field("ConfigurateWorkpiecePrefab", &TrafficLightsGenerator::ConfigurateWorkpiecePrefab)
+        .Method("GenerateTrafficLightsPacks", &TrafficLightsGenerator::GenerateTrafficLightsPacks)
+        .Method("GenerateTrafficLightsOnWorkpiece", &TrafficLightsGenerator::GenerateTrafficLightsOnWorkpiece)
+        .Method("ClearTrafficLightsLinks", &TrafficLightsGenerator::ClearTrafficLightsLinks);
+}
+
+void TrafficLightsGenerator::GenerateTrafficLightsPacks() {
+    if (!VehicleNodesContainer) throw engine::Error("Vehicle nodes container not found!");
+    InitTrafficLightsContainer();
+}
+
+void TrafficLightsGenerator::GenerateTrafficLightsOnWorkpiece() {
+    InitTrafficLightsContainer();
+    SpawnTrafficLightsWorkpieces();
+}
+
+void TrafficLightsGenerator::InitTrafficLightsContainer() {
+    trafficLightsContainer = engine::FindObject(kContainerName);
+    if (!trafficLightsContainer) trafficLightsContainer = Object::Create(kContainerName);
+    for (const Ref<Object>& child : trafficLightsContainer->Children()) child->DestroyNow();
+}
+
+void TrafficLightsGenerator::SpawnTrafficLightsWorkpieces() {
+    bool redFirst = false;
+    for (const Ref<Object>& marker : engine::AllObjects()) {
+        if (marker->Name() != WorkpieceName) continue;
+        Object& light = ConfigurateWorkpiecePrefab->Clone(trafficLightsContainer);
+        light.FindInChildren<TrafficLight>()->RedFirst = std::exchange(redFirst, !redFirst);
+        StandOn(*marker, light, *light.FindChild(WorkpieceName));
+        marker->SetActive(false);
+    }
+}
+
+void TrafficLightsGenerator::ClearTrafficLightsLinks() {
+    for (const Ref<TrafficLight>& light : engine::FindAllInScenes<TrafficLight>()) {
+        for (TrafficLight::LightObjects& signal : light->LightAndObjects) std::erase(signal.Objects, nullptr);
+    }
+}
+
+}  // namespace game
