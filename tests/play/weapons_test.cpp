@@ -112,10 +112,14 @@ TEST_F(Weapons, APistolFiresReloadsAndKeepsItsStockAcrossSwitchesAndRestarts) {
 
 TEST_F(Weapons, NoShotIsFiredAtAFriend) {
     StartWith("Pistol");
-    const Board& ally = BoardAhead(6, Faction::Player);
+    Board& ally = BoardAhead(6, Faction::Player);
     Press(kFire, 1.5f);
     EXPECT_TRUE(ally.Damages.empty());
     EXPECT_EQ(Counter(), "12 / 24");
+
+    ally.Faction = Faction::Gang;
+    FireOnce();
+    EXPECT_THAT(ally.Damages, ElementsAre(28)) << "the same board is shot once it is a foe";
 }
 
 TEST_F(Weapons, ABatHitsOnceASwing) {
