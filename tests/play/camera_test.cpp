@@ -3,11 +3,10 @@
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/effects/fall.h"
-#include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/camera/camera_spots.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace test {
 namespace {
@@ -18,23 +17,22 @@ namespace places = sample::places;
 
 constexpr Vec2 kOnLookPad{560, 330};
 
-class CameraPlay : public Playthrough {
+class CameraPlay : public CityPlay {
 protected:
     void SetUp() override {
         Start();
         Wait(1.2f);
     }
 
-    static Object& Hero() { return The<Player>().Host(); }
     static MultiCamera& Rig() { return *The<CameraManager>().RigCamera; }
     static float Yaw() { return ToDegrees(Math::ToSpherical(Rig().Host().Forward()).Yaw); }
     /// Degrees, positive up.
     static float Pitch() { return ToDegrees(Math::ToSpherical(Rig().Host().Forward()).Pitch); }
-    static float Reach() { return Distance(Rig().Host().Position().Flat(), Hero().Position().Flat()); }
+    static float Reach() { return Distance(Rig().Host().Position().Flat(), Hero().Host().Position().Flat()); }
 
     /// Puts the hero there, with the camera behind.
     void StandAt(const sample::Spot& spot) {
-        Hero().SetPose(spot.Position, spot.Rotation());
+        Hero().Host().SetPose(spot.Position, spot.Rotation());
         The<CameraManager>().GetCurrentCameraMode()->Reset();
         Wait(1.5f);
     }
@@ -67,7 +65,7 @@ TEST_F(CameraPlay, TheLookPadAndTheMouseTurnItAndItSwingsBackBehind) {
     EXPECT_LT(Yaw(), -45);
 
     Press(Key::W, 5);
-    EXPECT_LT(Angle(Rig().Host().Forward().Flat(), Hero().Forward()), 8);
+    EXPECT_LT(Angle(Rig().Host().Forward().Flat(), Hero().Host().Forward()), 8);
     EXPECT_NEAR(Pitch(), -3, 7);
 }
 
@@ -79,7 +77,7 @@ TEST_F(CameraPlay, TwoThumbsWorkAtOnceAndAHeldStickOffersAutoRun) {
     Swipe({10, 0});
     Wait(1.5f);
     EXPECT_GT(Yaw(), 3);
-    EXPECT_GT(Distance(Hero().Position(), places::kStart.Position), 3);
+    EXPECT_GT(Distance(Hero().Host().Position(), places::kStart.Position), 3);
     EXPECT_FALSE(IsShown("AutoRun/Offer"));
     Wait(0.5f);
     EXPECT_TRUE(IsShown("AutoRun/Offer"));
@@ -88,12 +86,12 @@ TEST_F(CameraPlay, TwoThumbsWorkAtOnceAndAHeldStickOffersAutoRun) {
     Lift(0);
     Wait(1);
     EXPECT_TRUE(IsShown("AutoRun/Lock"));
-    EXPECT_TRUE(The<Player>().IsSprinting());
+    EXPECT_TRUE(Hero().IsSprinting());
     Screenshot("camera-auto-run");
 
     Tap("OnGroundControls/MoveStick");
     Wait(0.3f);
-    EXPECT_FALSE(The<Player>().IsSprinting());
+    EXPECT_FALSE(Hero().IsSprinting());
     EXPECT_EQ(Controls::GetAxis("Vertical"), 0);
 }
 
@@ -127,7 +125,7 @@ TEST_F(CameraPlay, AimingAGunNarrowsTheViewOverTheShoulder) {
     EXPECT_GT(Rig().FieldOfView(), 45) << "it blends";
     Wait(0.6f);
     EXPECT_FLOAT_EQ(Rig().FieldOfView(), 40);
-    EXPECT_LT(Rig().WorldToScreenPoint(Hero().Position()).x, kScreenSize.x / 2 - 50);
+    EXPECT_LT(Rig().WorldToScreenPoint(Hero().Host().Position()).x, kScreenSize.x / 2 - 50);
     Screenshot("camera-aim");
 
     const float yaw = Yaw();
@@ -146,7 +144,7 @@ TEST_F(CameraPlay, TheFlightControlsReplaceThoseOnFootAndComeBack) {
     EXPECT_FALSE(IsShown("OnGroundControls/Jump"));
     Swipe({0, 60});
     Press(Key::W, 2);
-    EXPECT_GT(Hero().Position().y, 3);
+    EXPECT_GT(Hero().Host().Position().y, 3);
     Screenshot("camera-flight");
 
     Press(Key::V);
@@ -154,10 +152,7 @@ TEST_F(CameraPlay, TheFlightControlsReplaceThoseOnFootAndComeBack) {
 }
 
 TEST_F(CameraPlay, InACarItPullsBackWithSpeedAndTurnsBehindTheTravel) {
-    Hero().SetPosition(places::KerbsideParking(0).Position + Vec3{2.2f, places::kPavement, -1});
-    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
-    Press(Key::E);
-    ASSERT_TRUE(WaitUntil([] { return IsShown("Car/Throttle") && IsShown("GetOutButton"); }, 12));
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
     Object& car = The<PlayerInteractionsManager>().LastDrivableVehicle->Host();
     car.SetPose(places::kRunway.Position + Vec3::Up() * 0.5f, places::kRunway.Rotation());
     Wait(1.5f);
@@ -174,7 +169,7 @@ TEST_F(CameraPlay, InACarItPullsBackWithSpeedAndTurnsBehindTheTravel) {
 }
 
 TEST_F(CameraPlay, ItLooksDownOnTheDeadHeroAndCircles) {
-    The<Player>().Die();
+    Hero().Die();
     ASSERT_TRUE(WaitUntil([] { return Pitch() < -49.5f; }, 1.2f));
     const float yaw = Yaw();
     Wait(0.3f);

@@ -19,7 +19,7 @@
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/city/places.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace test {
 namespace {
@@ -28,7 +28,7 @@ using namespace engine;
 using namespace game;
 namespace places = sample::places;
 
-class Driving : public Playthrough {
+class Driving : public CityPlay {
 protected:
     void SetUp() override {
         Start();
@@ -37,14 +37,7 @@ protected:
         car_ = Nearest<DrivableVehicle>(places::KerbsideParking(0).Position);
     }
 
-    template <class T>
-    static Ref<T> Nearest(Vec3 place) {
-        return std::ranges::min(FindAllInScenes<T>(), {},
-                                [&](const Ref<T>& each) { return Distance(each->Host().Position(), place); });
-    }
-
     static PlayerInteractionsManager& Manager() { return The<PlayerInteractionsManager>(); }
-    static Player& Hero() { return *Manager().Player(); }
     static Modes::Type CameraKind() { return The<CameraManager>().GetCurrentCameraMode()->Kind(); }
     VehicleStatus& Status() const { return *car_->GetVehicleStatus(); }
     Vec3 CarPosition() const { return car_->Host().Position(); }
@@ -199,12 +192,9 @@ TEST_F(Driving, AShotCarSmokesBurnsExplodesAndItsWreckGoes) {
 
     Manager().TeleportPlayerToPosition(places::WeaponSpot(static_cast<int>(sample::Arm::Rifle)).Position);
     Wait(0.5f);
-    WeaponController& hands = *Hero().WeaponController();
-    const auto& slots = hands.WeaponSet.Slots;
-    const auto rifle = std::ranges::find_if(
-        slots, [](const WeaponSlot& slot) { return slot.WeaponPrefab && slot.WeaponPrefab->Name == "Rifle"; });
-    ASSERT_NE(rifle, slots.end());
-    hands.ChooseSlot(static_cast<int>(rifle - slots.begin()));
+    const int rifle = SlotOf("Rifle");
+    ASSERT_GE(rifle, 0);
+    Hero().WeaponController()->ChooseSlot(rifle);
     Manager().TeleportPlayerToPosition(CarPosition() + Vec3{-0.6f, -0.4f, -6.5f});
     Wait(1.5f);
     KeyDown(Key::F);

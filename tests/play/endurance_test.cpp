@@ -114,18 +114,24 @@ TEST_F(Endurance, KilledInPlayItStartsAgainWithAConsistentProfile) {
     }
 }
 
+// Every value of a played profile is overwritten, so nothing that it bought may be owned any more.
 TEST_F(Endurance, GarbageInTheStoreGivesDefaults) {
     const StoredValues sound = PlayedProfile();
     for (const StoredValue& garbage :
          std::initializer_list<StoredValue>{"\xff{[", "null", R"({"$type":"game.Player"})", ToJson(-5),
                                             ToJson(INT32_MAX), ToJson(3e38f), INT32_MIN, 1e30f}) {
+        SCOPED_TRACE(testing::PrintToString(garbage));
         StoredChanges changes;
         for (const auto& [key, value] : sound) changes[key] = garbage;
         StoreFile(StorePath()).Commit(changes);
         Start();
+        EXPECT_THAT(PlayerInfoManager::Money(),
+                    testing::AllOf(testing::Ge(0), testing::Le(PlayerInfoManager::MoneyMaxValue)));
+        EXPECT_FALSE(ShopManager::BoughtAlredy(ItemsManager::Instance()->Items.rbegin()->first));
+        EXPECT_THAT(BaseProfile::ResolveArray<int>("BoughtItemsKeys"), testing::IsEmpty());
         PlayAtRandom(1, 2);
         Quit();
-        ASSERT_FALSE(HasFailure()) << testing::PrintToString(garbage);
+        ASSERT_FALSE(HasFailure());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "sample/city/places.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace test {
 namespace {
@@ -24,14 +24,13 @@ using namespace engine;
 using namespace game;
 namespace places = sample::places;
 
-class HeroLife : public Playthrough {
+class HeroLife : public CityPlay {
 protected:
     void SetUp() override {
         Start();
         Wait(0.5f);
     }
 
-    static Player& Hero() { return *PlayerManager::Instance()->Player; }
     static Vec3 Position() { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); }
     static bool IsDown() { return static_cast<bool>(Hero().CurrentRagdoll()); }
     static void Hit(DamageType type, float damage) { Hero().OnHit(type, nullptr, damage, {}, {}, 0); }

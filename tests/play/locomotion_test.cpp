@@ -258,6 +258,9 @@ TEST_F(Locomotion, AnExitAfterAnInstantEntryDoesNotSeatTheHeroAgain) {
     animator.SetTrigger("GetOut");
     EXPECT_FALSE(WaitUntil([&] { return legs_->tweakStart; }, 4));
     EXPECT_TRUE(Plays("Grounded"));
+
+    animator.SetTrigger("GetIn");
+    EXPECT_TRUE(WaitUntil([&] { return legs_->tweakStart; }, 4)) << "an entry on its own seats the hero";
 }
 
 TEST_F(Locomotion, SwimsInDeepWaterTiresAndWadesOut) {

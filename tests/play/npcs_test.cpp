@@ -4,7 +4,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -13,14 +12,12 @@
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
 #include "game/npc/explosions/explosion.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -28,7 +25,7 @@
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "sample/city/places.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace test {
 namespace {
@@ -41,7 +38,7 @@ using Controller = BaseNPC::NPCControllerType;
 constexpr std::string_view kCivilian = "People/StudentNpc";
 constexpr std::string_view kGunman = "People/BruiserNpc";
 
-class Npcs : public Playthrough {
+class Npcs : public CityPlay {
 protected:
     void SetUp() override {
         Start();
@@ -49,10 +46,8 @@ protected:
         Wait(0.5f);
     }
 
-    static Player& Hero() { return *PlayerManager::Instance()->Player; }
     static Vec3 PlaceOf(const Component& someone) { return someone.Host().Position(); }
     static float RangeTo(const Component& someone) { return Distance(PlaceOf(Hero()), PlaceOf(someone)); }
-    static float PoliceRelation() { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
 
     /// Facing south, towards a hero at the start.
     static HumanoidStatusNPC& Spawn(std::string_view person, Vec3 position) {
@@ -63,12 +58,6 @@ protected:
 
     static Ref<SmartHumanoidController> FighterOf(const HumanoidStatusNPC& npc) {
         return npc.BaseNPC->CurrentController().As<SmartHumanoidController>();
-    }
-
-    static bool IsOnScreen(std::string_view text) {
-        return std::ranges::any_of(FindAllInScenes<Label>(), [&](const Ref<Label>& label) {
-            return label->Text.find(text) != std::string::npos;
-        });
     }
 
     /// Looks about with the mouse until the crosshair is on the point.
@@ -122,8 +111,7 @@ TEST_F(Npcs, BeatingAPedestrianToDeathHasAllItsConsequences) {
         EXPECT_GT(blowTimes[i] - blowTimes[i - 1], 0.25f) << "one hit a swing";
     EXPECT_EQ(PoliceRelation(), -6);
     EXPECT_EQ(PlayerInfoManager::Experience(), experience + 100);
-    const Vec3 drop =
-        PlaceOf(*std::ranges::min(FindAllInScenes<MoneyPickup>(), {}, [](auto each) { return RangeTo(*each); }));
+    const Vec3 drop = PlaceOf(*Nearest<MoneyPickup>(PlaceOf(Hero())));
 
     Wait(1.5f);
     Screenshot("npcs-corpse");
@@ -131,7 +119,7 @@ TEST_F(Npcs, BeatingAPedestrianToDeathHasAllItsConsequences) {
     EXPECT_GT(RangeTo(witness), 15);
     ASSERT_TRUE(WalkTo(drop));
     ASSERT_GT(PlayerInfoManager::Money(), money);
-    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen(std::to_string(PlayerInfoManager::Money() - money)); }, 3));
+    EXPECT_TRUE(WaitUntil([&] { return AnyLabelSays(std::to_string(PlayerInfoManager::Money() - money)); }, 3));
     Screenshot("npcs-loot");
 
     EXPECT_TRUE(WaitUntil([] { return PoliceRelation() == 0; }, 35)) << "the heat cools after a quiet spell";

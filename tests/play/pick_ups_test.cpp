@@ -1,4 +1,3 @@
-#include "engine/ui/label.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -10,7 +9,7 @@
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace test {
 namespace {
@@ -22,7 +21,7 @@ namespace places = sample::places;
 constexpr sample::Spot kMoneySpot = places::PickUpSpot(0);
 constexpr sample::Spot kStarSpot = places::PickUpSpot(8);
 
-class PickUps : public Playthrough {
+class PickUps : public CityPlay {
 protected:
     void SetUp() override {
         Start();
@@ -36,14 +35,9 @@ protected:
         return {};
     }
 
-    static bool FeedShows(std::string_view text) {
-        return std::ranges::any_of(FindAllInScenes<Label>(),
-                                   [&](const auto& label) { return label->Text.ends_with(text); });
-    }
-
     /// Walks up to it from the south.
     void Fetch(const sample::Spot& spot) {
-        The<Player>().Host().SetPose(spot.Position + Vec3::Back() * 2.5f, {});
+        Hero().Host().SetPose(spot.Position + Vec3::Back() * 2.5f, {});
         ASSERT_TRUE(LyingAt(spot));
         KeyDown(Key::W);
         ASSERT_TRUE(WaitUntil([&] { return !LyingAt(spot); }, 3));
@@ -52,9 +46,9 @@ protected:
 
     /// Long enough for the square's sector to be switched off, and then on again.
     void LeaveAndReturn(float secondsAway) {
-        The<Player>().Host().SetPosition(places::kHelipad.Position + Vec3::Back() * 6);
+        Hero().Host().SetPosition(places::kHelipad.Position + Vec3::Back() * 6);
         Wait(secondsAway);
-        The<Player>().Host().SetPosition(places::kStart.Position);
+        Hero().Host().SetPosition(places::kStart.Position);
         Wait(2.5f);
     }
 };
@@ -63,7 +57,7 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     const int money = PlayerInfoManager::Money();
     const GameItem& healthKit = *The<PickUpManager>().HealthKitGameItem;
     const int kits = ShopManager::OwnedCount(healthKit);
-    The<Player>().Host().SetPosition(kMoneySpot.Position + Vec3{-2.5f, 0, -4});
+    Hero().Host().SetPosition(kMoneySpot.Position + Vec3{-2.5f, 0, -4});
     Wait(0.5f);
     Screenshot("pick-ups-rows");
 
@@ -71,14 +65,14 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     EXPECT_THAT(PlayerInfoManager::Money() - money, testing::AllOf(testing::Ge(80), testing::Le(120)));
     EXPECT_EQ(ShopManager::OwnedCount(healthKit), kits + 1);
     EXPECT_GT(The<BodyArmorManager>().BodyArmor.Current, 0);
-    EXPECT_TRUE(WaitUntil([] { return FeedShows("9 mm rounds"); }, 4));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("9 mm rounds"); }, 4));
     Screenshot("pick-ups-feed");
 }
 
 TEST_F(PickUps, EveryWeaponOnTheSquareCanBeFetchedChosenAndUsed) {
     constexpr int kWeaponsOnTheSquare = 9;
-    const WeaponController& hands = *The<Player>().WeaponController();
-    The<Player>().Immortal = true;
+    const WeaponController& hands = *Hero().WeaponController();
+    Hero().Immortal = true;
 
     for (int i = 0; i < kWeaponsOnTheSquare; ++i) {
         const int id = LyingAt(places::WeaponSpot(i)).As<WeaponPickup>()->GameItemWeaponId;
@@ -86,17 +80,14 @@ TEST_F(PickUps, EveryWeaponOnTheSquareCanBeFetchedChosenAndUsed) {
         SCOPED_TRACE(weapon->Name);
         Fetch(places::WeaponSpot(i));
 
-        const auto& slots = hands.WeaponSet.Slots;
-        const auto slot = std::ranges::find(slots, weapon, &WeaponSlot::WeaponPrefab);
-        ASSERT_NE(slot, slots.end());
-        Press(Key::Q);
-        Wait(0.4f);
-        Tap(fmt::format("Slot{}", slot - slots.begin()));
-        Wait(0.3f);
-        ASSERT_EQ(hands.CurrentWeapon(), slot->WeaponInstance);
+        const int slot = SlotOf(weapon->Name);
+        ASSERT_GE(slot, 0);
+        ChooseOnTheWeaponPage(slot);
+        const Ref<Weapon> held = hands.WeaponSet.Slots[slot].WeaponInstance;
+        ASSERT_EQ(hands.CurrentWeapon(), held);
 
         bool attacked = false;
-        hands.CurrentWeapon()->PerformAttackEvent = {slot->WeaponInstance.Get(), [&](Weapon&) { attacked = true; }};
+        hands.CurrentWeapon()->PerformAttackEvent = {held.Get(), [&](Weapon&) { attacked = true; }};
         KeyDown(Key::F);
         ASSERT_TRUE(WaitUntil([&] { return attacked; }, 3));
         KeyUp(Key::F);
@@ -111,10 +102,7 @@ TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {
     auto& manager = The<PickUpManager>();
     manager.GenerateMoneyOnPoint(kCar.Ahead(6));
     manager.GenerateEnergyOnPoint(places::KerbsideParking(2).Position);
-    The<Player>().Host().SetPosition(kCar.Position + Vec3{2.2f, places::kPavement, -1});
-    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
-    Press(Key::E);
-    ASSERT_TRUE(WaitUntil([] { return IsShown("Car/Throttle") && IsShown("GetOutButton"); }, 12));
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
     Screenshot("pick-ups-car");
 
     KeyDown(Key::W);
@@ -139,7 +127,7 @@ TEST_F(PickUps, ACollectionItemPaysOnceAndStaysGoneAfterARestart) {
     const int money = PlayerInfoManager::Money();
     ASSERT_NO_FATAL_FAILURE(Fetch(kStarSpot));
     EXPECT_EQ(PlayerInfoManager::Money() - money, 2000);
-    EXPECT_TRUE(WaitUntil([] { return FeedShows("Stars found: 1 of 5"); }, 2));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("Stars found: 1 of 5"); }, 2));
 
     Start();
     Wait(0.2f);

@@ -18,7 +18,7 @@
 #include "game/world/sound/music_list.h"
 #include "game/world/sound/radio_manager.h"
 #include "sample/city/places.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using namespace game;
 using engine::Key;
 namespace plan = sample::street_plan;
 
-class Traffic : public test::Playthrough {
+class Traffic : public test::CityPlay {
 protected:
     static TrafficManager& Manager() { return *TrafficManager::Instance(); }
 
@@ -35,7 +35,6 @@ protected:
         Wait(0.2f);
     }
 
-    static float PoliceRelation() { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
     static Vec3 HeroPosition() { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); }
 
     static bool HasStreetToItself(const DrivableVehicle& car) {
@@ -174,7 +173,7 @@ TEST_F(Traffic, ACarStopsAndHonksForTheHeroWhoPullsItsDriverOutAndTunesTheRadio)
 
 TEST_F(Traffic, AfterACrimeThePoliceComeAndAnOfficerGetsOut) {
     Start();
-    The<Player>().Immortal = true;
+    Hero().Immortal = true;
     StandAt(sample::places::kChats[0].Ahead(-1));
     KeyDown(Key::F);
     ASSERT_TRUE(WaitUntil([] { return PoliceRelation() <= -2; }, 3));
@@ -233,7 +232,7 @@ TEST_F(Traffic, TheCountsAreTrueAfterCrossingTheCityAndComingBack) {
 
 TEST_F(Traffic, WhateverBecomesOfTheDriversNothingStaysCounted) {
     Start();
-    Player& hero = The<Player>();
+    Player& hero = Hero();
     hero.Immortal = true;
     const std::function<void(DrivableVehicle&)> fates[] = {
         [&](DrivableVehicle& car) { car.DummyDriver->DriverStatus->Die(hero); },

@@ -15,7 +15,7 @@
 #include "game/weapons/shot_effects/weapon_manager.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"
-#include "tests/support/playthrough.h"
+#include "tests/support/city_play.h"
 
 namespace game {
 namespace {
@@ -36,9 +36,9 @@ struct Board : HitEntity {
     }
 };
 
-class Weapons : public test::Playthrough {
+class Weapons : public test::CityPlay {
 protected:
-    static WeaponController& Hands() { return *The<Player>().WeaponController(); }
+    static WeaponController& Hands() { return *Hero().WeaponController(); }
     static RangedWeapon& Gun() { return *Hands().CurrentWeapon().As<RangedWeapon>(); }
     static std::string Counter() { return Hands().AmmoText->Text; }
 
@@ -59,14 +59,7 @@ protected:
 
     /// Through the weapon page.
     void Choose(std::string_view name) {
-        const auto& slots = Hands().WeaponSet.Slots;
-        const auto slot = std::ranges::find_if(
-            slots, [&](const WeaponSlot& slot) { return slot.WeaponPrefab && slot.WeaponPrefab->Name == name; });
-        Press(Key::Q);
-        Wait(0.4f);
-        Screenshot("weapon_page");
-        Tap(fmt::format("Slot{}", slot - slots.begin()));
-        Wait(0.3f);
+        ChooseOnTheWeaponPage(SlotOf(name));
         ASSERT_EQ(Hands().CurrentWeapon()->Name, name);
     }
 
@@ -119,10 +112,14 @@ TEST_F(Weapons, APistolFiresReloadsAndKeepsItsStockAcrossSwitchesAndRestarts) {
 
 TEST_F(Weapons, NoShotIsFiredAtAFriend) {
     StartWith("Pistol");
-    const Board& ally = BoardAhead(6, Faction::Player);
+    Board& ally = BoardAhead(6, Faction::Player);
     Press(kFire, 1.5f);
     EXPECT_TRUE(ally.Damages.empty());
     EXPECT_EQ(Counter(), "12 / 24");
+
+    ally.Faction = Faction::Gang;
+    FireOnce();
+    EXPECT_THAT(ally.Damages, ElementsAre(28)) << "the same board is shot once it is a foe";
 }
 
 TEST_F(Weapons, ABatHitsOnceASwing) {
@@ -155,7 +152,7 @@ TEST_F(Weapons, AMinigunSpinsUpAndThenPours) {
 TEST_F(Weapons, AnEnergyGunDrawsABeamAndCostsStamina) {
     StartWith("Energy gun");
     const Board& board = BoardAhead(15);
-    const CharacterStat& stamina = The<Player>().stats.stamina;
+    const CharacterStat& stamina = Hero().stats.stamina;
     FireUntil([&] { return !board.Damages.empty(); }, "energy_gun");
     EXPECT_NEAR(stamina.Current, stamina.Max - 6, 0.5f);
     EXPECT_THAT(board.Kinds, ElementsAre(DamageType::Energy));
@@ -199,12 +196,12 @@ TEST_F(Weapons, AGuidedRoundFollowsItsTargetAndFliesOnWithoutIt) {
     Wait(launcher.AttackDelay);
     board.Damages.clear();
 
-    launcher.HomingAttack(The<Player>(), board);
+    launcher.HomingAttack(Hero(), board);
     Wait(0.3f);
     board.Host().Move({0, 12, 0});
     EXPECT_TRUE(WaitUntil([&] { return !board.Damages.empty(); }, 2));
 
-    launcher.HomingAttack(The<Player>(), board);
+    launcher.HomingAttack(Hero(), board);
     Wait(0.5f);
     board.Host().SetActive(false);
     const Object& round = The<HomingProjectile>().Host();

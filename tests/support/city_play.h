@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/ui/label.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "sample/city/places.h"
+#include "tests/support/playthrough.h"
+
+namespace test {
+
+/// A playthrough of the sample city, with the looks and moves that many of its tests share.
+class CityPlay : public Playthrough {
+protected:
+    /// The hero in play, whichever model that is.
+    static game::Player& Hero() { return *game::PlayerManager::Instance()->Player; }
+
+    static float PoliceRelation() {
+        return game::FactionsManager::Instance()->GetPlayerRelationsValue(game::Faction::Police);
+    }
+
+    /// Whether some label that is shown has that text in it.
+    static bool AnyLabelSays(std::string_view text) {
+        return std::ranges::any_of(
+            engine::FindAllInScenes<engine::Label>(),
+            [&](const engine::Ref<engine::Label>& label) { return label->Text.find(text) != std::string::npos; });
+    }
+
+    /// Of the active components of that type, the one nearest to the place.
+    template <class T>
+    static engine::Ref<T> Nearest(engine::Vec3 place) {
+        return std::ranges::min(engine::FindAllInScenes<T>(), {},
+                                [&](const engine::Ref<T>& each) { return Distance(each->Host().Position(), place); });
+    }
+
+    /// Puts the hero on the pavement beside the first car parked at the kerb, and gets in with E.
+    void GetIntoTheParkedCar() {
+        Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position +
+                                  engine::Vec3{2.2f, sample::places::kPavement, -1});
+        ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 2));
+        Press(engine::Key::E);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Car/Throttle") && IsShown("GetOutButton"); }, 12));
+    }
+
+    /// The hero's weapon slot for the weapon of that name, or -1.
+    static int SlotOf(std::string_view weapon) {
+        const auto& slots = Hero().WeaponController()->WeaponSet.Slots;
+        const auto slot = std::ranges::find_if(slots, [&](const game::WeaponSlot& each) {
+            return each.WeaponPrefab && each.WeaponPrefab->Name == weapon;
+        });
+        return slot == slots.end() ? -1 : static_cast<int>(slot - slots.begin());
+    }
+
+    /// Opens the weapon page with Q and taps the slot there.
+    void ChooseOnTheWeaponPage(int slot) {
+        Press(engine::Key::Q);
+        Wait(0.4f);
+        Screenshot("weapon_page");
+        Tap(fmt::format("Slot{}", slot));
+        Wait(0.3f);
+    }
+};
+
+}  // namespace test
