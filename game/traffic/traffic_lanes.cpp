@@ -29,8 +29,8 @@ Normal LineNormal(const RoadMap& map, const RoadMapPoint& point, const RoadMapPo
     const Vec3 arriving = (point.Point - opposite.Point).Normalized();
     if (point.links.size() != 2) return {Cross(arriving, Vec3::Up())};
 
-    const RoadMapPoint& first = map.Follow(point.links[0]);
-    const RoadMapPoint& next = &first == &opposite ? map.Follow(point.links[1]) : first;
+    const RoadMapPoint& first = map.Follow(engine::At(point.links, 0));
+    const RoadMapPoint& next = &first == &opposite ? map.Follow(engine::At(point.links, 1)) : first;
     const Vec3 leaving = (next.Point - point.Point).Normalized();
     return {Cross((arriving + leaving).Normalized(), Vec3::Up()), std::max(Distance(arriving, leaving), 1.0f)};
 }
@@ -80,7 +80,7 @@ void TrafficManager::GetNextRoute(const RoadMap& map, const RoadMapPoint*& from,
     const std::vector<RoadMapLink>& links = to->links;
     const int choice = Random().Range(0, engine::Count(links));
     const RoadMapPoint* next = &map.Follow(engine::At(links, choice));
-    if (next == from) next = &map.Follow(links[(choice + 1) % links.size()]);
+    if (next == from) next = &map.Follow(engine::At(links, (choice + 1) % engine::Count(links)));
     from = std::exchange(to, next);
 
     const bool keepsLane = from->LineCount >= to->LineCount && from->links.size() == 2;

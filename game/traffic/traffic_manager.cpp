@@ -96,12 +96,13 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToP
     int spawned = 0;
     const int firstSector = Random().Range(0, engine::Count(currentActiveSectors));
     for (size_t i = 0; i < currentActiveSectors.size() && spawned < countToSpawn; ++i) {
-        const auto bucket = sectorToPoints.find(currentActiveSectors[(firstSector + i) % currentActiveSectors.size()]);
+        const auto bucket =
+            sectorToPoints.find(engine::At(currentActiveSectors, (firstSector + i) % currentActiveSectors.size()));
         if (bucket == sectorToPoints.end()) continue;
         const std::vector<const RoadMapPoint*>& points = bucket->second;
         const int firstPoint = Random().Range(0, engine::Count(points));
         for (size_t j = 0; j < points.size() && spawned < countToSpawn; ++j) {
-            const RoadMapPoint& point = *points[(firstPoint + j) % points.size()];
+            const RoadMapPoint& point = *engine::At(points, (firstPoint + j) % points.size());
             if (Distance(point.Point, viewer) > inSight) spawned += (this->*spawnAtPoint)(point);
         }
     }

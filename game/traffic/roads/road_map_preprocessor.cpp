@@ -28,15 +28,16 @@ public:
                 throw engine::Error("{} has an empty or one-way link", node.Host().Path());
             }
             const int linkedIndex = NodeBypass(*linked);
-            points[index].links.push_back({linkedIndex, node.GetSpaceLineWidthToNode(linked)});
+            engine::At(points, index).links.push_back({linkedIndex, node.GetSpaceLineWidthToNode(linked)});
         }
         return index;
     }
 
     /// Cuts the long edges of a point. One that was cut from its other end is short by now.
     void RoadPointDistanceBypass(int index) {
-        for (size_t slot = 0; slot < points[index].links.size(); ++slot) {
-            const float length = Distance(points[index].Point, points[points[index].links[slot].index].Point);
+        for (size_t slot = 0; slot < engine::At(points, index).links.size(); ++slot) {
+            const RoadMapPoint& point = engine::At(points, index);
+            const float length = Distance(point.Point, engine::At(points, point.links[slot].index).Point);
             if (length > TrafficManager::NodesMaxDistance) {
                 Split(index, slot, engine::ToInt(length / TrafficManager::NodesMaxDistance));
             }
@@ -45,20 +46,25 @@ public:
 
 private:
     void Split(int from, size_t slot, int cuts) {
-        const RoadMapLink there = points[from].links[slot];
+        RoadMapLink& there = engine::At(engine::At(points, from).links, slot);
+        const int far = there.index;
         const int first = engine::Count(points);
         const int last = first + cuts - 1;
-        RoadMapLink& back = *std::ranges::find(points[there.index].links, from, &RoadMapLink::index);
+        // Every link has its reverse, as the walk through the nodes made sure.
+        RoadMapLink& back = *std::ranges::find(engine::At(points, far).links, from, &RoadMapLink::index);
         const float width = (there.SpacerLineWidth + back.SpacerLineWidth) / 2;
         back = {last, width};
-        points[from].links[slot] = {first, width};
+        there = {first, width};
 
+        const Vec3 start = engine::At(points, from).Point;
+        const Vec3 end = engine::At(points, far).Point;
+        const int lineCount = engine::At(points, from).LineCount;
         for (int index = first; index <= last; ++index) {
             const float share = static_cast<float>(index - first + 1) / static_cast<float>(cuts + 1);
-            points.push_back({.Point = Lerp(points[from].Point, points[there.index].Point, share),
-                              .links = {{index == first ? from : index - 1, width},
-                                        {index == last ? there.index : index + 1, width}},
-                              .LineCount = points[from].LineCount});
+            points.push_back(
+                {.Point = Lerp(start, end, share),
+                 .links = {{index == first ? from : index - 1, width}, {index == last ? far : index + 1, width}},
+                 .LineCount = lineCount});
         }
     }
 

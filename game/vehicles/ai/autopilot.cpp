@@ -69,7 +69,7 @@ void Autopilot::InitWaypointTour(std::vector<Vec3> route, engine::Body& vehicleB
     if (waypoints.size() >= 2) {
         const auto distance = [&](Vec3 point) { return DistanceSquared(point, vehicleBody.Host().Position()); };
         waypointIndex = static_cast<int>(std::ranges::min_element(waypoints, {}, distance) - waypoints.begin());
-        NavMeshAgent->SetDestination(waypoints[waypointIndex]);
+        NavMeshAgent->SetDestination(engine::At(waypoints, waypointIndex));
     }
     const auto percent = static_cast<float>(Random().Range(kLeastTourPercent, kTourPercentLimit));
     cruiseVel = std::min(drivableVehicle->MaxSpeed * percent / 100, kSpeedLimit);

@@ -115,9 +115,9 @@ void Autopilot::SetDestination(Vec3 point, float timeOut) {
 
 Autopilot::Steering Autopilot::TourWaypoints() {
     const Object& vehicle = rootBody->Host();
-    if (!waypoints.empty() && Distance(vehicle.Position(), waypoints[waypointIndex]) < kCheckDistance) {
+    if (!waypoints.empty() && Distance(vehicle.Position(), engine::At(waypoints, waypointIndex)) < kCheckDistance) {
         waypointIndex = (waypointIndex + 1) % engine::Count(waypoints);
-        SetDestination(waypoints[waypointIndex], 0);
+        SetDestination(engine::At(waypoints, waypointIndex), 0);
     }
     return ProceedStack(ProceedSensors(SteerTowards(NavMeshAgent->DesiredVelocity()), cruiseVel));
 }
