@@ -16,7 +16,6 @@ constexpr char kPseudoObstaclesLayerName[] = "TrafficPseudoObstacles";
 
 constexpr int kLeastCruisePercent = 20;    ///< of the car's top speed
 constexpr int kCruisePercentLimit = 40;    ///< never reached
-constexpr float kSpeedLimit = 100;         ///< km/h
 constexpr float kSpeedLimitDistance = 30;  ///< metres from a point within which its limit holds
 constexpr float kSpeedAccuracy = 0.1f;     ///< m/s
 constexpr float kMinSpeedValue = 0.2f;     ///< the share of the cruise speed kept in the sharpest turn
@@ -88,8 +87,7 @@ void TrafficDriver::TakeOver(engine::Body& rb) {
     drivableVehicle = rb.Host().Get<DrivableVehicle>();
     drivableVehicle->ConstraintsSetup(true);
     wheels_ = AiWheels(*drivableVehicle);
-    const auto percent = static_cast<float>(Random().Range(kLeastCruisePercent, kCruisePercentLimit));
-    cruiseVel = std::min(drivableVehicle->MaxSpeed * percent / 100, kSpeedLimit);
+    cruiseVel = RandomCruiseSpeed(*drivableVehicle, kLeastCruisePercent, kCruisePercentLimit);
     if (EngineAudioSource) StartEngineSound(*EngineAudioSource, *drivableVehicle);
 }
 
@@ -251,9 +249,7 @@ void TrafficDriver::ProceedEnginePitchSound() {
 void TrafficDriver::SlowUpdate() {
     // A car that is about to set off looks as far ahead as it will need to at once.
     const float pace = calculateStartSpeed ? cruiseVel / kKmhPerMetreASecond : std::abs(speed);
-    const float reach = std::max(pace * kCollideTriggerSpeedCoef, kMinTriggerSize);
-    trigger->SetSize(trigger->Size().WithZ(reach));
-    trigger->SetCenter(trigger->Center().WithZ(reach / 2));
+    ReachAhead(*trigger, std::max(pace * kCollideTriggerSpeedCoef, kMinTriggerSize));
     if (IsInStandoff() && Random().Chance(kGiveWayChance)) {
         backUpUntil_ = Time::Now() + kBackUpTime;
         accelerationImitation = 1;

@@ -1,6 +1,7 @@
 #include "game/vehicles/ai/ai_driving.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/physics/colliders.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/steering_wheels.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -31,6 +32,16 @@ void AiWheels::SetSteerAngle(float degrees) const {
 float SteeringLeftAt(float speed, const DrivableVehicle& vehicle) {
     constexpr float kNoSteeringAt = 1.2f;
     return 1 - std::abs(speed) * kKmhPerMetreASecond / (vehicle.MaxSpeed * kNoSteeringAt);
+}
+
+float RandomCruiseSpeed(const DrivableVehicle& vehicle, int leastPercent, int percentLimit) {
+    const auto percent = static_cast<float>(Random().Range(leastPercent, percentLimit));
+    return std::min(vehicle.MaxSpeed * percent / 100, kAiSpeedLimit);
+}
+
+void ReachAhead(engine::BoxCollider& box, float length) {
+    box.SetSize(box.Size().WithZ(length));
+    box.SetCenter(box.Center().WithZ(length / 2));
 }
 
 void StartEngineSound(engine::SoundSource& source, const DrivableVehicle& vehicle) {

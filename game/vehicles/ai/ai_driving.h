@@ -6,6 +6,7 @@
 #include "game/prelude.h"
 
 namespace engine {
+class BoxCollider;
 class SoundSource;
 class Wheel;
 }  // namespace engine
@@ -17,6 +18,7 @@ class SteeringWheels;
 
 inline constexpr float kStabilizationForce = 1'000'000;
 inline constexpr float kOnBrakeForceMultiplier = 3;
+inline constexpr float kAiSpeedLimit = 100;  ///< km/h
 
 /// The wheels of a vehicle that a computer drives.
 class AiWheels {
@@ -39,6 +41,13 @@ private:
 
 /// The share of the full lock that is used at that many m/s. It reaches 0 a fifth above the top speed.
 float SteeringLeftAt(float speed, const DrivableVehicle& vehicle);
+
+/// A random share of the vehicle's top speed, from `leastPercent` up to below `percentLimit`, in km/h and within the
+/// limit.
+float RandomCruiseSpeed(const DrivableVehicle& vehicle, int leastPercent, int percentLimit);
+
+/// Stretches a sensor box to reach that many metres ahead of its object.
+void ReachAhead(engine::BoxCollider& box, float length);
 
 /// Plays the first engine sound of a car's model, if it has one.
 void StartEngineSound(engine::SoundSource& source, const DrivableVehicle& vehicle);

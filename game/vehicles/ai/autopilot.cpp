@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kSpeedLimit = 100;     ///< km/h
 constexpr float kBrakeTorque = 10;     ///< N·m
 constexpr int kLeastTourPercent = 20;  ///< of the vehicle's top speed
 constexpr int kTourPercentLimit = 70;  ///< never reached
@@ -58,7 +57,7 @@ void Autopilot::Init(Tactic newTactic, engine::Body& vehicleBody) {
 void Autopilot::InitChase(engine::Body& vehicleBody) {
     Init(Tactic::Chase, vehicleBody);
     cruiseVel = drivableVehicle->MaxSpeed;
-    vehicleBody.SetVelocity(vehicleBody.Host().Forward() * (std::min(cruiseVel, kSpeedLimit) / kKmhPerMetreASecond));
+    vehicleBody.SetVelocity(vehicleBody.Host().Forward() * (std::min(cruiseVel, kAiSpeedLimit) / kKmhPerMetreASecond));
     m_OnInit.Raise();
 }
 
@@ -71,8 +70,7 @@ void Autopilot::InitWaypointTour(std::vector<Vec3> route, engine::Body& vehicleB
         waypointIndex = static_cast<int>(std::ranges::min_element(waypoints, {}, distance) - waypoints.begin());
         NavMeshAgent->SetDestination(engine::At(waypoints, waypointIndex));
     }
-    const auto percent = static_cast<float>(Random().Range(kLeastTourPercent, kTourPercentLimit));
-    cruiseVel = std::min(drivableVehicle->MaxSpeed * percent / 100, kSpeedLimit);
+    cruiseVel = RandomCruiseSpeed(*drivableVehicle, kLeastTourPercent, kTourPercentLimit);
 }
 
 void Autopilot::DeInit() {

@@ -79,9 +79,7 @@ void Autopilot::InitSensors() {
 void Autopilot::UpdateSensors() {
     const float travel = std::min(std::abs(speed), kMaxSensorVelocity) * kSensorSizeVelocityFactor;
     for (const auto& [sensor, box] : sensors) {
-        const float length = travel * ReachOf(sensor).expander + ReachOf(sensor).shift;
-        box->SetSize(box->Size().WithZ(length));
-        box->SetCenter(box->Center().WithZ(length / 2));
+        ReachAhead(*box, travel * ReachOf(sensor).expander + ReachOf(sensor).shift);
     }
 }
 
