@@ -89,7 +89,8 @@ private:
 
     float initTime = 0;  ///< seconds since the scene was loaded
     Vec3 initPoint;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    static constexpr float kLookAheadPeriod = 0.5f;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kLookAheadPeriod};
 };
 
 }  // namespace game

@@ -136,7 +136,8 @@ private:
     void StartDriving(TrafficDriver& driver, DrivableVehicle& vehicle, const Spot& spot);
 
     bool awaked = false;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    static constexpr float kSpawnPeriod = 0.5f;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSpawnPeriod};
     SectorPoints sectorToRoadPoints;
     SectorPoints sectorToSidewalkPoints;
     std::map<int, PrefabDistribution> sectorToPedestrianDestribution;

@@ -184,7 +184,7 @@ void DrivableVehicle::RemoveObstacle() {
 void DrivableVehicle::OnStep() {
     verySlowUpdateProc.ProceedOnFixedUpdate();
     if (!IsLive()) return;
-    if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
+    hitTimer = std::max(hitTimer - Time::Delta(), 0.0f);
 
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (DeepInWater && CurrentDriver && WaterSensor->InWater()) {

@@ -153,8 +153,9 @@ private:
     void DealCollisionDamage(const engine::Contact& contact, float impact);
 
     int m_ColorIndex = 0;
-    float waterDepth = -1000;  ///< the height of the surface
-    float hitTimer = 1;
+    float waterDepth = -1000;                         ///< the height of the surface
+    static constexpr float kLightHitSoundGap = 0.5f;  ///< seconds between the sounds of small things hit
+    float hitTimer = kLightHitSoundGap;               ///< seconds until a small thing hit is heard again
     Ref<engine::NavObstacle> obstacle;
     Ref<engine::BoxCollider> boxSource;
     Ref<VehicleSource> vehicleSource;
@@ -162,7 +163,8 @@ private:
     mutable Ref<VehicleStatus> vehStatus;
     mutable Ref<engine::Body> mainRigidbody;
     engine::RoutineHandle waterCheck_;
-    SlowUpdateProc verySlowUpdateProc{[this] { VerySlowUpdate(); }, 10};
+    static constexpr float kDespawnCheckPeriod = 10;  ///< seconds
+    SlowUpdateProc verySlowUpdateProc{[this] { VerySlowUpdate(); }, kDespawnCheckPeriod};
 };
 
 }  // namespace game

@@ -80,7 +80,7 @@ void DrivableVehicle::Effects(const engine::Contact& contact) {
     } else if (speed > kLightHit && IsOn(other, {"SmallDynamic"}) && hitTimer <= 0) {
         const Ref<engine::Body> body = other.Find<engine::Body>();
         if (body && body->Mass() >= kLightObjectMass) return;
-        hitTimer = 1;
+        hitTimer = kLightHitSoundGap;
         body ? play(TypeOfSound::CarHitHuman) : crash(TypeOfSound::CarHit);
     }
 }

@@ -102,8 +102,9 @@ private:
     float speed = 0;       ///< m/s, forward
     float cruiseVel = 20;  ///< km/h
     std::map<Sensor, Ref<engine::BoxCollider>> sensors;
-    std::vector<Sensor> sensed_;  ///< since the last step
-    SlowUpdateProc slowUpdateProc{[this] { UpdateSensors(); }, 0.5f};
+    std::vector<Sensor> sensed_;                        ///< since the last step
+    static constexpr float kSensorUpdatePeriod = 0.5f;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { UpdateSensors(); }, kSensorUpdatePeriod};
 
     bool isStacked = false;
     float stackTimer = 0;  ///< seconds: counts up while crawling, and down through the manoeuvre that follows

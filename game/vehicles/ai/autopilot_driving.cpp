@@ -45,9 +45,12 @@ struct SensorReach {
     float shift;  ///< metres
 };
 
+constexpr float kFrontSensorStretch = 2;  ///< how much further than the others the front one reaches
+constexpr float kBlockingSensorShift = 3;
+
 SensorReach ReachOf(Sensor sensor) {
-    if (sensor == Sensor::Front) return {2, 0};
-    return {1, sensor == Sensor::LeftBlocking || sensor == Sensor::RightBlocking ? 3.0f : 0.0f};
+    if (sensor == Sensor::Front) return {kFrontSensorStretch, 0};
+    return {1, sensor == Sensor::LeftBlocking || sensor == Sensor::RightBlocking ? kBlockingSensorShift : 0.0f};
 }
 
 /// The body of the player, or of what they drive.

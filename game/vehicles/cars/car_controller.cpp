@@ -19,6 +19,7 @@ constexpr std::string_view kSteerAxis = "Horizontal";
 constexpr std::string_view kThrottleAxis = "Vertical";
 constexpr float kSteerMaxAngle = 30;
 constexpr float kLockingBrakeTorque = 800000;
+constexpr float kReverseSpeedShare = 0.5f;  ///< of the top speed
 
 // These four are multiplied by the length of a step.
 constexpr float kEngineTorque = 30000;
@@ -78,7 +79,8 @@ void CarController::DeferredDeInit() {
 }
 
 float CarController::CalcMaxSpeed(bool isReverse) const {
-    return DrivableVehicle->MaxSpeed * (isReverse ? 0.5f : 1) * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
+    return DrivableVehicle->MaxSpeed * (isReverse ? kReverseSpeedShare : 1) *
+           player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
 }
 
 bool CarController::OnGround() const {

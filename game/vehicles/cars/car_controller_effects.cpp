@@ -21,6 +21,12 @@ constexpr float kScratchSpeed = 3;  ///< m/s along the surface
 constexpr float kScratchCosine = 0.7f;
 constexpr float kScratchSeconds = 1;
 
+// Pitches above the model's offset: the lowest and highest up to first gear, and in the gears above.
+constexpr float kFirstGearLow = 0.4f;
+constexpr float kFirstGearHigh = 1.5f;
+constexpr float kHigherGearLow = 0.45f;
+constexpr float kHigherGearHigh = 2;
+
 /// The note that an engine should have, and the range that it must keep to.
 struct EngineNote {
     float Low;
@@ -31,10 +37,10 @@ struct EngineNote {
 EngineNote NoteOf(const Gearbox& gearbox, float speed, float offset) {
     const float gearsOfSpeed = speed / gearbox.SpeedToNextGear();
     if (const int gear = gearbox.CurrentGear(); gear > 1) {
-        return {offset + 0.45f, offset + gearsOfSpeed / static_cast<float>(gear), offset + 2};
+        return {offset + kHigherGearLow, offset + gearsOfSpeed / static_cast<float>(gear), offset + kHigherGearHigh};
     }
-    const float low = offset + 0.4f;
-    return {low, low + (std::abs(gearsOfSpeed) + offset) * low, offset + 1.5f};
+    const float low = offset + kFirstGearLow;
+    return {low, low + (std::abs(gearsOfSpeed) + offset) * low, offset + kFirstGearHigh};
 }
 
 }  // namespace

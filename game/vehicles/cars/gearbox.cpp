@@ -9,6 +9,7 @@ constexpr float kTopGearShare = 0.3f;  ///< of the speed range
 constexpr float kLeastThrottle = 0.2f;
 constexpr float kLeastSpeed = 0.1f;
 constexpr float kPullAfterShift = 0.5f;
+constexpr float kDownshiftMargin = 0.5f;  ///< gears of speed below the present gear's range
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void Gearbox::ShiftGears(float throttle, float speed, float seconds) {
     } else if (currGear < GearsCount && gearsOfSpeed > std::max(gear, 1.0f)) {
         ShiftTo(currGear + 1);
         gearEffect = kPullAfterShift;
-    } else if (currGear >= 2 && gearsOfSpeed + 0.5f < gear - 1) {
+    } else if (currGear >= 2 && gearsOfSpeed + kDownshiftMargin < gear - 1) {
         ShiftTo(currGear - 1);
     }
     gearEffect = engine::Lerp(gearEffect, 1, std::abs(recovery) * seconds);

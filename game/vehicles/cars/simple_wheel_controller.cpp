@@ -6,6 +6,9 @@ namespace game {
 namespace {
 
 constexpr float kMostGrowth = 1.4f;
+// Metres a second of step time: each check, one period apart, moves the radius by one step's worth.
+constexpr float kShrinkRate = 2;
+constexpr float kGrowthRate = 1;
 
 }  // namespace
 
@@ -33,9 +36,9 @@ void SimpleWheelController::OnFrame() {
 void SimpleWheelController::AdaptRadius() {
     const float radius = Wheel->Radius();
     if (Wheel->IsGrounded()) {
-        Wheel->SetRadius(std::max(radius - 2 * Time::Delta(), startWheelRadius));
+        Wheel->SetRadius(std::max(radius - kShrinkRate * Time::Delta(), startWheelRadius));
     } else if (radius < maxWheelRadius) {
-        Wheel->SetRadius(radius + Time::Delta());
+        Wheel->SetRadius(radius + kGrowthRate * Time::Delta());
     }
 }
 

@@ -27,7 +27,8 @@ private:
 
     float startWheelRadius = 0;
     float maxWheelRadius = 0;
-    SlowUpdateProc slowUpdate{[this] { AdaptRadius(); }, 0.1f};
+    static constexpr float kAdaptPeriod = 0.1f;  ///< seconds
+    SlowUpdateProc slowUpdate{[this] { AdaptRadius(); }, kAdaptPeriod};
 };
 
 }  // namespace game

@@ -37,7 +37,8 @@ private:
     bool garageOccupied = false;
     bool spawnRequest = false;
     Ref<Object> newVehicle;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};
+    static constexpr float kRetryPeriod = 1;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kRetryPeriod};
 };
 
 }  // namespace game
