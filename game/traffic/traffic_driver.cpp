@@ -69,8 +69,11 @@ void TrafficDriver::Init(Ref<RoadMap> map, engine::Body& rb, const Object& initi
     initTime = Time::SinceSceneLoad();
 
     IsControlled = true;
+    speed = 0;
+    accelerationImitation = 1;
+    onBrakeForceMultiplier = kOnBrakeForceMultiplier;
     roadBlocked = false;
-    stayTimeout = 0;
+    stayTimeout = klaxonTimeout = 0;
     backUpUntil_ = 0;
     waitsFor_ = lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;

@@ -72,10 +72,10 @@ private:
     AiWheels wheels_;
     Ref<engine::BoxCollider> trigger;
 
-    float cruiseVel = 20;              ///< km/h
-    float speed = 0;                   ///< m/s, forward
-    float accelerationImitation = 1;   ///< 0..1: how far the driving force has built up
-    float onBrakeForceMultiplier = 3;  ///< how far the braking force has
+    float cruiseVel = 20;                                    ///< km/h
+    float speed = 0;                                         ///< m/s, forward
+    float accelerationImitation = 1;                         ///< 0..1: how far the driving force has built up
+    float onBrakeForceMultiplier = kOnBrakeForceMultiplier;  ///< how far the braking force has built up
     bool roadBlocked = false;
     float stayTimeout = 0;    ///< seconds for which the road still counts as blocked
     float klaxonTimeout = 0;  ///< seconds

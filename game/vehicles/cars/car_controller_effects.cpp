@@ -48,6 +48,7 @@ EngineNote NoteOf(const Gearbox& gearbox, float speed, float offset) {
 void CarController::TakeSounds() {
     vehicleSound = {};
     averageSpeed = 0;
+    reducePitch = false;
     if (!carSpecific) return;
     vehicleSound = DrivableVehicle->SoundsPrefab;
     if (!carSpecific->EngineSounds.empty()) vehicleSound.EngineSounds = carSpecific->EngineSounds;
