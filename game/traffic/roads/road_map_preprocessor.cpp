@@ -50,8 +50,11 @@ private:
         const int far = there.index;
         const int first = engine::Count(points);
         const int last = first + cuts - 1;
-        // Every link has its reverse, as the walk through the nodes made sure.
-        RoadMapLink& back = *std::ranges::find(engine::At(points, far).links, from, &RoadMapLink::index);
+        // Every link has a reverse, as the walk through the nodes made sure, but a doubled link shares one.
+        std::vector<RoadMapLink>& farLinks = engine::At(points, far).links;
+        const auto reverse = std::ranges::find(farLinks, from, &RoadMapLink::index);
+        if (reverse == farLinks.end()) throw engine::Error("road point {} has two links to point {}", from, far);
+        RoadMapLink& back = *reverse;
         const float width = (there.SpacerLineWidth + back.SpacerLineWidth) / 2;
         back = {last, width};
         there = {first, width};

@@ -68,6 +68,10 @@ TEST_F(Roads, AChainOfNodesNeedsAStep) {
     EXPECT_THROW(Make<RoadMapPreprocessor>().CreatePoint(), engine::Error);
 }
 
+TEST_F(Roads, ALongEdgeLinkedTwiceIsRefused) {
+    EXPECT_THROW(Bake({{0, 0, 0}, {120, 0, 0}}, {{0, 1}, {0, 1}}), engine::Error);
+}
+
 TEST_F(Roads, AFarSectorMixesItsMarkersByInverseDistance) {
     Object& workers = Object::Create("Workers");
     Object& tourists = Object::Create("Tourists");
