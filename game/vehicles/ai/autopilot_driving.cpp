@@ -66,11 +66,11 @@ void Autopilot::InitSensors() {
     const float width = drivableVehicle->VehicleSpecificPrefab->MaxWidth;
     const float height = drivableVehicle->VehicleSpecificPrefab->MaxHeight;
     const auto place = [&](Sensor sensor, float x, float boxWidth) {
-        engine::BoxCollider& box = *sensors[sensor];
+        engine::BoxCollider& box = *sensors.at(sensor);
         box.SetSize({boxWidth, height, box.Size().z});
         box.SetCenter({x, height / 2, box.Center().z});
     };
-    const float blockerWidth = sensors[Sensor::RightBlocking]->Size().x;
+    const float blockerWidth = sensors.at(Sensor::RightBlocking)->Size().x;
     place(Sensor::Front, 0, width / 2);
     place(Sensor::Right, width * 3 / 8, width / 4);
     place(Sensor::Left, -width * 3 / 8, width / 4);
