@@ -15,7 +15,6 @@
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/drivable_vehicle.h"
-#include "game/vehicles/vehicle_status.h"
 
 namespace game {
 namespace {
@@ -88,7 +87,7 @@ void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
 
     if (!driverStatusGO) AttachStatus(*vehicle.VehicleSpecificPrefab);
     DriverStatus = driverStatusGO->Get<game::DriverStatus>();
-    DriverStatus->Init(*initedDriverModel, !vehicle.GetVehicleStatus()->IsArmored);
+    DriverStatus->Init(*initedDriverModel, vehicle.DriverIsVulnerable());
     vehicle.SetDummyDriver(this);
 }
 
