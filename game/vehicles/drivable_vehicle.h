@@ -53,8 +53,8 @@ public:
     Ref<Object> SimpleModel;  ///< shown while no VehicleSpecific is
     std::vector<Ref<engine::Renderer>> m_Renderers;
     std::vector<Color> m_Colors;
-    bool Tuning = false;  ///< whether it is painted in one of m_Colors
-    float Acceleration = 1;
+    bool Tuning = false;        ///< whether it is painted in one of m_Colors
+    float Acceleration = 1;     ///< a factor of the driven pull
     float MaxSpeed = 100;       ///< km/h
     float DamagePerSpeed = 10;  ///< per m/s of impact
     float SpeedForImpact = 7;   ///< m/s
@@ -62,12 +62,12 @@ public:
     VehiclePointsContainer VehiclePoints;
     Ref<game::WaterSensor> WaterSensor;
     float MaxAcceptableWaterHigh = 0.8f;  ///< metres above the origin
-    float ToSitPositionLerpTic = 0.15f;
-    float ExitRightMinDistance = 0;
-    float ExitLeftMinDistance = 0;
-    float ExitUpMinDistance = 3;
-    bool isTransformer = false;  ///< it is the car form of a robot
-    bool QuestTarget = false;    ///< keeps it from being despawned
+    float ToSitPositionLerpTic = 0.15f;   ///< the share of the way to the seat that the rider moves each frame
+    float ExitRightMinDistance = 0;       ///< metres
+    float ExitLeftMinDistance = 0;        ///< metres
+    float ExitUpMinDistance = 3;          ///< metres
+    bool isTransformer = false;           ///< it is the car form of a robot
+    bool QuestTarget = false;             ///< keeps it from being despawned
 
     bool OnGround = false;
     bool DeepInWater = false;

@@ -27,12 +27,12 @@ public:
     bool HasRadio = true;
     float forceGetOutAnimationLength = 3;  ///< seconds
 
-    // How traffic drives it.
-    int PullForce = 300000;
-    int EngineTorque = 10000;
-    int RotateForce = 10000;
-    float BrakeTorque = 50;
-    int SteerMaxAngle = 60;
+    // How traffic drives it. The pull and the torques are multiplied by the length of a frame.
+    int PullForce = 300000;    ///< N
+    int EngineTorque = 10000;  ///< N·m, shared among the wheels
+    int RotateForce = 10000;   ///< N·m about the upward axis
+    float BrakeTorque = 50;    ///< N·m a wheel
+    int SteerMaxAngle = 60;    ///< degrees
 
     Vec3 ArrowPosOffset;
 

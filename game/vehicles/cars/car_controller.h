@@ -62,7 +62,7 @@ private:
     void DeferredDeInit();
 
     VehicleSound vehicleSound;
-    float averageSpeed = 0;
+    float averageSpeed = 0;    ///< km/h
     bool reducePitch = false;  ///< the note has been let fall, and must glide back
     engine::Action deInitAction;
 };

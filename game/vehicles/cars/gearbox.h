@@ -23,10 +23,10 @@ private:
     void ShiftTo(int gear);
 
     int currGear = 0;
-    float speedToNextGear = 1;
+    float speedToNextGear = 1;  ///< km/h
     float gearEffect = 1;
-    float shiftGearTimer = 0;
-    float shiftGearTimeOut = 0.9f;
+    float shiftGearTimer = 0;       ///< seconds
+    float shiftGearTimeOut = 0.9f;  ///< seconds
 };
 
 }  // namespace game
