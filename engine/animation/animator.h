@@ -65,12 +65,15 @@ public:
 
 private:
     friend class AnimatorList;
+    friend class Playback;
 
     void OnEnable() override;
     void OnDisable() override;
 
     /// Null without a machine.
     Playback* Running() const;
+    /// False once a hook has replaced the run, which must then stop calling out.
+    bool Plays(const Playback& playback) const { return playback_.get() == &playback; }
     Ref<Object> PathOrigin() const;
     void Advance(float deltaTime);
     /// Shows the pose as it will be that much later, without advancing.

@@ -41,13 +41,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    Vec3 along{velocity, 0, 0};
-    const Vec3 result = SmoothDamp(Vec3{current, 0, 0}, Vec3{target, 0, 0}, along, smoothTime, deltaTime, maxSpeed);
-    velocity = along.x;
-    return result.x;
-}
-
 float Noise(float x, float y) {
     const float left = std::floor(x);
     const float bottom = std::floor(y);

@@ -70,10 +70,6 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 
-/// Follows a target like a critically damped spring, arriving in about smoothTime. The caller keeps the velocity.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = kInfinity);
-
 /// Smooth, repeatable noise in 0..1 with about one feature per unit.
 float Noise(float x, float y);
 

@@ -238,6 +238,8 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 Vec3 Slerp(Vec3 from, Vec3 to, float fraction);
 /// Turns by at most maxRadians and changes length by at most maxLengthStep.
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxRadians, float maxLengthStep = 0);
+/// Follows a target like a critically damped spring, arriving in about smoothTime, and never passes it. The caller
+/// keeps the velocity; a time step of 0 moves nothing.
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = kInfinity);
 

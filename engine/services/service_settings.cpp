@@ -42,7 +42,6 @@ void ServiceSettings::Describe(Description<ServiceSettings>& type) {
         .Field("Online", &ServiceSettings::Online)
         .Field("Language", &ServiceSettings::Language)
         .Field("SdkLevel", &ServiceSettings::SdkLevel)
-        .Field("Dpi", &ServiceSettings::Dpi)
         .Field("Links", &ServiceSettings::Links);
 }
 

@@ -43,17 +43,21 @@ StateInfo Playback::CurrentState(int layer) const {
     return IsValidIndex(layers_, layer) ? layers_[layer].Player.OldestInfo(plan_->Layers[layer]) : StateInfo{};
 }
 
+bool Playback::GoesOn(const Animator& animator) const {
+    return animator.Host().IsActive() && animator.Plays(*this);
+}
+
 RootStep Playback::Advance(Animator& animator, float seconds) {
     Object& host = animator.Host();
     RootStep root;
-    for (size_t layer = 0; layer < layers_.size() && host.IsActive(); ++layer) {
+    for (size_t layer = 0; layer < layers_.size() && GoesOn(animator); ++layer) {
         LayerPlayer& player = layers_[layer].Player;
         const LayerProgress progress = player.Advance(*plan_, plan_->Layers[layer], parameters_, seconds);
         const int newest = player.NewestState();
         if (layer == 0) root = progress.Root;
 
         for (const ClipEvent& event : progress.Events) {
-            if (host.IsActive() && !CallMethod(host, event.Method, event.Constant)) {
+            if (GoesOn(animator) && !CallMethod(host, event.Method, event.Constant)) {
                 Log::Error("{}: no component takes the clip event '{}'", host.Path(), event.Method);
             }
         }
@@ -74,7 +78,7 @@ void Playback::RunBehaviours(Animator& animator, size_t layer, int state, Behavi
     const StateInfo info =
         state == player.NewestState() ? player.NewestInfo(planned) : StateInfo{planned.States[state].Name};
     for (const std::shared_ptr<StateBehaviour>& behaviour : own) {
-        if (animator.Host().IsActive()) Guarded(&animator, [&] { std::invoke(hook, *behaviour, animator, info); });
+        if (GoesOn(animator)) Guarded(&animator, [&] { std::invoke(hook, *behaviour, animator, info); });
     }
 }
 

@@ -51,6 +51,8 @@ private:
     };
 
     using BehaviourHook = void (StateBehaviour::*)(Animator&, const StateInfo&);
+    /// Whether hooks may still be called: neither a switched-off object nor a replaced run calls out any more.
+    bool GoesOn(const Animator& animator) const;
     void RunBehaviours(Animator& animator, size_t layer, int state, BehaviourHook hook);
 
     std::shared_ptr<const MachinePlan> plan_;

@@ -11,6 +11,11 @@ namespace {
 constexpr btScalar kCentreTolerance = 1e-6;
 /// Share of a gap at the pivot that one step closes.
 constexpr btScalar kPivotStiffness = 0.35;
+/// How a hinge meets its limits: over the whole of its range, undoing this share of an overshoot a step, and
+/// without bouncing back.
+constexpr btScalar kHingeLimitSoftness = 1;
+constexpr btScalar kHingeLimitRecovery = 0.3;
+constexpr btScalar kHingeLimitBounce = 0;
 
 /// Resists any turning of two bodies against each other, up to a torque. It is what lets a ragdoll lie still.
 class TurningFriction : public btTypedConstraint {
@@ -65,7 +70,10 @@ void Link::Build(btRigidBody& otherRigid) {
     if (settings_.Type == LinkSettings::Kind::Hinge) {
         const btTransform zAlongX(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
         auto hinge = std::make_unique<btHingeConstraint>(own_.Rigid(), otherRigid, own * zAlongX, other * zAlongX);
-        if (settings_.Twist) hinge->setLimit(settings_.Twist->Min, settings_.Twist->Max, 1, 0.3, 0);
+        if (settings_.Twist) {
+            hinge->setLimit(settings_.Twist->Min, settings_.Twist->Max, kHingeLimitSoftness, kHingeLimitRecovery,
+                            kHingeLimitBounce);
+        }
         hinge->setParam(BT_CONSTRAINT_ERP, kPivotStiffness);
         hold_ = std::move(hinge);
     } else {

@@ -8,11 +8,13 @@ namespace {
 /// Writes down what it is told.
 struct Diary : Component {
     std::string Text;
+    Ref<StateMachine> Next;
 
     void Note(std::string mark) { Text += mark; }
     void Vanish() { Host().SetActive(false); }
+    void Swap() { Host().Get<Animator>().SetMachine(Next); }
     static void Describe(Description<Diary>& type) {
-        type.Method("Note", &Diary::Note).Method("Vanish", &Diary::Vanish);
+        type.Method("Note", &Diary::Note).Method("Vanish", &Diary::Vanish).Method("Swap", &Diary::Swap);
     }
 };
 ENGINE_TYPE(Diary);
@@ -113,6 +115,20 @@ TEST_F(CalloutsTest, AnEventMaySwitchItsObjectOffAndOneThatNobodyTakesIsAnError)
     EXPECT_FALSE(host_.IsActive());
     EXPECT_EQ(diary_.Text, "");
     EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Missing")));
+}
+
+TEST_F(CalloutsTest, AnEventThatReplacesTheMachineEndsTheOldOnesUpdate) {
+    AnimationClip& clip = Slide(0, 1);
+    clip.Events = {{0.5f, "Swap"}, {0.5f, "Note", "late"}};
+    AddState("Only", clip).Behaviours = {Announcing("old")};
+    auto& next = Asset::Create<StateMachine>();
+    next.Layers = {{"Base"}};
+    next.Layers[0].States.emplace_back().Behaviours = {Announcing("new")};
+    diary_.Next = next;
+    RunSeconds(1);
+
+    EXPECT_EQ(animator_.Machine(), Ref<StateMachine>(next));
+    EXPECT_EQ(diary_.Text, "old1!new1!");
 }
 
 }  // namespace

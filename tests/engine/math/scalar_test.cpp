@@ -19,19 +19,5 @@ TEST(Scalar, AnglesGoTheShortWayRound) {
     EXPECT_FLOAT_EQ(DeltaAngle(10, -370), -20);
 }
 
-TEST(Scalar, SmoothDampArrivesWithoutOvershootAndHoldsStillWhilePaused) {
-    float value = 0;
-    float velocity = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        const float next = SmoothDamp(value, 10, velocity, 0.2f, 1 / 60.0f);
-        ASSERT_GE(next, value);
-        ASSERT_LE(next, 10);
-        value = next;
-    }
-    EXPECT_NEAR(value, 10, 1e-3f);
-    EXPECT_EQ(SmoothDamp(3, 10, velocity, 0, 0), 3);
-    EXPECT_FLOAT_EQ(SmoothDamp(3, 10, velocity, 0, 0.02f), 10);
-}
-
 }  // namespace
 }  // namespace engine
