@@ -10,28 +10,32 @@
 namespace engine {
 namespace {
 
+struct Edges {
+    bool pressed = false;
+    bool released = false;
+};
+
 struct Button {
     bool held = false;
-    bool pressedThisFrame = false;
-    bool pressedNextFrame = false;
+    Edges thisFrame;
+    Edges nextFrame;
 };
 
 struct Registry {
     std::map<std::string, VirtualAxis, std::less<>> axes;
     std::map<std::string, Button, std::less<>> buttons;
-    /// True until the game's hooks begin. A later press waits for the next frame, so that every reader sees it once.
-    bool takesPresses = false;
+    /// True until the game's hooks begin. A later edge waits for the next frame, so that every reader sees it once.
+    bool takesEdges = false;
 };
 
 RunState<Registry> registry;
 
 const FrameTask kOpenFrame(Phase::Input, [] {
-    for (auto& [name, button] : registry->buttons)
-        button.pressedThisFrame = std::exchange(button.pressedNextFrame, false);
-    registry->takesPresses = true;
+    for (auto& [name, button] : registry->buttons) button.thisFrame = std::exchange(button.nextFrame, {});
+    registry->takesEdges = true;
 });
 
-const FrameTask kCloseFrame(Phase::BeforeSteps, [] { registry->takesPresses = false; });
+const FrameTask kCloseFrame(Phase::BeforeSteps, [] { registry->takesEdges = false; });
 
 Button StateOf(std::string_view name) {
     const auto found = registry->buttons.find(name);
@@ -40,8 +44,9 @@ Button StateOf(std::string_view name) {
 
 void SetHeld(std::string_view name, bool held) {
     Button& button = registry->buttons[std::string(name)];
-    if (std::exchange(button.held, held) == held || !held) return;
-    (registry->takesPresses ? button.pressedThisFrame : button.pressedNextFrame) = true;
+    if (std::exchange(button.held, held) == held) return;
+    Edges& edges = registry->takesEdges ? button.thisFrame : button.nextFrame;
+    (held ? edges.pressed : edges.released) = true;
 }
 
 }  // namespace
@@ -75,7 +80,11 @@ bool VirtualInput::IsHeld(std::string_view button) {
 }
 
 bool VirtualInput::WasPressed(std::string_view button) {
-    return StateOf(button).pressedThisFrame;
+    return StateOf(button).thisFrame.pressed;
+}
+
+bool VirtualInput::WasReleased(std::string_view button) {
+    return StateOf(button).thisFrame.released;
 }
 
 void VirtualInput::Press(std::string_view button) {

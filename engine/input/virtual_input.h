@@ -44,6 +44,7 @@ public:
     static bool IsHeld(std::string_view button);
     /// True for one whole frame: this one for a press by a pointer, the next for a press by the game's own hooks.
     static bool WasPressed(std::string_view button);
+    static bool WasReleased(std::string_view button);
 
     static void Press(std::string_view button);
     static void Release(std::string_view button);

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -54,6 +56,10 @@ std::string Device::Language() {
     return language.empty() ? "en" : language;
 }
 
+float Device::Dpi() {
+    return ServiceSettings::Current().Dpi;
+}
+
 int Device::SdkLevel() {
     return ServiceSettings::Current().SdkLevel;
 }
@@ -61,6 +67,18 @@ int Device::SdkLevel() {
 std::string Device::Id() {
     if (deviceId->empty()) *deviceId = LoadOrMakeId();
     return *deviceId;
+}
+
+void Device::Vibrate(std::span<const std::int64_t> pattern, int repeatFrom) {
+    Log::Info("vibration: {} ms{}", fmt::join(pattern, ", "), repeatFrom < 0 ? "" : ", repeating");
+}
+
+void Device::Vibrate(std::int64_t milliseconds) {
+    Vibrate(std::array<std::int64_t, 2>{0, milliseconds});
+}
+
+void Device::StopVibrating() {
+    Log::Info("vibration: stopped");
 }
 
 void Device::MoveToBackground() {

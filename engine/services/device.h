@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,17 @@ public:
     static bool IsOnline();
     /// The user's language as a two-letter code, such as "en" or "ru".
     static std::string Language();
+    static float Dpi();
     /// The version of the phone's system interface.
     static int SdkLevel();
     /// Random, and the same for as long as the data folder is kept.
     static std::string Id();
+
+    /// Milliseconds of rest and vibration in turn, repeated from the index repeatFrom unless that is -1.
+    /// A desktop has no vibrator, and logs the request.
+    static void Vibrate(std::span<const std::int64_t> pattern, int repeatFrom = -1);
+    static void Vibrate(std::int64_t milliseconds);
+    static void StopVibrating();
 
     /// Minimises the window.
     static void MoveToBackground();

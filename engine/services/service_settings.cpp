@@ -42,6 +42,7 @@ void ServiceSettings::Describe(Description<ServiceSettings>& type) {
         .Field("Online", &ServiceSettings::Online)
         .Field("Language", &ServiceSettings::Language)
         .Field("SdkLevel", &ServiceSettings::SdkLevel)
+        .Field("Dpi", &ServiceSettings::Dpi)
         .Field("Links", &ServiceSettings::Links);
 }
 

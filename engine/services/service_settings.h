@@ -34,6 +34,7 @@ struct ServiceSettings {
     bool Online = true;
     std::string Language;  ///< two letters; empty asks the system
     int SdkLevel = 33;
+    float Dpi = 160;
     /// Web addresses by name.
     std::map<std::string, std::string> Links;
 

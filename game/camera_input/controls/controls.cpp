@@ -31,6 +31,10 @@ bool Controls::GetButtonDown(std::string_view name) {
     return VirtualInput::WasPressed(name);
 }
 
+bool Controls::GetButtonUp(std::string_view name) {
+    return VirtualInput::WasReleased(name);
+}
+
 void Controls::SetControlsByType(ControlsType type) {
     ControlsPanelManager::Instance()->SwitchPanel(type);
 }

@@ -15,6 +15,7 @@ public:
     static float GetAxis(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
 
     static void SetControlsByType(ControlsType type);
     /// A kind of vehicle without a panel of its own changes nothing.
