@@ -27,7 +27,9 @@ void TriggerableVFX::OnDestroy() {
 
 void TriggerableVFX::StartVFX() {
     if (ShowDebug && GameManager::ShowDebugs()) Log::Info("We are starting..");
-    for (const auto& emitter : ParticleSystems) emitter->Play();
+    for (const auto& emitter : ParticleSystems) {
+        if (emitter) emitter->Play();
+    }
 }
 
 void TriggerableVFX::StopVFX() {

@@ -37,7 +37,9 @@ void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
 }
 
 void BallisticProjectile::onHit() {
-    TakeExplosion(Host().Position())->Init(currentOwner, finalExplosionDamage, ExplosionRange, finalExplosionForce);
+    if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
+        explosion->Init(currentOwner, finalExplosionDamage, ExplosionRange, finalExplosionForce);
+    }
     DeInit();
 }
 

@@ -59,7 +59,9 @@ void Projectile::Strike(const engine::Contact& contact, DamageType damageType, f
 }
 
 void Projectile::ExplodePlainly() const {
-    TakeExplosion(Host().Position())->Init(currentOwner, ExplosionDamage, ExplosionRange);
+    if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
+        explosion->Init(currentOwner, ExplosionDamage, ExplosionRange);
+    }
 }
 
 }  // namespace game
