@@ -23,6 +23,7 @@ void DPSMeter::OnStep() {
     }
     Log::Info("Total damage: {} DPS: {}", curDmg, curDmg / time);
     curDmg = timer = 0;
+    TimerStarted = false;  // the next hit opens the next window
 }
 
 }  // namespace game

@@ -90,6 +90,8 @@ TEST_F(EffectsTest, TheMeterLogsEachWindowsDamage) {
     for (const float damage : {15.0f, 20.0f}) meter.OnHit(DamageType::Bullet, {}, damage, {}, {}, 0);
     RunSeconds(10.2f);
     EXPECT_TRUE(log_.Contains("Total damage: 35 DPS: 3.5"));
+    RunSeconds(10.2f);
+    EXPECT_FALSE(log_.Contains("Total damage: 0"));
 }
 
 }  // namespace
