@@ -44,7 +44,7 @@ void EffectArea::OnDisable() {
 }
 
 void EffectArea::OnStep() {
-    if (EffectDuration != 0 && Time::Now() - activationTime >= EffectDuration) Deactivate();
+    if (!IsEndless() && Time::Now() - activationTime >= EffectDuration) Deactivate();
 }
 
 void EffectArea::Activate(Ref<HitEntity> initiator) {

@@ -2,6 +2,7 @@
 #include "engine/physics/colliders.h"
 #include "game/weapons/areas/damage_over_time_area.h"
 #include "game/weapons/areas/dps_meter.h"
+#include "game/weapons/areas/effect_area.h"
 #include "game/weapons/buffs/base_buff.h"
 #include "game/weapons/buffs/visual_effects.h"
 #include "tests/support/engine_test.h"
@@ -92,6 +93,20 @@ TEST_F(EffectsTest, TheMeterLogsEachWindowsDamage) {
     EXPECT_TRUE(log_.Contains("Total damage: 35 DPS: 3.5"));
     RunSeconds(10.2f);
     EXPECT_FALSE(log_.Contains("Total damage: 0"));
+}
+
+TEST_F(EffectsTest, AnAreaWithoutADurationIsActiveWhileItIsEnabled) {
+    for (const float duration : {0.0f, 0.0001f, -1.0f}) {
+        Object& zone = Make<engine::SphereCollider>().Host();
+        zone.SetActive(false);
+        auto& area = zone.Add<EffectArea>();
+        area.EffectDuration = duration;
+        zone.SetActive(true);
+        RunSeconds(2);
+        EXPECT_TRUE(area.IsActive()) << duration;
+        zone.SetActive(false);
+        EXPECT_FALSE(area.IsActive()) << duration;
+    }
 }
 
 }  // namespace
