@@ -51,7 +51,7 @@ void GetReference::MainIcon() {
 
 void GetReference::Collect(std::string_view name, std::vector<Ref<ActivableImageComponent>>& list) const {
     for (const auto& slot : Host().FindAllInChildren<ActivableImageComponent>()) {
-        if (slot->Host().Name() == name) list.push_back(slot);
+        if (slot->Host().Name() == name) engine::AddUnique(list, slot);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/world_label.h"
 #include "game/player/stat_displays/world_stat_bar.h"
+#include "game/ui/kit/get_reference.h"
 #include "game/ui/kit/graphics_colorizer.h"
 #include "game/ui/kit/tab_view_controller.h"
 #include "game/ui/menus/sound_controls.h"
@@ -102,6 +103,20 @@ TEST_F(WidgetKit, AWorldBarShowsOnlyBetweenEmptyAndFull) {
     EXPECT_FLOAT_EQ(bar.SpriteFrontTrf->LocalScale().x, 0.456f);
     bar.SetCurrent(-5);
     EXPECT_FALSE(label.IsLive());
+}
+
+TEST_F(WidgetKit, TheSlotStylerTakesEachIconOnceHoweverOftenItIsAsked) {
+    auto& styler = Make<GetReference>();
+    Object& icon = AddBox(styler.Host(), {});
+    icon.SetName("Icon");
+    icon.Add<ActivableImageComponent>().activableImage.image = icon.Get<engine::Image>();
+    const Ref<engine::Sprite> pistol = Asset::Create<engine::Sprite>();
+    styler.listWeaponSprite = {pistol};
+    styler.color = Swatch(Color::White());
+    styler.MainIcon();
+    styler.MainIcon();
+    EXPECT_EQ(styler.listIcon.size(), 1u);
+    EXPECT_EQ(icon.Get<engine::Image>().Sprite, pistol);
 }
 
 }  // namespace
