@@ -41,19 +41,24 @@ void Explosion::Describe(Description<Explosion>& type) {
 }
 
 void Explosion::Init(Ref<HitEntity> initiator, const Ignored& ignored) {
-    Init(initiator, MaxDamage, ExplosionRange, ignored);
+    Blast(initiator, MaxDamage, ExplosionRange, MaxForce, ignored);
+}
+
+void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored) {
+    Blast(initiator, maxDamage, explosionRange, MaxForce, ignored);
 }
 
 void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
                      const Ignored& ignored) {
-    MaxForce = explosionForce;
-    Init(initiator, maxDamage, explosionRange, ignored);
+    Blast(initiator, maxDamage, explosionRange, explosionForce, ignored);
 }
 
-void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored) {
+void Explosion::Blast(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
+                      const Ignored& ignored) {
     explosionInitiator = initiator;
-    MaxDamage = maxDamage;
-    ExplosionRange = explosionRange;
+    blastDamage_ = maxDamage;
+    blastRange_ = explosionRange;
+    blastForce_ = explosionForce;
 
     ExplosionSFX::Instance()->Emit(Host().Position(), ExplosionFxPrefab);
     ExplosionProcess(ignored);
@@ -61,7 +66,7 @@ void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionR
 }
 
 void Explosion::ExplosionProcess(const Ignored& ignored) {
-    for (const auto& collider : engine::Physics::OverlapSphere(Host().Position(), ExplosionRange, AffectedLayerMask)) {
+    for (const auto& collider : engine::Physics::OverlapSphere(Host().Position(), blastRange_, AffectedLayerMask)) {
         // An earlier victim may have taken this one with it, into a pool far from here.
         if (!collider || !collider->IsLive()) continue;
         Object& target = collider->Host();
@@ -74,8 +79,8 @@ void Explosion::ExplosionProcess(const Ignored& ignored) {
 Explosion::Impact Explosion::ImpactOn(const engine::Collider& collider) const {
     const Vec3 point = collider.WorldBounds().ClosestPoint(Host().Position());
     const Vec3 offset = point - Host().Position();
-    const float share = 1 - engine::InverseLerp(0, ExplosionRange, offset.Length());
-    return {point, offset.Normalized(), MaxDamage * share, MaxForce * share};
+    const float share = 1 - engine::InverseLerp(0, blastRange_, offset.Length());
+    return {point, offset.Normalized(), blastDamage_ * share, blastForce_ * share};
 }
 
 bool Explosion::TargetIsBlocked(Vec3 targetPos) const {

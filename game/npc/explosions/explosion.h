@@ -33,8 +33,9 @@ public:
     game::ForceMultipliers ForceMultipliers;
 
     using Effect::Init;
+    /// With its own figures.
     void Init(Ref<HitEntity> initiator, const Ignored& ignored = {});
-    /// The figures given here stay with this pooled instance.
+    /// The figures given here are for this blast alone, and leave the template's to the next.
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored = {});
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
               const Ignored& ignored = {});
@@ -63,7 +64,14 @@ private:
     void Throw(HitEntity& entity, const Impact& impact);
     void ThrowVehicle(VehicleStatus& vehicle, const Impact& impact);
 
+    /// Sets it off, and returns it to the pool.
+    void Blast(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
+               const Ignored& ignored);
+
     Ref<HitEntity> explosionInitiator;
+    float blastDamage_ = 0;
+    float blastRange_ = 0;  ///< metres
+    float blastForce_ = 0;  ///< N·s
     std::vector<Ref<HitEntity>> explodedEntities;
 };
 
