@@ -15,6 +15,7 @@ namespace {
 
 /// Lets the button's click be heard before its source goes with the scene.
 constexpr std::chrono::milliseconds kExitPause{500};
+constexpr int kHDScreenshotScale = 2;
 
 }  // namespace
 
@@ -36,7 +37,8 @@ void UIGame::OnCreate() {
 }
 
 void UIGame::OnFrame() {
-    if (engine::Input::WasPressed(ScreenshotKey)) GameplayUtils::PerformScreenshot(HDScreenshots ? 2 : 1);
+    if (engine::Input::WasPressed(ScreenshotKey))
+        GameplayUtils::PerformScreenshot(HDScreenshots ? kHDScreenshotScale : 1);
 }
 
 void UIGame::Pause() {

@@ -18,7 +18,7 @@ constexpr float kMaxVelocityCounter = 15;
 constexpr float kAppliedForceReducer = 20;
 constexpr float kRopePull = 6;
 /// The vehicles' layer: the player is not hurt again by the car that threw the ragdoll.
-constexpr int kLayerHarmlessToPlayer = 13;
+constexpr std::string_view kLayerHarmlessToPlayer = "BigDynamic";
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void RagdollDamageReciever::OnContactEnter(const engine::Contact& contact) {
 
 bool RagdollDamageReciever::CanBeHurtBy(const Object& other) const {
     if (other.IsUnder(*rootParent)) return false;
-    if (Faction == Faction::Player && other.Layer() == kLayerHarmlessToPlayer) return false;
+    if (Faction == Faction::Player && other.Layer() == engine::Layers::Index(kLayerHarmlessToPlayer)) return false;
 
     // While it gets up, the animation drags its limbs through the ground.
     const bool isScenery =

@@ -25,7 +25,8 @@ constexpr float kForceWakeupTime = 10;        // seconds before it begins
 constexpr float kPushRigidbodiesRadius = 10;  // metres
 constexpr float kPushForce = 500;             // newtons
 constexpr float kPeriodicDamage = 10;
-constexpr float kResistTimeout = 3;  // seconds between two straightenings of the limbs
+constexpr float kResistTimeout = 3;     // seconds between two straightenings of the limbs
+constexpr float kStraightening = 0.5f;  // of the way to the rest pose at each
 
 void GiveControlBack(Player& player) {
     CameraManager& camera = *CameraManager::Instance();
@@ -110,7 +111,8 @@ void RagdollWakeUper::TryWakeup() {
     resistTime = Time::Now();
     for (const BodyPart& part : bodyParts) {
         Object& bone = *part.Transform;
-        if (bone.Find<engine::Body>()) bone.SetLocalRotation(Slerp(bone.LocalRotation(), Quat::Identity(), 0.5f));
+        if (bone.Find<engine::Body>())
+            bone.SetLocalRotation(Slerp(bone.LocalRotation(), Quat::Identity(), kStraightening));
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2 CenterViewPort{0.5f, 0.5f};
 /// Without a player, distances are measured from this viewport point.
 constexpr Vec3 kViewerPoint{0.5f, 0.5f, 0.5f};
+/// Viewport units from the centre: beyond every edge, for an edge point to be found on the way.
+constexpr float kBeyondTheEdges = 2;
 
 }  // namespace
 
@@ -89,7 +91,7 @@ Vec2 UIMarkManager::ViewportPositionOf(const MarkContainer& mark) const {
 Vec2 UIMarkManager::EdgeTowards(Vec2 direction) const {
     if (direction == Vec2::Zero()) direction = Vec2::Down();
     const Vec3 centre = Vec3::FromXY(CenterViewPort);
-    const Vec3 outside = centre + FastMath::SetVectorLength(Vec3::FromXY(direction), 2);
+    const Vec3 outside = centre + FastMath::SetVectorLength(Vec3::FromXY(direction), kBeyondTheEdges);
     return FastMath::LineIntersectionRect(centre, outside, m_RectView).XY();
 }
 

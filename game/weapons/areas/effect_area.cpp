@@ -10,6 +10,13 @@ namespace game {
 
 using engine::Physics;
 
+namespace {
+
+/// Metres, for a trigger of a shape that is not looked inside.
+constexpr float kOtherShapeRadius = 1;
+
+}  // namespace
+
 ENGINE_TYPE(EffectArea);
 
 void EffectArea::Describe(Description<EffectArea>& type) {
@@ -100,7 +107,7 @@ std::vector<Ref<engine::Collider>> EffectArea::CheckTrigger() const {
         if (DebugLog) engine::DebugDraw::Line(centre + reach, centre - reach, Color::White());
         return Physics::OverlapCapsule(centre + reach, centre - reach, capsule->Radius(), AffectedLayers);
     }
-    return Physics::OverlapSphere(Host().Position(), 1, AffectedLayers);
+    return Physics::OverlapSphere(Host().Position(), kOtherShapeRadius, AffectedLayers);
 }
 
 }  // namespace game
