@@ -1,29 +1,22 @@
 #pragma once
 
-#include "engine/animation/state_behaviour.h"
-#include "game/prelude.h"
+#include "game/weapons/holding/attack_assistants.h"
 
 namespace game {
 
-/// On an NPC's shooting state: fires as the state begins, and again whenever it is near its end.
-class NPCShootingAssistant : public engine::StateBehaviour {
+/// An NPC's shoot state, played at its own pace.
+class NPCShootingAssistant : public ShotBehaviour {
 public:
-    void OnEnter(engine::Animator& animator, const engine::StateInfo&) override;
-    void OnUpdate(engine::Animator& animator, const engine::StateInfo& state) override;
+    void OnEnter(engine::Animator& animator, const engine::StateInfo& state) override;
 
 private:
-    bool shooted = false;
+    void Shoot(engine::Animator& animator) override;
 };
 
-/// On each of an NPC's melee states: strikes the blow as the state begins.
-class NPCMeleeHitAssistant : public engine::StateBehaviour {
-public:
-    void OnEnter(engine::Animator& animator, const engine::StateInfo&) override;
-    void OnUpdate(engine::Animator& animator, const engine::StateInfo&) override;
-
+/// Each of an NPC's melee states.
+class NPCMeleeHitAssistant : public SwingBehaviour {
 private:
-    int meleeAttackState = 0;
-    bool hitted = false;
+    void Swing(engine::Animator& animator, int attackState) override;
 };
 
 }  // namespace game
