@@ -66,7 +66,8 @@ private:
 
     NPCControllerType currentControllerType = NPCControllerType::None;
     Ref<BaseControllerNPC> currentNpcController;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};
+    static constexpr float kSectorCheckPeriod = 1;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSectorCheckPeriod};
     float toCheckSectorTimer = 0;  ///< seconds
 };
 

@@ -70,6 +70,8 @@ private:
     enum class TargetTier { Personal, InSight, SecondaryInSight };
     static constexpr TargetTier kTiers[] = {TargetTier::Personal, TargetTier::InSight, TargetTier::SecondaryInSight};
     using TargetList = std::vector<Ref<HitEntity>>;
+    static constexpr float kDecisionPeriod = 0.5f;  ///< seconds
+    static constexpr int kHeadingSamples = 10;      ///< of the smoothed direction of travel, all weighed alike
 
     struct Candidate {
         Ref<HitEntity> Entity;
@@ -93,7 +95,7 @@ private:
 
     /// What carrying the plan out keeps from frame to frame.
     struct Motion {
-        InputFilter velocityFilter{10, 1};
+        InputFilter velocityFilter{kHeadingSamples, 1};
         float smoothedSpeed = 0;
         bool previousAim = false;
         float lastAimTime = 0;
@@ -143,7 +145,7 @@ private:
     Motion motion_;
     ObstacleSidestep sidestep_;
     bool maniacByDesign_ = false;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kDecisionPeriod};
 };
 
 }  // namespace game

@@ -26,7 +26,8 @@ private:
     void RecalcMovePoint();
     void GiveWay();
 
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    static constexpr float kRoutePeriod = 0.5f;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kRoutePeriod};
     Ref<RoadMap> m_Map;
     const RoadMapPoint* currentFromPoint = nullptr;
     const RoadMapPoint* currentToPoint = nullptr;

@@ -56,7 +56,8 @@ private:
     void ChangeRelationsWithTheLaw(float amount);
 
     std::vector<Ref<HitEntity>> victimsList;
-    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};
+    static constexpr float kCoolingPeriod = 1;  ///< seconds between two steps of the police's cooling down
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kCoolingPeriod};
     float lastCrimeTime = 0;  ///< game seconds
 };
 

@@ -36,7 +36,8 @@ private:
     void OnContactEnter(const engine::Contact& contact) override;
     void VelocityCheck();
 
-    SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1};
+    static constexpr float kVelocityCheckPeriod = 1;  ///< seconds
+    SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, kVelocityCheckPeriod};
     Vec3 lastPosition;
     float checkSpeedTimer = 0;  ///< seconds
 };
