@@ -79,8 +79,7 @@ void EffectArea::Deactivate() {
 
 void EffectArea::StartEffect() {
     if (!DebugLog) return;
-    for (const Ref<engine::Collider>& collider : affectedColliders)
-        Log::Info("{} is inside {}", collider->Host().Name(), Host().Name());
+    for (const Ref<engine::Collider>& collider : affectedColliders) Log::Info("{}", collider->Host().Name());
 }
 
 void EffectArea::UpdateAffectedColliders(engine::Collider& collider, bool remove) {

@@ -26,14 +26,14 @@ void TriggerableVFX::OnDestroy() {
 }
 
 void TriggerableVFX::StartVFX() {
-    if (ShowDebug && GameManager::ShowDebugs()) Log::Info("{} starts its particles", Host().Name());
+    if (ShowDebug && GameManager::ShowDebugs()) Log::Info("We are starting..");
     for (const auto& emitter : ParticleSystems) {
         if (emitter) emitter->Play();
     }
 }
 
 void TriggerableVFX::StopVFX() {
-    if (ShowDebug && GameManager::ShowDebugs()) Log::Info("{} stops its particles", Host().Name());
+    if (ShowDebug && GameManager::ShowDebugs()) Log::Info("Stop this shit!");
     for (const auto& emitter : ParticleSystems) {
         if (emitter) emitter->Stop();
     }

@@ -36,8 +36,8 @@ void WeaponController::Describe(Description<WeaponController>& type) {
 void WeaponController::Initialization() {
     Owner = Host().Find<HitEntity>();
     player = Host().Find<Player>();
-    if (!Owner) Log::Error("{} has no HitEntity to hold its weapons", Host().Name());
-    if (player && !AmmoText) Log::Error("{} has no AmmoText", Host().Name());
+    if (!Owner) Log::Error("Can't find owner!");
+    if (player && !AmmoText) Log::Error("AmmoText is not set");
 
     ActivateFists();
     attackTargetParameters.AttackMethod = AttackMethod::None;

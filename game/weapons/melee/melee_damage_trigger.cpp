@@ -47,7 +47,7 @@ void MeleeDamageTrigger::SetAttackStatus(bool status) {
 void MeleeDamageTrigger::OnTriggerEnter(engine::Collider& other) {
     const Ref<HitEntity> victim = VictimOf(other);
     if (!victim || !owner || victim == owner || engine::Contains(hitedObjectsList, victim)) return;
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("{} touches {}", Host().Name(), victim->Label());
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Boom");
     if (FactionsManager::Instance()->GetRelations(owner->Faction, victim->Faction) == Relations::Friendly) return;
     if (!parentWeapon) return;
 

@@ -82,7 +82,7 @@ void RangeWeaponProjectile::Launch(Vec3 direction) const {
 void RangeWeaponProjectile::BurstAt(Vec3 point, Vec3 direction, Ref<HitEntity> victim) const {
     const auto& round = Projectile->Get<game::Projectile>();
     if (victim) {
-        if (DebugLog) Log::Info("{} hits {} at point-blank range", Host().Name(), victim->Label());
+        if (DebugLog) Log::Info("{}", victim->Label());
         victim->OnHit(round.HitDamageType, WeaponOwner, round.ProjectileDamage, point, direction, 0);
     }
     if (const Ref<Explosion> explosion = round.TakeExplosion(point)) {

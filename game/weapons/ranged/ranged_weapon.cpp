@@ -38,9 +38,9 @@ void RangedWeapon::Describe(Description<RangedWeapon>& type) {
 void RangedWeapon::OnStart() {
     Weapon::OnStart();
     Archetype = WeaponArchetype::Ranged;
-    if (DebugLog) Log::Info("{} scatters by up to {} of its range", Host().Name(), MaxScatterRadius());
+    if (DebugLog) Log::Info("{}", MaxScatterRadius());
     if (!Muzzle) Muzzle = Host().FindChild(MuzzleName);
-    if (!Muzzle) Log::Error("{} has no child named {}", Host().Name(), MuzzleName);
+    if (!Muzzle) Log::Error("Can't find Muzzle");
     if (WeaponObjects.empty()) WeaponObjects = {Host()};
 }
 
