@@ -14,7 +14,7 @@ constexpr float kRepeatFrom = 0.9f;
 
 Ref<WeaponController> ControllerOf(const engine::Animator& animator, bool reportsLack) {
     const auto controller = animator.Host().Find<WeaponController>();
-    if (!controller && reportsLack) Log::Error("{} has no WeaponController", animator.Host().Name());
+    if (!controller && reportsLack) Log::Error("Can't find WeaponController");
     return controller;
 }
 
