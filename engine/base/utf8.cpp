@@ -23,7 +23,9 @@ char32_t TakeCodePoint(std::string_view& text) {
         code = code << kBitsPerTrailByte | (text.front() & kTrailMask);
         text.remove_prefix(1);
     }
-    return code;
+    // Surrogates, and codes above the last one, are not characters in any text.
+    const bool isCharacter = code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+    return isCharacter ? code : kReplacement;
 }
 
 char32_t Capital(char32_t letter) {

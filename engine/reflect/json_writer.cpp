@@ -32,12 +32,7 @@ bool HasTextKeys(const MapShape& map, const void* value) {
 
 /// The text as its reader takes it: malformed bytes, and codes that UTF-8 may not carry, become U+FFFD.
 std::string WellFormed(std::string_view text) {
-    constexpr char32_t kReplacement = U'\uFFFD';
-    std::u32string codes = DecodeUtf8(text);
-    for (char32_t& code : codes) {
-        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
-    }
-    return EncodeUtf8(codes);
+    return EncodeUtf8(DecodeUtf8(text));
 }
 
 bool IsScalar(const Shape& shape) {

@@ -88,6 +88,8 @@ TEST_F(UiText, RefusesAFileThatIsNoFont) {
 TEST(Utf8, WorksByCodePointAndSurvivesBadBytes) {
     EXPECT_EQ(ToUpper("Русский ёж, café €1 😀"), "РУССКИЙ ЁЖ, CAFé €1 😀");
     EXPECT_EQ(DecodeUtf8("\x80z\xD0"), U"\uFFFDz\uFFFD");
+    // An encoded surrogate, and a four-byte code beyond the last character.
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80|\xF4\x90\x80\x80"), U"\uFFFD|\uFFFD");
 }
 
 }  // namespace
