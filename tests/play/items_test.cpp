@@ -42,6 +42,16 @@ protected:
         return item;
     }
 
+    /// Given and switched on, with no limit to how many may be owned.
+    static GameItemPowerUp& EquippedPowerUp(int seconds) {
+        auto& boost = NewItem<GameItemPowerUp>(900, ItemsTypes::PowerUp);
+        boost.Duration = seconds;
+        boost.ShopVariables.MaxAmount = 0;
+        Shop().Give(boost, true);
+        Shop().Equip(boost, false);
+        return boost;
+    }
+
     /// A slot dialog for one kind of item, in a shop that counts as open.
     template <class Panel>
     static Panel& NewDialog(ItemsTypes kind) {
@@ -137,11 +147,7 @@ TEST_F(Items, APassivePowerIsOfferedOnlyPassiveSlots) {
 }
 
 TEST_F(Items, APowerUpRunsOutInStepsCoolsDownAndStandsWhileTheShopIsOpen) {
-    auto& boost = NewItem<GameItemPowerUp>(900, ItemsTypes::PowerUp);
-    boost.Duration = 5;
-    boost.ShopVariables.MaxAmount = 0;
-    Shop().Give(boost, true);
-    Shop().Equip(boost, false);
+    GameItemPowerUp& boost = EquippedPowerUp(5);
     Shop().ShopOpeningEvent.Raise(false);
     Wait(1);
     Shop().ShopCloseningEvent.Raise();
@@ -156,11 +162,7 @@ TEST_F(Items, APowerUpRunsOutInStepsCoolsDownAndStandsWhileTheShopIsOpen) {
 }
 
 TEST_F(Items, APowerUpThatRanOutStillCoolsDownAfterARestart) {
-    auto& boost = NewItem<GameItemPowerUp>(900, ItemsTypes::PowerUp);
-    boost.Duration = 3;
-    boost.ShopVariables.MaxAmount = 0;
-    Shop().Give(boost, true);
-    Shop().Equip(boost, false);
+    EquippedPowerUp(3);
     Wait(3.5f);
     ASSERT_TRUE(StuffManager::ActivePowerUps().empty());
 
