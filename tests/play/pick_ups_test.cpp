@@ -65,7 +65,7 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     EXPECT_THAT(PlayerInfoManager::Money() - money, testing::AllOf(testing::Ge(80), testing::Le(120)));
     EXPECT_EQ(ShopManager::OwnedCount(healthKit), kits + 1);
     EXPECT_GT(The<BodyArmorManager>().BodyArmor.Current, 0);
-    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("9 mm rounds"); }, 4));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelEndsWith("9 mm rounds"); }, 4));
     Screenshot("pick-ups-feed");
 }
 
@@ -127,7 +127,7 @@ TEST_F(PickUps, ACollectionItemPaysOnceAndStaysGoneAfterARestart) {
     const int money = PlayerInfoManager::Money();
     ASSERT_NO_FATAL_FAILURE(Fetch(kStarSpot));
     EXPECT_EQ(PlayerInfoManager::Money() - money, 2000);
-    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("Stars found: 1 of 5"); }, 2));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelEndsWith("Stars found: 1 of 5"); }, 2));
 
     Start();
     Wait(0.2f);

@@ -27,9 +27,18 @@ protected:
 
     /// Whether some label that is shown has that text in it.
     static bool AnyLabelSays(std::string_view text) {
-        return std::ranges::any_of(
-            engine::FindAllInScenes<engine::Label>(),
-            [&](const engine::Ref<engine::Label>& label) { return label->Text.find(text) != std::string::npos; });
+        return AnyLabel([&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    }
+
+    /// Whether a label's text ends so, as a line of the feed ends with what it tells.
+    static bool AnyLabelEndsWith(std::string_view text) {
+        return AnyLabel([&](const std::string& shown) { return shown.ends_with(text); });
+    }
+
+    template <class Test>
+    static bool AnyLabel(Test test) {
+        return std::ranges::any_of(engine::FindAllInScenes<engine::Label>(),
+                                   [&](const engine::Ref<engine::Label>& label) { return test(label->Text); });
     }
 
     /// Of the active components of that type, the one nearest to the place.
