@@ -83,8 +83,8 @@ void TrafficLight::SetLightObjectsStatus(TrafficLightColor color, bool activate)
 }
 
 const TrafficLight::LightObjects* TrafficLight::SignalOf(TrafficLightColor color) const {
-    const auto found = std::ranges::find(LightAndObjects, color, &LightObjects::TrafficLight);
-    return found == LightAndObjects.end() ? nullptr : &*found;
+    const int index = static_cast<int>(color);
+    return engine::IsValidIndex(LightAndObjects, index) ? &LightAndObjects[index] : nullptr;
 }
 
 float TrafficLight::LengthOf(int index) const {
