@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/detail/playback.h"
 #include "engine/animation/state_machine.h"
+#include "engine/base/content_gap.h"
 #include "engine/base/log.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/time.h"
@@ -56,9 +57,20 @@ Playback* Animator::Running() const {
     return playback_.get();
 }
 
-void Animator::SetFloat(AnimationName name, float value) {
+float* Animator::Parameter(AnimationName name) const {
     Playback* playback = Running();
     float* parameter = playback ? playback->FindParameter(name) : nullptr;
+    if (!parameter && playback) ContentGap::Report(Host().Path(), "animator parameter", name.Text());
+    return parameter;
+}
+
+bool Animator::HasParameter(AnimationName name) const {
+    Playback* playback = Running();
+    return playback && playback->FindParameter(name);
+}
+
+void Animator::SetFloat(AnimationName name, float value) {
+    float* parameter = Parameter(name);
     if (!parameter) return;
     if (std::isfinite(value)) {
         *parameter = value;
@@ -75,8 +87,7 @@ void Animator::SetDampedFloat(AnimationName name, float target, float dampTime) 
 }
 
 float Animator::GetFloat(AnimationName name) const {
-    Playback* playback = Running();
-    const float* parameter = playback ? playback->FindParameter(name) : nullptr;
+    const float* parameter = Parameter(name);
     return parameter ? *parameter : 0;
 }
 
@@ -88,7 +99,8 @@ StateInfo Animator::CurrentState(int layer) const {
 Ref<Object> Animator::Bone(HumanBone role) const {
     if (!rig_) return {};
     const auto path = rig_->Paths.find(role);
-    return path == rig_->Paths.end() ? nullptr : PathOrigin()->FindChild(path->second);
+    // A rig names every role, and a simple model has only some of those bones.
+    return path == rig_->Paths.end() ? nullptr : PathOrigin()->TryFindChild(path->second);
 }
 
 Ref<Object> Animator::PathOrigin() const {

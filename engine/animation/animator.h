@@ -24,7 +24,7 @@ enum class AnimatorClock {
 /// Plays a state machine on its object and those below it.
 ///
 /// Disabling it freezes state and pose and leaves the bones to code; switching its object off resets it. Names that
-/// the machine lacks read 0 and ignore writes.
+/// the machine lacks read 0 and ignore writes, and are reported once as a content gap.
 class Animator : public Component {
 public:
     AnimatorClock Clock = AnimatorClock::Frame;
@@ -43,6 +43,8 @@ public:
     /// Goes back to the first states and the default parameters, and looks for bones and handlers again.
     void Rebind();
 
+    /// For a parameter that only some machines have: asking reports nothing.
+    bool HasParameter(AnimationName name) const;
     void SetFloat(AnimationName name, float value);
     /// Eases the parameter toward the target by one frame's worth; it is two thirds there after `dampTime` seconds.
     void SetDampedFloat(AnimationName name, float target, float dampTime);
@@ -74,6 +76,8 @@ private:
     Playback* Running() const;
     /// False once a hook has replaced the run, which must then stop calling out.
     bool Plays(const Playback& playback) const { return playback_.get() == &playback; }
+    /// Null, and reported, when the machine lacks it.
+    float* Parameter(AnimationName name) const;
     Ref<Object> PathOrigin() const;
     void Advance(float deltaTime);
     /// Shows the pose as it will be that much later, without advancing.

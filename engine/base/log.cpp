@@ -37,10 +37,15 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<std::string> LogCapture::Take(LogLevel level) {
+    return Take(level, "");
+}
+
+std::vector<std::string> LogCapture::Take(LogLevel level, std::string_view part) {
     std::vector<std::string> taken;
     std::erase_if(lines_, [&](const auto& line) {
-        if (line.first == level) taken.push_back(line.second);
-        return line.first == level;
+        const bool takes = line.first == level && line.second.find(part) != std::string::npos;
+        if (takes) taken.push_back(line.second);
+        return takes;
     });
     return taken;
 }

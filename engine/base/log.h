@@ -43,6 +43,8 @@ public:
 
     /// Removes and returns the collected lines of one level.
     std::vector<std::string> Take(LogLevel level);
+    /// Removes and returns those of one level that hold the text.
+    std::vector<std::string> Take(LogLevel level, std::string_view part);
     bool Contains(std::string_view text) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/checked.h"
+#include "engine/base/content_gap.h"
 #include "engine/base/run_state.h"
 #include "engine/reflect/description.h"
 
@@ -19,7 +20,11 @@ void Layers::SetNames(std::vector<std::string> names) {
 
 int Layers::Index(std::string_view name) {
     const auto found = std::ranges::find(*layerNames, name);
-    return found == layerNames->end() || name.empty() ? -1 : static_cast<int>(found - layerNames->begin());
+    if (found == layerNames->end() || name.empty()) {
+        ContentGap::Report("project settings", "layer", name);
+        return -1;
+    }
+    return static_cast<int>(found - layerNames->begin());
 }
 
 std::string Layers::Name(int layer) {

@@ -16,7 +16,7 @@ public:
     static constexpr int kCount = 32;
 
     static void SetNames(std::vector<std::string> names);
-    /// -1 when no layer has that name.
+    /// -1, and reported as a content gap, when no layer has that name.
     static int Index(std::string_view name);
     static std::string Name(int layer);
 };
@@ -31,7 +31,7 @@ struct LayerMask {
         for (const int layer : layers) mask.Bits |= Bit(layer);
         return mask;
     }
-    /// Names that no layer has add nothing.
+    /// Names that no layer has add nothing, and are reported.
     static LayerMask Named(std::initializer_list<std::string_view> names);
 
     constexpr bool Has(int layer) const { return (Bits & Bit(layer)) != 0; }

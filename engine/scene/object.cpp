@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/checked.h"
+#include "engine/base/content_gap.h"
 #include "engine/base/text.h"
 #include "engine/base/type_name.h"
 #include "engine/reflect/copy.h"
@@ -174,19 +175,31 @@ std::vector<Ref<Object>> Object::Children() const {
 }
 
 Ref<Object> Object::FindChild(std::string_view path) const {
+    const Ref<Object> found = TryFindChild(path);
+    if (!found) ContentGap::Report(Path(), "child", path);
+    return found;
+}
+
+Ref<Object> Object::TryFindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : children_) {
         if (child->name_ != path.substr(0, slash)) continue;
         if (slash == path.npos) return *child;
-        if (const Ref<Object> found = child->FindChild(path.substr(slash + 1))) return found;
+        if (const Ref<Object> found = child->TryFindChild(path.substr(slash + 1))) return found;
     }
     return {};
 }
 
 Ref<Object> Object::FindDescendant(std::string_view name) const {
+    const Ref<Object> found = TryFindDescendant(name);
+    if (!found) ContentGap::Report(Path(), "descendant", name);
+    return found;
+}
+
+Ref<Object> Object::TryFindDescendant(std::string_view name) const {
     for (const auto& child : children_) {
         if (child->name_ == name) return *child;
-        if (const Ref<Object> found = child->FindDescendant(name)) return found;
+        if (const Ref<Object> found = child->TryFindDescendant(name)) return found;
     }
     return {};
 }

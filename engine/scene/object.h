@@ -70,10 +70,14 @@ public:
     Object& Child(int index) const;
     /// A snapshot, safe to walk while the hierarchy changes.
     std::vector<Ref<Object>> Children() const;
-    /// By name or slash path, inactive ones too.
+    /// By name or slash path, inactive ones too. Empty, and reported as a content gap, when there is none.
     Ref<Object> FindChild(std::string_view path) const;
-    /// The first of that name at any depth, inactive ones too.
+    /// For a child that may rightly be absent: reports nothing.
+    Ref<Object> TryFindChild(std::string_view path) const;
+    /// The first of that name at any depth, inactive ones too. Empty, and reported, when there is none.
     Ref<Object> FindDescendant(std::string_view name) const;
+    /// For a descendant that may rightly be absent: reports nothing.
+    Ref<Object> TryFindDescendant(std::string_view name) const;
     int SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(int index);

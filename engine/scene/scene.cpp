@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/content_gap.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
@@ -45,6 +46,12 @@ std::vector<Ref<Object>> AllObjects(Search search) {
 }
 
 Ref<Object> FindObject(std::string_view path) {
+    const Ref<Object> found = TryFindObject(path);
+    if (!found) ContentGap::Report("scenes", "object", path);
+    return found;
+}
+
+Ref<Object> TryFindObject(std::string_view path) {
     for (const Ref<Object>& object : AllObjects()) {
         if (PathEndsWith(*object, path)) return object;
     }

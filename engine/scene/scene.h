@@ -32,8 +32,10 @@ private:
 
 /// Every object of every scene, in hierarchy order. Like the searches below, it is too slow for each frame.
 std::vector<Ref<Object>> AllObjects(Search search = {});
-/// The first active object whose path ends with these names.
+/// The first active object whose path ends with these names. Empty, and reported as a content gap, when none does.
 Ref<Object> FindObject(std::string_view path);
+/// For an object that may rightly be absent: reports nothing.
+Ref<Object> TryFindObject(std::string_view path);
 
 template <class T>
 std::vector<Ref<T>> FindAllInScenes(Search search = {}) {

@@ -1,10 +1,18 @@
 #include "engine/ui/widget_search.h"
 
+#include "engine/base/content_gap.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+Ref<Widget> FindWidget(const Object& under, std::string_view path) {
+    const Ref<Object> found = under.TryFindChild(path);
+    const Ref<Widget> widget = found ? found->Find<Widget>() : nullptr;
+    if (!widget) ContentGap::Report(under.Path(), "widget", path);
+    return widget;
+}
 
 std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd) {
     const std::string wanted = "/" + std::string(pathEnd);

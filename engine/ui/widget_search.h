@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// The one at that path below the object, shown or not. Empty, and reported as a content gap, when there is none.
+Ref<Widget> FindWidget(const Object& under, std::string_view path);
+
 /// The active ones, in hierarchy order.
 std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd);
 

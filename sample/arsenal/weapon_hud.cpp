@@ -51,7 +51,7 @@ void AddSlotButton(Object& card, int slot) {
 }
 
 Object& WeaponPage() {
-    if (const Ref<Object> page = GameCanvas().FindChild(kPageName)) return *page;
+    if (const Ref<Object> page = GameCanvas().TryFindChild(kPageName)) return *page;  // made on first use
     return AddPage(GameCanvas(), kPageName).Host();
 }
 

@@ -7,7 +7,7 @@
 namespace sample::ui {
 
 Object& GameCanvas() {
-    if (const Ref<Object> known = FindObject("UI/Canvas")) return *known;
+    if (const Ref<Object> known = TryFindObject("UI/Canvas")) return *known;  // made on first use
     Object& canvas = AddUiRoot();
     Object& hud = AddWidget(canvas, "Game");
     for (const HudSheet sheet : EnumValues<HudSheet>()) AddWidget(hud, EnumName(sheet));

@@ -117,6 +117,7 @@ void RandomPlay::LeaveAndReturn() {
 void RandomPlay::CheckHealth() {
     const std::string when = fmt::format("at {:.1f} s", Time::RealNow());
     EXPECT_THAT(Errors(), testing::IsEmpty()) << when;
+    EXPECT_THAT(Gaps(), testing::IsEmpty()) << when;
     EXPECT_THAT(log_.Take(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("exceed maximum"))))
         << when;
     log_.Take(LogLevel::Info);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/content_gap.h"
 #include "engine/base/error.h"
 #include "engine/storage/preferences.h"
 
@@ -22,6 +23,11 @@ TempFolder::~TempFolder() {
 void EngineTest::TearDown() {
     runtime_.reset();
     EXPECT_THAT(Errors(), testing::IsEmpty());
+    EXPECT_THAT(Gaps(), testing::IsEmpty());
+}
+
+std::vector<std::string> TakeGaps(engine::LogCapture& log) {
+    return log.Take(engine::LogLevel::Warning, engine::ContentGap::kMark);
 }
 
 void EngineTest::Restart(bool editMode) {

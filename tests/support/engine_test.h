@@ -27,7 +27,11 @@ private:
     std::string path_;
 };
 
-/// A running engine with an empty scene. A logged error that the test does not take with Errors() fails it.
+/// Removes and returns the reports of names that content lacks.
+std::vector<std::string> TakeGaps(engine::LogCapture& log);
+
+/// A running engine with an empty scene. A logged error or content gap that the test does not take with Errors() or
+/// Gaps() fails it.
 class EngineTest : public testing::Test {
 protected:
     EngineTest() { Restart(); }
@@ -48,6 +52,7 @@ protected:
     }
 
     std::vector<std::string> Errors() { return log_.Take(engine::LogLevel::Error); }
+    std::vector<std::string> Gaps() { return TakeGaps(log_); }
 
     TempFolder content_;
     TempFolder data_;

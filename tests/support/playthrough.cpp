@@ -26,12 +26,14 @@ void Playthrough::TearDown() {
     std::map<std::string, int> counts;
     for (const std::string& error : Errors()) ++counts[error];
     for (const auto& [error, count] : counts) ADD_FAILURE() << "logged " << count << " times: " << error;
+    for (const std::string& gap : Gaps()) ADD_FAILURE() << gap;
 }
 
 void Playthrough::Start(const Setup& setup) {
     Quit();
     if (!setup.Ads) engine::WriteFile(data_ / "remote.json", R"({"fullads_enable": 0})");
-    app_.emplace(engine::AppOptions{.ContentFolder = BuildFolder() + "/content",
+    const std::string content = setup.ContentFolder.empty() ? BuildFolder() + "/content" : setup.ContentFolder;
+    app_.emplace(engine::AppOptions{.ContentFolder = content,
                                     .DataFolder = data_.Path(),
                                     .Scene = setup.Scene,
                                     .Width = static_cast<int>(kScreenSize.x),

@@ -13,7 +13,7 @@
 namespace test {
 
 /// Plays the real sample content headless, on a data folder of its own. A test may arrange its start, and from there
-/// acts as a player would. Any logged error fails it.
+/// acts as a player would. Any logged error, or any name that the content lacks, fails it.
 class Playthrough : public testing::Test {
 protected:
     static constexpr engine::Vec2 kScreenSize{960, 540};
@@ -24,6 +24,8 @@ protected:
         /// Whether interstitials interrupt play, as they do for a player.
         bool Ads = false;
         std::uint64_t Seed = 1;
+        /// Empty is the sample content in the build folder.
+        std::string ContentFolder;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };
@@ -65,6 +67,8 @@ protected:
 
     /// Takes the logged errors, so that they do not fail the test.
     std::vector<std::string> Errors() { return log_.Take(engine::LogLevel::Error); }
+    /// Takes the reports of names that the content lacks, so that they do not fail the test.
+    std::vector<std::string> Gaps() { return TakeGaps(log_); }
 
     TempFolder data_;
     engine::LogCapture log_;

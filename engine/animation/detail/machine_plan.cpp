@@ -26,7 +26,7 @@ public:
 
     MachinePlan::Layer Plan() {
         if (layer_.States.empty()) throw Error("the layer '{}' has no state", layer_.Name);
-        MachinePlan::Layer planned{.FromAnyState = PlanExits(layer_.FromAnyState)};
+        MachinePlan::Layer planned{.FromAnyState = PlanExits(layer_.FromAnyState), .Mask = layer_.Mask};
         for (const AnimationState& state : layer_.States) planned.States.push_back(PlanState(state));
         return planned;
     }

@@ -63,6 +63,7 @@ struct MachinePlan {
     struct Layer {
         std::vector<State> States;
         std::vector<Exit> FromAnyState;
+        std::vector<std::string> Mask;  ///< kept to check against the bones that the animator finds
     };
 
     /// Throws Error on a state, parameter or clip that the machine names and does not have.

@@ -1,7 +1,7 @@
 #include "engine/animation/detail/playback.h"
 
 #include "engine/base/checked.h"
-#include "engine/base/log.h"
+#include "engine/base/content_gap.h"
 #include "engine/physics/body.h"
 #include "engine/reflect/copy.h"
 #include "engine/scene/wire.h"
@@ -21,6 +21,11 @@ void Playback::Restart() {
 
 void Playback::Bind(const Animator& animator, Object& origin) {
     const Object& host = animator.Host();
+    for (const MachinePlan::Layer& layer : plan_->Layers) {
+        for (const std::string& branch : layer.Mask) {
+            if (!origin.TryFindChild(branch)) ContentGap::Report(host.Path(), "mask", branch);
+        }
+    }
     mixer_.Bind(plan_->Channels, origin);
     body_ = host.Find<Body>();
 
@@ -58,7 +63,7 @@ RootStep Playback::Advance(Animator& animator, float seconds) {
 
         for (const ClipEvent& event : progress.Events) {
             if (GoesOn(animator) && !CallMethod(host, event.Method, event.Constant)) {
-                Log::Error("{}: no component takes the clip event '{}'", host.Path(), event.Method);
+                ContentGap::Report(host.Path(), "clip event receiver", event.Method);
             }
         }
         for (const int state : progress.EnteredStates) RunBehaviours(animator, layer, state, &StateBehaviour::OnEnter);

@@ -29,7 +29,8 @@ void PoseMixer::Bind(const std::vector<MachinePlan::Channel>& channels, Object& 
     slots_.resize(channels.size());
     for (size_t index = 0; index < channels.size(); ++index) {
         const auto& [path, kind, field] = channels[index];
-        const Ref<Object> target = path.empty() ? Ref(origin) : origin.FindChild(path);
+        // Clips are shared by models that lack some of the bones they key, as a ragdoll lacks the limp cape.
+        const Ref<Object> target = path.empty() ? Ref(origin) : origin.TryFindChild(path);
         Slot& slot = slots_[index];
         if (slot.Target == target) continue;
 

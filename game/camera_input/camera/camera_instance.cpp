@@ -10,7 +10,7 @@ Ref<Object> cameraRoot;
 }  // namespace
 
 Object& CameraInstance::GetCameraRoot() {
-    if (!cameraRoot) cameraRoot = engine::FindObject(RootName);
+    if (!cameraRoot) cameraRoot = engine::TryFindObject(RootName);  // made on first use
     if (!cameraRoot) cameraRoot = Object::Create(std::string(RootName));
     return *cameraRoot;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/jointed_renderer.h"
+#include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -30,9 +31,10 @@ void Show(const std::vector<Ref<Object>>& buttons, bool shown) {
     for (const Ref<Object>& button : buttons) button->SetActive(shown);
 }
 
-/// A HUD may lack any panel, and a panel any button.
+/// A HUD may lack any panel, and a panel any button: one without models that turn into vehicles has no transformation
+/// buttons, and may keep the doors' buttons apart from the panels.
 void ShowButton(Ref<Object> panel, std::string_view name, bool shown) {
-    if (const Ref<Object> button = panel ? panel->FindChild(name) : nullptr) button->SetActive(shown);
+    if (const Ref<Object> button = panel ? panel->TryFindChild(name) : nullptr) button->SetActive(shown);
 }
 
 void HandOverWidgets(const PlayerSetuperHelper& to, const PlayerSetuperHelper& from) {
@@ -52,7 +54,8 @@ void HandOverWidgets(const PlayerSetuperHelper& to, const PlayerSetuperHelper& f
 /// A model that turns into vehicles has transformation buttons in place of those that get in and out.
 void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const Object& hud) {
     const bool transforms = !transformsInto.empty();
-    const Ref<Object> onFoot = hud.FindChild(kOnGroundControls);
+    const Ref<engine::Widget> onFootPanel = engine::FindWidget(hud, kOnGroundControls);
+    const Ref<Object> onFoot = onFootPanel ? Ref(onFootPanel->Host()) : nullptr;
     ShowButton(onFoot, "Transformation", transforms);
     ShowButton(onFoot, "GetInButton", !transforms);
     for (const ControlsType type : kVehiclePanels) {

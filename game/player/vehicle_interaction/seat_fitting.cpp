@@ -12,8 +12,9 @@ constexpr float kTweakTimeOut = 3;  ///< seconds
 
 void TurnBonesTowards(Object& character, const Object& sample, float tic) {
     character.SetRotation(Slerp(character.Rotation(), sample.Rotation(), tic));
+    // Parts that only the character has, such as a held weapon, keep their own pose.
     for (const Ref<Object>& bone : character.Children()) {
-        if (const Ref<Object> twin = sample.FindChild(bone->Name())) TurnBonesTowards(*bone, *twin, tic);
+        if (const Ref<Object> twin = sample.TryFindChild(bone->Name())) TurnBonesTowards(*bone, *twin, tic);
     }
 }
 

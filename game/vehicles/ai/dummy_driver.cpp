@@ -102,8 +102,9 @@ void DummyDriver::AttachStatus(const VehicleSpecific& model) {
 void DummyDriver::CopyTransformRecurse(const Object& idealModelTransform, Object& newModel) {
     newModel.SetLocalPose(idealModelTransform.LocalPosition(), idealModelTransform.LocalRotation());
     newModel.SetLocalScale(idealModelTransform.LocalScale());
+    // Parts that only the new model has, such as a held weapon, keep their own pose.
     for (const Ref<Object>& child : newModel.Children()) {
-        if (const Ref<Object> ideal = idealModelTransform.FindChild(child->Name()))
+        if (const Ref<Object> ideal = idealModelTransform.TryFindChild(child->Name()))
             CopyTransformRecurse(*ideal, *child);
     }
 }

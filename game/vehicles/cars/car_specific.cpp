@@ -11,9 +11,10 @@
 namespace game {
 namespace {
 
+// Parts that only one side has, such as a held weapon, keep their own pose.
 void CopyPoses(const Object& from, Object& to) {
     for (const Ref<Object>& child : from.Children()) {
-        const Ref<Object> twin = to.FindChild(child->Name());
+        const Ref<Object> twin = to.TryFindChild(child->Name());
         if (!twin) continue;
         twin->SetLocalPose(child->LocalPosition(), child->LocalRotation());
         CopyPoses(*child, *twin);

@@ -36,7 +36,7 @@ void Site::Leave() {
 
 void Site::Solid(Vec3 centre, Vec3 size, int layer) {
     const std::string name = Layers::Name(layer);
-    Ref<Object> holder = root_.FindChild(name);
+    Ref<Object> holder = root_.TryFindChild(name);  // made by the first solid of its layer
     if (!holder) {
         holder = root_.CreateChild(name);
         holder->SetLayer(layer);

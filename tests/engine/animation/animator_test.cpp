@@ -69,6 +69,24 @@ TEST_F(AnimatorTest, AnUpperLayerMovesOnlyWhatItsMaskAdmitsAndLeavesAtItsExitTim
     EXPECT_FLOAT_EQ(arm_.LocalPosition().x, 1);
 }
 
+TEST_F(AnimatorTest, AnUnknownParameterIsHarmlessAndReportedOnceForEachName) {
+    machine_.Parameters = {{"Pace", ParameterKind::Float, 3}};
+    AddState("Only");
+    RunFrames();
+
+    EXPECT_FALSE(animator_.HasParameter("Unknown"));
+    EXPECT_THAT(Gaps(), testing::IsEmpty()) << "asking first reports nothing";
+    for (int time = 0; time < 2; ++time) {
+        animator_.SetTrigger("Unknown");
+        EXPECT_EQ(animator_.GetFloat("Unknown"), 0);
+        EXPECT_FALSE(animator_.GetBool("Other"));
+    }
+    EXPECT_EQ(animator_.GetFloat("Pace"), 3);
+    EXPECT_THAT(Gaps(),
+                testing::ElementsAre(testing::HasSubstr("Object: content lacks the animator parameter 'Unknown'"),
+                                     testing::HasSubstr("animator parameter 'Other'")));
+}
+
 TEST_F(AnimatorTest, DisablingFreezesItAndKeepsTriggersWhileReactivatingResetsIt) {
     machine_.Parameters = {{"Go", ParameterKind::Trigger}, {"Pace", ParameterKind::Float, 3}};
     AddState("First", Slide(0, 10)).Transitions = {{"Second", {{"Go"}}}};
@@ -78,7 +96,6 @@ TEST_F(AnimatorTest, DisablingFreezesItAndKeepsTriggersWhileReactivatingResetsIt
     animator_.SetEnabled(false);
     animator_.SetTrigger("Go");
     animator_.SetFloat("Pace", 1);
-    animator_.SetFloat("Unknown", 1);
     arm_.SetLocalPosition({-1, 0, 0});
     RunSeconds(1);
     EXPECT_EQ(arm_.LocalPosition().x, -1);

@@ -106,7 +106,7 @@ TEST_F(CalloutsTest, ABehaviourRunsInTheUpdateThatChoseItsStateAndAgainOnReentry
     EXPECT_EQ(diary_.Text, "idle1!blow1!blow2!");
 }
 
-TEST_F(CalloutsTest, AnEventMaySwitchItsObjectOffAndOneThatNobodyTakesIsAnError) {
+TEST_F(CalloutsTest, AnEventMaySwitchItsObjectOffAndOneThatNobodyTakesIsAGap) {
     AnimationClip& clip = Slide(0, 1);
     clip.Events = {{0, "Missing"}, {0.5f, "Vanish"}, {0.5f, "Note", "late"}};
     AddState("Only", clip);
@@ -114,7 +114,7 @@ TEST_F(CalloutsTest, AnEventMaySwitchItsObjectOffAndOneThatNobodyTakesIsAnError)
 
     EXPECT_FALSE(host_.IsActive());
     EXPECT_EQ(diary_.Text, "");
-    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Missing")));
+    EXPECT_THAT(Gaps(), testing::ElementsAre(testing::HasSubstr("clip event receiver 'Missing'")));
 }
 
 TEST_F(CalloutsTest, AnEventThatReplacesTheMachineEndsTheOldOnesUpdate) {

@@ -131,7 +131,7 @@ TEST_F(ContentTest, AssetsAreEnabledWhileASceneUsesThemAndGradualLoadsReportProg
     EXPECT_GT(load->Progress, 0);
     EXPECT_LT(load->Progress, 0.9f);
     EXPECT_FALSE(load->IsDone);
-    EXPECT_FALSE(FindObject("Pack"));
+    EXPECT_FALSE(engine::TryFindObject("Pack"));
 
     RunSeconds(1);
     EXPECT_TRUE(load->IsDone);
