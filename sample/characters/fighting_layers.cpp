@@ -1,10 +1,13 @@
 #include "sample/characters/fighting_layers.h"
 
+#include "game/player/locomotion/animator_parameters.h"
 #include "sample/characters/clips/ground_clips.h"
 #include "sample/characters/clips/gun_clips.h"
 #include "sample/characters/clips/melee_clips.h"
 
 namespace sample {
+
+namespace parameters = game::animator_parameters;
 namespace {
 
 using clips::GunHold;
@@ -24,28 +27,30 @@ constexpr std::pair<RangedWeaponType, GunHold> kGuns[] = {
 };
 
 TransitionCondition Holding(RangedWeaponType gun) {
-    return Equal("RangedWeaponType", static_cast<int>(gun));
+    return Equal(parameters::kRangedWeaponType, static_cast<int>(gun));
 }
 
 /// Lets the state that is being written take aim with any gun that is not already held like that.
 void AddWaysToAim(MachineBuilder& machine, std::optional<GunHold> present = {}) {
     for (const auto& [gun, hold] : kGuns) {
         if (hold == present) continue;
-        machine.To("Aim" + NameOf(hold), {On("Strafe"), Off("RangedWeaponRecharge"), Off("DoMelee"), Holding(gun)});
+        machine.To("Aim" + NameOf(hold), {On(parameters::kStrafe), Off(parameters::kRangedWeaponRecharge),
+                                          Off(parameters::kDoMelee), Holding(gun)});
     }
 }
 
 /// Lets the state that is being written bring a lowered gun up for a shot.
 void AddWaysToRaise(MachineBuilder& machine) {
     for (const auto& [gun, hold] : kGuns) {
-        machine.To("Raise" + NameOf(hold), {On("RangedWeaponShoot"), Off("DoMelee"), Holding(gun)}, kRaiseSeconds);
+        machine.To("Raise" + NameOf(hold),
+                   {On(parameters::kRangedWeaponShoot), Off(parameters::kDoMelee), Holding(gun)}, kRaiseSeconds);
     }
 }
 
 // A shot leaves as its state is entered, and a weapon asks for it for a single step. So the gun is brought up by a
 // state before that one, and its kick is played by one after.
 void AddGunStates(MachineBuilder& machine, const AttackAssistants& assistants) {
-    const Conditions firing{On("RangedWeaponShoot"), Off("DoMelee")};
+    const Conditions firing{On(parameters::kRangedWeaponShoot), Off(parameters::kDoMelee)};
     for (const GunHold hold : kHolds) {
         const std::string name = NameOf(hold);
         machine.State("Raise" + name, clips::Aim(hold)).Then("Shoot" + name, kRaiseSeconds, 0);
@@ -54,12 +59,12 @@ void AddGunStates(MachineBuilder& machine, const AttackAssistants& assistants) {
         AddWaysToAim(machine, hold);
         machine.To("Shoot" + name, firing, kSnap)
             .To("Free", {Holding(RangedWeaponType::None)})
-            .Then("Free", 0.3f, 0.25f, {Off("Strafe")});
+            .Then("Free", 0.3f, 0.25f, {Off(parameters::kStrafe)});
 
         machine.State("Shoot" + name, clips::Shoot(hold))
             .Speed(1, "ShootSpeed")
-            .To("Recoil" + name, {Off("RangedWeaponShoot")}, kSnap)
-            .To("Free", {On("DoMelee")});
+            .To("Recoil" + name, {Off(parameters::kRangedWeaponShoot)}, kSnap)
+            .To("Free", {On(parameters::kDoMelee)});
         assistants.Shooting(machine);
         machine.State("Recoil" + name, clips::Shoot(hold))
             .Speed(2.5f)
@@ -69,19 +74,19 @@ void AddGunStates(MachineBuilder& machine, const AttackAssistants& assistants) {
     machine.State("Reload", clips::Reload());
     AddWaysToRaise(machine);
     AddWaysToAim(machine);
-    machine.To("Free", {Off("RangedWeaponRecharge")}).To("Free", {On("DoMelee")});
-    machine.AnyTo("Reload", {On("RangedWeaponRecharge"), Off("DoMelee")});
+    machine.To("Free", {Off(parameters::kRangedWeaponRecharge)}).To("Free", {On(parameters::kDoMelee)});
+    machine.AnyTo("Reload", {On(parameters::kRangedWeaponRecharge), Off(parameters::kDoMelee)});
 }
 
 /// A long gun would hang through the leg, so the right arm holds it up until something else needs that arm.
 void AddCarryingLayer(MachineBuilder& machine) {
     machine.Layer("Carrying", {PathOf(Bone::ShoulderR)}).State("Free");
     machine.State("AtHip", clips::CarryAtHip()).State("OnShoulder", clips::CarryOnShoulder());
-    machine.AnyTo("Free", {Off("OnGround")}).AnyTo("Free", {Holding(RangedWeaponType::None)});
+    machine.AnyTo("Free", {Off(parameters::kOnGround)}).AnyTo("Free", {Holding(RangedWeaponType::None)});
     for (const auto& [gun, hold] : kGuns) {
         const bool isLong = hold == GunHold::Rifle || hold == GunHold::Hip;
         machine.AnyTo(hold == GunHold::Shoulder ? "OnShoulder" : (isLong ? "AtHip" : "Free"),
-                      {On("OnGround"), Holding(gun)});
+                      {On(parameters::kOnGround), Holding(gun)});
     }
 }
 
@@ -90,7 +95,8 @@ void AddBlows(MachineBuilder& machine, const AttackAssistants& assistants, bool 
         if (blow.NeedsLegs != withLegs) continue;
         machine.State(blow.Name, blow.Clip()).Speed(1, "MeleeWeaponAttackSpeed").Then("Free", kRecovered);
         assistants.Melee(machine);
-        machine.AnyTo(blow.Name, {On("DoMelee"), Equal("Melee", static_cast<int>(blow.State))}, kSnap);
+        machine.AnyTo(blow.Name, {On(parameters::kDoMelee), Equal(parameters::kMelee, static_cast<int>(blow.State))},
+                      kSnap);
     }
 }
 
@@ -105,9 +111,11 @@ std::vector<BlendPoint> StrafeBlend() {
 }
 
 void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistants) {
-    machine.Bools({"DoMelee", "DoSmash", "RangedWeaponShoot", "RangedWeaponRecharge"})
-        .Ints({"Melee", "RangedWeaponType"}, -1)
-        .Ints({"MeleeWeaponType"})
+    machine
+        .Bools({parameters::kDoMelee, parameters::kDoSmash, parameters::kRangedWeaponShoot,
+                parameters::kRangedWeaponRecharge})
+        .Ints({parameters::kMelee, parameters::kRangedWeaponType}, -1)
+        .Ints({parameters::kMeleeWeaponType})
         .Floats({"MeleeWeaponAttackSpeed", "ShootSpeed"}, 1)
         .Triggers({"DoAbility"});
 
@@ -121,7 +129,7 @@ void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistan
 
     machine.Layer("Whole").State("Free");
     AddBlows(machine, assistants, true);
-    machine.State("Smash", clips::GroundSmash()).Then("Free", kRecovered).AnyTo("Smash", {On("DoSmash")});
+    machine.State("Smash", clips::GroundSmash()).Then("Free", kRecovered).AnyTo("Smash", {On(parameters::kDoSmash)});
     machine.State("SuperKick", clips::SuperKick()).Then("Free", kRecovered).AnyTo("SuperKick", {On("DoAbility")});
 }
 

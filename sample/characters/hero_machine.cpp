@@ -1,3 +1,4 @@
+#include "game/player/locomotion/animator_parameters.h"
 #include "game/weapons/holding/attack_assistants.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
@@ -6,6 +7,8 @@
 #include "sample/characters/machines.h"
 
 namespace sample {
+
+namespace parameters = game::animator_parameters;
 namespace {
 
 constexpr float kSuperheroLandingSpeed = 11;
@@ -24,20 +27,20 @@ struct Stance {
 
 /// Exactly one of these holds at any time, except on the rope.
 std::vector<Stance> Stances() {
-    const Conditions flying{Off("Flying"), On("IsFlying")};
-    const Conditions walking{Off("Flying"), Off("IsFlying")};
-    const Conditions grounded = walking + Conditions{Off("IsOnWater"), On("OnGround")};
-    const Conditions airborne = walking + Conditions{Off("IsOnWater"), Off("OnGround")};
+    const Conditions flying{Off(parameters::kFlying), On(parameters::kIsFlying)};
+    const Conditions walking{Off(parameters::kFlying), Off(parameters::kIsFlying)};
+    const Conditions grounded = walking + Conditions{Off(parameters::kIsOnWater), On(parameters::kOnGround)};
+    const Conditions airborne = walking + Conditions{Off(parameters::kIsOnWater), Off(parameters::kOnGround)};
     return {
-        {"Grounded", grounded + Conditions{Off("Strafe"), Off("Crouch")}},
-        {"Crouch", grounded + Conditions{Off("Strafe"), On("Crouch")}, 0.2f},
-        {"Strafe", grounded + Conditions{On("Strafe")}},
-        {"Air", airborne + Conditions{Off("NearWall"), Off("Gliding")}},
-        {"Glide", airborne + Conditions{Off("NearWall"), On("Gliding")}, 0.45f},
-        {"Wall", airborne + Conditions{On("NearWall")}},
-        {"Swim", walking + Conditions{On("IsOnWater")}, 0.35f},
-        {"Fly", flying + Conditions{Off("Sprint")}, 0.35f},
-        {"FlySprint", flying + Conditions{On("Sprint")}, 0.35f},
+        {"Grounded", grounded + Conditions{Off(parameters::kStrafe), Off(parameters::kCrouch)}},
+        {"Crouch", grounded + Conditions{Off(parameters::kStrafe), On(parameters::kCrouch)}, 0.2f},
+        {"Strafe", grounded + Conditions{On(parameters::kStrafe)}},
+        {"Air", airborne + Conditions{Off(parameters::kNearWall), Off(parameters::kGliding)}},
+        {"Glide", airborne + Conditions{Off(parameters::kNearWall), On(parameters::kGliding)}, 0.45f},
+        {"Wall", airborne + Conditions{On(parameters::kNearWall)}},
+        {"Swim", walking + Conditions{On(parameters::kIsOnWater)}, 0.35f},
+        {"Fly", flying + Conditions{Off(parameters::kSprint)}, 0.35f},
+        {"FlySprint", flying + Conditions{On(parameters::kSprint)}, 0.35f},
     };
 }
 
@@ -70,14 +73,19 @@ private:
     }
 
     void Parameters() {
-        builder_.Floats({"Forward", "Turn", "StrafeDir", "Jump", "JumpLeg"})
-            .Floats({"GroundedSpeedMultiplier"}, 1)
-            .Bools({"OnGround"}, true)
-            .Bools({"Crouch", "Strafe", "Sprint", "IsMoving", "NearWall", "IsOnWater", "Flying", "Gliding", "IsFlying",
-                    "UseSuperheroLandings", "JumpOut", "ForceGet", "DeadInCar", "CharacterLeftFromVehicle"})
-            .Ints({"VehicleType"})
-            .Triggers({"Reset", "Die", "ClimbLow", "ClimbMedium", "GetIn", "GetOut", "StartInCar", "ShootRopeFly",
-                       "ShootRopeDrag", "RopeFail"});
+        builder_
+            .Floats({parameters::kForward, parameters::kTurn, parameters::kStrafeDir, parameters::kJump,
+                     parameters::kJumpLeg})
+            .Floats({parameters::kGroundedSpeedMultiplier}, 1)
+            .Bools({parameters::kOnGround}, true)
+            .Bools({parameters::kCrouch, parameters::kStrafe, parameters::kSprint, parameters::kIsMoving,
+                    parameters::kNearWall, parameters::kIsOnWater, parameters::kFlying, parameters::kGliding,
+                    parameters::kIsFlying, parameters::kUseSuperheroLandings, parameters::kJumpOut,
+                    parameters::kForceGet, parameters::kDeadInCar, parameters::kCharacterLeftFromVehicle})
+            .Ints({parameters::kVehicleType})
+            .Triggers({parameters::kReset, parameters::kDie, parameters::kClimbLow, parameters::kClimbMedium,
+                       parameters::kGetIn, parameters::kGetOut, parameters::kStartInCar, parameters::kShootRopeFly,
+                       parameters::kShootRopeDrag, parameters::kRopeFail});
     }
 
     void OnFoot() {
@@ -102,8 +110,9 @@ private:
     }
 
     void OffTheGround() {
-        const Conditions hardLanding{
-            On("OnGround"), On("UseSuperheroLandings"), {"Jump", Comparison::Below, -kSuperheroLandingSpeed}};
+        const Conditions hardLanding{On(parameters::kOnGround),
+                                     On(parameters::kUseSuperheroLandings),
+                                     {"Jump", Comparison::Below, -kSuperheroLandingSpeed}};
         builder_.Blend("Air", "Jump", {{clips::Falling(), {-8}}, {clips::Leaping(), {0}}, {clips::Rising(), {7}}})
             .To("HeroLanding", hardLanding, 0.05f);
         YieldsFrom("Air");
@@ -127,14 +136,14 @@ private:
         OneShot("VaultMedium", clips::VaultMedium(), 0.85f);
         OneShot("RopeDrag", clips::RopeDrag(), 0.8f);
         OneShot("Fail", clips::RopeMiss(), 0.8f);
-        builder_.State("RopeFlight", clips::RopeFlight()).To("RopeFlight", {On("ShootRopeFly")});
+        builder_.State("RopeFlight", clips::RopeFlight()).To("RopeFlight", {On(parameters::kShootRopeFly)});
         YieldsFrom("RopeFlight");
 
-        builder_.AnyTo("VaultLow", {On("ClimbLow")}, kQuick)
-            .AnyTo("VaultMedium", {On("ClimbMedium")}, kQuick)
-            .AnyTo("RopeFlight", {On("ShootRopeFly")}, kQuick)
-            .AnyTo("RopeDrag", {On("ShootRopeDrag")}, kQuick)
-            .AnyTo("Fail", {On("RopeFail")}, kQuick);
+        builder_.AnyTo("VaultLow", {On(parameters::kClimbLow)}, kQuick)
+            .AnyTo("VaultMedium", {On(parameters::kClimbMedium)}, kQuick)
+            .AnyTo("RopeFlight", {On(parameters::kShootRopeFly)}, kQuick)
+            .AnyTo("RopeDrag", {On(parameters::kShootRopeDrag)}, kQuick)
+            .AnyTo("Fail", {On(parameters::kRopeFail)}, kQuick);
     }
 
     void Vehicles() {
@@ -144,14 +153,15 @@ private:
         OneShot("JumpOut", clips::JumpOut(), 1.05f);
 
         // After an instant entry "GetIn" is still set, and the exit must use it up too.
-        for (const Conditions& leaving : {Conditions{On("GetIn"), On("GetOut")}, Conditions{On("GetOut")}}) {
-            builder_.AnyTo("JumpOut", leaving + Conditions{On("JumpOut")}, 0)
-                .AnyTo("GetOutRight", leaving + Conditions{On("CharacterLeftFromVehicle")}, 0)
+        for (const Conditions& leaving :
+             {Conditions{On(parameters::kGetIn), On(parameters::kGetOut)}, Conditions{On(parameters::kGetOut)}}) {
+            builder_.AnyTo("JumpOut", leaving + Conditions{On(parameters::kJumpOut)}, 0)
+                .AnyTo("GetOutRight", leaving + Conditions{On(parameters::kCharacterLeftFromVehicle)}, 0)
                 .AnyTo("GetOutLeft", leaving, 0);
         }
-        builder_.AnyTo("GetOutLeft", {On("StartInCar")}, 0)
-            .AnyTo("PullDriverAndGetIn", {On("GetIn"), On("ForceGet")})
-            .AnyTo("GetIn", {On("GetIn")});
+        builder_.AnyTo("GetOutLeft", {On(parameters::kStartInCar)}, 0)
+            .AnyTo("PullDriverAndGetIn", {On(parameters::kGetIn), On(parameters::kForceGet)})
+            .AnyTo("GetIn", {On(parameters::kGetIn)});
     }
 
     MachineBuilder builder_;

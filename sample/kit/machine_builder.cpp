@@ -2,40 +2,40 @@
 
 namespace sample {
 
-TransitionCondition On(std::string parameter) {
-    return {std::move(parameter), Comparison::IsSet};
+TransitionCondition On(AnimationName parameter) {
+    return {std::string(parameter.Text()), Comparison::IsSet};
 }
 
-TransitionCondition Off(std::string parameter) {
-    return {std::move(parameter), Comparison::IsClear};
+TransitionCondition Off(AnimationName parameter) {
+    return {std::string(parameter.Text()), Comparison::IsClear};
 }
 
-TransitionCondition Equal(std::string parameter, int value) {
-    return {std::move(parameter), Comparison::Equals, static_cast<float>(value)};
+TransitionCondition Equal(AnimationName parameter, int value) {
+    return {std::string(parameter.Text()), Comparison::Equals, static_cast<float>(value)};
 }
 
 MachineBuilder::MachineBuilder(StateMachine& machine) : machine_(machine) {
     Layer("Base");
 }
 
-MachineBuilder& MachineBuilder::Floats(std::initializer_list<const char*> names, float initial) {
+MachineBuilder& MachineBuilder::Floats(std::initializer_list<AnimationName> names, float initial) {
     return Declare(names, ParameterKind::Float, initial);
 }
 
-MachineBuilder& MachineBuilder::Ints(std::initializer_list<const char*> names, int initial) {
+MachineBuilder& MachineBuilder::Ints(std::initializer_list<AnimationName> names, int initial) {
     return Declare(names, ParameterKind::Int, static_cast<float>(initial));
 }
 
-MachineBuilder& MachineBuilder::Bools(std::initializer_list<const char*> names, bool initial) {
+MachineBuilder& MachineBuilder::Bools(std::initializer_list<AnimationName> names, bool initial) {
     return Declare(names, ParameterKind::Bool, initial ? 1 : 0);
 }
 
-MachineBuilder& MachineBuilder::Triggers(std::initializer_list<const char*> names) {
+MachineBuilder& MachineBuilder::Triggers(std::initializer_list<AnimationName> names) {
     return Declare(names, ParameterKind::Trigger, 0);
 }
 
-MachineBuilder& MachineBuilder::Declare(std::initializer_list<const char*> names, ParameterKind kind, float initial) {
-    for (const char* name : names) machine_.Parameters.push_back({name, kind, initial});
+MachineBuilder& MachineBuilder::Declare(std::initializer_list<AnimationName> names, ParameterKind kind, float initial) {
+    for (const AnimationName name : names) machine_.Parameters.push_back({std::string(name.Text()), kind, initial});
     return *this;
 }
 
@@ -53,18 +53,20 @@ MachineBuilder& MachineBuilder::State(std::string name, Ref<AnimationClip> clip)
     return clip ? Blend(std::move(name), "", {{clip}}) : Blend(std::move(name), "", {});
 }
 
-MachineBuilder& MachineBuilder::Blend(std::string name, std::string x, std::vector<BlendPoint> clips) {
-    return Blend(std::move(name), std::move(x), "", std::move(clips));
+MachineBuilder& MachineBuilder::Blend(std::string name, AnimationName x, std::vector<BlendPoint> clips) {
+    return Blend(std::move(name), x, "", std::move(clips));
 }
 
-MachineBuilder& MachineBuilder::Blend(std::string name, std::string x, std::string y, std::vector<BlendPoint> clips) {
-    machine_.Layers.back().States.push_back({std::move(name), std::move(clips), std::move(x), std::move(y)});
+MachineBuilder& MachineBuilder::Blend(std::string name, AnimationName x, AnimationName y,
+                                      std::vector<BlendPoint> clips) {
+    machine_.Layers.back().States.push_back(
+        {std::move(name), std::move(clips), std::string(x.Text()), std::string(y.Text())});
     return *this;
 }
 
-MachineBuilder& MachineBuilder::Speed(float speed, std::string parameter) {
+MachineBuilder& MachineBuilder::Speed(float speed, AnimationName parameter) {
     LastState().Speed = speed;
-    LastState().SpeedParameter = std::move(parameter);
+    LastState().SpeedParameter = std::string(parameter.Text());
     return *this;
 }
 

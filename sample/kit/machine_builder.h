@@ -14,10 +14,12 @@ namespace sample {
 
 using Conditions = std::vector<TransitionCondition>;
 
+// Parameters are AnimationNames, so that those which the game sets come from its constants.
+
 /// For a bool or a trigger.
-TransitionCondition On(std::string parameter);
-TransitionCondition Off(std::string parameter);
-TransitionCondition Equal(std::string parameter, int value);
+TransitionCondition On(AnimationName parameter);
+TransitionCondition Off(AnimationName parameter);
+TransitionCondition Equal(AnimationName parameter, int value);
 
 /// Writes a state machine as one chain of calls. What follows a State applies to that state:
 ///
@@ -31,10 +33,10 @@ public:
     /// Begins the machine's first layer.
     explicit MachineBuilder(StateMachine& machine);
 
-    MachineBuilder& Floats(std::initializer_list<const char*> names, float initial = 0);
-    MachineBuilder& Ints(std::initializer_list<const char*> names, int initial = 0);
-    MachineBuilder& Bools(std::initializer_list<const char*> names, bool initial = false);
-    MachineBuilder& Triggers(std::initializer_list<const char*> names);
+    MachineBuilder& Floats(std::initializer_list<AnimationName> names, float initial = 0);
+    MachineBuilder& Ints(std::initializer_list<AnimationName> names, int initial = 0);
+    MachineBuilder& Bools(std::initializer_list<AnimationName> names, bool initial = false);
+    MachineBuilder& Triggers(std::initializer_list<AnimationName> names);
 
     MachineBuilder& Layer(std::string name, std::vector<std::string> mask = {});
     /// A transition out of every state of the present layer but its target.
@@ -42,9 +44,9 @@ public:
 
     /// A layer starts in its first state. One without a clip lets the layers before it show.
     MachineBuilder& State(std::string name, Ref<AnimationClip> clip = {});
-    MachineBuilder& Blend(std::string name, std::string x, std::vector<BlendPoint> clips);
-    MachineBuilder& Blend(std::string name, std::string x, std::string y, std::vector<BlendPoint> clips);
-    MachineBuilder& Speed(float speed, std::string parameter = {});
+    MachineBuilder& Blend(std::string name, AnimationName x, std::vector<BlendPoint> clips);
+    MachineBuilder& Blend(std::string name, AnimationName x, AnimationName y, std::vector<BlendPoint> clips);
+    MachineBuilder& Speed(float speed, AnimationName parameter = {});
     MachineBuilder& To(std::string state, Conditions conditions, float fade = kFade);
     /// A transition that waits until that share of the state has played.
     MachineBuilder& Then(std::string state, float exitTime = 1, float fade = kFade, Conditions conditions = {});
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    MachineBuilder& Declare(std::initializer_list<const char*> names, ParameterKind kind, float initial);
+    MachineBuilder& Declare(std::initializer_list<AnimationName> names, ParameterKind kind, float initial);
     AnimationState& LastState() { return machine_.Layers.back().States.back(); }
 
     StateMachine& machine_;
