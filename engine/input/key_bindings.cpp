@@ -4,11 +4,15 @@
 #include "engine/input/virtual_input.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
 
 Ref<const KeyBindings> current;
+
+/// Seconds. A stalled frame moves a per-second axis no further than this, as a held key should not leap.
+constexpr float kLongestKeyFrame = 0.1f;
 
 float MotionOf(MouseMotion motion) {
     const auto longSide = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
@@ -30,7 +34,8 @@ void AxisBinding::Describe(Description<AxisBinding>& type) {
         .Field("Positive", &AxisBinding::Positive)
         .Field("Motion", &AxisBinding::Motion)
         .Field("While", &AxisBinding::While)
-        .Field("Scale", &AxisBinding::Scale);
+        .Field("Scale", &AxisBinding::Scale)
+        .Field("PerSecond", &AxisBinding::PerSecond);
 }
 
 void ControlBinding::Describe(Description<ControlBinding>& type) {
@@ -56,8 +61,10 @@ float KeyBindings::ValueOf(std::string_view axis) const {
     float motion = 0;
     for (const AxisBinding& binding : Axes) {
         if (binding.Axis != axis || (binding.While != Key::None && !Input::IsHeld(binding.While))) continue;
-        if (Input::IsHeld(binding.Positive)) keys += binding.Scale;
-        if (Input::IsHeld(binding.Negative)) keys -= binding.Scale;
+        const float scale =
+            binding.PerSecond ? binding.Scale * std::min(Time::RealDelta(), kLongestKeyFrame) : binding.Scale;
+        if (Input::IsHeld(binding.Positive)) keys += scale;
+        if (Input::IsHeld(binding.Negative)) keys -= scale;
         motion += MotionOf(binding.Motion) * binding.Scale;
     }
     return std::clamp(keys, -1.0f, 1.0f) + motion;

@@ -20,6 +20,9 @@ struct AxisBinding {
     /// If set, the binding acts only while this key is held; with a moving mouse, the cursor is captured meanwhile.
     Key While = Key::None;
     float Scale = 1;
+    /// For an axis that is a movement in one frame, as a look axis is: the keys' Scale is then that movement in a
+    /// second, and each frame's share follows its length, so that a held key turns as fast at any frame rate.
+    bool PerSecond = false;
 
     static void Describe(Description<AxisBinding>& type);
 };

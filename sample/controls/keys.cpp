@@ -7,8 +7,8 @@ namespace sample {
 namespace {
 
 constexpr float kMouseLook = 0.7f;
-/// Shares of the screen's long side in one frame, as a look pad counts.
-constexpr float kArrowLook = 0.005f;
+/// Shares of the screen's long side in a second, as a look pad counts: a turn of about 115 degrees.
+constexpr float kArrowLook = 0.25f;
 
 constexpr float kBadgeHeight = 32;
 constexpr float kBadgeLetterWidth = 14;
@@ -39,8 +39,8 @@ void BindAxes() {
     const AxisBinding axes[] = {
         {.Axis = "Horizontal", .Negative = Key::A, .Positive = Key::D},
         {.Axis = "Vertical", .Negative = Key::S, .Positive = Key::W},
-        {.Axis = "Horizontal_R", .Negative = Key::Left, .Positive = Key::Right, .Scale = kArrowLook},
-        {.Axis = "Vertical_R", .Negative = Key::Down, .Positive = Key::Up, .Scale = kArrowLook},
+        {.Axis = "Horizontal_R", .Negative = Key::Left, .Positive = Key::Right, .Scale = kArrowLook, .PerSecond = true},
+        {.Axis = "Vertical_R", .Negative = Key::Down, .Positive = Key::Up, .Scale = kArrowLook, .PerSecond = true},
         {.Axis = "Horizontal_R", .Motion = MouseMotion::Horizontal, .While = Key::MouseRight, .Scale = kMouseLook},
         {.Axis = "Vertical_R", .Motion = MouseMotion::Vertical, .While = Key::MouseRight, .Scale = kMouseLook},
     };

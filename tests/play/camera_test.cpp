@@ -69,6 +69,27 @@ TEST_F(CameraPlay, TheLookPadAndTheMouseTurnItAndItSwingsBackBehind) {
     EXPECT_NEAR(Pitch(), -3, 7);
 }
 
+TEST_F(CameraPlay, TheArrowKeysTurnItAtOneRateWhateverTheFrameRate) {
+    const auto turnWhileHeld = [](Key key, float seconds, double frameSeconds) {
+        const float before = Yaw();
+        const auto runFor = [&](double length) {
+            for (double passed = 0; passed < length - frameSeconds / 2; passed += frameSeconds) {
+                Runtime::RunFrame(frameSeconds);
+            }
+        };
+        KeyDown(key);
+        runFor(seconds);
+        KeyUp(key);
+        runFor(frameSeconds);
+        return DeltaAngle(before, Yaw());
+    };
+    constexpr float kDegreesASecond = 114.6f;
+    for (const double frameSeconds : {1.0 / 60, 1.0 / 20}) {
+        EXPECT_NEAR(turnWhileHeld(Key::Right, 0.1f, frameSeconds), kDegreesASecond / 10, 0.5f) << frameSeconds;
+        EXPECT_NEAR(turnWhileHeld(Key::Left, 1, frameSeconds), -kDegreesASecond, 1) << frameSeconds;
+    }
+}
+
 TEST_F(CameraPlay, TwoThumbsWorkAtOnceAndAHeldStickOffersAutoRun) {
     const Vec2 stick = CentreOf("OnGroundControls/MoveStick/Base");
     Touch(0, stick);
