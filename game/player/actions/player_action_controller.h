@@ -19,6 +19,11 @@ enum class PlayerActionTriggerTypes {
 struct PlayerActionTrigger {
     PlayerActionTriggerTypes triggerType = PlayerActionTriggerTypes::Default;
     std::vector<Ref<BasePlayerAction>> actions;
+    /// Built from `actions` by Init.
+    std::vector<Ref<BasePlayerAction>> playerActions;
+
+    void Init(Ref<IPlayerContext> context);
+    void Pull(Ref<Component> subject) const;
 
     static void Describe(Description<PlayerActionTrigger>& type);
 };
@@ -26,7 +31,7 @@ struct PlayerActionTrigger {
 /// Runs a player model's actions when their moment comes.
 class PlayerActionController : public Component {
 public:
-    /// Several may have the same type; their actions then run in this order.
+    /// Several may have the same type: Init appends the later ones' actions to the first one's.
     std::vector<PlayerActionTrigger> triggers;
 
     void Init(Ref<IPlayerContext> context);
@@ -37,7 +42,8 @@ public:
 private:
     void OnCreate() override { Init(Host().Find<IPlayerContext>()); }
 
-    std::map<PlayerActionTriggerTypes, std::vector<Ref<BasePlayerAction>>> triggersMap;
+    /// The first trigger of each type, as its index in `triggers`.
+    std::map<PlayerActionTriggerTypes, std::size_t> triggersMap;
 };
 
 }  // namespace game

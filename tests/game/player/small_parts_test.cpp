@@ -58,7 +58,7 @@ struct NotingAction : BasePlayerAction {
     void Act(Ref<Component>) override { *Notes += Host().Name(); }
 };
 
-TEST_F(SmallPartsTest, TriggersOfOneTypeAllRunInOrder) {
+TEST_F(SmallPartsTest, TriggersOfOneTypeJoinTheFirstAndAllRunInOrder) {
     std::string notes;
     const auto action = [&](const char* name) {
         NotingAction& made = Make<NotingAction>(name);
@@ -74,6 +74,7 @@ TEST_F(SmallPartsTest, TriggersOfOneTypeAllRunInOrder) {
     controller.PullActionTrigger(OnVehicleEnterEnd, nullptr);
     controller.PullActionTrigger(OnVehicleExitEnd, nullptr);
     EXPECT_EQ(notes, "ab");
+    EXPECT_EQ(controller.triggers[0].actions.size(), 2) << "the later trigger's action joins the first one's";
 }
 
 TEST_F(SmallPartsTest, APlayerInsideABuildingIsPutOnTheStreet) {
