@@ -51,8 +51,8 @@ void SmartHumanoidController::ProceedMove(const AttackState& attackState) {
         }
     }
 
-    const float pace = direction == Vec3::Zero() ? 0 : plan_.moveSpeed;
-    motion_.smoothedSpeed = engine::Lerp(motion_.smoothedSpeed, pace, kLerpMult * Time::Delta());
+    // The pace follows the plan whether or not there is a way to go.
+    motion_.smoothedSpeed = engine::Lerp(motion_.smoothedSpeed, plan_.moveSpeed, kLerpMult * Time::Delta());
     Vec3 aimedMove{0, motion_.smoothedSpeed, 0};
     if (motion_.strafeTimer > 0) {  // stepping out from behind a friend
         motion_.strafeTimer -= Time::Delta();
