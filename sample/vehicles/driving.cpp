@@ -6,6 +6,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
+#include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
@@ -25,9 +26,9 @@ constexpr std::pair<int, CarModel> kInBays[] = {
     {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Taxi},
 };
 
-Button& AddDoorButton(const char* name, Icon icon) {
-    Object& disc = ui::AddHudDisc(ui::Sheet(ui::HudSheet::Controls), name,
-                                  ui::Centred(ui::kBottomRight, {-130, 590}, {140, 140}), icon);
+/// On the panel of the controls that it belongs with, so that it goes when they do.
+Button& AddDoorButton(Object& panel, const char* name, Icon icon) {
+    Object& disc = ui::AddHudDisc(panel, name, ui::Centred(ui::kBottomRight, {-130, 590}, {140, 140}), icon);
     BindKey(Key::E, disc, "E");
     disc.SetActive(false);
     return ui::MakeButton(disc);
@@ -44,9 +45,10 @@ void Park(Object& parent, CarModel model, const Spot& spot) {
 
 void AddVehicleInteraction(Object& managers) {
     auto& manager = managers.CreateChild("PlayerInteractionsManager").Add<PlayerInteractionsManager>();
-    manager.GetInVehicleButton = AddDoorButton("GetInButton", Icon::Car);
+    manager.GetInVehicleButton =
+        AddDoorButton(*ControlPanelOf(ControlsType::Character).FindChild("OnGroundControls"), "GetInButton", Icon::Car);
     manager.GetInVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetIntoVehicle);
-    manager.GetOutVehicleButton = AddDoorButton("GetOutButton", Icon::Exit);
+    manager.GetOutVehicleButton = AddDoorButton(ControlPanelOf(ControlsType::Car), "GetOutButton", Icon::Exit);
     manager.GetOutVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
     manager.m_EnterButtonIcon = manager.GetInVehicleButton->Host().FindChild("Icon")->Get<Image>();
     manager.GetInSprites.Car = manager.m_EnterButtonIcon->Sprite;

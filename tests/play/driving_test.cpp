@@ -88,6 +88,8 @@ TEST_F(Driving, TheHeroGetsInDrivesBrakesReversesAndGetsOut) {
     Press(Key::E);
     Wait(0.6f);
     Screenshot("driving-get-out");
+    ASSERT_TRUE(WaitUntil([] { return !Manager().inVehicle; }, 3));
+    EXPECT_FALSE(IsShown("GetOutButton")) << "on foot there is nothing to get out of";
     Wait(3);
     const Vec3 parked = CarPosition();
     Wait(2);
