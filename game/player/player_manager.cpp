@@ -6,6 +6,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/driver_status.h"
@@ -113,6 +114,7 @@ void PlayerManager::SwitchPlayer(Ref<Object> model) {
     PlayerRagdoll();
     HandOverTo(helper, CameraManager::Instance()->GetCameraModeByType(helper.CameraModeType),
                helper.CollisionConfigName);
+    if (const Ref<StuffManager> stuff = StuffManager::Instance()) stuff->EquipStoredWeapons(*WeaponController);
 }
 
 void PlayerManager::ResetPlayer() {

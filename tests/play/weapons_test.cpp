@@ -110,6 +110,19 @@ TEST_F(Weapons, APistolFiresReloadsAndKeepsItsStockAcrossSwitchesAndRestarts) {
     EXPECT_EQ(Counter(), "12 / 10");
 }
 
+TEST_F(Weapons, TheSecondModelIsArmedFromTheStoredLoadout) {
+    StartWith("Pistol");
+    const Ref<WeaponController> first = Hands();
+    Press(Key::Escape);
+    Tap("SecondHero");
+    Tap("PausePage/Resume");
+    Wait(0.5f);
+    ASSERT_NE(Hands(), first);
+    ASSERT_GE(SlotOf("Pistol"), 0);
+    Choose("Pistol");
+    FireOnce("weapons-second-model");
+}
+
 TEST_F(Weapons, NoShotIsFiredAtAFriend) {
     StartWith("Pistol");
     Board& ally = BoardAhead(6, Faction::Player);

@@ -58,17 +58,22 @@ void StuffManager::Init() {
 
 void StuffManager::EquipAll() {
     if (!PlayerManager::Instance()->DefaultStuffHelper) return;
-    const Loadout saved = PlayerStoreProfile::CurrentLoadout();
-    for (const auto& [key, id] : saved.Weapons) {
-        const auto weapon = ItemsManager::Instance()->GetItem(id).As<GameItemWeapon>();
-        const auto slot = Loadout::WeaponSlotFromKey(key);
-        if (weapon && slot) EquipWeapon(*weapon, *slot, true);
-    }
-    for (const int id : saved.GetEquipedSkinIDs()) {
+    EquipStoredWeapons(PlayersWeapons());
+    for (const int id : PlayerStoreProfile::CurrentLoadout().GetEquipedSkinIDs()) {
         if (const auto skin = ItemsManager::Instance()->GetItem(id).As<GameItemSkin>()) EquipSkin(*skin, true);
     }
     RedrawOutfit();
     RefreshStats();
+}
+
+void StuffManager::EquipStoredWeapons(WeaponController& weapons) {
+    // A copy, since equipping writes the loadout.
+    const Loadout saved = PlayerStoreProfile::CurrentLoadout();
+    for (const auto& [key, id] : saved.Weapons) {
+        const auto weapon = ItemsManager::Instance()->GetItem(id).As<GameItemWeapon>();
+        const auto slot = Loadout::WeaponSlotFromKey(key);
+        if (weapon && slot) weapons.EquipWeapon(*weapon, *slot, false);
+    }
 }
 
 void StuffManager::EquipItem(GameItem& item, bool equipOnly) {

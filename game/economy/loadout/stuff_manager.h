@@ -16,6 +16,7 @@ class GameItemPowerUp;
 class GameItemSkin;
 class GameItemWeapon;
 class UpgradeList;
+class WeaponController;
 
 /// Puts the loadout on the player when the game starts, and carries out every later equipping.
 /// The outfit and the abilities tied to it have a source of their own.
@@ -25,6 +26,8 @@ public:
 
     void Init();
     void EquipAll();
+    /// Arms a player model with the weapons of the stored loadout, as at the start.
+    void EquipStoredWeapons(WeaponController& weapons);
     /// Does what equipping means for the item's kind. Without `equipOnly`, one that is on is taken off.
     void EquipItem(GameItem& item, bool equipOnly);
     static bool CanEquipInstantly(const GameItem& item, bool onBuy);
