@@ -57,7 +57,8 @@ void AddMainPage(Object& canvas, UIMenu& menu) {
     panels.FirstOpen = AddTitlePage(canvas, "Menu");
     Object& page = panels.FirstOpen->Host();
 
-    Button& play = AddButton(page, "Play", Pinned(kLeft, {kLeftEdge, 66}, {520, 136}), Icon::Play, "PLAY", kAccent);
+    Button& play = AnswerEnterKey(
+        AddButton(page, "Play", Pinned(kLeft, {kLeftEdge, 66}, {520, 136}), Icon::Play, "PLAY", kAccent));
     play.Clicked.Connect(panels, &MenuPanelManager::OpenPanel, menu.LoadingPanel);
     play.Clicked.Connect(*menu.SceneController, &LoadSceneController::Load);
 
@@ -103,7 +104,7 @@ void BuildConsentScene() {
 
     AnswerBackKey(AddButton(page, "Close", Centred(kCentre, {-268, -200}, {472, 112}), Icon::Close, "CLOSE"))
         .Clicked.Connect(consent, &PrivacyPolicyManager::CloseButtonClicked);
-    AddButton(page, "Accept", Centred(kCentre, {250, -200}, {508, 112}), Icon::Check, "ACCEPT", kAccent)
+    AnswerEnterKey(AddButton(page, "Accept", Centred(kCentre, {250, -200}, {508, 112}), Icon::Check, "ACCEPT", kAccent))
         .Clicked.Connect(consent, &PrivacyPolicyManager::AcceptButtonClicked);
 }
 

@@ -41,7 +41,7 @@ Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
                          color);
     };
 
-    Button& resume = AnswerBackKey(addButton(0, "Resume", Icon::Play, "RESUME", kAccent));
+    Button& resume = AnswerEnterKey(AnswerBackKey(addButton(0, "Resume", Icon::Play, "RESUME", kAccent)));
     resume.Clicked.Connect(menu, &N_UIGame::BackAllPanel);
     resume.Clicked.Connect(page.Host(), &Object::SetActive, false);
     resume.Clicked.Connect(menu, &N_UIGame::OnClickResume);

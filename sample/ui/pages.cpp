@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/core/shell/back_button.h"
+#include "game/core/shell/main_button.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/ui/localization/language_view.h"
@@ -119,6 +120,11 @@ Button& AnswerBackKey(Button& button) {
     return button;
 }
 
+Button& AnswerEnterKey(Button& button) {
+    button.Host().Add<MainButton>();
+    return button;
+}
+
 Button& AddBackButton(Object& page) {
     return AnswerBackKey(AddButton(page, "Back", Pinned(kTopLeft, {48, -44}, {130, 110}), Icon::Back));
 }
@@ -156,7 +162,8 @@ void AddYesNoDialog(Object& canvas) {
         AddLabel(card, "Message", Inset(50, 180, 50, 130), "", {.Size = 40, .Tint = kDimText, .Wrap = true});
 
     Button& no = AnswerBackKey(AddButton(card, "No", Pinned(kBottomLeft, {50, 50}, {380, 104}), {}, "NO"));
-    Button& yes = AddButton(card, "Yes", Pinned(kBottomRight, {-50, 50}, {380, 104}), {}, "YES", kAccent);
+    Button& yes =
+        AnswerEnterKey(AddButton(card, "Yes", Pinned(kBottomRight, {-50, 50}, {380, 104}), {}, "YES", kAccent));
     no.Clicked.Connect(dialog, &UniversalYesNoPanel::NoClick);
     yes.Clicked.Connect(dialog, &UniversalYesNoPanel::YesClick);
     dialog.m_MasterBackground = yes.Face.As<Image>();

@@ -15,6 +15,8 @@ Object& AddCard(Object& page, Vec2 size, std::string title, Icon icon, Vec2 offs
 
 /// Lets the back key click the button.
 Button& AnswerBackKey(Button& button);
+/// Lets the Enter key click the button, as the one that a page is for.
+Button& AnswerEnterKey(Button& button);
 /// The arrow in a page's top left corner, which also answers the back key.
 Button& AddBackButton(Object& page);
 

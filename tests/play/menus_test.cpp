@@ -114,6 +114,27 @@ TEST_F(Menus, EachEscapeClosesOnePageAndPlayWorksAgainAfterTheMenu) {
     EXPECT_LT(ValueOf("Vitals/Stamina"), 1);
 }
 
+TEST_F(Menus, EnterTakesEachPagesMainButtonAndEscapeGoesBack) {
+    Start({.Scene = ""});
+    Press(Key::Return);
+    ASSERT_TRUE(Reaches("Menu/Play"));
+    Tap("Menu/NewGame");
+    Press(Key::Escape);
+    EXPECT_FALSE(IsShown("Question"));
+    EXPECT_TRUE(IsShown("Menu/Play"));
+
+    Tap("Menu/NewGame");
+    Screenshot("menus-question");
+    Press(Key::Return);
+    ASSERT_TRUE(Reaches("MenuButtons/Pause"));
+    Wait(0.5f);
+    Press(Key::Escape);
+    EXPECT_TRUE(IsShown("PausePage") && GameplayUtils::OnPause());
+    Press(Key::Return);
+    EXPECT_FALSE(IsShown("PausePage") || GameplayUtils::OnPause());
+    EXPECT_GT(RunAhead(), 2);
+}
+
 TEST_F(Menus, ALevelsPointRaisesAStatForGoodOrUntilANewGame) {
     Start();
     const float health = The<Player>().Health.Max;

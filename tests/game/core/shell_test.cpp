@@ -9,6 +9,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/back_button.h"
 #include "game/core/shell/m_application.h"
+#include "game/core/shell/main_button.h"
 #include "game/core/shell/privacy_view_controller.h"
 #include "tests/support/hearing.h"
 #include "tests/support/ui_test.h"
@@ -24,20 +25,26 @@ Object& SwitchedOff() {
     return object;
 }
 
-TEST_F(Shell, EachBackKeyPressClosesOnlyTheNewestPage) {
-    const Ref<Object> pages[] = {SwitchedOff(), SwitchedOff()};
-    for (const Ref<Object>& page : pages) {
-        page->Add<engine::Button>().Clicked.Connect(*page, &Object::SetActive, false);
-        page->Add<BackButton>();
-    }
-    for (const int newest : {0, 1}) {
-        pages[1 - newest]->SetActive(true);
-        pages[newest]->SetActive(true);
-        Press(engine::Key::Escape);
-        EXPECT_FALSE(pages[newest]->IsActive());
-        EXPECT_TRUE(pages[1 - newest]->IsActive());
-        Press(engine::Key::Escape);
-        EXPECT_FALSE(pages[1 - newest]->IsActive());
+TEST_F(Shell, EachBackOrEnterKeyPressClosesOnlyTheNewestPage) {
+    const std::pair<engine::Key, void (*)(Object&)> answering[] = {
+        {engine::Key::Escape, [](Object& page) { page.Add<BackButton>(); }},
+        {engine::Key::Return, [](Object& page) { page.Add<MainButton>(); }},
+    };
+    for (const auto& [key, answer] : answering) {
+        const Ref<Object> pages[] = {SwitchedOff(), SwitchedOff()};
+        for (const Ref<Object>& page : pages) {
+            page->Add<engine::Button>().Clicked.Connect(*page, &Object::SetActive, false);
+            answer(*page);
+        }
+        for (const int newest : {0, 1}) {
+            pages[1 - newest]->SetActive(true);
+            pages[newest]->SetActive(true);
+            Press(key);
+            EXPECT_FALSE(pages[newest]->IsActive());
+            EXPECT_TRUE(pages[1 - newest]->IsActive());
+            Press(key);
+            EXPECT_FALSE(pages[1 - newest]->IsActive());
+        }
     }
 }
 

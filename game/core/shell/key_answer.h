@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/key.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace game {
+
+/// The buttons that answer one key, in the order they were enabled. The newest answers, so that the key works the page
+/// in front.
+class KeyAnswer {
+public:
+    void Enable(Ref<engine::Button> button);
+    void Disable(const Ref<engine::Button>& button);
+    /// Called each frame by each button's component: clicks it if the key went down and it is the newest.
+    void Answer(engine::Key key, const Ref<engine::Button>& button);
+
+private:
+    std::vector<Ref<engine::Button>> buttons_;
+    /// The click usually closes a page, and the button that this uncovers must not take the same press.
+    int answeredFrame_ = -1;
+};
+
+}  // namespace game
