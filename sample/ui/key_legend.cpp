@@ -12,24 +12,29 @@ struct KeyUse {
 
 constexpr KeyUse kKeyUses[] = {
     {"W A S D", "Move, drive"},
-    {"Right mouse", "Look"},
+    {"← ↑ ↓ →", "Look"},
+    {"Right mouse", "Hold to look"},
+    {"Left mouse", "Attack, looking"},
+    {"F", "Attack"},
     {"Shift", "Sprint"},
     {"Space", "Jump, climb"},
     {"C", "Crouch"},
-    {"E", "Get in or out"},
-    {"Esc", "Pause, back"},
-    {"F", "Attack"},
     {"X", "Super kick"},
-    {"Q", "Weapons"},
-    {"R", "Rope"},
+    {"R", "Rope, radio"},
     {"V", "Fly"},
-    {"← ↑ ↓ →", "Turn the camera"},
+    {"Q, 0 - 9", "Weapons"},
+    {"H", "Health kit"},
+    {"B", "Body armour"},
+    {"E", "Get in or out"},
+    {"Enter", "Confirm"},
+    {"Esc", "Pause, back"},
     {"F12", "Screenshot"},
 };
 
-constexpr int kRows = 7;
-constexpr Vec2 kCell{500, 76};
-constexpr float kKeyWidth = 170;
+constexpr int kRows = 9;
+/// Low enough that the card of nine rows leaves the pause page's corner button clear.
+constexpr Vec2 kCell{500, 66};
+constexpr Vec2 kKeySize{170, 56};
 
 }  // namespace
 
@@ -40,9 +45,8 @@ void AddKeyLegend(Object& page, Vec2 offset) {
         const auto [keys, action] = kKeyUses[i];
         Object& cell =
             AddWidget(card, action, Pinned(kTopLeft, {56 + column * (kCell.x + 16), -160 - row * kCell.y}, kCell));
-        AddText(AddPanel(cell, "Key", Pinned(kLeft, {}, {kKeyWidth, 60}), kWell), "Name", Filling(10), keys,
-                {28, kAccent});
-        AddText(cell, "Action", Inset(kKeyWidth + 20, 0, 0, 0), action, {32, kText, kLeft});
+        AddText(AddPanel(cell, "Key", Pinned(kLeft, {}, kKeySize), kWell), "Name", Filling(10), keys, {28, kAccent});
+        AddText(cell, "Action", Inset(kKeySize.x + 20, 0, 0, 0), action, {32, kText, kLeft});
     }
 }
 

@@ -1,3 +1,8 @@
+#include <map>
+#include <set>
+
+#include "engine/input/key_bindings.h"
+#include "engine/reflect/enum.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -130,9 +135,47 @@ TEST_F(Menus, EnterTakesEachPagesMainButtonAndEscapeGoesBack) {
     Wait(0.5f);
     Press(Key::Escape);
     EXPECT_TRUE(IsShown("PausePage") && GameplayUtils::OnPause());
+    Wait(0.3f);
+    Screenshot("menus-pause-legend");
     Press(Key::Return);
     EXPECT_FALSE(IsShown("PausePage") || GameplayUtils::OnPause());
     EXPECT_GT(RunAhead(), 2);
+}
+
+TEST_F(Menus, TheControlsPageNamesEveryBoundKey) {
+    Start({.Scene = "Menu"});
+    Tap("Menu/Controls");
+    Wait(0.3f);
+    Screenshot("menus-controls");
+    std::set<std::string> named;
+    for (const auto& label : engine::FindAllInScenes<engine::Label>()) {
+        if (label->Host().Path().ends_with("/Key/Name")) named.insert(label->Text);
+    }
+    const auto nameOf = [](Key key) -> std::string {
+        static const std::map<Key, std::string> kShortNames = {{Key::LeftShift, "Shift"},
+                                                               {Key::MouseRight, "Right mouse"},
+                                                               {Key::MouseLeft, "Left mouse"},
+                                                               {Key::Escape, "Esc"},
+                                                               {Key::Return, "Enter"},
+                                                               {Key::Left, "← ↑ ↓ →"},
+                                                               {Key::Right, "← ↑ ↓ →"},
+                                                               {Key::Up, "← ↑ ↓ →"},
+                                                               {Key::Down, "← ↑ ↓ →"},
+                                                               {Key::W, "W A S D"},
+                                                               {Key::A, "W A S D"},
+                                                               {Key::S, "W A S D"},
+                                                               {Key::D, "W A S D"},
+                                                               {Key::Q, "Q, 0 - 9"}};
+        if (key >= Key::Digit0 && key <= Key::Digit9) return "Q, 0 - 9";
+        const auto found = kShortNames.find(key);
+        return found == kShortNames.end() ? std::string(engine::EnumName(key)) : found->second;
+    };
+    std::set<Key> bound = {Key::Escape, Key::Return};  // the back and main buttons of every page
+    const auto& bindings = *engine::KeyBindings::Current();
+    for (const auto& axis : bindings.Axes) bound.insert({axis.Negative, axis.Positive, axis.While});
+    for (const auto& control : bindings.Controls) bound.insert({control.Press, control.While});
+    bound.erase(Key::None);
+    for (const Key key : bound) EXPECT_TRUE(named.contains(nameOf(key))) << engine::EnumName(key);
 }
 
 TEST_F(Menus, ALevelsPointRaisesAStatForGoodOrUntilANewGame) {
