@@ -6,6 +6,7 @@
 #include "game/npc/body/base_npc.h"
 #include "game/npc/factions/faction.h"
 #include "game/npc/status/base_status_npc.h"
+#include "game/traffic/gps/gps_manager.h"
 #include "game/traffic/roads/node.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
 #include "game/traffic/spawning/vehicle_drivers_weight.h"
@@ -48,6 +49,7 @@ void TrafficManager::AwakeDeferred() {
     RegisterIfFirst();
     if (m_RoadMapCars) {
         AddPoints(sectorToRoadPoints, *m_RoadMapCars);
+        if (GPSManager::instance) GPSManager::instance->Init(sectorToRoadPoints, *m_RoadMapCars);
     } else {
         Log::Error("Missing SerializedMapForVehicle");
     }

@@ -97,7 +97,7 @@ public:
     static void Describe(Description<TrafficManager>& type);
 
 private:
-    using SectorPoints = std::map<int, std::vector<const RoadMapPoint*>>;
+    using SectorPoints = SectorToRoadMapPoints;
     /// Tells how many it spawned, 0 or 1.
     using SpawnAtPoint = int (TrafficManager::*)(const RoadMapPoint&);
     using LaneRule = Lane (TrafficManager::*)(const RoadMap&, const RoadMapPoint&, const RoadMapPoint&, int) const;
