@@ -17,6 +17,7 @@
 #include "sample/props/props.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
 #include "sample/ui/game_menu.h"
@@ -55,6 +56,7 @@ void BuildGameScene() {
     AddResidents();
     AddCameraSpots();
     AddTraffic(world);
+    AddGPS(world);
     AddTrafficLights();
     AddAmbience(world);
     AddRadio(world);
