@@ -86,9 +86,9 @@ void GPSManager::DeleteUserMarkPoint() {
     UserMarkDeleted.Raise();
 }
 
+// The map clears its own mark and button when it hears UserMarkDeleted.
 void GPSManager::RemoveUserMarkChecking() {
     DeleteUserMarkPoint();
-    checkingUserMark = false;
 }
 
 void GPSManager::EnableGPS(bool enable) {
