@@ -61,7 +61,11 @@ RagdollWakeUper& RagdollWakeUper::AttachTo(Object& ragdoll, RagdollWakeUper& pre
 }
 
 void RagdollWakeUper::SetupRagdollMark(Object& objectForAttaching) {
-    objectForAttaching.FindOrAdd<RagdollMark>();
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    // A ragdoll that its body got up from is back in the pool by now, and its next body will lie in it, not leave it.
+    if (objectForAttaching.Find<RagdollMark>() || objectForAttaching.IsUnder(pools->Host())) return;
+    auto& mark = objectForAttaching.Add<RagdollMark>();
+    pools->AddBeforeReturnEvent(objectForAttaching.Root(), {&mark, &RagdollMark::DestroyNow});
 }
 
 void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence,
