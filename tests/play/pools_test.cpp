@@ -8,13 +8,6 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
-#include "game/npc/body/base_npc.h"
-#include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/npc/status/humanoid_status_npc.h"
-#include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/vehicles/drivable_vehicle.h"
-#include "game/vehicles/vehicle_status.h"
-#include "game/weapons/ranged/ranged_weapon.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -106,7 +99,8 @@ private:
         int index = 0;
         for (const auto& component : object.OwnedComponents()) {
             // One destroyed just now is still listed until the frame is over.
-            if (component->IsLive()) Read(*component, fmt::format("{}#{}", PlaceIn(root_, object), index++));
+            if (component->Identity().IsAlive())
+                Read(*component, fmt::format("{}#{}", PlaceIn(root_, object), index++));
         }
         for (const auto& child : object.OwnedChildren()) Visit(*child);
     }
@@ -245,13 +239,17 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
         for (const auto& [instance, poolName] : taken_) {
             if (poolName != name || !instance || !engine::Contains(pool.VacantObjects, instance)) continue;
             covered.insert(name);
-            for (const auto& [field, value] : TakeAndRead(pool, *instance)) {
-                const auto expected = fresh.find(field);
-                if (expected == fresh.end()) {
-                    leaks.emplace(field, "is not in a new instance");
-                } else if (value != expected->second) {
-                    leaks.emplace(field, fmt::format("{}, where a new one has {}", value, expected->second));
+            const auto used = TakeAndRead(pool, *instance);
+            for (const auto& [field, value] : fresh) {
+                const auto held = used.find(field);
+                if (held == used.end()) {
+                    leaks.emplace(field, "is gone");
+                } else if (held->second != value) {
+                    leaks.emplace(field, fmt::format("{}, where a new one has {}", held->second, value));
                 }
+            }
+            for (const auto& [field, value] : used) {
+                if (!fresh.contains(field)) leaks.emplace(field, "is not in a new instance");
             }
         }
         std::string report;
