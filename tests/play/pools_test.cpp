@@ -26,7 +26,7 @@ struct KeptAcrossUses {
 
 constexpr std::string_view kWrittenAtEachLaunch = "each launch gives its round its figures, or keeps those it has";
 constexpr std::string_view kSetByEachSound = "whoever plays a sound gives it its clip and figures first";
-constexpr std::string_view kGivenByEachNpc = "each NPC that takes it gives it its own";
+constexpr std::string_view kGivenByEachBody = "each body that takes it gives it its own";
 constexpr std::string_view kBlastFigures = "a blast's figures stay with the instance for a later blast that gives none";
 
 constexpr KeptAcrossUses kKeptAcrossUses[] = {
@@ -54,11 +54,12 @@ constexpr KeptAcrossUses kKeptAcrossUses[] = {
     {"Widget.Pivot", "Label", "the feed places each line that it shows"},
     {"Collider.Center", "TrafficDriver", "a driver holds its trigger out ahead as far as its speed takes it"},
     {"BoxCollider.Size", "TrafficDriver", "a driver holds its trigger out ahead as far as its speed takes it"},
-    {"SimpleHumanoidController.MovePoint", "", kGivenByEachNpc},
-    {"HitEntity.Faction", "RagdollStatus", kGivenByEachNpc},
-    {"HitEntity.Health", "RagdollStatus", kGivenByEachNpc},
-    {"HitEntity.Faction", "DriverStatus", kGivenByEachNpc},
-    {"HitEntity.Health", "DriverStatus", kGivenByEachNpc},
+    {"SimpleHumanoidController.MovePoint", "", kGivenByEachBody},
+    {"HitEntity.Faction", "RagdollStatus", kGivenByEachBody},
+    {"HitEntity.Health", "RagdollStatus", kGivenByEachBody},
+    {"HitEntity.Defence", "RagdollStatus", kGivenByEachBody},
+    {"HitEntity.Faction", "DriverStatus", kGivenByEachBody},
+    {"HitEntity.Health", "DriverStatus", kGivenByEachBody},
 };
 
 /// The described class that brought the field in: fields are listed again by every class derived from it.
