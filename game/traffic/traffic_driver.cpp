@@ -60,23 +60,14 @@ void TrafficDriver::Describe(Description<TrafficDriver>& type) {
 
 void TrafficDriver::Init(Ref<RoadMap> map, engine::Body& rb, const Object& initialPoint, const RoadMapPoint& from,
                          const RoadMapPoint& to, int lane) {
-    m_Map = map;
-    fromPoint = &from;
-    toPoint = &to;
-    line = lane;
-    lane_ = TrafficManager::Instance()->CalcTargetPoint(*m_Map, from, to, line);
-    initPoint = from.Point;
-    initTime = Time::SinceSceneLoad();
-
+    use_ = {.Map = map,
+            .From = &from,
+            .To = &to,
+            .Line = lane,
+            .InitTime = Time::SinceSceneLoad(),
+            .InitPoint = from.Point};
+    use_.Lane = TrafficManager::Instance()->CalcTargetPoint(*use_.Map, from, to, use_.Line);
     IsControlled = true;
-    speed = 0;
-    accelerationImitation = 1;
-    onBrakeForceMultiplier = kOnBrakeForceMultiplier;
-    roadBlocked = false;
-    stayTimeout = klaxonTimeout = 0;
-    backUpUntil_ = 0;
-    waitsFor_ = lastVehicle = nullptr;
-    pseudoObsacleObject = nullptr;
 
     Host().SetPose(initialPoint.Position(), initialPoint.Rotation());
     trigger = Host().Get<engine::BoxCollider>();
@@ -86,110 +77,110 @@ void TrafficDriver::Init(Ref<RoadMap> map, engine::Body& rb, const Object& initi
 }
 
 void TrafficDriver::TakeOver(engine::Body& rb) {
-    RootBody = rb;
-    drivableVehicle = rb.Host().Get<DrivableVehicle>();
-    drivableVehicle->ConstraintsSetup(true);
-    wheels_ = AiWheels(*drivableVehicle);
-    cruiseVel = RandomCruiseSpeed(*drivableVehicle, kLeastCruisePercent, kCruisePercentLimit);
-    if (EngineAudioSource) StartEngineSound(*EngineAudioSource, *drivableVehicle);
+    use_.Body = rb;
+    use_.Vehicle = rb.Host().Get<DrivableVehicle>();
+    use_.Vehicle->ConstraintsSetup(true);
+    use_.Wheels = AiWheels(*use_.Vehicle);
+    use_.CruiseVel = RandomCruiseSpeed(*use_.Vehicle, kLeastCruisePercent, kCruisePercentLimit);
+    if (EngineAudioSource) StartEngineSound(*EngineAudioSource, *use_.Vehicle);
 }
 
 /// Has the car join the flow: at the pace of a car just ahead, at rest before an obstacle, or else at cruise speed.
 Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
-    calculateStartSpeed = true;
+    use_.CalculatingStartSpeed = true;
     std::optional<Vec3> velocity;
     for (; calculateTime > 0 && !velocity; calculateTime -= Time::Delta()) {
         co_await engine::FrameEnd();
-        if (lastVehicle && lastVehicle->Host().Forward() == RootBody->Host().Forward()) {
-            velocity = lastVehicle->MainRigidbody()->Velocity();
-        } else if (pseudoObsacleObject) {
+        if (use_.LastVehicle && use_.LastVehicle->Host().Forward() == use_.Body->Host().Forward()) {
+            velocity = use_.LastVehicle->MainRigidbody()->Velocity();
+        } else if (use_.PseudoObstacle) {
             velocity = Vec3::Zero();
         }
     }
-    RootBody->SetVelocity(velocity.value_or((lane_.End - lane_.Start).Normalized() * CalcCurrentCruiseVel()));
-    calculateStartSpeed = false;
+    use_.Body->SetVelocity(velocity.value_or((use_.Lane.End - use_.Lane.Start).Normalized() * CalcCurrentCruiseVel()));
+    use_.CalculatingStartSpeed = false;
 }
 
 void TrafficDriver::DeInit() {
     StopRoutines();
     if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
-    if (RootBody) wheels_.SetMotorTorque(0);
+    if (use_.Body) use_.Wheels.SetMotorTorque(0);
     IsControlled = false;
-    RootBody = nullptr;
+    use_.Body = nullptr;
 }
 
 void TrafficDriver::DisableControll() {
     IsControlled = false;
-    wheels_.SetMotorTorque(0);
-    wheels_.SetBrakeTorque(drivableVehicle->VehicleSpecificPrefab->BrakeTorque);
+    use_.Wheels.SetMotorTorque(0);
+    use_.Wheels.SetBrakeTorque(use_.Vehicle->VehicleSpecificPrefab->BrakeTorque);
 }
 
 void TrafficDriver::DestroyVehicle() {
-    TrafficManager::Instance()->TrafficVehicleOutOfRange(*drivableVehicle);
+    TrafficManager::Instance()->TrafficVehicleOutOfRange(*use_.Vehicle);
 }
 
 void TrafficDriver::OnTriggerStay(engine::Collider& other) {
     if (!IsControlled) return;
-    stayTimeout = kStayTimeout;
-    roadBlocked = true;
+    use_.StayTimeout = kStayTimeout;
+    use_.RoadBlocked = true;
     Object& met = other.Host();
     const Ref<DrivableVehicle> vehicle = met.FindInParents<DrivableVehicle>();
-    if (vehicle) waitsFor_ = vehicle;
-    if (!calculateStartSpeed) return;
-    lastVehicle = vehicle;
-    pseudoObsacleObject = met.Layer() == engine::Layers::Index(kPseudoObstaclesLayerName) ? &met : nullptr;
+    if (vehicle) use_.WaitsFor = vehicle;
+    if (!use_.CalculatingStartSpeed) return;
+    use_.LastVehicle = vehicle;
+    use_.PseudoObstacle = met.Layer() == engine::Layers::Index(kPseudoObstaclesLayerName) ? &met : nullptr;
 }
 
 void TrafficDriver::OnFrame() {
-    if (!IsControlled || !RootBody || !drivableVehicle->OnGround) return;
+    if (!IsControlled || !use_.Body || !use_.Vehicle->OnGround) return;
     Klaxon();
     CountDownBlock();
 
     const Course course = FollowLane();
-    speed = Dot(RootBody->Velocity(), RootBody->Host().Forward());
+    use_.Speed = Dot(use_.Body->Velocity(), use_.Body->Host().Forward());
     const float cruise = CalcCurrentCruiseVel() * std::max(std::abs(course.Alignment), kMinSpeedValue);
-    Throttle(Time::Now() < backUpUntil_ ? -kBackUpSpeed : cruise);
+    Throttle(Time::Now() < use_.BackUpUntil ? -kBackUpSpeed : cruise);
     ProceedEnginePitchSound();
     Steer(course.Direction);
-    drivableVehicle->ApplyStabilization(Time::Delta() * kStabilizationForce);
+    use_.Vehicle->ApplyStabilization(Time::Delta() * kStabilizationForce);
     slowUpdateProc.ProceedOnFixedUpdate();
 }
 
 void TrafficDriver::Klaxon() {
-    klaxonTimeout = roadBlocked ? klaxonTimeout - Time::Delta() : kKlaxonTimeoutMin;
-    if (klaxonTimeout >= 0) return;
-    klaxonTimeout = Random().Range(kKlaxonTimeoutMin, kKlaxonTimeoutMax);
+    use_.KlaxonTimeout = use_.RoadBlocked ? use_.KlaxonTimeout - Time::Delta() : kKlaxonTimeoutMin;
+    if (use_.KlaxonTimeout >= 0) return;
+    use_.KlaxonTimeout = Random().Range(kKlaxonTimeoutMin, kKlaxonTimeoutMax);
     PointSoundManager::Instance()->PlaySoundAtPoint(Host().Position(), TypeOfSound::Klaxon);
 }
 
 void TrafficDriver::CountDownBlock() {
-    if (stayTimeout <= 0) {
-        roadBlocked = false;
-        waitsFor_ = nullptr;
+    if (use_.StayTimeout <= 0) {
+        use_.RoadBlocked = false;
+        use_.WaitsFor = nullptr;
     }
-    stayTimeout = std::max(stayTimeout - Time::Delta(), 0.0f);
+    use_.StayTimeout = std::max(use_.StayTimeout - Time::Delta(), 0.0f);
 }
 
 /// Left turns across other cars are what locks a junction, so it thinks again about those.
 void TrafficDriver::TakeNextLane() {
-    const RoadMapPoint& behind = *fromPoint;
-    const RoadMapPoint& here = *toPoint;
+    const RoadMapPoint& behind = *use_.From;
+    const RoadMapPoint& here = *use_.To;
     const Vec3 heading = (here.Point - behind.Point).Normalized();
     const bool avoidsLeft = here.IsJunction() && MeetsTrafficAt(here.Point, heading);
     for (int choice = 0; choice < kRouteChoices; ++choice) {
-        fromPoint = &behind;
-        toPoint = &here;
-        TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
-        const float leftwards = Dot((toPoint->Point - here.Point).Normalized(), Cross(heading, Vec3::Up()));
+        use_.From = &behind;
+        use_.To = &here;
+        TrafficManager::GetNextRoute(*use_.Map, use_.From, use_.To, use_.Line);
+        const float leftwards = Dot((use_.To->Point - here.Point).Normalized(), Cross(heading, Vec3::Up()));
         if (!avoidsLeft || leftwards < kLeftTurnSine) break;
     }
-    lane_ = TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line);
+    use_.Lane = TrafficManager::Instance()->CalcTargetPoint(*use_.Map, *use_.From, *use_.To, use_.Line);
 }
 
 /// Whether another car is in the junction, or comes towards it from the other side.
 bool TrafficDriver::MeetsTrafficAt(Vec3 junction, Vec3 heading) const {
     return std::ranges::any_of(TrafficManager::Instance()->SpawnedVehicles(), [&](Ref<DrivableVehicle> other) {
-        if (!other || other == drivableVehicle) return false;
+        if (!other || other == use_.Vehicle) return false;
         const bool isOncoming = Dot(other->Host().Forward(), heading) < kOncomingCosine;
         return Distance(other->Host().Position(), junction) < (isOncoming ? kOncomingDistance : kJunctionRadius);
     });
@@ -197,11 +188,11 @@ bool TrafficDriver::MeetsTrafficAt(Vec3 junction, Vec3 heading) const {
 
 TrafficDriver::Course TrafficDriver::FollowLane() {
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    const Object& car = RootBody->Host();
-    if (Distance(lane_.End, car.Position()) < kArrivalDistance) TakeNextLane();
+    const Object& car = use_.Body->Host();
+    if (Distance(use_.Lane.End, car.Position()) < kArrivalDistance) TakeNextLane();
 
-    const Vec3 along = (lane_.End - lane_.Start).Normalized();
-    const Vec3 toEnd = lane_.End - car.Position();
+    const Vec3 along = (use_.Lane.End - use_.Lane.Start).Normalized();
+    const Vec3 toEnd = use_.Lane.End - car.Position();
     const Vec3 heading = toEnd.Normalized();
     const float alignment = Dot(heading, car.Forward());
     if (Cross(toEnd, along).Length() <= traffic->RoadLineSize * kLineFollowAccuracy) return {heading, alignment};
@@ -212,50 +203,51 @@ TrafficDriver::Course TrafficDriver::FollowLane() {
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
-    if (roadBlocked) return 0;
-    const bool isLimited = Distance(RootBody->Host().Position(), toPoint->Point) < kSpeedLimitDistance;
-    return (isLimited ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / kKmhPerMetreASecond;
+    if (use_.RoadBlocked) return 0;
+    const bool isLimited = Distance(use_.Body->Host().Position(), use_.To->Point) < kSpeedLimitDistance;
+    return (isLimited ? std::min(use_.CruiseVel, use_.To->SpeedLimit) : use_.CruiseVel) / kKmhPerMetreASecond;
 }
 
 void TrafficDriver::Throttle(float desiredSpeed) {
     const float delta = Time::Delta();
-    const float throttle = std::abs(desiredSpeed - speed) <= kSpeedAccuracy ? 0 : engine::Sign(desiredSpeed - speed);
-    const bool braking = engine::Sign(throttle) != engine::Sign(speed);
-    accelerationImitation =
-        desiredSpeed == 0 ? 0 : engine::Lerp(accelerationImitation, 1.0f, delta * kAccelerationImitationRate);
-    onBrakeForceMultiplier =
-        braking ? engine::Lerp(onBrakeForceMultiplier, kOnBrakeForceMultiplier, delta * kOnBrakeForceRate) : 0;
+    const float throttle =
+        std::abs(desiredSpeed - use_.Speed) <= kSpeedAccuracy ? 0 : engine::Sign(desiredSpeed - use_.Speed);
+    const bool braking = engine::Sign(throttle) != engine::Sign(use_.Speed);
+    use_.AccelerationImitation =
+        desiredSpeed == 0 ? 0 : engine::Lerp(use_.AccelerationImitation, 1.0f, delta * kAccelerationImitationRate);
+    use_.OnBrakeForceMultiplier =
+        braking ? engine::Lerp(use_.OnBrakeForceMultiplier, kOnBrakeForceMultiplier, delta * kOnBrakeForceRate) : 0;
 
-    const VehicleSpecific& model = *drivableVehicle->VehicleSpecificPrefab;
-    const float effort = throttle * delta * (braking ? onBrakeForceMultiplier : accelerationImitation);
-    RootBody->AddLocalForce(Vec3::Forward() * (effort * static_cast<float>(model.PullForce)));
-    wheels_.SetMotorTorque(throttle * delta * accelerationImitation * static_cast<float>(model.EngineTorque));
+    const VehicleSpecific& model = *use_.Vehicle->VehicleSpecificPrefab;
+    const float effort = throttle * delta * (braking ? use_.OnBrakeForceMultiplier : use_.AccelerationImitation);
+    use_.Body->AddLocalForce(Vec3::Forward() * (effort * static_cast<float>(model.PullForce)));
+    use_.Wheels.SetMotorTorque(throttle * delta * use_.AccelerationImitation * static_cast<float>(model.EngineTorque));
 }
 
 void TrafficDriver::Steer(Vec3 direction) {
-    const VehicleSpecific& model = *drivableVehicle->VehicleSpecificPrefab;
-    const float steer = RootBody->Host().DirectionToLocal(direction).Normalized().x;
-    RootBody->AddLocalTorque(Vec3::Up() *
-                             (engine::Sign(speed) * steer * static_cast<float>(model.RotateForce) * Time::Delta()));
-    if (!wheels_.CanSteer()) return;
-    const float angle = steer * static_cast<float>(model.SteerMaxAngle) * SteeringLeftAt(speed, *drivableVehicle);
-    drivableVehicle->SteerStabilization(angle);
-    wheels_.SetSteerAngle(angle);
+    const VehicleSpecific& model = *use_.Vehicle->VehicleSpecificPrefab;
+    const float steer = use_.Body->Host().DirectionToLocal(direction).Normalized().x;
+    use_.Body->AddLocalTorque(
+        Vec3::Up() * (engine::Sign(use_.Speed) * steer * static_cast<float>(model.RotateForce) * Time::Delta()));
+    if (!use_.Wheels.CanSteer()) return;
+    const float angle = steer * static_cast<float>(model.SteerMaxAngle) * SteeringLeftAt(use_.Speed, *use_.Vehicle);
+    use_.Vehicle->SteerStabilization(angle);
+    use_.Wheels.SetSteerAngle(angle);
 }
 
 void TrafficDriver::ProceedEnginePitchSound() {
     if (!EngineAudioSource) return;
-    const float pitch = std::clamp(accelerationImitation + kMinPitch, kMinPitch, kMaxPitch);
+    const float pitch = std::clamp(use_.AccelerationImitation + kMinPitch, kMinPitch, kMaxPitch);
     EngineAudioSource->Pitch = engine::Lerp(EngineAudioSource->Pitch, pitch, Time::Delta());
 }
 
 void TrafficDriver::SlowUpdate() {
     // A car that is about to set off looks as far ahead as it will need to at once.
-    const float pace = calculateStartSpeed ? cruiseVel / kKmhPerMetreASecond : std::abs(speed);
+    const float pace = use_.CalculatingStartSpeed ? use_.CruiseVel / kKmhPerMetreASecond : std::abs(use_.Speed);
     ReachAhead(*trigger, std::max(pace * kCollideTriggerSpeedCoef, kMinTriggerSize));
     if (IsInStandoff() && Random().Chance(kGiveWayChance)) {
-        backUpUntil_ = Time::Now() + kBackUpTime;
-        accelerationImitation = 1;
+        use_.BackUpUntil = Time::Now() + kBackUpTime;
+        use_.AccelerationImitation = 1;
     }
     if (IsOutOfRange()) DestroyVehicle();
 }
@@ -264,8 +256,8 @@ void TrafficDriver::SlowUpdate() {
 bool TrafficDriver::IsInStandoff() const {
     const TrafficDriver* driver = this;
     for (int cars = 0; cars < kLargestStandoff; ++cars) {
-        if (!driver || !driver->waitsFor_ || Time::Now() < driver->backUpUntil_) return false;
-        driver = driver->waitsFor_->Host().FindInChildren<TrafficDriver>().Get();
+        if (!driver || !driver->use_.WaitsFor || Time::Now() < driver->use_.BackUpUntil) return false;
+        driver = driver->use_.WaitsFor->Host().FindInChildren<TrafficDriver>().Get();
         if (driver == this) return true;
     }
     return false;
@@ -273,8 +265,9 @@ bool TrafficDriver::IsInStandoff() const {
 
 bool TrafficDriver::IsOutOfRange() const {
     const Ref<SectorManager> sectors = SectorManager::Instance();
-    const Vec3 position = RootBody->Host().Position();
-    const bool isInGrace = Time::SinceSceneLoad() - initTime <= kSpawnGrace && sectors->IsInActiveSector(initPoint);
+    const Vec3 position = use_.Body->Host().Position();
+    const bool isInGrace =
+        Time::SinceSceneLoad() - use_.InitTime <= kSpawnGrace && sectors->IsInActiveSector(use_.InitPoint);
     return !sectors->IsInActiveSector(position) && !isInGrace &&
            !CameraManager::Instance()->IsInCameraFrustrum(position);
 }

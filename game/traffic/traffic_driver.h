@@ -29,7 +29,7 @@ public:
     /// Hands the car back to the traffic manager.
     void DestroyVehicle();
 
-    bool IsRoadBlocked() const { return roadBlocked; }
+    bool IsRoadBlocked() const { return use_.RoadBlocked; }
     /// The speed that it aims at, in m/s.
     float CalcCurrentCruiseVel() const;
 
@@ -61,34 +61,35 @@ private:
     bool IsInStandoff() const;
     bool IsOutOfRange() const;
 
-    Ref<RoadMap> m_Map;
-    const RoadMapPoint* fromPoint = nullptr;
-    const RoadMapPoint* toPoint = nullptr;
-    int line = 1;
-    Lane lane_;
+    /// What one drive holds, and none passes on to the next.
+    struct Use {
+        Ref<RoadMap> Map;
+        const RoadMapPoint* From = nullptr;
+        const RoadMapPoint* To = nullptr;
+        int Line = 1;
+        game::Lane Lane;
+        Ref<engine::Body> Body;
+        Ref<DrivableVehicle> Vehicle;
+        AiWheels Wheels;
+        float CruiseVel = 20;                                    ///< km/h
+        float Speed = 0;                                         ///< m/s, forward
+        float AccelerationImitation = 1;                         ///< 0..1: how far the driving force has built up
+        float OnBrakeForceMultiplier = kOnBrakeForceMultiplier;  ///< how far the braking force has built up
+        bool RoadBlocked = false;
+        float StayTimeout = 0;    ///< seconds for which the road still counts as blocked
+        float KlaxonTimeout = 0;  ///< seconds
+        Ref<DrivableVehicle> WaitsFor;
+        float BackUpUntil = 0;  ///< game seconds
+        // What it met just after it was placed, which decides the speed that it sets off at.
+        bool CalculatingStartSpeed = false;
+        Ref<DrivableVehicle> LastVehicle;
+        Ref<Object> PseudoObstacle;
+        float InitTime = 0;  ///< seconds since the scene was loaded
+        Vec3 InitPoint;
+    };
 
-    Ref<engine::Body> RootBody;
-    Ref<DrivableVehicle> drivableVehicle;
-    AiWheels wheels_;
     Ref<engine::BoxCollider> trigger;
-
-    float cruiseVel = 20;                                    ///< km/h
-    float speed = 0;                                         ///< m/s, forward
-    float accelerationImitation = 1;                         ///< 0..1: how far the driving force has built up
-    float onBrakeForceMultiplier = kOnBrakeForceMultiplier;  ///< how far the braking force has built up
-    bool roadBlocked = false;
-    float stayTimeout = 0;    ///< seconds for which the road still counts as blocked
-    float klaxonTimeout = 0;  ///< seconds
-    Ref<DrivableVehicle> waitsFor_;
-    float backUpUntil_ = 0;  ///< game seconds
-
-    // What it met just after it was placed, which decides the speed that it sets off at.
-    bool calculateStartSpeed = false;
-    Ref<DrivableVehicle> lastVehicle;
-    Ref<Object> pseudoObsacleObject;
-
-    float initTime = 0;  ///< seconds since the scene was loaded
-    Vec3 initPoint;
+    Use use_;
     static constexpr float kLookAheadPeriod = 0.5f;  ///< seconds
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kLookAheadPeriod};
 };

@@ -82,6 +82,8 @@ void DrivableVehicle::OnEnable() {
 
 void DrivableVehicle::Init() {
     m_ColorIndex = Random().Range(0, engine::Count(m_Colors));
+    // On its wheels, as a new one is: the last use may have left it parked.
+    ChangeSubstrate(false);
     Prepare(true);
 }
 

@@ -35,6 +35,7 @@ T& AddRound(Object& object, Mesh& mesh, const Blast& blast) {
     AddModel(object, mesh);
 
     auto& trail = object.Add<TrailRenderer>();
+    trail.SetEnabled(false);  // until the round is launched
     trail.Material = materials::Veil();
     trail.Lifetime = 0.7f;
     trail.StartWidth = 0.12f;

@@ -82,6 +82,7 @@ void AddCombatSensors(SmartHumanoidController& controller) {
 
     auto& autoAim = AddSensor<SphereCollider>(root, "AutoAim", layers::kAutoAim, {0, 1.2f, 0});
     autoAim.SetRadius(kAutoAimRadius);
+    autoAim.SetEnabled(false);  // until an NPC fights with the controller
     controller.AutoAimTrigger = autoAim;
 
     for (const auto& [name, type, position] : kFeelers) {

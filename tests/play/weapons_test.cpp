@@ -3,7 +3,9 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/label.h"
+#include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/effects/fire_kick.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
@@ -221,6 +223,37 @@ TEST_F(Weapons, AGuidedRoundFollowsItsTargetAndFliesOnWithoutIt) {
     const Vec3 expected = round.Position() + round.Forward() * 15;
     Wait(0.5f);
     EXPECT_LT(Distance(round.Position(), expected), 2);
+}
+
+// A round that meets nothing has to come back by itself, or shots at the sky would use up its pool.
+TEST_F(Weapons, RoundsFiredAtTheSkyGoBackToTheirPool) {
+    constexpr int kPoolSize = 5;  // one more than can be out at once, as each flies 4.3 s
+    constexpr int kShots = 2 * kPoolSize;
+    StartWith("Missile launcher");  // its rounds fly straight, as nothing pulls them down
+    const auto pitch = [] { return engine::ToDegrees(std::asin(The<CameraManager>().RigCamera->Host().Forward().y)); };
+    KeyDown(Key::Up);
+    ASSERT_TRUE(WaitUntil([&] { return pitch() > 45; }, 4)) << "the view stops at " << pitch();
+    KeyUp(Key::Up);
+    FireOnce();
+    const auto& launcher = dynamic_cast<RangeWeaponProjectile&>(Gun());
+    PoolManager::PoolConfig& rounds = *PoolManager::Instance()->GetConfig(*launcher.Projectile);
+    rounds.MaximumCount = kPoolSize;
+    int fired = 1;
+    int loaded = Gun().AmmoInCartridgeCount();
+    int mostOut = 0;
+    KeyDown(kFire);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const int now = Gun().AmmoInCartridgeCount();
+            if (now < loaded) fired += loaded - now;
+            loaded = now;
+            mostOut = std::max(mostOut, rounds.ItemsInUse);
+            return fired >= kShots;
+        },
+        30));
+    KeyUp(kFire);
+    EXPECT_GE(mostOut, 2) << "each round flies for a while before it goes back";
+    EXPECT_TRUE(WaitUntil([&] { return rounds.ItemsInUse == 0; }, Projectile::kFlightWithoutRange));
 }
 
 }  // namespace

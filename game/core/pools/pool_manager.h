@@ -84,6 +84,8 @@ public:
         return static_cast<int>(count);
     }
     int ItemInUseCount() const { return engine::Count(activeItems); }
+    /// Every taken instance, in take order; one destroyed meanwhile is empty until the next step.
+    std::span<const Ref<Object>> ItemsInUse() const { return activeItems; }
 
     /// Null when there is no such pool.
     PoolConfig* GetConfig(const std::string& poolName);

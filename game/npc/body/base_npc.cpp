@@ -39,11 +39,14 @@ void BaseNPC::Describe(Description<BaseNPC>& type) {
 
 void BaseNPC::OnCreate() {
     if (!WaterSensor) WaterSensor = Host().FindInChildren<game::WaterSensor>();
+    quietByDesign_ = QuietControllerType;
 }
 
 void BaseNPC::Init() {
+    // A walker or a driver, once back in the pool, must not make the next taker's NPC one.
+    QuietControllerType = quietByDesign_;
+    use_ = {.ToCheckSectorTimer = kToCheckSectorTime};
     ChangeController(QuietControllerType);
-    toCheckSectorTimer = kToCheckSectorTime;
 }
 
 void BaseNPC::DeInit() {
@@ -51,27 +54,27 @@ void BaseNPC::DeInit() {
 }
 
 Ref<BaseControllerNPC> BaseNPC::ChangeController(NPCControllerType type) {
-    if (type == currentControllerType) return currentNpcController;
+    if (type == use_.ControllerType) return use_.Controller;
     ReleaseController();
 
     const auto link = std::ranges::find(Controllers, type, &NPCControllerLink::ControllerType);
     if (link == Controllers.end() || !link->Controller) {
         throw engine::Error("Controller type '{}' for NPC '{}' not assigned!", engine::EnumName(type), Host().Name());
     }
-    currentNpcController = PoolManager::Instance()->GetFromPool(link->Controller, Host().Position(), Host().Rotation());
-    currentNpcController->Host().SetParent(Host());
-    currentNpcController->Init(*this);
-    currentControllerType = type;
-    return currentNpcController;
+    use_.Controller = PoolManager::Instance()->GetFromPool(link->Controller, Host().Position(), Host().Rotation());
+    use_.Controller->Host().SetParent(Host());
+    use_.Controller->Init(*this);
+    use_.ControllerType = type;
+    return use_.Controller;
 }
 
 void BaseNPC::ReleaseController() {
-    if (currentNpcController) {
-        currentNpcController->DeInit();
-        PoolManager::Instance()->ReturnToPool(currentNpcController);
+    if (use_.Controller) {
+        use_.Controller->DeInit();
+        PoolManager::Instance()->ReturnToPool(use_.Controller);
     }
-    currentNpcController = nullptr;
-    currentControllerType = NPCControllerType::None;
+    use_.Controller = nullptr;
+    use_.ControllerType = NPCControllerType::None;
 }
 
 Ref<SmartHumanoidController> BaseNPC::Rouse() {
@@ -90,8 +93,8 @@ void BaseNPC::TryTalk(TalkingObject::PhraseType type) {
 }
 
 void BaseNPC::SlowUpdate() {
-    if (toCheckSectorTimer > 0) {
-        toCheckSectorTimer -= slowUpdateProc.DeltaTime();
+    if (use_.ToCheckSectorTimer > 0) {
+        use_.ToCheckSectorTimer -= slowUpdateProc.DeltaTime();
     } else if (!SectorManager::Instance()->IsInActiveSector(Host().Position())) {
         PoolManager::Instance()->ReturnToPool(this);
     }

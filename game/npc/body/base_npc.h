@@ -33,7 +33,7 @@ public:
     };
 
     std::vector<NPCControllerLink> Controllers;
-    /// The controller that it starts with, and returns to after a fight.
+    /// The controller that it starts with, and returns to after a fight. A taker may change it for one use.
     NPCControllerType QuietControllerType = NPCControllerType::Simple;
     Ref<engine::Body> NPCRigidbody;
     Ref<engine::Animator> NPCAnimator;
@@ -46,8 +46,8 @@ public:
     void Init() override;
     void DeInit() override;
 
-    Ref<BaseControllerNPC> CurrentController() const { return currentNpcController; }
-    NPCControllerType CurrentControllerType() const { return currentControllerType; }
+    Ref<BaseControllerNPC> CurrentController() const { return use_.Controller; }
+    NPCControllerType CurrentControllerType() const { return use_.ControllerType; }
     /// Keeps the current controller when it has that type. Throws, and leaves none, when the type has no template.
     Ref<BaseControllerNPC> ChangeController(NPCControllerType type);
     /// Switches to the combat controller until the trouble is over. Empty when the NPC's is of another class.
@@ -64,11 +64,17 @@ private:
     void SlowUpdate();
     void ReleaseController();
 
-    NPCControllerType currentControllerType = NPCControllerType::None;
-    Ref<BaseControllerNPC> currentNpcController;
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        NPCControllerType ControllerType = NPCControllerType::None;
+        Ref<BaseControllerNPC> Controller;
+        float ToCheckSectorTimer = 0;  ///< seconds for which the despawn check spares it
+    };
+
+    Use use_;
+    NPCControllerType quietByDesign_ = NPCControllerType::Simple;
     static constexpr float kSectorCheckPeriod = 1;  ///< seconds
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSectorCheckPeriod};
-    float toCheckSectorTimer = 0;  ///< seconds
 };
 
 }  // namespace game

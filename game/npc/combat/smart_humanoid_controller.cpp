@@ -69,7 +69,9 @@ void SmartHumanoidController::DeInit() {
     plan_ = {};
     motion_ = {};
     sidestep_ = {};
-    IsFCKingManiac = maniacByDesign_;
+    // An NPC without a gun must not fire from as far as the last one with a gun did.
+    IsFCKingManiac = design_.IsFCKingManiac;
+    RangeAttackDistance = design_.RangeAttackDistance;
     BaseControllerNPC::DeInit();
 }
 

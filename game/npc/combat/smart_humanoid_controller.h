@@ -102,7 +102,13 @@ private:
         float strafeTimer = 0;
     };
 
-    void OnCreate() override { maniacByDesign_ = IsFCKingManiac; }
+    /// The settings that a use may change, as content gave them, for the next use to start from.
+    struct Design {
+        bool IsFCKingManiac = false;
+        float RangeAttackDistance = 0;
+    };
+
+    void OnCreate() override { design_ = {IsFCKingManiac, RangeAttackDistance}; }
     void OnStep() override;
     void OnFrame() override;
     void PostponeSearch();
@@ -144,7 +150,7 @@ private:
     Plan plan_;
     Motion motion_;
     ObstacleSidestep sidestep_;
-    bool maniacByDesign_ = false;
+    Design design_;
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kDecisionPeriod};
 };
 

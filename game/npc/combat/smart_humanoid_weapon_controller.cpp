@@ -32,10 +32,10 @@ void SmartHumanoidWeaponController::Describe(Description<SmartHumanoidWeaponCont
 }
 
 void SmartHumanoidWeaponController::Init(BaseNPC& npc) {
-    controllerOwner = npc.StatusNpc;
-    currentInitedWeapons = PoolManager::Instance()->GetFromPool(npc.SpecificNpcLinks->UsingWeapons);
-    currentInitedWeapons->Host().SetParent(Host(), engine::Keep::LocalPose);
-    Weapons = currentInitedWeapons->Init(*npc.SpecificNpcLinks);
+    use_ = {.Owner = npc.StatusNpc};
+    use_.Kit = PoolManager::Instance()->GetFromPool(npc.SpecificNpcLinks->UsingWeapons);
+    use_.Kit->Host().SetParent(Host(), engine::Keep::LocalPose);
+    Weapons = use_.Kit->Init(*npc.SpecificNpcLinks);
 
     if (Weapons.size() == 1) {
         ChangeWeapon(*Weapons.front());
@@ -47,34 +47,32 @@ void SmartHumanoidWeaponController::Init(BaseNPC& npc) {
 void SmartHumanoidWeaponController::DeInit() {
     PutAwayWeapon();
     Weapons.clear();
-    currentInitedWeapons->DeInit();
-    PoolManager::Instance()->ReturnToPool(currentInitedWeapons);
-    currentInitedWeapons = nullptr;
-    controllerOwner = nullptr;
-    victim_ = nullptr;
+    use_.Kit->DeInit();
+    PoolManager::Instance()->ReturnToPool(use_.Kit);
+    use_ = {};
 }
 
 /// An NPC is switched off while it lies knocked down, which cuts short a reload or a swing.
 void SmartHumanoidWeaponController::OnEnable() {
     CheckReloadOnWakeUp();
-    if (const auto melee = currentWeapon.As<MeleeWeapon>()) melee->DamageTriggerActivator(true);
+    if (const auto melee = use_.Held.As<MeleeWeapon>()) melee->DamageTriggerActivator(true);
 }
 
 void SmartHumanoidWeaponController::CheckReloadOnWakeUp() {
-    const auto gun = currentWeapon.As<RangedWeapon>();
+    const auto gun = use_.Held.As<RangedWeapon>();
     if (gun && (gun->IsRecharging || gun->IsCartridgeEmpty())) gun->RechargeFinish();
 }
 
 WeaponArchetype SmartHumanoidWeaponController::CurrentArchetype() const {
-    return currentWeapon->Archetype;
+    return use_.Held->Archetype;
 }
 
 bool SmartHumanoidWeaponController::CheckCurrentWeaponAmmoExist() const {
-    return IsUsable(currentWeapon);
+    return IsUsable(use_.Held);
 }
 
 bool SmartHumanoidWeaponController::ActivateWeaponByType(WeaponArchetype archetype) {
-    if (currentWeapon && currentWeapon->Archetype == archetype) return true;
+    if (use_.Held && use_.Held->Archetype == archetype) return true;
     if (Weapons.size() < 2) return false;
 
     const auto found = std::ranges::find_if(
@@ -85,45 +83,45 @@ bool SmartHumanoidWeaponController::ActivateWeaponByType(WeaponArchetype archety
 }
 
 void SmartHumanoidWeaponController::ChangeWeapon(Weapon& weapon) {
-    if (currentWeapon.Get() == &weapon) return;
+    if (use_.Held.Get() == &weapon) return;
     PutAwayWeapon();
 
-    currentWeapon = weapon;
+    use_.Held = weapon;
     ShowWeapon();
     weapon.Init();
     weapon.PerformAttackEvent = {this, &SmartHumanoidWeaponController::OnWeaponAttack};
     weapon.InflictDamageEvent = {this, InflictDamage};
-    if (const auto gun = currentWeapon.As<RangedWeapon>()) {
+    if (const auto gun = use_.Held.As<RangedWeapon>()) {
         gun->RechargeStartedEvent = {this, [this, gun](Weapon&) { gun->PlayRechargeSound(WeaponAudio); }};
     }
 }
 
 void SmartHumanoidWeaponController::PutAwayWeapon() {
-    if (!currentWeapon) return;
-    currentWeapon->PerformAttackEvent = nullptr;
-    currentWeapon->InflictDamageEvent = nullptr;
-    currentWeapon->DeInit();
+    if (!use_.Held) return;
+    use_.Held->PerformAttackEvent = nullptr;
+    use_.Held->InflictDamageEvent = nullptr;
+    use_.Held->DeInit();
     HideWeapon();
-    currentWeapon = nullptr;
+    use_.Held = nullptr;
 }
 
 void SmartHumanoidWeaponController::ShowWeapon() {
-    if (currentWeapon) currentWeapon->Host().SetActive(true);
+    if (use_.Held) use_.Held->Host().SetActive(true);
 }
 
 void SmartHumanoidWeaponController::HideWeapon() {
-    if (currentWeapon) currentWeapon->Host().SetActive(false);
+    if (use_.Held) use_.Held->Host().SetActive(false);
 }
 
 AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     AttackState state;
-    if (const auto gun = currentWeapon.As<RangedWeapon>()) {
+    if (const auto gun = use_.Held.As<RangedWeapon>()) {
         state.RangedWeaponType = gun->RangedWeaponType;
         if (!attack) return state;
         state.Aim = true;
         state.RangedAttackState = gun->GetRangedAttackState();
         state.CanAttack = state.RangedAttackState == RangedAttackState::Shoot;
-    } else if (const auto melee = currentWeapon.As<MeleeWeapon>(); melee && attack) {
+    } else if (const auto melee = use_.Held.As<MeleeWeapon>(); melee && attack) {
         state.MeleeWeaponType = melee->MeleeType;
         state.MeleeAttackState = melee->GetMeleeAttackState();
         state.CanAttack =
@@ -133,11 +131,11 @@ AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
 }
 
 void SmartHumanoidWeaponController::AttackWithWeapon() {
-    if (currentWeapon && victim_) currentWeapon->Attack(*controllerOwner, victim_);
+    if (use_.Held && use_.Victim) use_.Held->Attack(*use_.Owner, use_.Victim);
 }
 
 void SmartHumanoidWeaponController::MeleeWeaponAttack(int meleeAttackState) {
-    if (const auto melee = currentWeapon.As<MeleeWeapon>()) melee->MeleeAttack(meleeAttackState);
+    if (const auto melee = use_.Held.As<MeleeWeapon>()) melee->MeleeAttack(meleeAttackState);
 }
 
 void SmartHumanoidWeaponController::OnWeaponAttack(Weapon& weapon) {

@@ -26,7 +26,7 @@ public:
     void Init(BaseNPC& npc);
     void DeInit();
 
-    Ref<Weapon> CurrentWeapon() const { return currentWeapon; }
+    Ref<Weapon> CurrentWeapon() const { return use_.Held; }
     WeaponArchetype CurrentArchetype() const;
     /// Tells whether the NPC now holds a weapon of that kind. An empty gun is passed over.
     bool ActivateWeaponByType(WeaponArchetype archetype);
@@ -39,7 +39,7 @@ public:
 
     AttackState UpdateAttackState(bool attack);
     /// Names the victim of the shots to come.
-    void Attack(Ref<HitEntity> victim) { victim_ = victim; }
+    void Attack(Ref<HitEntity> victim) { use_.Victim = victim; }
     void AttackWithWeapon();
     void MeleeWeaponAttack(int meleeAttackState);
 
@@ -50,10 +50,15 @@ private:
     void PutAwayWeapon();
     void OnWeaponAttack(Weapon& weapon);
 
-    Ref<HitEntity> controllerOwner;
-    Ref<WeaponForSmartHumanoidNPC> currentInitedWeapons;
-    Ref<Weapon> currentWeapon;
-    Ref<HitEntity> victim_;
+    /// What one NPC's use of the controller holds, and none passes on to the next.
+    struct Use {
+        Ref<HitEntity> Owner;
+        Ref<WeaponForSmartHumanoidNPC> Kit;
+        Ref<Weapon> Held;
+        Ref<HitEntity> Victim;
+    };
+
+    Use use_;
 };
 
 }  // namespace game

@@ -17,15 +17,25 @@ public:
 
     /// Gives the weapons, switched off and with their starting ammunition.
     const std::vector<Ref<Weapon>>& Init(const SpecificNPCLinks& holder);
+    /// Takes the placeholders back, and leaves the kit as it was made, for its next holder.
     void DeInit();
 
     static void Describe(Description<WeaponForSmartHumanoidNPC>& type);
 
 private:
+    /// The kit as content made it, which each use starts from.
+    struct Design {
+        std::vector<int> StartAmmo;  ///< for each weapon
+        std::vector<bool> Shown;     ///< for each weapon
+        /// Where the placeholders lie among the kit's children, which is the order that look-ups see.
+        int RightPlace = 0;
+        int LeftPlace = 0;
+    };
+
     void GatherWeapons();
 
     std::vector<Ref<Weapon>> weaponsInCase;
-    std::vector<int> weaponsStartAmmo;  ///< for each of them
+    Design design_;
 };
 
 }  // namespace game

@@ -40,25 +40,24 @@ void Explosion::Describe(Description<Explosion>& type) {
         .Field("ForceMultipliers", &Explosion::ForceMultipliers);
 }
 
-void Explosion::Init(Ref<HitEntity> initiator, const Ignored& ignored) {
-    Blast(initiator, MaxDamage, ExplosionRange, MaxForce, ignored);
+void Explosion::Init() {
+    blast_ = {};
 }
 
-void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored) {
-    Blast(initiator, maxDamage, explosionRange, MaxForce, ignored);
+void Explosion::Init(Ref<HitEntity> initiator, const Ignored& ignored) {
+    Init(initiator, MaxDamage, ExplosionRange, ignored);
 }
 
 void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
                      const Ignored& ignored) {
-    Blast(initiator, maxDamage, explosionRange, explosionForce, ignored);
+    MaxForce = explosionForce;
+    Init(initiator, maxDamage, explosionRange, ignored);
 }
 
-void Explosion::Blast(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
-                      const Ignored& ignored) {
-    explosionInitiator = initiator;
-    blastDamage_ = maxDamage;
-    blastRange_ = explosionRange;
-    blastForce_ = explosionForce;
+void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored) {
+    blast_.Initiator = initiator;
+    MaxDamage = maxDamage;
+    ExplosionRange = explosionRange;
 
     ExplosionSFX::Instance()->Emit(Host().Position(), ExplosionFxPrefab);
     ExplosionProcess(ignored);
@@ -66,7 +65,7 @@ void Explosion::Blast(Ref<HitEntity> initiator, float maxDamage, float explosion
 }
 
 void Explosion::ExplosionProcess(const Ignored& ignored) {
-    for (const auto& collider : engine::Physics::OverlapSphere(Host().Position(), blastRange_, AffectedLayerMask)) {
+    for (const auto& collider : engine::Physics::OverlapSphere(Host().Position(), ExplosionRange, AffectedLayerMask)) {
         // An earlier victim may have taken this one with it, into a pool far from here.
         if (!collider || !collider->IsLive()) continue;
         Object& target = collider->Host();
@@ -79,8 +78,8 @@ void Explosion::ExplosionProcess(const Ignored& ignored) {
 Explosion::Impact Explosion::ImpactOn(const engine::Collider& collider) const {
     const Vec3 point = collider.WorldBounds().ClosestPoint(Host().Position());
     const Vec3 offset = point - Host().Position();
-    const float share = 1 - engine::InverseLerp(0, blastRange_, offset.Length());
-    return {point, offset.Normalized(), blastDamage_ * share, blastForce_ * share};
+    const float share = 1 - engine::InverseLerp(0, ExplosionRange, offset.Length());
+    return {point, offset.Normalized(), MaxDamage * share, MaxForce * share};
 }
 
 bool Explosion::TargetIsBlocked(Vec3 targetPos) const {
@@ -108,7 +107,7 @@ void Explosion::ExplodeHitEntity(Ref<HitEntity> entity, const Impact& impact) {
     explodedEntities.push_back(entity);
     // A ragdoll's status has no body of its own, and its death takes it off the hips that carry it.
     const Ref<engine::Body> hips = entity.As<RagdollStatus>() ? entity->Host().FindInParents<engine::Body>() : nullptr;
-    entity->OnHit(DamageType, explosionInitiator, impact.Damage, impact.Point, impact.Direction, 0);
+    entity->OnHit(DamageType, blast_.Initiator, impact.Damage, impact.Point, impact.Direction, 0);
     if (!ChangeHumanOnRagdoll) return;
 
     if (hips) {

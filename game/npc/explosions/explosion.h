@@ -32,10 +32,10 @@ public:
     float MaxForce = 1000;              ///< N·s, before the multipliers
     game::ForceMultipliers ForceMultipliers;
 
-    using Effect::Init;
-    /// With its own figures.
+    void Init() override;
+    /// With the figures that it holds: its template's, or those that an earlier use of this instance gave it.
     void Init(Ref<HitEntity> initiator, const Ignored& ignored = {});
-    /// The figures given here are for this blast alone, and leave the template's to the next.
+    /// The figures given here stay with this pooled instance, for the next use that gives none.
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored = {});
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
               const Ignored& ignored = {});
@@ -64,14 +64,13 @@ private:
     void Throw(HitEntity& entity, const Impact& impact);
     void ThrowVehicle(VehicleStatus& vehicle, const Impact& impact);
 
-    /// Sets it off, and returns it to the pool.
-    void Blast(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
-               const Ignored& ignored);
+    /// What one use holds, and none passes on to the next.
+    struct Blast {
+        Ref<HitEntity> Initiator;  ///< credited with the damage
+    };
 
-    Ref<HitEntity> explosionInitiator;
-    float blastDamage_ = 0;
-    float blastRange_ = 0;  ///< metres
-    float blastForce_ = 0;  ///< N·s
+    Blast blast_;
+    /// Who this blast has hurt already. Emptied after each blast, and kept apart so that its room is reused.
     std::vector<Ref<HitEntity>> explodedEntities;
 };
 

@@ -61,43 +61,46 @@ RagdollWakeUper& RagdollWakeUper::AttachTo(Object& ragdoll, RagdollWakeUper& pre
 }
 
 void RagdollWakeUper::SetupRagdollMark(Object& objectForAttaching) {
-    objectForAttaching.FindOrAdd<RagdollMark>();
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    // A ragdoll that its body got up from is back in the pool by now, and its next body will lie in it, not leave it.
+    if (objectForAttaching.Find<RagdollMark>() || objectForAttaching.IsUnder(pools->Host())) return;
+    auto& mark = objectForAttaching.Add<RagdollMark>();
+    pools->AddBeforeReturnEvent(objectForAttaching.Root(), {&mark, &RagdollMark::DestroyNow});
 }
 
 void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence,
                            Faction newFaction) {
     StopRoutines();
-    anim = Host().Parent()->FindInParents<engine::Animator>();
-    anim->SetMachine(WakeUpAnimController->Machine());
-    anim->Rebind();
-    anim->SetEnabled(false);
-    rootTransform = anim->Host();
-    bodyParts.clear();
-    CollectBodyParts(*rootTransform);
+    use_ = {.Anim = Host().Parent()->FindInParents<engine::Animator>()};
+    use_.Anim->SetMachine(WakeUpAnimController->Machine());
+    use_.Anim->Rebind();
+    use_.Anim->SetEnabled(false);
+    use_.Root = use_.Anim->Host();
+    CollectBodyParts(*use_.Root);
 
-    mainObject = rootObject;
-    mainHitEntity = rootObject.Find<HitEntity>();
-    mainHuman = mainHitEntity.As<Human>();
-    humanoidNPC = mainHitEntity.As<HumanoidStatusNPC>();
-    ragDollDestroyTime = mainHuman ? mainHuman->DestroyTime : humanoidNPC->RagdollDestroyTime;
+    use_.Body = rootObject;
+    use_.BodyEntity = rootObject.Find<HitEntity>();
+    use_.Human = use_.BodyEntity.As<Human>();
+    use_.Npc = use_.BodyEntity.As<HumanoidStatusNPC>();
+    use_.DestroyTime = use_.Human ? use_.Human->DestroyTime : use_.Npc->RagdollDestroyTime;
 
     CurrentState = RagdollState::Ragdolled;
-    knockdownTime = Time::Now();
-    rdStatus = Host().Get<RagdollStatus>();
-    rdStatus->Init(maxHp, currentHp, newDefence, *rootTransform, newFaction);
-    rdStatus->CheckWakeUpAbility();
+    use_.KnockdownTime = Time::Now();
+    use_.Status = Host().Get<RagdollStatus>();
+    use_.Status->Init(maxHp, currentHp, newDefence, *use_.Root, newFaction);
+    use_.Status->CheckWakeUpAbility();
 }
 
 void RagdollWakeUper::CollectBodyParts(Object& parent) {
     for (const Ref<Object>& bone : parent.Children()) {
         if (bone.Get() == &Host()) continue;
-        if (bone->Tag() != "Untweakable") bodyParts.push_back({bone, bone->LocalPosition()});
+        if (bone->Tag() != "Untweakable") use_.BodyParts.push_back({bone, bone->LocalPosition()});
         CollectBodyParts(*bone);
     }
 }
 
 void RagdollWakeUper::TryWakeup() {
-    if (!IsPlayer() || Time::Now() <= knockdownTime + kForceWakeupTime) return;
+    if (!IsPlayer() || Time::Now() <= use_.KnockdownTime + kForceWakeupTime) return;
 
     const Vec3 position = Host().Position();
     const LayerMask vehicles = LayerMask::Named({"BigDynamic"});
@@ -105,11 +108,11 @@ void RagdollWakeUper::TryWakeup() {
         if (const auto body = collider->AttachedBody())
             body->AddRadialForce(kPushForce, position, kPushRigidbodiesRadius);
     }
-    rdStatus->OnHit(DamageType::Instant, {}, kPeriodicDamage, position, {}, 0);
+    use_.Status->OnHit(DamageType::Instant, {}, kPeriodicDamage, position, {}, 0);
 
-    if (Time::Now() <= resistTime + kResistTimeout) return;
-    resistTime = Time::Now();
-    for (const BodyPart& part : bodyParts) {
+    if (Time::Now() <= use_.ResistTime + kResistTimeout) return;
+    use_.ResistTime = Time::Now();
+    for (const BodyPart& part : use_.BodyParts) {
         Object& bone = *part.Transform;
         if (bone.Find<engine::Body>())
             bone.SetLocalRotation(Slerp(bone.LocalRotation(), Quat::Identity(), kStraightening));
@@ -117,40 +120,40 @@ void RagdollWakeUper::TryWakeup() {
 }
 
 void RagdollWakeUper::OnHealthChange(float amount) {
-    if (mainHitEntity.As<Player>()) {
-        mainHitEntity->Health.Change(-amount);
+    if (use_.BodyEntity.As<Player>()) {
+        use_.BodyEntity->Health.Change(-amount);
     } else {
         SetRagdollWakeUpStatus(false);
     }
 }
 
 void RagdollWakeUper::Drowning(float waterDepth) {
-    if (!humanoidNPC || !mainObject) return;
+    if (!use_.Npc || !use_.Body) return;
     SetRagdollWakeUpStatus(false);
 
-    Object& hips = RagdollRig::Hips(*rootTransform);
+    Object& hips = RagdollRig::Hips(*use_.Root);
     auto& drowning = hips.FindOrAdd<RagdollDrowning>();
     drowning.Init(hips, waterDepth);
     // Tied to the ragdoll rather than to this object, which the death that follows takes away at once.
-    PoolManager::Instance()->AddBeforeReturnEvent(rootTransform, {&drowning, &RagdollDrowning::DestroyNow});
+    PoolManager::Instance()->AddBeforeReturnEvent(use_.Root, {&drowning, &RagdollDrowning::DestroyNow});
 }
 
 void RagdollWakeUper::PlaceEntityToRagdollPlace() {
-    if (mainObject) mainObject->SetPosition(RagdollRig::Hips(*rootTransform).Position());
+    if (use_.Body) use_.Body->SetPosition(RagdollRig::Hips(*use_.Root).Position());
 }
 
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
-    const Ref<Object> body = std::exchange(mainObject, nullptr);  // first, since the body's death comes back here
+    const Ref<Object> body = std::exchange(use_.Body, nullptr);  // first, since the body's death comes back here
     if (!body) return;
 
-    Object& hips = RagdollRig::Hips(*rootTransform);
-    body->SetPose(mainObjectDead || instantly ? hips.Position() : rootTransform->Position(), rootTransform->Rotation());
+    Object& hips = RagdollRig::Hips(*use_.Root);
+    body->SetPose(mainObjectDead || instantly ? hips.Position() : use_.Root->Position(), use_.Root->Rotation());
 
     StopRoutines();
     CurrentState = RagdollState::Ragdolled;
-    anim->SetEnabled(false);
-    anim->SetMachine({});
-    rdStatus->DeInit();
+    use_.Anim->SetEnabled(false);
+    use_.Anim->SetMachine({});
+    use_.Status->DeInit();
 
     if (mainObjectDead) {
         LeaveCorpse(callOnDieEvent);
@@ -162,24 +165,24 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
 }
 
 void RagdollWakeUper::LeaveCorpse(bool callOnDieEvent) {
-    if (callOnDieEvent) mainHitEntity->OnDieEventCaller();
-    if (ragDollDestroyTime <= 0) return;
+    if (callOnDieEvent) use_.BodyEntity->OnDieEventCaller();
+    if (use_.DestroyTime <= 0) return;
 
-    if (const Ref<Player> player = mainHuman.As<Player>()) {
-        player->DestroyRagdollTime = Time::Now() + ragDollDestroyTime;
+    if (const Ref<Player> player = use_.Human.As<Player>()) {
+        player->DestroyRagdollTime = Time::Now() + use_.DestroyTime;
     } else {
-        PoolManager::Instance()->ReturnToPoolWithDelay(rootTransform, ragDollDestroyTime);
+        PoolManager::Instance()->ReturnToPoolWithDelay(use_.Root, use_.DestroyTime);
     }
 }
 
 void RagdollWakeUper::HandBack(Object& body) {
-    mainHitEntity->Health.Current = rdStatus->Health.Current;
-    if (mainHuman) {
-        mainHuman->ClearCurrentRagdoll();
-        if (const Ref<Player> player = mainHuman.As<Player>()) GiveControlBack(*player);
-        mainHuman->CheckReloadOnWakeUp();
+    use_.BodyEntity->Health.Current = use_.Status->Health.Current;
+    if (use_.Human) {
+        use_.Human->ClearCurrentRagdoll();
+        if (const Ref<Player> player = use_.Human.As<Player>()) GiveControlBack(*player);
+        use_.Human->CheckReloadOnWakeUp();
     } else {
-        PoolManager::Instance()->ReturnToPool(rootTransform);
+        PoolManager::Instance()->ReturnToPool(use_.Root);
     }
     body.SetActive(true);
 }

@@ -48,8 +48,8 @@ public:
     void Drowning(float waterDepth);
     void PlaceEntityToRagdollPlace();
 
-    Ref<HitEntity> OriginHitEntity() const { return mainHitEntity; }
-    bool IsPlayer() const { return static_cast<bool>(mainHuman); }
+    Ref<HitEntity> OriginHitEntity() const { return use_.BodyEntity; }
+    bool IsPlayer() const { return static_cast<bool>(use_.Human); }
 
     static void Describe(Description<RagdollWakeUper>& type);
 
@@ -74,26 +74,31 @@ private:
     void LeaveCorpse(bool callOnDieEvent);
     void HandBack(Object& body);
 
-    Ref<engine::Animator> anim;
-    Ref<Object> rootTransform;  ///< the ragdoll's root
-    Ref<RagdollStatus> rdStatus;
-    std::vector<BodyPart> bodyParts;
+    /// What one body's fall holds, and none passes on to the next.
+    struct Use {
+        Ref<engine::Animator> Anim;
+        Ref<Object> Root;  ///< the ragdoll's root
+        Ref<RagdollStatus> Status;
+        std::vector<BodyPart> BodyParts;
 
-    Ref<Object> mainObject;
-    Ref<HitEntity> mainHitEntity;
-    Ref<Human> mainHuman;
-    Ref<HumanoidStatusNPC> humanoidNPC;
+        Ref<Object> Body;
+        Ref<HitEntity> BodyEntity;
+        Ref<game::Human> Human;
+        Ref<HumanoidStatusNPC> Npc;
 
-    Vec3 rdHipPosition;
-    Vec3 rdHeadPosition;
-    Vec3 rdFeetPosition;
-    float currentReplaceTime = 0;  ///< seconds that the chosen animation takes
-    float ragDollDestroyTime = 0;  ///< seconds
+        Vec3 HipPosition;
+        Vec3 HeadPosition;
+        Vec3 FeetPosition;
+        float ReplaceTime = 0;  ///< seconds that the chosen animation takes
+        float DestroyTime = 0;  ///< seconds
 
-    // Game times at which the blend began, the body last went down, and its limbs were last straightened.
-    float rdEndTime = 0;
-    float knockdownTime = 0;
-    float resistTime = 0;
+        // Game times at which the blend began, the body last went down, and its limbs were last straightened.
+        float BlendStart = 0;
+        float KnockdownTime = 0;
+        float ResistTime = 0;
+    };
+
+    Use use_;
 };
 
 }  // namespace game

@@ -22,34 +22,34 @@ Vec3 Between(const engine::Animator& animator, HumanBone left, HumanBone right) 
 }  // namespace
 
 void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
-    if (wakeUp && CurrentState == RagdollState::Ragdolled && mainObject) BeginGettingUp();
+    if (wakeUp && CurrentState == RagdollState::Ragdolled && use_.Body) BeginGettingUp();
     if (!wakeUp && CurrentState == RagdollState::Animated) FallBack();
 }
 
 void RagdollWakeUper::BeginGettingUp() {
     CurrentState = RagdollState::BlendToAnim;
-    rdEndTime = knockdownTime = Time::Now();
-    for (BodyPart& part : bodyParts) {
+    use_.BlendStart = use_.KnockdownTime = Time::Now();
+    for (BodyPart& part : use_.BodyParts) {
         part.StoredPosition = part.Transform->Position();
         part.StoredRotation = part.Transform->Rotation();
     }
 
-    const Object& hips = *anim->Bone(HumanBone::Hips);
-    rdHipPosition = hips.Position();
-    rdHeadPosition = anim->Bone(HumanBone::Head)->Position();
-    rdFeetPosition = Between(*anim, HumanBone::LeftToe, HumanBone::RightToe);
+    const Object& hips = *use_.Anim->Bone(HumanBone::Hips);
+    use_.HipPosition = hips.Position();
+    use_.HeadPosition = use_.Anim->Bone(HumanBone::Head)->Position();
+    use_.FeetPosition = Between(*use_.Anim, HumanBone::LeftToe, HumanBone::RightToe);
 
     const bool onItsBack = hips.Forward().y > 0;
-    currentReplaceTime = onItsBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
-    anim->Rebind();  // a second attempt must not resume the first
-    anim->SetEnabled(true);
-    anim->SetBool(onItsBack ? kGetUpFromBack : kGetUpFromChest, true);
+    use_.ReplaceTime = onItsBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
+    use_.Anim->Rebind();  // a second attempt must not resume the first
+    use_.Anim->SetEnabled(true);
+    use_.Anim->SetBool(onItsBack ? kGetUpFromBack : kGetUpFromChest, true);
 }
 
 void RagdollWakeUper::FallBack() {
     StopRoutines();
-    rdStatus->CheckWakeUpAbility();
-    anim->SetEnabled(false);
+    use_.Status->CheckWakeUpAbility();
+    use_.Anim->SetEnabled(false);
     CurrentState = RagdollState::Ragdolled;
 }
 
@@ -58,7 +58,7 @@ void RagdollWakeUper::OnLateFrame() {
     HoldLimbsTogether();
     if (CurrentState != RagdollState::BlendToAnim) return;
 
-    const float sinceTransition = Time::Now() - rdEndTime - kGetUpTransTime;
+    const float sinceTransition = Time::Now() - use_.BlendStart - kGetUpTransTime;
     if (sinceTransition <= 0) MoveRootUnderBody();
     const float ragdollShare = 1 - engine::Clamp01(sinceTransition / BlendTime);
     BlendPose(ragdollShare);
@@ -67,32 +67,32 @@ void RagdollWakeUper::OnLateFrame() {
 
 /// The limbs stay bodies, so that a car can still hit them, and the simulation pulls at what the clips do not key.
 void RagdollWakeUper::HoldLimbsTogether() {
-    rdStatus->StopLimbs();
-    const Ref<Object> hips = anim->Bone(HumanBone::Hips);
-    for (const BodyPart& part : bodyParts) {
+    use_.Status->StopLimbs();
+    const Ref<Object> hips = use_.Anim->Bone(HumanBone::Hips);
+    for (const BodyPart& part : use_.BodyParts) {
         if (part.Transform != hips) part.Transform->SetLocalPosition(part.RestOffset);
     }
 }
 
 void RagdollWakeUper::MoveRootUnderBody() {
-    Vec3 position = rootTransform->Position() + rdHipPosition - anim->Bone(HumanBone::Hips)->Position();
+    Vec3 position = use_.Root->Position() + use_.HipPosition - use_.Anim->Bone(HumanBone::Hips)->Position();
     const auto rayLength = static_cast<float>(RayLayerMask.Bits);
     for (const auto& hit :
          engine::Physics::CastRayAll(position + Vec3::Up() * kGroundRayLift, Vec3::Down(), rayLength)) {
-        if (hit.Collider->IsTrigger() || hit.Collider->Host().IsUnder(*rootTransform)) continue;
+        if (hit.Collider->IsTrigger() || hit.Collider->Host().IsUnder(*use_.Root)) continue;
         position.y = hit.Point.y;
         break;
     }
 
-    const Vec3 animatedFeet = Between(*anim, HumanBone::LeftFoot, HumanBone::RightFoot);
-    const Vec3 animatedHeading = (anim->Bone(HumanBone::Head)->Position() - animatedFeet).Flat();
-    const float turn = SignedAngle(animatedHeading, (rdHeadPosition - rdFeetPosition).Flat(), Vec3::Up());
-    rootTransform->SetPose(position, rootTransform->Rotation() * Quat::Euler(0, turn, 0));
+    const Vec3 animatedFeet = Between(*use_.Anim, HumanBone::LeftFoot, HumanBone::RightFoot);
+    const Vec3 animatedHeading = (use_.Anim->Bone(HumanBone::Head)->Position() - animatedFeet).Flat();
+    const float turn = SignedAngle(animatedHeading, (use_.HeadPosition - use_.FeetPosition).Flat(), Vec3::Up());
+    use_.Root->SetPose(position, use_.Root->Rotation() * Quat::Euler(0, turn, 0));
 }
 
 void RagdollWakeUper::BlendPose(float ragdollShare) {
-    const Ref<Object> hips = anim->Bone(HumanBone::Hips);
-    for (const BodyPart& part : bodyParts) {
+    const Ref<Object> hips = use_.Anim->Bone(HumanBone::Hips);
+    for (const BodyPart& part : use_.BodyParts) {
         Object& bone = *part.Transform;
         if (!bone.IsUnder(*hips)) continue;  // no clip would put back what lies above the hips
         if (part.Transform == hips) bone.SetPosition(Lerp(bone.Position(), part.StoredPosition, ragdollShare));
@@ -101,12 +101,12 @@ void RagdollWakeUper::BlendPose(float ragdollShare) {
 }
 
 Routine RagdollWakeUper::FinishGettingUp() {
-    rootTransform->SetRotation(Quat::Euler(0, rootTransform->Rotation().EulerAngles().y, 0));
-    anim->SetBool(kGetUpFromBack, false);
-    anim->SetBool(kGetUpFromChest, false);
+    use_.Root->SetRotation(Quat::Euler(0, use_.Root->Rotation().EulerAngles().y, 0));
+    use_.Anim->SetBool(kGetUpFromBack, false);
+    use_.Anim->SetBool(kGetUpFromChest, false);
     CurrentState = RagdollState::Animated;
 
-    co_await engine::Seconds(currentReplaceTime);
+    co_await engine::Seconds(use_.ReplaceTime);
     DeInitRagdoll(false);
 }
 

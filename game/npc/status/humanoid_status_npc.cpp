@@ -44,6 +44,7 @@ void HumanoidStatusNPC::Describe(Description<HumanoidStatusNPC>& type) {
 
 void HumanoidStatusNPC::Init() {
     BaseStatusNPC::Init();
+    use_ = {};
     LastDamage = 0;  // or the last life's final blow would throw this life's first ragdoll
     LastHitOwner = nullptr;
     if (WaterSensor) {
@@ -54,10 +55,9 @@ void HumanoidStatusNPC::Init() {
 
 void HumanoidStatusNPC::DeInit() {
     // Pooled while it lies knocked down, it must not be stood up again later.
-    if (currentWakeUper) currentWakeUper->DeInitRagdoll(true, false);
+    if (use_.WakeUper) use_.WakeUper->DeInitRagdoll(true, false);
     IsInWater = false;
-    currentRagdoll = nullptr;
-    currentWakeUper = nullptr;
+    use_ = {};
 }
 
 void HumanoidStatusNPC::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
@@ -69,10 +69,10 @@ void HumanoidStatusNPC::OnHit(DamageType damageType, Ref<HitEntity> owner, float
 void HumanoidStatusNPC::OnDie() {
     if (Dead) return;
     if (IsPlayersSide(LastHitOwner)) FactionsManager::Instance()->CommitedACrime();
-    if (!currentRagdoll) {
+    if (!use_.Ragdoll) {
         ReplaceOnRagdoll(false);
-    } else if (currentWakeUper) {
-        currentWakeUper->DeInitRagdoll(true, false);
+    } else if (use_.WakeUper) {
+        use_.WakeUper->DeInitRagdoll(true, false);
     }
     BaseStatusNPC::OnDie();
 }
@@ -111,11 +111,11 @@ Ref<Object> HumanoidStatusNPC::ReplaceOnRagdoll(float health) {
 }
 
 Ref<Object> HumanoidStatusNPC::GetRagdollHips() const {
-    return currentRagdoll ? &RagdollRig::Hips(*currentRagdoll) : nullptr;
+    return use_.Ragdoll ? &RagdollRig::Hips(*use_.Ragdoll) : nullptr;
 }
 
 Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, float health) {
-    if (!Ragdoll || currentRagdoll) return {};
+    if (!Ragdoll || use_.Ragdoll) return {};
 
     Ref<Object> special;
     if (!canWakeUp && !IsTransformer) special = PlayerDieManager::Instance()->GetSpecificRagdoll(LastDamageType);
@@ -134,27 +134,26 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, float health) {
 Object& HumanoidStatusNPC::TakePosedRagdoll(Object& prefab) {
     PoolManager& pool = *PoolManager::Instance();
     try {
-        currentRagdoll = pool.GetFromPool(prefab, Host().Position(), Host().Rotation());
+        use_.Ragdoll = pool.GetFromPool(prefab, Host().Position(), Host().Rotation());
     } catch (const engine::Error&) {
         throw engine::Error("Current ragdoll for object {} not inited!", Host().Name());
     }
-    pool.AddBeforeReturnEvent(currentRagdoll, {this, &HumanoidStatusNPC::OnRagdollReturned});
+    pool.AddBeforeReturnEvent(use_.Ragdoll, {this, &HumanoidStatusNPC::OnRagdollReturned});
 
     LastDamage = std::min(LastDamage, kVelocityTreshold);
-    currentRagdoll->SetActive(false);
-    RagdollRig::CopyTransformRecurse(*BaseNPC->RootModel, *currentRagdoll, engine::Layers::Index("SmallDynamic"),
+    use_.Ragdoll->SetActive(false);
+    RagdollRig::CopyTransformRecurse(*BaseNPC->RootModel, *use_.Ragdoll, engine::Layers::Index("SmallDynamic"),
                                      LastHitVector * (LastDamage / kVelocityReduction));
-    currentRagdoll->SetActive(true);
-    return *currentRagdoll;
+    use_.Ragdoll->SetActive(true);
+    return *use_.Ragdoll;
 }
 
 void HumanoidStatusNPC::OnRagdollReturned(Object& ragdoll) {
     // A corpse may outlast this body's next life, which may have a ragdoll of its own.
-    if (currentRagdoll != Ref(ragdoll)) return;
+    if (use_.Ragdoll != Ref(ragdoll)) return;
     // One that is taken away alive, having sunk out of sight, must not leave this body switched off for ever.
-    if (currentWakeUper) currentWakeUper->DeInitRagdoll(true);
-    currentRagdoll = nullptr;
-    currentWakeUper = nullptr;
+    if (use_.WakeUper) use_.WakeUper->DeInitRagdoll(true);
+    use_ = {};
 }
 
 void HumanoidStatusNPC::SetAfloat(Object& ragdoll) {
@@ -165,11 +164,10 @@ void HumanoidStatusNPC::SetAfloat(Object& ragdoll) {
 
 void HumanoidStatusNPC::AttachWakeUper(Object& ragdoll, float health) {
     if (!RagdollWakeUper) return;
-    currentWakeUper = game::RagdollWakeUper::AttachTo(ragdoll, *RagdollWakeUper);
-    currentWakeUper->Init(Host(), Health.Max, health, Defence, Faction);
+    use_.WakeUper = game::RagdollWakeUper::AttachTo(ragdoll, *RagdollWakeUper);
+    use_.WakeUper->Init(Host(), Health.Max, health, Defence, Faction);
     // The pooled component goes on to serve other bodies.
-    PoolManager::Instance()->AddBeforeReturnEvent(currentWakeUper,
-                                                  {this, [this](Object&) { currentWakeUper = nullptr; }});
+    PoolManager::Instance()->AddBeforeReturnEvent(use_.WakeUper, {this, [this](Object&) { use_.WakeUper = nullptr; }});
 }
 
 void HumanoidStatusNPC::LeaveCorpse(Object& ragdoll) {

@@ -48,8 +48,13 @@ private:
     void AttachWakeUper(Object& ragdoll, float health);
     void LeaveCorpse(Object& ragdoll);
 
-    Ref<Object> currentRagdoll;
-    Ref<game::RagdollWakeUper> currentWakeUper;
+    /// What one life holds, and none passes on to the next.
+    struct Use {
+        Ref<Object> Ragdoll;  ///< standing in for the body while it is down
+        Ref<game::RagdollWakeUper> WakeUper;
+    };
+
+    Use use_;
 };
 
 }  // namespace game

@@ -42,74 +42,67 @@ void Autopilot::OnCreate() {
 }
 
 void Autopilot::Init(Tactic newTactic, engine::Body& vehicleBody) {
-    tactic = newTactic;
-    rootBody = vehicleBody;
-    drivableVehicle = vehicleBody.Host().Get<DrivableVehicle>();
-    wheels_ = AiWheels(*drivableVehicle);
-    if (engineAudioSource) StartEngineSound(*engineAudioSource, *drivableVehicle);
+    use_ = {.Tactic = newTactic, .Body = vehicleBody, .Vehicle = vehicleBody.Host().Get<DrivableVehicle>()};
+    use_.Wheels = AiWheels(*use_.Vehicle);
+    if (engineAudioSource) StartEngineSound(*engineAudioSource, *use_.Vehicle);
     InitSensors();
     NavMeshAgent->Host().SetActive(true);
     NavMeshAgent->Host().SetLocalPosition({});
-    lastTimeSetDestination = -engine::kInfinity;
-    isWorking = true;
+    use_.IsWorking = true;
 }
 
 void Autopilot::InitChase(engine::Body& vehicleBody) {
     Init(Tactic::Chase, vehicleBody);
-    cruiseVel = drivableVehicle->MaxSpeed;
-    vehicleBody.SetVelocity(vehicleBody.Host().Forward() * (std::min(cruiseVel, kAiSpeedLimit) / kKmhPerMetreASecond));
+    use_.CruiseVel = use_.Vehicle->MaxSpeed;
+    vehicleBody.SetVelocity(vehicleBody.Host().Forward() *
+                            (std::min(use_.CruiseVel, kAiSpeedLimit) / kKmhPerMetreASecond));
     m_OnInit.Raise();
 }
 
 void Autopilot::InitWaypointTour(std::vector<Vec3> route, engine::Body& vehicleBody) {
     Init(Tactic::WaypointTour, vehicleBody);
-    waypoints = std::move(route);
-    waypointIndex = 0;
-    if (waypoints.size() >= 2) {
+    use_.Waypoints = std::move(route);
+    use_.WaypointIndex = 0;
+    if (use_.Waypoints.size() >= 2) {
         const auto distance = [&](Vec3 point) { return DistanceSquared(point, vehicleBody.Host().Position()); };
-        waypointIndex = static_cast<int>(std::ranges::min_element(waypoints, {}, distance) - waypoints.begin());
-        NavMeshAgent->SetDestination(engine::At(waypoints, waypointIndex));
+        use_.WaypointIndex =
+            static_cast<int>(std::ranges::min_element(use_.Waypoints, {}, distance) - use_.Waypoints.begin());
+        NavMeshAgent->SetDestination(engine::At(use_.Waypoints, use_.WaypointIndex));
     }
-    cruiseVel = RandomCruiseSpeed(*drivableVehicle, kLeastTourPercent, kTourPercentLimit);
+    use_.CruiseVel = RandomCruiseSpeed(*use_.Vehicle, kLeastTourPercent, kTourPercentLimit);
 }
 
 void Autopilot::DeInit() {
-    isWorking = isStacked = DriverExit = DriverWasKilled = false;
-    speed = stackTimer = exitBlockTime = 0;
-    stackSteerSign = 0;
+    DriverExit = DriverWasKilled = false;
     NavMeshAgent->Host().SetActive(false);
     if (engineAudioSource) engineAudioSource->SetClip(nullptr);
-    wheels_.SetBrakeTorque(0);
-    wheels_.SetMotorTorque(0);
-    wheels_.SetSteerAngle(0);
+    use_.Wheels.SetBrakeTorque(0);
+    use_.Wheels.SetMotorTorque(0);
+    use_.Wheels.SetSteerAngle(0);
 
-    wheels_ = {};
-    waypoints.clear();
-    sensed_.clear();
-    instanceDriver = nullptr;
-    drivableVehicle = nullptr;
-    rootBody = nullptr;
+    // The tactic stays readable, as what the autopilot did last.
+    use_ = {.Tactic = use_.Tactic};
     m_DeInit.Raise();
 }
 
 void Autopilot::Halt() {
-    isWorking = false;
-    rootBody->SetVelocity({});
-    wheels_.SetMotorTorque(0);
-    wheels_.SetBrakeTorque(kBrakeTorque);
+    use_.IsWorking = false;
+    use_.Body->SetVelocity({});
+    use_.Wheels.SetMotorTorque(0);
+    use_.Wheels.SetBrakeTorque(kBrakeTorque);
     NavMeshAgent->SetStopped(true);
 }
 
 void Autopilot::DropPassangers() {
-    if (!rootBody || std::exchange(DriverExit, true)) return;
+    if (!use_.Body || std::exchange(DriverExit, true)) return;
     Halt();
-    if (const Ref<DummyDriver> driver = rootBody->Host().FindInChildren<DummyDriver>()) LetOut(*driver);
-    if (tactic != Tactic::Chase) return;
+    if (const Ref<DummyDriver> driver = use_.Body->Host().FindInChildren<DummyDriver>()) LetOut(*driver);
+    if (use_.Tactic != Tactic::Chase) return;
 
     // A chasing car has a police slot, which a living officer keeps taken until they are gone too.
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    if (DriverWasKilled || !instanceDriver ||
-        !PoolManager::Instance()->AddBeforeReturnEvent(instanceDriver,
+    if (DriverWasKilled || !use_.Driver ||
+        !PoolManager::Instance()->AddBeforeReturnEvent(use_.Driver,
                                                        {traffic.Get(), &TrafficManager::FreeCopVehicleSlot})) {
         traffic->FreeCopVehicleSlot();
     }
@@ -118,13 +111,13 @@ void Autopilot::DropPassangers() {
 void Autopilot::LetOut(DummyDriver& driver) {
     DriverWasKilled = driver.DriverDead;
     driver.InitOutOfVehicle(false, PlayerInteractionsManager::Instance()->Player(), false);
-    drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
-    instanceDriver = driver.InitedStatusNPC();
-    if (instanceDriver) instanceDriver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
+    use_.Vehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+    use_.Driver = driver.InitedStatusNPC();
+    if (use_.Driver) use_.Driver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
 }
 
 void Autopilot::ChangeDropedCopKillEvent() {
-    if (instanceDriver) instanceDriver->DiedEvent.Remove(this, &Autopilot::DropedCopKillEvent);
+    if (use_.Driver) use_.Driver->DiedEvent.Remove(this, &Autopilot::DropedCopKillEvent);
 }
 
 }  // namespace game

@@ -40,10 +40,10 @@ public:
     void InitWaypointTour(std::vector<Vec3> route, engine::Body& vehicleBody);
     void DeInit();
 
-    Ref<DrivableVehicle> Vehicle() const { return drivableVehicle; }
-    Ref<engine::Body> Root() const { return rootBody; }
-    Tactic CurrentTactic() const { return tactic; }
-    bool IsWorking() const { return isWorking; }
+    Ref<DrivableVehicle> Vehicle() const { return use_.Vehicle; }
+    Ref<engine::Body> Root() const { return use_.Body; }
+    Tactic CurrentTactic() const { return use_.Tactic; }
+    bool IsWorking() const { return use_.IsWorking; }
 
     /// Stops for good, and lets the driver out.
     virtual void DropPassangers();
@@ -75,7 +75,7 @@ private:
 
     void InitSensors();
     void UpdateSensors();
-    bool Senses(Sensor sensor) const { return engine::Contains(sensed_, sensor); }
+    bool Senses(Sensor sensor) const { return engine::Contains(use_.Sensed, sensor); }
 
     void DetectStack();
     Steering TourWaypoints();
@@ -87,29 +87,34 @@ private:
     Steering ProceedStack(Steering steering);
     void Apply(Steering steering);
 
-    Tactic tactic = Tactic::Chase;
-    bool isWorking = false;
-    std::vector<Vec3> waypoints;
-    int waypointIndex = 0;
-    float lastTimeSetDestination = 0;  ///< game seconds
+    /// What one drive holds, and none passes on to the next.
+    struct Use {
+        Autopilot::Tactic Tactic = Autopilot::Tactic::Chase;
+        bool IsWorking = false;
+        std::vector<Vec3> Waypoints;
+        int WaypointIndex = 0;
+        float LastTimeSetDestination = -engine::kInfinity;  ///< game seconds
 
-    Ref<engine::Body> rootBody;
-    Ref<DrivableVehicle> drivableVehicle;
-    AiWheels wheels_;
+        Ref<engine::Body> Body;
+        Ref<DrivableVehicle> Vehicle;
+        AiWheels Wheels;
+        Ref<HitEntity> Driver;  ///< who got out
+
+        float Speed = 0;             ///< m/s, forward
+        float CruiseVel = 20;        ///< km/h
+        std::vector<Sensor> Sensed;  ///< since the last step
+
+        bool IsStacked = false;
+        float StackTimer = 0;  ///< seconds: counts up while crawling, and down through the manoeuvre that follows
+        float StackSteerSign = 0;
+        float ExitBlockTime = 0;  ///< seconds until the door is tried again
+    };
+
     Ref<engine::SoundSource> engineAudioSource;
-    Ref<HitEntity> instanceDriver;  ///< who got out
-
-    float speed = 0;       ///< m/s, forward
-    float cruiseVel = 20;  ///< km/h
     std::map<Sensor, Ref<engine::BoxCollider>> sensors;
-    std::vector<Sensor> sensed_;                        ///< since the last step
     static constexpr float kSensorUpdatePeriod = 0.5f;  ///< seconds
     SlowUpdateProc slowUpdateProc{[this] { UpdateSensors(); }, kSensorUpdatePeriod};
-
-    bool isStacked = false;
-    float stackTimer = 0;  ///< seconds: counts up while crawling, and down through the manoeuvre that follows
-    float stackSteerSign = 0;
-    float exitBlockTime = 0;  ///< seconds until the door is tried again
+    Use use_;
 };
 
 }  // namespace game

@@ -63,8 +63,8 @@ Ref<engine::Body> Quarry() {
 }  // namespace
 
 void Autopilot::InitSensors() {
-    const float width = drivableVehicle->VehicleSpecificPrefab->MaxWidth;
-    const float height = drivableVehicle->VehicleSpecificPrefab->MaxHeight;
+    const float width = use_.Vehicle->VehicleSpecificPrefab->MaxWidth;
+    const float height = use_.Vehicle->VehicleSpecificPrefab->MaxHeight;
     const auto place = [&](Sensor sensor, float x, float boxWidth) {
         engine::BoxCollider& box = *sensors.at(sensor);
         box.SetSize({boxWidth, height, box.Size().z});
@@ -80,53 +80,54 @@ void Autopilot::InitSensors() {
 }
 
 void Autopilot::UpdateSensors() {
-    const float travel = std::min(std::abs(speed), kMaxSensorVelocity) * kSensorSizeVelocityFactor;
+    const float travel = std::min(std::abs(use_.Speed), kMaxSensorVelocity) * kSensorSizeVelocityFactor;
     for (const auto& [sensor, box] : sensors) {
         ReachAhead(*box, travel * ReachOf(sensor).expander + ReachOf(sensor).shift);
     }
 }
 
 void Autopilot::OnSensorStay(engine::Collider& otherCollider, Sensor sensor) {
-    if (!isWorking) return;
+    if (!use_.IsWorking) return;
     if (const Ref<engine::Body> other = otherCollider.AttachedBody()) {
-        const float parting = Dot(other->Velocity() - rootBody->Velocity(), rootBody->Host().Forward());
-        if (parting > kPullingAwaySpeed - Distance(other->Host().Position(), rootBody->Host().Position())) return;
+        const float parting = Dot(other->Velocity() - use_.Body->Velocity(), use_.Body->Host().Forward());
+        if (parting > kPullingAwaySpeed - Distance(other->Host().Position(), use_.Body->Host().Position())) return;
     }
-    engine::AddUnique(sensed_, sensor);
+    engine::AddUnique(use_.Sensed, sensor);
 }
 
 void Autopilot::OnStep() {
-    if (!isWorking) return;
-    if (drivableVehicle->DeepInWater) return Halt();
+    if (!use_.IsWorking) return;
+    if (use_.Vehicle->DeepInWater) return Halt();
 
     slowUpdateProc.ProceedOnFixedUpdate();
-    speed = Dot(rootBody->Velocity(), rootBody->Host().Forward());
+    use_.Speed = Dot(use_.Body->Velocity(), use_.Body->Host().Forward());
     DetectStack();
-    const Steering steering = tactic == Tactic::Chase ? Chase() : TourWaypoints();
-    if (isWorking) Apply(steering);
-    drivableVehicle->ApplyStabilization(Time::kStep * kStabilizationForce);
-    sensed_.clear();
+    const Steering steering = use_.Tactic == Tactic::Chase ? Chase() : TourWaypoints();
+    if (use_.IsWorking) Apply(steering);
+    use_.Vehicle->ApplyStabilization(Time::kStep * kStabilizationForce);
+    use_.Sensed.clear();
 }
 
 void Autopilot::SetDestination(Vec3 point, float timeOut) {
-    if (Time::Now() - lastTimeSetDestination < timeOut) return;
-    lastTimeSetDestination = Time::Now();
+    if (Time::Now() - use_.LastTimeSetDestination < timeOut) return;
+    use_.LastTimeSetDestination = Time::Now();
     NavMeshAgent->SetDestination(point);
 }
 
 Autopilot::Steering Autopilot::TourWaypoints() {
-    const Object& vehicle = rootBody->Host();
-    if (!waypoints.empty() && Distance(vehicle.Position(), engine::At(waypoints, waypointIndex)) < kCheckDistance) {
-        waypointIndex = (waypointIndex + 1) % engine::Count(waypoints);
-        SetDestination(engine::At(waypoints, waypointIndex), 0);
+    const Object& vehicle = use_.Body->Host();
+    if (!use_.Waypoints.empty() &&
+        Distance(vehicle.Position(), engine::At(use_.Waypoints, use_.WaypointIndex)) < kCheckDistance) {
+        use_.WaypointIndex = (use_.WaypointIndex + 1) % engine::Count(use_.Waypoints);
+        SetDestination(engine::At(use_.Waypoints, use_.WaypointIndex), 0);
     }
-    return ProceedStack(ProceedSensors(SteerTowards(NavMeshAgent->DesiredVelocity()), cruiseVel));
+    return ProceedStack(ProceedSensors(SteerTowards(NavMeshAgent->DesiredVelocity()), use_.CruiseVel));
 }
 
 Autopilot::Steering Autopilot::Chase() {
-    exitBlockTime = std::max(exitBlockTime - Time::Delta(), 0.0f);
+    use_.ExitBlockTime = std::max(use_.ExitBlockTime - Time::Delta(), 0.0f);
     const engine::Body& quarry = *Quarry();
-    const Vec3 position = rootBody->Host().Position();
+    const Vec3 position = use_.Body->Host().Position();
     const float distance = (quarry.Host().Position() - position).Flat().Length();
     if (distance < MaxDistanceToDrop && quarry.Velocity().Length() * kKmhPerMetreASecond < kMaxTargetVelocityToDrop) {
         return PullUpBeside(quarry);
@@ -138,34 +139,35 @@ Autopilot::Steering Autopilot::Chase() {
         SetDestination(aim, kReplanTime);
         direction = NavMeshAgent->DesiredVelocity();
     }
-    float wantedSpeed = Dot(direction, rootBody->Host().Forward()) < 0 ? cruiseVel * kTurnRoundSpeedShare : cruiseVel;
+    float wantedSpeed =
+        Dot(direction, use_.Body->Host().Forward()) < 0 ? use_.CruiseVel * kTurnRoundSpeedShare : use_.CruiseVel;
     if (Distance(position.Flat(), aim) < kCheckChaseDistance) wantedSpeed = 0;
     return ProceedStack(ProceedSensors(SteerTowards(direction), wantedSpeed));
 }
 
 Autopilot::Steering Autopilot::PullUpBeside(const engine::Body& quarry) {
-    if (speed < kMaxOwnVelocityToDrop && exitBlockTime <= 0) {
-        exitBlockTime = kExitBlockedCheckFreq;
+    if (use_.Speed < kMaxOwnVelocityToDrop && use_.ExitBlockTime <= 0) {
+        use_.ExitBlockTime = kExitBlockedCheckFreq;
         if (CanDropPassengers()) DropPassangers();
     }
-    return ProceedSensors(rootBody->Host().DirectionToLocal(quarry.Host().Forward()).x, 0);
+    return ProceedSensors(use_.Body->Host().DirectionToLocal(quarry.Host().Forward()).x, 0);
 }
 
 bool Autopilot::CanDropPassengers() const {
     Vec3 offset;
-    return drivableVehicle->GetVehicleType() != VehicleType::Tank && !drivableVehicle->DeepInWater &&
-           !drivableVehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, rootBody->Host(), offset, true) &&
+    return use_.Vehicle->GetVehicleType() != VehicleType::Tank && !use_.Vehicle->DeepInWater &&
+           !use_.Vehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, use_.Body->Host(), offset, true) &&
            NavMeshAgent->SampleAhead(kWaterLookAhead).Area != engine::NavArea::Water;
 }
 
 /// Full lock for a direction that lies behind.
 float Autopilot::SteerTowards(Vec3 direction) const {
-    const Vec3 local = rootBody->Host().DirectionToLocal(direction).Normalized();
+    const Vec3 local = use_.Body->Host().DirectionToLocal(direction).Normalized();
     return local.z < 0 ? engine::Sign(local.x) : local.x;
 }
 
 Autopilot::Steering Autopilot::ProceedSensors(float steer, float shouldBeSpeed) const {
-    if (isStacked) return {0, steer};
+    if (use_.IsStacked) return {0, steer};
     if (Senses(Sensor::RightBlocking)) steer = std::min(steer, 0.0f);
     if (Senses(Sensor::LeftBlocking)) steer = std::max(steer, 0.0f);
     if (Senses(Sensor::Left) && !Senses(Sensor::RightBlocking)) {
@@ -173,40 +175,40 @@ Autopilot::Steering Autopilot::ProceedSensors(float steer, float shouldBeSpeed) 
     } else if (Senses(Sensor::Right) && !Senses(Sensor::LeftBlocking)) {
         steer -= kSwerve;
     }
-    const float present = speed * kKmhPerMetreASecond;
+    const float present = use_.Speed * kKmhPerMetreASecond;
     const float wanted = Senses(Sensor::Front) ? present * kObstacleSlowdown : shouldBeSpeed;
     return {std::clamp((wanted - present) / kSpeedAccuracy, -1.0f, 1.0f), std::clamp(steer, -1.0f, 1.0f)};
 }
 
 void Autopilot::DetectStack() {
-    if (isStacked || rootBody->Velocity().Length() * kKmhPerMetreASecond >= kStackVelocity) return;
-    stackTimer += Time::Delta();
-    isStacked = stackTimer > kStackTimeToAction;
+    if (use_.IsStacked || use_.Body->Velocity().Length() * kKmhPerMetreASecond >= kStackVelocity) return;
+    use_.StackTimer += Time::Delta();
+    use_.IsStacked = use_.StackTimer > kStackTimeToAction;
 }
 
 /// While stuck it reverses against its last steering, and then pulls forward on the other lock.
 Autopilot::Steering Autopilot::ProceedStack(Steering steering) {
-    if (!isStacked) return steering;
-    if (stackTimer <= 0) {
-        isStacked = false;
-        stackSteerSign = 0;
+    if (!use_.IsStacked) return steering;
+    if (use_.StackTimer <= 0) {
+        use_.IsStacked = false;
+        use_.StackSteerSign = 0;
         return steering;
     }
-    stackTimer -= Time::Delta();
-    if (stackSteerSign == 0) stackSteerSign = -engine::Sign(steering.Steer);
-    const bool pullsForward = stackTimer <= kOneWayTime;
-    return pullsForward ? Steering{1, -stackSteerSign} : Steering{-1, stackSteerSign};
+    use_.StackTimer -= Time::Delta();
+    if (use_.StackSteerSign == 0) use_.StackSteerSign = -engine::Sign(steering.Steer);
+    const bool pullsForward = use_.StackTimer <= kOneWayTime;
+    return pullsForward ? Steering{1, -use_.StackSteerSign} : Steering{-1, use_.StackSteerSign};
 }
 
 void Autopilot::Apply(Steering steering) {
     const float push = steering.Throttle * Time::Delta();
-    const bool braking = steering.Throttle * speed < 0;
-    rootBody->AddLocalForce(Vec3::Forward() * (push * kPullForce * (braking ? kOnBrakeForceMultiplier : 1)));
-    wheels_.SetMotorTorque(push * kEngineTorque);
+    const bool braking = steering.Throttle * use_.Speed < 0;
+    use_.Body->AddLocalForce(Vec3::Forward() * (push * kPullForce * (braking ? kOnBrakeForceMultiplier : 1)));
+    use_.Wheels.SetMotorTorque(push * kEngineTorque);
 
-    const float turn = kRotateForce * (drivableVehicle->GetVehicleType() == VehicleType::Tank ? kTankRotateFactor : 1);
-    rootBody->AddLocalTorque(Vec3::Up() * (engine::Sign(speed) * steering.Steer * turn * Time::Delta()));
-    wheels_.SetSteerAngle(steering.Steer * kSteerMaxAngle * SteeringLeftAt(speed, *drivableVehicle));
+    const float turn = kRotateForce * (use_.Vehicle->GetVehicleType() == VehicleType::Tank ? kTankRotateFactor : 1);
+    use_.Body->AddLocalTorque(Vec3::Up() * (engine::Sign(use_.Speed) * steering.Steer * turn * Time::Delta()));
+    use_.Wheels.SetSteerAngle(steering.Steer * kSteerMaxAngle * SteeringLeftAt(use_.Speed, *use_.Vehicle));
 }
 
 }  // namespace game

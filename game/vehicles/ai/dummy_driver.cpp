@@ -77,26 +77,24 @@ void DummyDriver::Describe(Description<DummyDriver>& type) {
 
 void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
     if (!DriverModel) return;
-    driverOnVehicle = true;
+    use_ = {.Vehicle = vehicle, .OnVehicle = true};
     DriverDead = false;
-    localDrivableVehicle = vehicle;
-    initedStatusNpc = nullptr;
-    initedDriverModel = PoolManager::Instance()->GetFromPool(DriverModel, Host().Position(), Host().Rotation());
-    initedDriverModel->SetParent(Host());
-    CopyTransformRecurse(*vehicle.VehicleSpecificPrefab->Skeleton, *initedDriverModel);
+    use_.Model = PoolManager::Instance()->GetFromPool(DriverModel, Host().Position(), Host().Rotation());
+    use_.Model->SetParent(Host());
+    CopyTransformRecurse(*vehicle.VehicleSpecificPrefab->Skeleton, *use_.Model);
 
-    if (!driverStatusGO) AttachStatus(*vehicle.VehicleSpecificPrefab);
-    DriverStatus = driverStatusGO->Get<game::DriverStatus>();
-    DriverStatus->Init(*initedDriverModel, vehicle.DriverIsVulnerable());
+    AttachStatus(*vehicle.VehicleSpecificPrefab);
+    DriverStatus = use_.StatusObject->Get<game::DriverStatus>();
+    DriverStatus->Init(*use_.Model, vehicle.DriverIsVulnerable());
     vehicle.SetDummyDriver(this);
 }
 
 void DummyDriver::AttachStatus(const VehicleSpecific& model) {
     const Ref<PoolManager> pool = PoolManager::Instance();
-    driverStatusGO = pool->GetFromPool(DriverVehStatusPrefab, Host().Position());
-    driverStatusGO->SetParent(*initedDriverModel->FindChild(kHipsPath));
-    driverStatusGO->SetLocalPose(model.DriverStatusPosition, Quat::Euler(model.DriverStatusRotation));
-    pool->AddBeforeReturnEvent(driverStatusGO, {this, [this](Object&) { driverStatusGO = nullptr; }});
+    use_.StatusObject = pool->GetFromPool(DriverVehStatusPrefab, Host().Position());
+    use_.StatusObject->SetParent(*use_.Model->FindChild(kHipsPath));
+    use_.StatusObject->SetLocalPose(model.DriverStatusPosition, Quat::Euler(model.DriverStatusRotation));
+    pool->AddBeforeReturnEvent(use_.StatusObject, {this, [this](Object&) { use_.StatusObject = nullptr; }});
 }
 
 void DummyDriver::CopyTransformRecurse(const Object& idealModelTransform, Object& newModel) {
@@ -110,27 +108,27 @@ void DummyDriver::CopyTransformRecurse(const Object& idealModelTransform, Object
 }
 
 void DummyDriver::DeInitDriver() {
-    driverOnVehicle = false;
+    use_.OnVehicle = false;
     ReturnModel();
     // Somebody halfway through the door would be pooled inside the vehicle, and be counted for ever.
-    if (leavingNpc_) PoolManager::Instance()->ReturnToPool(leavingNpc_);
+    if (use_.Leaving) PoolManager::Instance()->ReturnToPool(use_.Leaving);
 }
 
 void DummyDriver::ReturnModel() {
-    if (driverStatusGO) PoolManager::Instance()->ReturnToPool(driverStatusGO);
-    if (initedDriverModel) PoolManager::Instance()->ReturnToPool(std::exchange(initedDriverModel, {}));
+    if (use_.StatusObject) PoolManager::Instance()->ReturnToPool(use_.StatusObject);
+    if (use_.Model) PoolManager::Instance()->ReturnToPool(std::exchange(use_.Model, {}));
 }
 
 void DummyDriver::DeInitTrafficDriver() {
-    if (const auto driver = localDrivableVehicle->Host().FindInChildren<TrafficDriver>()) {
+    if (const auto driver = use_.Vehicle->Host().FindInChildren<TrafficDriver>()) {
         PoolManager::Instance()->ReturnToPool(driver);
     }
 }
 
 void DummyDriver::DriverDie() {
     if (!HaveDriver()) return;
-    DrivableVehicle& vehicle = *localDrivableVehicle;
-    CopyTransformRecurse(*vehicle.VehicleSpecificPrefab->SkeletonDead, *initedDriverModel);
+    DrivableVehicle& vehicle = *use_.Vehicle;
+    CopyTransformRecurse(*vehicle.VehicleSpecificPrefab->SkeletonDead, *use_.Model);
     DriverDead = true;
     DeInitTrafficDriver();
     if (const Ref<Autopilot> autopilot = vehicle.Host().FindInChildren<Autopilot>()) autopilot->DropPassangers();
@@ -139,36 +137,36 @@ void DummyDriver::DriverDie() {
 
 /// The NPC that takes the seated model's place, with the health that is left to it.
 BaseNPC& DummyDriver::TakeNpc(Vec3 position, Quat rotation) {
-    driverOnVehicle = false;
+    use_.OnVehicle = false;
     BaseNPC& npc = *PoolManager::Instance()->GetFromPool<BaseNPC>(DriverNPC, position, rotation);
     if (npc.WaterSensor) npc.WaterSensor->Reset();
     if (!DriverDead) TakeSlotFor(npc);
-    initedStatusNpc = npc.StatusNpc.As<HumanoidStatusNPC>();
-    initedStatusNpc->Health.Current = DriverStatus->Health.Current;
+    use_.Npc = npc.StatusNpc.As<HumanoidStatusNPC>();
+    use_.Npc->Health.Current = DriverStatus->Health.Current;
     return npc;
 }
 
 void DummyDriver::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll) {
-    if (HaveDriver() && driverOnVehicle) StartRoutine(GetOut(force, disturber, isReplaceOnRagdoll));
+    if (HaveDriver() && use_.OnVehicle) StartRoutine(GetOut(force, disturber, isReplaceOnRagdoll));
 }
 
 Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll) {
     StepOut(force);
-    const float pulledOut = localDrivableVehicle->VehicleSpecificPrefab->forceGetOutAnimationLength;
+    const float pulledOut = use_.Vehicle->VehicleSpecificPrefab->forceGetOutAnimationLength;
     co_await engine::Seconds(isReplaceOnRagdoll ? kCorpseFallAnimationLength
                              : force            ? pulledOut
                                                 : getOutAnimationLength);
 
     // It may have been killed or taken away meanwhile.
-    if (const Ref<BaseNPC> npc = std::exchange(leavingNpc_, {})) {
+    if (const Ref<BaseNPC> npc = std::exchange(use_.Leaving, {})) {
         StandClear(*npc);
         if (disturber && !DriverDead) TurnOn(*npc, *disturber);
         if (DriverDead) {
-            initedStatusNpc->ReplaceOnRagdoll(false);
+            use_.Npc->ReplaceOnRagdoll(false);
         } else if (isReplaceOnRagdoll) {
             const Vec3 backwards = -npc->Host().Forward();
-            initedStatusNpc->ReplaceOnRagdoll(true);
-            co_await ThrowDown(initedStatusNpc->GetRagdollHips(), backwards);
+            use_.Npc->ReplaceOnRagdoll(true);
+            co_await ThrowDown(use_.Npc->GetRagdollHips(), backwards);
         }
     }
     if (force && disturber && disturber->Faction == Faction::Player) FactionsManager::Instance()->CommitedACrime();
@@ -177,15 +175,15 @@ Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplace
 }
 
 void DummyDriver::StepOut(bool force) {
-    DrivableVehicle& vehicle = *localDrivableVehicle;
+    DrivableVehicle& vehicle = *use_.Vehicle;
     const int exit = force ? kPulledOutPoint : DriverDead ? kCorpsePoint : kLeftDoorPoint;
     const Object& point = *engine::At(vehicle.VehiclePoints.EnterFromPositions, exit);
     BaseNPC& npc = TakeNpc(point.Position(), point.Rotation());
     ReturnModel();
 
-    leavingNpc_ = npc;
+    use_.Leaving = npc;
     const auto forget = [driver = Ref(this), &npc](Object&) {
-        if (driver && driver->leavingNpc_ == &npc) driver->leavingNpc_ = nullptr;
+        if (driver && driver->use_.Leaving == &npc) driver->use_.Leaving = nullptr;
         if (npc.WaterSensor) npc.WaterSensor->Reset();
         SetGhostly(npc, false);
     };
@@ -212,27 +210,27 @@ void DummyDriver::StandClear(BaseNPC& npc) const {
 
 void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
                               float waterHight) {
-    if (!HaveDriver() || !driverOnVehicle) return;
-    BaseNPC& npc = TakeNpc(initedDriverModel->Position(), initedDriverModel->Rotation());
+    if (!HaveDriver() || !use_.OnVehicle) return;
+    BaseNPC& npc = TakeNpc(use_.Model->Position(), use_.Model->Rotation());
     npc.QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
     if (disturber) TurnOn(npc, *disturber);
     if (disturber && disturber->Faction == Faction::Player) {
         const Ref<FactionsManager> factions = FactionsManager::Instance();
-        canWakeUp ? factions->PlayerAttackHuman(*initedStatusNpc) : factions->CommitedACrime();
+        canWakeUp ? factions->PlayerAttackHuman(*use_.Npc) : factions->CommitedACrime();
     }
 
     // The model's own place under the NPC stays as it is; only its bones take the seated pose.
-    CopyTransformRecurse(*localDrivableVehicle->VehicleSpecificPrefab->Skeleton->FindChild("metarig"),
+    CopyTransformRecurse(*use_.Vehicle->VehicleSpecificPrefab->Skeleton->FindChild("metarig"),
                          *npc.RootModel->FindChild("metarig"));
-    initedStatusNpc->IsInWater = isOnWater;
-    initedStatusNpc->LastWaterHeight = waterHight - kFloatingDepth;
-    initedStatusNpc->ReplaceOnRagdoll(canWakeUp);
-    Push(initedStatusNpc->GetRagdollHips(), direction * kDropForce);
+    use_.Npc->IsInWater = isOnWater;
+    use_.Npc->LastWaterHeight = waterHight - kFloatingDepth;
+    use_.Npc->ReplaceOnRagdoll(canWakeUp);
+    Push(use_.Npc->GetRagdollHips(), direction * kDropForce);
     LeaveVehicle();
 }
 
 void DummyDriver::LeaveVehicle() {
-    localDrivableVehicle->StopVehicle();
+    use_.Vehicle->StopVehicle();
     DeInitTrafficDriver();
     DeInitDriver();
     PoolManager::Instance()->ReturnToPool(this);

@@ -24,9 +24,9 @@ public:
     /// Raised, and then cleared, when the driver has got out.
     engine::Event<> DummyExitEvent;
 
-    bool HaveDriver() const { return static_cast<bool>(initedDriverModel); }
+    bool HaveDriver() const { return static_cast<bool>(use_.Model); }
     /// The NPC that got out last.
-    Ref<HumanoidStatusNPC> InitedStatusNPC() const { return initedStatusNpc; }
+    Ref<HumanoidStatusNPC> InitedStatusNPC() const { return use_.Npc; }
 
     void InitDriver(DrivableVehicle& vehicle);
     void DeInitDriver();
@@ -55,12 +55,17 @@ private:
     void StandClear(BaseNPC& npc) const;
     void LeaveVehicle();
 
-    Ref<Object> initedDriverModel;
-    Ref<Object> driverStatusGO;
-    Ref<DrivableVehicle> localDrivableVehicle;
-    Ref<HumanoidStatusNPC> initedStatusNpc;
-    bool driverOnVehicle = false;
-    Ref<BaseNPC> leavingNpc_;  ///< while it passes through the door
+    /// What one driver's time at the wheel holds, and none passes on to the next.
+    struct Use {
+        Ref<Object> Model;         ///< the seated driver
+        Ref<Object> StatusObject;  ///< the driver's hit box
+        Ref<DrivableVehicle> Vehicle;
+        Ref<HumanoidStatusNPC> Npc;  ///< the one that got out
+        bool OnVehicle = false;
+        Ref<BaseNPC> Leaving;  ///< while it passes through the door
+    };
+
+    Use use_;
 };
 
 }  // namespace game

@@ -35,23 +35,24 @@ void PoliceSiren::OnCreate() {
 }
 
 void PoliceSiren::Init() {
+    use_ = {};
     if (SirenSound) SirenAudioSource->SetClip(SirenSound);
     CallAfter(kDriverDelay, &PoliceSiren::InitDummyDriver);
 }
 
 void PoliceSiren::InitDummyDriver() {
-    currentDummyDriver = Host().FindInChildren<DummyDriver>();
-    if (!currentDummyDriver) return;
-    currentDummyDriver->DummyExitEvent.AddOnce(this, &PoliceSiren::DeInit);
+    use_.Driver = Host().FindInChildren<DummyDriver>();
+    if (!use_.Driver) return;
+    use_.Driver->DummyExitEvent.AddOnce(this, &PoliceSiren::DeInit);
     SirenAudioSource->Play();
     StartRoutine(BlinkMarks());
-    working = true;
+    use_.Working = true;
 }
 
 void PoliceSiren::DeInit() {
-    if (currentDummyDriver) currentDummyDriver->DummyExitEvent.RemoveAll(this);
-    currentDummyDriver = nullptr;
-    working = false;
+    if (use_.Driver) use_.Driver->DummyExitEvent.RemoveAll(this);
+    use_.Driver = nullptr;
+    use_.Working = false;
     CancelCalls();
     StopRoutines();
     SirenAudioSource->SetClip(nullptr);
@@ -59,22 +60,22 @@ void PoliceSiren::DeInit() {
 }
 
 void PoliceSiren::OnStep() {
-    if (working) slowUpdateProc.ProceedOnFixedUpdate();
+    if (use_.Working) slowUpdateProc.ProceedOnFixedUpdate();
 }
 
 void PoliceSiren::SwapLights() {
-    activeRedLight = !activeRedLight;
-    Show(RedLight, activeRedLight);
-    Show(BlueLight, !activeRedLight);
+    use_.RedLightOn = !use_.RedLightOn;
+    Show(RedLight, use_.RedLightOn);
+    Show(BlueLight, !use_.RedLightOn);
 }
 
 Routine PoliceSiren::BlinkMarks() {
     for (int frame = 0;; frame = (frame + 1) % kChangeMarkerWaitingFrame) {
         co_await engine::FrameEnd();
         if (frame != 0) continue;
-        activeRedMark = !activeRedMark;
-        Show(RedMark, activeRedMark);
-        Show(BlueMark, !activeRedMark);
+        use_.RedMarkOn = !use_.RedMarkOn;
+        Show(RedMark, use_.RedMarkOn);
+        Show(BlueMark, !use_.RedMarkOn);
     }
 }
 

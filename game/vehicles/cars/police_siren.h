@@ -37,10 +37,15 @@ private:
     void SwapLights();
     Routine BlinkMarks();
 
-    bool working = false;
-    bool activeRedLight = false;
-    bool activeRedMark = false;
-    Ref<DummyDriver> currentDummyDriver;
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        Ref<DummyDriver> Driver;
+        bool Working = false;
+        bool RedLightOn = false;
+        bool RedMarkOn = false;
+    };
+
+    Use use_;
     SlowUpdateProc slowUpdateProc{[this] { SwapLights(); }, 0};
 };
 

@@ -31,14 +31,14 @@ void BallisticProjectile::Init(Ref<HitEntity> projectileOwner, const Payload& pa
 }
 
 void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
-    if (IsOnPlayersSide(currentOwner) && IsOnPlayersSide(contact.Other->Host().Find<HitEntity>())) return;
+    if (IsOnPlayersSide(Owner()) && IsOnPlayersSide(contact.Other->Host().Find<HitEntity>())) return;
     Strike(contact, HitDamageType, DefenceIgnorance);
     onHit();
 }
 
 void BallisticProjectile::onHit() {
     if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
-        explosion->Init(currentOwner, finalExplosionDamage, ExplosionRange, finalExplosionForce);
+        explosion->Init(Owner(), finalExplosionDamage, ExplosionRange, finalExplosionForce);
     }
     DeInit();
 }
@@ -57,7 +57,7 @@ void EffectAreaProjectile::OnContactEnter(const engine::Contact& contact) {
     Object& object = pools->GetFromPool(AreaEffectPrefab, Host().Position());
     object.LookAt({}, contact.Impulse);
     auto& area = object.Get<EffectArea>();
-    area.Activate(currentOwner);
+    area.Activate(Owner());
     pools->ReturnToPoolWithDelay(object, area.EffectDuration + ReturnToPoolDelay);
     DeInit();
 }

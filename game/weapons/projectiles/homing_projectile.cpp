@@ -27,66 +27,67 @@ void HomingProjectile::Init(Ref<HitEntity> projectileOwner, const Payload& paylo
     Payload withOwnExplosion = payload;
     withOwnExplosion.explosionMaxDamage = kKeep;
     Projectile::Init(projectileOwner, withOwnExplosion);
+    course_ = {};
     BeginLeg(Leg::Unguided);
 }
 
 void HomingProjectile::Init(Vec3 position, Ref<HitEntity> projectileOwner, const Payload& payload) {
-    endPosition = position;
     Launch(Leg::ToPosition, projectileOwner, payload);
+    course_.End = position;
 }
 
 void HomingProjectile::Init(Ref<HitEntity> target, Ref<HitEntity> projectileOwner, const Payload& payload) {
-    currentTarget = WholeOf(target);
     Launch(Leg::ToTarget, projectileOwner, payload);
+    course_.Target = WholeOf(target);
 }
 
 void HomingProjectile::Launch(Leg secondLeg, Ref<HitEntity> projectileOwner, const Payload& payload) {
     Projectile::Init(projectileOwner, payload);
-    currentTargetPos = Host().Position() + Host().DirectionToWorld(FirstPoint);
-    secondLeg_ = secondLeg;
+    course_ = {.Second = secondLeg, .Waypoint = Host().Position() + Host().DirectionToWorld(FirstPoint)};
     BeginLeg(Leg::ToFirstPoint);
 }
 
 void HomingProjectile::BeginLeg(Leg leg) {
-    leg_ = leg;
-    startPosition = Host().Position();
-    homingStep = 0;
+    course_.Now = leg;
+    course_.LegStart = Host().Position();
+    course_.HomingStep = 0;
 }
 
 void HomingProjectile::OnStep() {
+    if (EndFlightIfOver()) return;
     // Checked on both legs, as a pooled target may be back in play elsewhere by the second.
-    if (currentTarget && !currentTarget->IsLive()) currentTarget = {};
+    if (course_.Target && !course_.Target->IsLive()) course_.Target = {};
 
-    switch (leg_) {
+    switch (course_.Now) {
         case Leg::None: break;
         case Leg::Unguided:
-            if (Distance(Host().Position(), startPosition) >= kArmingDistance) SetArmed(true);
+            if (Distance(Host().Position(), course_.LegStart) >= kArmingDistance) SetArmed(true);
             break;
         case Leg::ToFirstPoint:
-            if (Approach(currentTargetPos, currentTargetPos) > kAtFirstPoint) break;
-            BeginLeg(secondLeg_);
+            if (Approach(course_.Waypoint, course_.Waypoint) > kAtFirstPoint) break;
+            BeginLeg(course_.Second);
             SetArmed(true);
             break;
         case Leg::ToTarget: FollowTarget(); break;
         case Leg::ToPosition:
-            if (Approach(endPosition, endPosition) <= kAtEnd) leg_ = Leg::None;
+            if (Approach(course_.End, course_.End) <= kAtEnd) course_.Now = Leg::None;
             break;
     }
 }
 
 float HomingProjectile::Approach(Vec3 goal, Vec3 lookPoint) {
-    homingStep += Time::Delta() * Speed;
-    Host().SetPosition(MoveTowards(startPosition, goal, homingStep));
+    course_.HomingStep += Time::Delta() * Speed;
+    Host().SetPosition(MoveTowards(course_.LegStart, goal, course_.HomingStep));
     Host().LookAt(lookPoint);
     return Distance(Host().Position(), goal);
 }
 
 void HomingProjectile::FollowTarget() {
-    if (currentTarget) {
-        Approach(currentTarget->AimPoint(), currentTarget->Host().Position());
+    if (course_.Target) {
+        Approach(course_.Target->AimPoint(), course_.Target->Host().Position());
     } else {
         Host().Get<engine::Body>().SetVelocity(Host().Forward() * Speed);
-        leg_ = Leg::None;
+        course_.Now = Leg::None;
     }
 }
 
@@ -106,8 +107,7 @@ void HomingProjectile::onHit() {
 
 void HomingProjectile::DeInit() {
     SetArmed(false);
-    leg_ = Leg::None;
-    currentTarget = {};
+    course_ = {};
     Projectile::DeInit();
 }
 

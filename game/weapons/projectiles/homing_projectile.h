@@ -35,13 +35,18 @@ private:
     void FollowTarget();
     void SetArmed(bool armed) const;
 
-    Leg leg_ = Leg::None;
-    Leg secondLeg_ = Leg::None;
-    Vec3 startPosition;
-    float homingStep = 0;  ///< metres along the present leg
-    Vec3 currentTargetPos;
-    Vec3 endPosition;
-    Ref<HitEntity> currentTarget;
+    /// Where one flight is going, and none passes on to the next.
+    struct Course {
+        Leg Now = Leg::None;
+        Leg Second = Leg::None;  ///< after the first point
+        Vec3 LegStart;
+        float HomingStep = 0;  ///< metres along the present leg
+        Vec3 Waypoint;         ///< the first point, in the world
+        Vec3 End;
+        Ref<HitEntity> Target;
+    };
+
+    Course course_;
 };
 
 }  // namespace game

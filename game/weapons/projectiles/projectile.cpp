@@ -23,7 +23,7 @@ void Projectile::Describe(Description<Projectile>& type) {
 }
 
 void Projectile::Init(Ref<HitEntity> projectileOwner, const Payload& payload) {
-    currentOwner = projectileOwner;
+    flight_ = {.Owner = projectileOwner, .Start = Host().Position(), .Range = payload.flightRange};
     HitDamageType = payload.damageType;
     DefenceIgnorance = payload.damageReduction;
     if (payload.explosionMaxDamage != kKeep) ExplosionDamage = payload.explosionMaxDamage;
@@ -37,8 +37,20 @@ void Projectile::DeInit() {
         body->SetVelocity({});
         body->SetAngularVelocity({});
     }
-    currentOwner = {};
+    flight_ = {};
     PoolManager::Instance()->ReturnToPool(this);
+}
+
+void Projectile::OnStep() {
+    EndFlightIfOver();
+}
+
+bool Projectile::EndFlightIfOver() {
+    flight_.Seconds += Time::Delta();
+    const bool isOver = flight_.Range > 0 ? Distance(Host().Position(), flight_.Start) > flight_.Range
+                                          : flight_.Seconds > kFlightWithoutRange;
+    if (isOver) DeInit();
+    return isOver;
 }
 
 Ref<Explosion> Projectile::TakeExplosion(Vec3 position) const {
@@ -55,12 +67,12 @@ void Projectile::Strike(const engine::Contact& contact, DamageType damageType, f
     const Ref<HitEntity> victim = contact.Other->Host().Find<HitEntity>();
     if (!victim) return;
     const auto [position, normal] = contact.Points.at(0);
-    victim->OnHit(damageType, currentOwner, ProjectileDamage, position, normal, defenceReduction);
+    victim->OnHit(damageType, flight_.Owner, ProjectileDamage, position, normal, defenceReduction);
 }
 
 void Projectile::ExplodePlainly() const {
     if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
-        explosion->Init(currentOwner, ExplosionDamage, ExplosionRange);
+        explosion->Init(flight_.Owner, ExplosionDamage, ExplosionRange);
     }
 }
 

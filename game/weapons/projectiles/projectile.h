@@ -24,7 +24,11 @@ public:
         float projectileDamage = kKeep;
         DamageType damageType = DamageType::Explosion;
         float damageReduction = 0;
+        float flightRange = 0;  ///< metres from the launch point; 0 for none, when the round flies for a while
     };
+
+    /// How long a round flies when its launcher gives it no range.
+    static constexpr float kFlightWithoutRange = 5;  // seconds
 
     Ref<Object> ExplosionPrefab;
     Ref<engine::TrailRenderer> Trail;  ///< optional
@@ -38,7 +42,7 @@ public:
     /// With an explosion that does no damage.
     void Init(Ref<HitEntity> projectileOwner) { Init(projectileOwner, {.explosionMaxDamage = 0}); }
     virtual void Init(Ref<HitEntity> projectileOwner, const Payload& payload);
-    /// Explodes, and ends the flight.
+    /// Explodes, and ends the flight. A round that meets nothing goes back without exploding once its flight is over.
     virtual void onHit() = 0;
     virtual void DeInit();
 
@@ -53,8 +57,22 @@ protected:
     void Strike(const engine::Contact& contact, DamageType damageType, float defenceReduction) const;
     /// With the explosion's own force.
     void ExplodePlainly() const;
+    const Ref<HitEntity>& Owner() const { return flight_.Owner; }
 
-    Ref<HitEntity> currentOwner;
+    void OnStep() override;
+    /// Ends the flight once the round has gone too far or too long, and tells whether it did.
+    bool EndFlightIfOver();
+
+private:
+    /// What one flight holds, and none passes on to the next.
+    struct Flight {
+        Ref<HitEntity> Owner;
+        Vec3 Start;         ///< the launch point
+        float Range = 0;    ///< metres; 0 for none
+        float Seconds = 0;  ///< since the launch
+    };
+
+    Flight flight_;
 };
 
 }  // namespace game

@@ -68,7 +68,10 @@ Object& RangeWeaponProjectile::TakeRound() const {
 }
 
 Projectile::Payload RangeWeaponProjectile::RoundPayload() const {
-    return {.projectileDamage = Damage, .damageType = WeaponDamageType, .damageReduction = DefenceIgnorence};
+    return {.projectileDamage = Damage,
+            .damageType = WeaponDamageType,
+            .damageReduction = DefenceIgnorence,
+            .flightRange = AttackDistance};
 }
 
 void RangeWeaponProjectile::Launch(Vec3 direction) const {

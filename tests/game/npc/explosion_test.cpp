@@ -43,16 +43,20 @@ protected:
     Victim& victim_ = Make<Victim>();
 };
 
-TEST_F(Blast, FiguresGivenForOneBlastLeaveTheTemplatesToTheNext) {
+// Some callers give an instance its figures once and then set it off again with the short form, relying on them.
+TEST_F(Blast, ShortFormUseAfterALongFormOneGoesOffWithTheFiguresGivenThere) {
     Explosion& first = Take();
-    first.Init({}, 40, 10);
-    EXPECT_NEAR(victim_.Taken, 40 * 0.51f, 0.1f);
+    first.Init({}, 40, 7, 500);
+    const float share = 1 - 4.9f / 7;  // the victim's nearest point is 4.9 m away
+    EXPECT_NEAR(victim_.Taken, 40 * share, 0.1f);
 
     Explosion& second = Take();
-    EXPECT_EQ(&second, &first);
+    ASSERT_EQ(&second, &first);
     second.Init({});
-    EXPECT_NEAR(victim_.Taken, 40 * 0.51f + 100 * 0.51f, 0.1f);
-    EXPECT_EQ(second.MaxDamage, 100);
+    EXPECT_NEAR(victim_.Taken, 2 * 40 * share, 0.1f);
+    EXPECT_EQ(second.MaxDamage, 40);
+    EXPECT_EQ(second.ExplosionRange, 7);
+    EXPECT_EQ(second.MaxForce, 500);
 }
 
 }  // namespace
