@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/actors/body/human.h"
 #include "game/camera_input/input/sample_filter.h"
-#include "game/player/human.h"
 #include "game/player/stats/stats_manager.h"
 
 namespace engine {

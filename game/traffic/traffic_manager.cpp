@@ -2,9 +2,9 @@
 
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "game/actors/factions/faction.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
-#include "game/npc/factions/faction.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/traffic/gps/gps_manager.h"
 #include "game/traffic/roads/node.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/physics/body.h"
+#include "game/actors/body/draggable.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/player/rope/draggable.h"
 #include "game/vehicles/vehicle_sound.h"
 #include "game/vehicles/vehicle_specific.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 
 namespace game {
 

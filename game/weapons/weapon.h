@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/player/damage/damage_type.h"
+#include "game/actors/combat/weapon_types.h"
+#include "game/actors/damage/damage_type.h"
 #include "game/prelude.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class SoundClip;

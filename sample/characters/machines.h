@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animation/state_machine.h"
-#include "game/player/attack_state.h"
+#include "game/actors/combat/attack_state.h"
 #include "sample/characters/clips/getting_up_clips.h"
 
 namespace sample {

@@ -1,5 +1,6 @@
 // The part of BaseProfile that has to know who keeps progress in it.
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/shop/shop_manager.h"
@@ -8,7 +9,6 @@
 #include "game/player/stats/stats_list.h"
 #include "game/quests/model/qwest.h"
 #include "game/vehicles/garage/garage_manager.h"
-#include "game/weapons/weapon_types.h"
 
 namespace game {
 namespace {

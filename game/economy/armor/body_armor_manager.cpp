@@ -1,12 +1,12 @@
 #include "game/economy/armor/body_armor_manager.h"
 
+#include "game/actors/stats/character_stat_display.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/player/stat_displays/character_stat_display.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <variant>
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/economy/items/preview_variables.h"
 #include "game/prelude.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class Sprite;

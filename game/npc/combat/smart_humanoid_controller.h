@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "game/actors/combat/attack_state.h"
 #include "game/camera_input/input/sample_filter.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/npc/body/specific_npc_links.h"
 #include "game/npc/combat/obstacle_sidestep.h"
 #include "game/npc/controllers/base_controller_npc.h"
-#include "game/player/attack_state.h"
 
 namespace engine {
 class NavAgent;

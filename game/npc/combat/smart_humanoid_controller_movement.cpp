@@ -1,9 +1,9 @@
 // Each frame the combat controller carries out its plan, through its weapon and animation controllers.
 #include "engine/navigation/nav_agent.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/npc/combat/smart_humanoid_animation_controller.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
-#include "game/player/damage/hit_entity.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/player/attack_state.h"
+#include "game/actors/combat/attack_state.h"
+#include "game/actors/combat/weapon_types.h"
 #include "game/prelude.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class SoundSource;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/actors/damage/damage_type.h"
+#include "game/actors/damage/force_multipliers.h"
 #include "game/npc/explosions/effect.h"
-#include "game/player/damage/damage_type.h"
-#include "game/player/damage/force_multipliers.h"
 
 namespace engine {
 class Body;

@@ -2,11 +2,11 @@
 
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/channels/game_event.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc/factions/relation_manager.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/remote_config_control.h"
 

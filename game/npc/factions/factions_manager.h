@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/actors/factions/faction.h"
 #include "game/core/bases/scene_instance.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/npc/factions/faction.h"
 
 namespace game {
 

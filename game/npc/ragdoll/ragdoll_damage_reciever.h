@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/damage/hit_entity.h"
-#include "game/player/rope/draggable.h"
+#include "game/actors/body/draggable.h"
+#include "game/actors/damage/hit_entity.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/npc/factions/faction.h"
+#include "game/actors/factions/faction.h"
 #include "game/prelude.h"
 
 namespace engine {

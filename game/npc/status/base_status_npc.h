@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/player/damage/hit_entity.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 
 namespace game {
 

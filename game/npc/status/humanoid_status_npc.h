@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/body/draggable.h"
 #include "game/npc/status/base_status_npc.h"
-#include "game/player/rope/draggable.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/damage/damage_type.h"
 #include "game/core/bases/found_instance.h"
-#include "game/player/damage/damage_type.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/attack_state.h"
+#include "game/actors/combat/attack_state.h"
 #include "game/prelude.h"
 
 namespace game {

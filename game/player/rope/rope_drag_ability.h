@@ -1,7 +1,7 @@
 // The jerk with which the rope pulls things toward whoever holds it.
 #pragma once
 
-#include "game/player/rope/draggable.h"
+#include "game/actors/body/draggable.h"
 #include "game/prelude.h"
 
 namespace game::RopeDragAbility {

@@ -1,7 +1,7 @@
 #include "game/player/sensors/character_water_sensor.h"
 
 #include "engine/reflect/description.h"
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/stat_displays/character_stat_display.h"
+#include "game/actors/stats/character_stat_display.h"
 
 namespace engine {
 class Label;

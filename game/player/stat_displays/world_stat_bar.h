@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/player/stat_displays/character_stat_display.h"
+#include "game/actors/stats/character_stat_display.h"
 
 namespace engine {
 class WorldLabel;

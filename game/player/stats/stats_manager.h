@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/stats/character_stat.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/player/stats/character_stat.h"
 #include "game/player/stats/stats_list.h"
 
 namespace game {

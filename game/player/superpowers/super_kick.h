@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/damage/force_multipliers.h"
+#include "game/actors/damage/force_multipliers.h"
 #include "game/prelude.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/npc/factions/faction.h"
+#include "game/actors/factions/faction.h"
 #include "game/prelude.h"
 
 namespace game {

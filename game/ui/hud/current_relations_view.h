@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/npc/factions/faction.h"
+#include "game/actors/factions/faction.h"
 #include "game/ui/kit/palette_color.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/damage/damage_type.h"
+#include "game/actors/damage/damage_type.h"
 #include "game/weapons/areas/effect_growing_area.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/prelude.h"
-#include "game/weapons/weapon_types.h"
 
 namespace game {
 

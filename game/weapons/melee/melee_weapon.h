@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/player/attack_state.h"
+#include "game/actors/combat/attack_state.h"
 #include "game/weapons/weapon.h"
 
 namespace game {

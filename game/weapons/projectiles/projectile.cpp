@@ -5,9 +5,9 @@
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
 #include "engine/render/trail_renderer.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
-#include "game/player/damage/hit_entity.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
 #include "engine/render/camera.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
 #include "game/player/aiming/target_manager.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/weapons/projectiles/homing_projectile.h"
 
 namespace game {

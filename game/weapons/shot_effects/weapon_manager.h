@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class Light;

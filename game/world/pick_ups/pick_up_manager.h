@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class SoundClip;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/rope/draggable.h"
+#include "game/actors/body/draggable.h"
 #include "game/prelude.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "game/world/respawn/object_respawner.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/player/entity_manager.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "game/player/attack_state.h"
+#include "game/actors/combat/attack_state.h"
 #include "sample/characters/clips/pose_clip.h"
 
 namespace sample::clips {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/npc/factions/faction.h"
-#include "game/player/damage/damage_type.h"
-#include "game/player/damage/defence.h"
-#include "game/player/stats/character_stat.h"
+#include "game/actors/combat/weapon_types.h"
+#include "game/actors/damage/damage_type.h"
+#include "game/actors/damage/defence.h"
+#include "game/actors/factions/faction.h"
+#include "game/actors/stats/character_stat.h"
 #include "game/prelude.h"
-#include "game/weapons/weapon_types.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/player/stat_displays/character_stat_display.h"
+#include "game/actors/stats/character_stat_display.h"
 
 #include "engine/reflect/description.h"
 

@@ -1,6 +1,6 @@
 // What a human does with the weapon in its hand.
 
-#include "game/player/human.h"
+#include "game/actors/body/human.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"

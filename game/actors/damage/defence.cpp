@@ -1,4 +1,4 @@
-#include "game/player/damage/defence.h"
+#include "game/actors/damage/defence.h"
 
 #include "engine/math/scalar.h"
 #include "engine/reflect/description.h"

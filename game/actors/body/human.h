@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/actors/body/draggable.h"
+#include "game/actors/combat/attack_state.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/player/attack_state.h"
-#include "game/player/damage/hit_entity.h"
-#include "game/player/rope/draggable.h"
 
 namespace engine {
 class Body;

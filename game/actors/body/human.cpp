@@ -1,4 +1,4 @@
-#include "game/player/human.h"
+#include "game/actors/body/human.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"

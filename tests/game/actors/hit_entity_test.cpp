@@ -1,4 +1,4 @@
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 
 #include "engine/content/text_asset.h"
 #include "game/player/entity_manager.h"

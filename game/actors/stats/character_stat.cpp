@@ -1,7 +1,7 @@
-#include "game/player/stats/character_stat.h"
+#include "game/actors/stats/character_stat.h"
 
 #include "engine/reflect/description.h"
-#include "game/player/stat_displays/character_stat_display.h"
+#include "game/actors/stats/character_stat_display.h"
 
 namespace game {
 namespace {

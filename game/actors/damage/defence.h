@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/type_fwd.h"
-#include "game/player/damage/damage_type.h"
+#include "game/actors/damage/damage_type.h"
 
 namespace game {
 

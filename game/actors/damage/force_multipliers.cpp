@@ -1,4 +1,4 @@
-#include "game/player/damage/force_multipliers.h"
+#include "game/actors/damage/force_multipliers.h"
 
 #include "engine/reflect/description.h"
 

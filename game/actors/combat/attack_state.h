@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/weapon_types.h"
+#include "game/actors/combat/weapon_types.h"
 
 namespace game {
 

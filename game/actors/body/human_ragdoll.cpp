@@ -1,6 +1,7 @@
 // How a human falls over: its body is switched off, and a ragdoll in the same pose takes its place.
 
 #include "engine/physics/body.h"
+#include "game/actors/body/human.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
@@ -9,7 +10,6 @@
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/abilities/transformer.h"
 #include "game/player/death/player_die_manager.h"
-#include "game/player/human.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player_manager.h"
 #include "game/player/rope/rope_drag_ability.h"
