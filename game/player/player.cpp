@@ -58,12 +58,15 @@ void Player::Describe(Description<Player>& type) {
 
 void Player::OnEnable() {
     Human::OnEnable();
+    if (!animController) animController = Host().Find<AnimationController>();
     PlayerEnableEvent.Raise();
     animController->SetCapsuleToVertical();
 }
 
 void Player::Initialization(bool setUpHealth, bool registerInManager) {
     Human::Initialization(setUpHealth, registerInManager);
+    animController = Host().Find<AnimationController>();
+    weaponController = Host().Find<game::WeaponController>();
     stats.Init();
     UpdateStats(true);
     Health.Setup();

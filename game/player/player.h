@@ -13,12 +13,14 @@ class NavAgent;
 
 namespace game {
 
+class AnimationController;
 class CharacterSensor;
 class DontGoThroughThings;
 class DrivableVehicle;
 class DriverStatus;
 class SkillController;
 class Weapon;
+class WeaponController;
 
 /// The user's character. Its sources are split by concern: set-up, the physics step, stamina, harm, death, and
 /// vehicles.
@@ -181,6 +183,7 @@ private:
     void OnDie() override;
     void OnDieSpecific() override;
     Object& SwapForRagdoll(bool canWakeUp, bool isDrowning) override;
+    bool IsPlayer() const override { return true; }
     void RestoreBody();
     void RestoreView();
 
@@ -196,6 +199,8 @@ private:
     Routine JumpOut(JumpOutStyle style, Ref<DrivableVehicle> vehicle);
     void DelayedDriverStatusActivator();
 
+    Ref<AnimationController> animController;
+    Ref<game::WeaponController> weaponController;
     Ref<Object> cam;
     Ref<DontGoThroughThings> dontGoThroughThings;
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fall.h"
 #include "game/core/pools/pool_manager.h"
@@ -11,7 +12,6 @@
 #include "game/npc/status/driver_status.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "game/player/skills/skill_controller.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 // The player's physics step: from the input slots to a move, a move state and an attack.
 
 #include "engine/audio/sound_source.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/input/input_manager.h"
@@ -10,7 +11,6 @@
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/hud/danger_indicator.h"
 

@@ -1,4 +1,5 @@
 // The traffic manager's pedestrians: who lives where, and how they come onto the sidewalks.
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -6,7 +7,6 @@
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/player/player.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
 #include "game/traffic/traffic_manager.h"

@@ -1,7 +1,7 @@
 // What carries a person's health while the person lies on the ground or sits in a vehicle.
 #pragma once
 
-#include "game/player/sensors/character_water_sensor.h"
+#include "game/actors/sensors/character_water_sensor.h"
 #include "sample/prelude.h"
 
 namespace sample {

@@ -5,14 +5,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/transformer.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/player/abilities/transformer.h"
 #include "game/player/entity_manager.h"
-#include "game/player/locomotion/animation_controller.h"
-#include "game/player/player.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/weapons/holding/weapon_controller.h"
 
 namespace game {
 namespace {
@@ -59,7 +56,7 @@ void Human::OnCreate() {
 
 void Human::OnEnable() {
     RestartSpeedCheck();
-    if (!animController) animController = Host().Find<AnimationController>();
+    if (!motion) motion = Host().Find<IBodyMotion>();
 }
 
 void Human::Init() {
@@ -78,12 +75,8 @@ void Human::Initialization(bool setUpHealth, bool) {
 }
 
 void Human::InitializationWithoutHPAndAnimator() {
-    animController = Host().Find<AnimationController>();
-    weaponController = Host().Find<WeaponController>();
-}
-
-bool Human::IsPlayer() const {
-    return dynamic_cast<const Player*>(this) != nullptr;
+    motion = Host().Find<IBodyMotion>();
+    weapons = Host().Find<IWeaponHolder>();
 }
 
 Ref<engine::Body> Human::MainRigidbody() {
@@ -108,7 +101,7 @@ Ref<Object> Human::GetHips() {
 
 void Human::OnStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
-    IsInWater = animController->SurfaceSensor->InWater();
+    IsInWater = motion->Surface().InWater();
     if (DestroyRagdollTime != 0 && Time::Now() >= DestroyRagdollTime) ClearCurrentRagdoll();
 }
 
@@ -162,16 +155,16 @@ void Human::OnCollisionSpecific() {
 
 void Human::Swim() {
     const Vec3 position = Host().Position();
-    const float swimHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight() + SwimOffset;
+    const float swimHeight = motion->Surface().CurrWaterSurfaceHeight() + SwimOffset;
     Host().SetPosition(position.WithY(engine::Lerp(position.y, swimHeight, SwimLerpMult * Time::Delta())));
-    if (weaponController->CurrentWeapon()->Host().Name() != "Fists") weaponController->ActivateFists();
+    weapons->PutWeaponAway();
 }
 
 void Human::Footsteps() {
-    const SurfaceSensor& sensor = *animController->SurfaceSensor;
+    const SurfaceSensor& sensor = motion->Surface();
     if (!sensor.AboveGround() && !sensor.InWater()) return;
 
-    float pace = kPacePerMoveAmount * animController->MoveAmount();
+    float pace = kPacePerMoveAmount * motion->MoveAmount();
     if (pace <= kSlowPace) pace /= kSlowPaceDivisor;
     if (pace <= kSilentPace) return;
 
@@ -187,7 +180,7 @@ void Human::Footsteps() {
 }
 
 Ref<engine::SoundClip> Human::CurrentStepSound() const {
-    const auto& sounds = animController->SurfaceSensor->InWater() ? SwimSplashes : footsteps;
+    const auto& sounds = motion->Surface().InWater() ? SwimSplashes : footsteps;
     return engine::At(sounds, stepCount_ % std::max<size_t>(sounds.size(), 1));
 }
 

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "game/actors/body/body_motion.h"
 #include "game/actors/body/draggable.h"
-#include "game/actors/combat/attack_state.h"
+#include "game/actors/combat/weapon_holder.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
@@ -16,10 +17,8 @@ class SoundSource;
 
 namespace game {
 
-class AnimationController;
 class RagdollDrowning;
 class Transformer;
-class WeaponController;
 
 /// A damageable body with a skeleton: it swims, makes footsteps, holds weapons and falls over as a ragdoll.
 class Human : public HitEntity, public IInitable, public IDraggable {
@@ -120,15 +119,15 @@ protected:
     virtual void OnDieSpecific();
     /// Puts a ragdoll in the body's place and pose, switches the body off, and returns the ragdoll.
     virtual Object& SwapForRagdoll(bool canWakeUp, bool isDrowning);
+    virtual bool IsPlayer() const { return false; }
 
-    Ref<AnimationController> animController;
-    Ref<WeaponController> weaponController;
+    Ref<IBodyMotion> motion;
+    Ref<IWeaponHolder> weapons;
     Ref<Object> currentRagdoll;
 
 private:
     static constexpr float kSpeedCheckSeconds = 1;  ///< over which the speed check measures
 
-    bool IsPlayer() const;
     Ref<engine::SoundClip> CurrentStepSound() const;
     Object& TakeRagdoll(bool canWakeUp);
     void FollowWithCamera(bool canWakeUp);

@@ -2,18 +2,17 @@
 
 #include "engine/physics/body.h"
 #include "game/actors/body/human.h"
+#include "game/actors/body/ragdoll_rig.h"
+#include "game/actors/body/rope_drag_ability.h"
+#include "game/actors/body/transformer.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
-#include "game/npc/ragdoll/ragdoll_rig.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
-#include "game/player/abilities/transformer.h"
 #include "game/player/death/player_die_manager.h"
-#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player_manager.h"
-#include "game/player/rope/rope_drag_ability.h"
-#include "game/player/sensors/surface_sensor.h"
 
 namespace game {
 namespace {
@@ -64,12 +63,12 @@ Object& Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     RagdollRig::CopyTransformRecurse(*rootModel, ragdoll, LayerNumber, launchVelocity);
     ragdoll.SetActive(true);
     Host().SetActive(false);
-    animController->Reset();
+    motion->Reset();
     MainRigidbody()->SetVelocity({});
 
     if (isDrowning) {
         ragdollDrowning = ragdoll.FindOrAdd<RagdollDrowning>();
-        ragdollDrowning->Init(*GetRagdollHips(), animController->SurfaceSensor->CurrWaterSurfaceHeight());
+        ragdollDrowning->Init(*GetRagdollHips(), motion->Surface().CurrWaterSurfaceHeight());
     }
     if (IsPlayer()) FollowWithCamera(canWakeUp);
     if (canWakeUp) {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
-#include "game/player/effects/hit_effects.h"
+#include "game/actors/damage/hit_effects.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
 #include "game/quests/events/game_event_manager.h"

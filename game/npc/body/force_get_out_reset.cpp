@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
-#include "game/player/locomotion/animator_parameters.h"
+#include "game/actors/body/animator_parameters.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/explosions/explosion.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/player/aiming/target_manager.h"
-#include "game/player/locomotion/animator_parameters.h"
 #include "game/vehicles/vehicle_type.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/ragdoll_rig.h"
+#include "game/actors/body/rope_drag_ability.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/ragdoll/ragdoll_rig.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
-#include "game/player/rope/rope_drag_ability.h"
 
 namespace game {
 namespace {

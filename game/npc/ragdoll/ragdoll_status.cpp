@@ -2,12 +2,12 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/character_water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_damage_reciever.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
-#include "game/player/sensors/character_water_sensor.h"
 
 namespace game {
 namespace {

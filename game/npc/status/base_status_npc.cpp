@@ -2,11 +2,11 @@
 
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/transformer.h"
 #include "game/core/globals/game_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/driver_status.h"
-#include "game/player/abilities/transformer.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"

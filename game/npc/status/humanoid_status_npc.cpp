@@ -2,18 +2,18 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/ragdoll_rig.h"
+#include "game/actors/body/rope_drag_ability.h"
+#include "game/actors/sensors/character_water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
-#include "game/npc/ragdoll/ragdoll_rig.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/player/rope/rope_drag_ability.h"
-#include "game/player/sensors/character_water_sensor.h"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/player/sensors/climbing_sensors.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {
@@ -118,6 +118,10 @@ void AnimationController::UpdateAnimState() {
         case AnimState::WallClimb:
         case AnimState::GetInOutVehicle: break;
     }
+}
+
+const game::SurfaceSensor& AnimationController::Surface() const {
+    return *SurfaceSensor;
 }
 
 void AnimationController::Reset() {

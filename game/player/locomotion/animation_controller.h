@@ -5,6 +5,7 @@
 #include "engine/animation/animation_name.h"
 #include "engine/animation/ik_goals.h"
 #include "engine/animation/root_motion.h"
+#include "game/actors/body/body_motion.h"
 #include "game/player/locomotion/advanced_settings.h"
 #include "game/player/locomotion/locomotion_input.h"
 
@@ -32,7 +33,10 @@ enum class RopeShootState { FlyStarting, DragStarting, Flying, Default };
 /// Turns each step's input into the motion of a humanoid body and the parameters of its animator.
 ///
 /// Its sources are split by the way of moving: ground, air, wall, flight, rope; and the animator's side.
-class AnimationController : public Component, public engine::RootMotionHandler, public engine::IkHandler {
+class AnimationController : public Component,
+                            public IBodyMotion,
+                            public engine::RootMotionHandler,
+                            public engine::IkHandler {
 public:
     using Input = LocomotionInput;
 
@@ -133,8 +137,7 @@ public:
 
     /// One physics step.
     void Move(Input controllerInput);
-    /// Stands the body still on the ground, in its resting state.
-    void Reset();
+    void Reset() override;
 
     AnimState CurAnimState() const { return animState; }
     bool IsGettingInOrOut() const { return isGetinOutState; }
@@ -148,7 +151,8 @@ public:
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
     /// How hard it moves, forward or sideways, in 0..1.
-    float MoveAmount() const { return std::max(std::abs(forwardAmount), std::abs(strafeAmount)); }
+    float MoveAmount() const override { return std::max(std::abs(forwardAmount), std::abs(strafeAmount)); }
+    const game::SurfaceSensor& Surface() const override;
     Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
     void SetSpeedMults(Vec2 multipliers);
 

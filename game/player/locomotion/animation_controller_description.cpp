@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/rope/rope.h"
-#include "game/player/sensors/surface_sensor.h"
 
 namespace game {
 

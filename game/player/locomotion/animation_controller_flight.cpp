@@ -1,8 +1,8 @@
 // Super-flight.
 #include "engine/physics/body.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
-#include "game/player/sensors/surface_sensor.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/player/locomotion/animation_controller.h"
-#include "game/player/sensors/surface_sensor.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The animations into and out of vehicles, during which locomotion stands still.
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/player/locomotion/animation_controller.h"
-#include "game/player/locomotion/animator_parameters.h"
 #include "game/player/player.h"
 #include "game/vehicles/drivable_vehicle.h"
 

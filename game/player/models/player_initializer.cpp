@@ -1,9 +1,9 @@
 #include "game/player/models/player_initializer.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {

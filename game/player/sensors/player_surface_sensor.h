@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/sensors/surface_sensor.h"
+#include "game/actors/sensors/surface_sensor.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // From the get-in button to the driver's seat.
 #include "engine/navigation/nav_agent.h"
 #include "engine/reflect/enum.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/shell/constants.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/events/game_event_manager.h"

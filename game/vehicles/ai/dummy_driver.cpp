@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_animation_controller.h"
@@ -10,7 +11,6 @@
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"

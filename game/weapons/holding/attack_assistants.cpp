@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/core/globals/game_manager.h"
-#include "game/player/locomotion/animator_parameters.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {

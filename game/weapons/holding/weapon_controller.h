@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/actors/combat/weapon_holder.h"
 #include "game/weapons/holding/attack_target_parameters.h"
 #include "game/weapons/holding/weapon_set.h"
 #include "game/weapons/weapon.h"
@@ -19,7 +20,7 @@ class RangedWeapon;
 
 /// Holds a character's weapons, in slots or in a plain list, and turns attack requests into attacks and damage.
 /// Its sources are split into attacking and choosing.
-class WeaponController : public Component {
+class WeaponController : public Component, public IWeaponHolder {
 public:
     Ref<engine::SoundSource> AudioSource;
     Ref<engine::Label> AmmoText;
@@ -38,14 +39,14 @@ public:
     void HideWeapon() const;
     void ShowWeapon() const;
     /// Fills an empty cartridge at once.
-    void CheckReloadOnWakeUp() const;
+    void CheckReloadOnWakeUp() const override;
     void UpdateAmmoText() const;
     void UpdateAmmoText(const RangedWeapon& rangedWeapon) const;
 
     // These only record the request.
-    void Attack();
-    void Attack(Ref<HitEntity> entity);
-    void Attack(Vec3 direction);
+    void Attack() override;
+    void Attack(Ref<HitEntity> entity) override;
+    void Attack(Vec3 direction) override;
 
     // The animation calls these when it reaches the moment of the attack.
     void AttackWithWeapon();
@@ -74,9 +75,17 @@ public:
     /// By object name; the first when none has it.
     void GetWeapon(std::string_view name);
     /// Passes over empty guns. False too when there is nothing to choose from.
-    bool ActivateWeaponByType(WeaponArchetype weapArchetype);
+    bool ActivateWeaponByType(WeaponArchetype weapArchetype) override;
     void AddWeaponInList(Weapon& newWeapon);
     void RemoveWeaponFromList(Weapon& oldWeapon);
+
+    // What the body that holds it asks
+
+    WeaponArchetype HeldArchetype() const override;
+    RangedWeaponType HeldRangedType() const override;
+    bool HeldWeaponHasAmmo() const override;
+    void PutWeaponAway() override;
+    AttackState AttackStateFor(bool attack) const override;
 
     static void Describe(Description<WeaponController>& type);
 

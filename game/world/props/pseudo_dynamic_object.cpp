@@ -4,7 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
-#include "game/player/rope/rope_drag_ability.h"
+#include "game/actors/body/rope_drag_ability.h"
 #include "game/world/props/pdo_configuration.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
-#include "game/player/rope/rope_drag_ability.h"
+#include "game/actors/body/rope_drag_ability.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

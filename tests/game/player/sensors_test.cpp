@@ -1,7 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
+#include "game/actors/sensors/surface_sensor.h"
 #include "game/player/sensors/climbing_sensors.h"
-#include "game/player/sensors/surface_sensor.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/player/sensors/surface_sensor.h"
+#include "game/actors/sensors/surface_sensor.h"
 
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/player/rope/rope_drag_ability.h"
+#include "game/actors/body/rope_drag_ability.h"
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"

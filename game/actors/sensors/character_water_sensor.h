@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/player/sensors/water_sensor.h"
 
 namespace game {
 

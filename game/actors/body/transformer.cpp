@@ -1,4 +1,4 @@
-#include "game/player/abilities/transformer.h"
+#include "game/actors/body/transformer.h"
 
 #include "engine/reflect/description.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/sensors/character_water_sensor.h"
+#include "game/actors/sensors/character_water_sensor.h"
 
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_entity.h"

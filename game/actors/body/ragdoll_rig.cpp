@@ -1,4 +1,4 @@
-#include "game/npc/ragdoll/ragdoll_rig.h"
+#include "game/actors/body/ragdoll_rig.h"
 
 #include "engine/physics/body.h"
 

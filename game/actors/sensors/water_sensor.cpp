@@ -1,4 +1,4 @@
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 
 namespace game {
 

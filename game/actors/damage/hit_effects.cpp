@@ -1,4 +1,4 @@
-#include "game/player/effects/hit_effects.h"
+#include "game/actors/damage/hit_effects.h"
 
 #include "engine/reflect/description.h"
 #include "engine/render/particle_emitter.h"
