@@ -6,11 +6,15 @@
 #include "engine/ui/sprite.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
+#include "game/core/profile/base_profile.h"
 #include "game/npc/status/body_part_damage_reciever.h"
 #include "game/player/player.h"
 #include "game/world/sound/point_sound_manager.h"
 
 namespace game {
+
+[[maybe_unused]] static const bool kProgressKept =
+    BaseProfile::KeepsProgress(&BaseProfile::ClearValuesNamedBy<WeaponNameList>);
 
 void Weapon::Describe(Description<Weapon>& type) {
     type.Field("DebugLog", &Weapon::DebugLog)

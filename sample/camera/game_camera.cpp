@@ -2,7 +2,6 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "game/camera_input/camera/camera_instance.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/config/configs.h"
 #include "game/camera_input/effects/effect_manager.h"
@@ -15,6 +14,7 @@
 #include "game/camera_input/modes/fly_camera_mode.h"
 #include "game/camera_input/modes/third_person_camera_mode.h"
 #include "game/camera_input/modes/vehicle_camera_mode.h"
+#include "game/core/bases/camera_instance.h"
 #include "game/services/quality/quality_manager.h"
 #include "sample/camera/camera_tuning.h"
 #include "sample/city/places.h"

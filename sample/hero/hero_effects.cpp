@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/actors/damage/hit_effects.h"
-#include "game/player/effects/explosion_sfx.h"
+#include "game/npc/explosions/explosion_sfx.h"
 #include "game/player/effects/speed_effect.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/camera_input/camera/camera_instance.h"
+#include "game/core/bases/camera_instance.h"
 #include "game/core/maths/math.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/camera_input/input/input_manager.h"
 
 #include "engine/reflect/description.h"
-#include "game/camera_input/camera/camera_instance.h"
 #include "game/camera_input/input/game_input.h"
 #include "game/camera_input/touch/mobile_controls.h"
+#include "game/core/bases/camera_instance.h"
 
 namespace game {
 namespace {

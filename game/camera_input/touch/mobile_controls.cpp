@@ -4,10 +4,10 @@
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/gui.h"
-#include "game/camera_input/camera/camera_instance.h"
 #include "game/camera_input/touch/axis_controls.h"
 #include "game/camera_input/touch/button.h"
 #include "game/camera_input/touch/gestures.h"
+#include "game/core/bases/camera_instance.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/base/run_state.h"
 #include "engine/reflect/description.h"
 #include "engine/render/debug_draw.h"
-#include "game/camera_input/camera/camera_instance.h"
+#include "game/core/bases/camera_instance.h"
 
 namespace game {
 namespace {

@@ -93,6 +93,14 @@ public:
     static void ClearProfile();
     /// Forgets the progress that a new game starts without.
     static void ClearBaseProfileWithoutSystemSettings();
+    /// Has a new game run `clear`. Each system that keeps progress here signs up once, at namespace scope, so that
+    /// the profile needs to know none of them.
+    static bool KeepsProgress(void (*clear)());
+    /// Clears the keys that the members of an enum name.
+    template <class Keys>
+    static void ClearValuesNamedBy() {
+        for (const auto& member : engine::EnumOf<Keys>().Members()) ClearValue(member.Name);
+    }
 
     static float SoundVolume();
     static void SetSoundVolume(float volume);

@@ -1,37 +1,29 @@
-// The part of BaseProfile that has to know who keeps progress in it.
+// What a new game clears. The systems that keep progress in the profile sign up for it, so that the profile knows
+// none of them.
 
-#include "game/actors/combat/weapon_types.h"
+#include <vector>
+
 #include "game/core/profile/base_profile.h"
-#include "game/economy/loadout/player_store_profile.h"
-#include "game/economy/shop/shop_manager.h"
-#include "game/npc/factions/factions_manager.h"
-#include "game/player/stats/player_info_manager.h"
-#include "game/player/stats/stats_list.h"
-#include "game/quests/model/qwest.h"
-#include "game/vehicles/garage/garage_manager.h"
 
 namespace game {
 namespace {
 
-template <class Keys>
-void ClearValuesNamedBy() {
-    for (const auto& member : engine::EnumOf<Keys>().Members()) BaseProfile::ClearValue(member.Name);
+std::vector<void (*)()>& ProgressClearers() {
+    static std::vector<void (*)()> clearers;
+    return clearers;
 }
 
 }  // namespace
 
+bool BaseProfile::KeepsProgress(void (*clear)()) {
+    ProgressClearers().push_back(clear);
+    return true;
+}
+
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     const engine::Preferences::Batch batch;
-    ClearValuesNamedBy<StatsList>();
-    ClearValuesNamedBy<WeaponNameList>();
-    ClearValuesNamedBy<QwestProfileList>();
     ClearValue(kSkipTrainingKey);
-
-    ShopManager::ClearBI(false);
-    PlayerStoreProfile::ClearLoadout();
-    FactionsManager::ClearPlayerRelations();
-    PlayerInfoManager::ClearPlayerInfo();
-    GarageManager::ClearGarageInfo();
+    for (const auto clear : ProgressClearers()) clear();
 }
 
 }  // namespace game

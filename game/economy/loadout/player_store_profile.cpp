@@ -10,6 +10,7 @@ engine::RunState<Loadout> currentLoadout;
 }  // namespace
 
 ENGINE_TYPE(PlayerStoreProfile);
+[[maybe_unused]] static const bool kProgressKept = BaseProfile::KeepsProgress(&PlayerStoreProfile::ClearLoadout);
 
 Loadout& PlayerStoreProfile::CurrentLoadout() {
     return *currentLoadout;

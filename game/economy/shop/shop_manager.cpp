@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/sprite.h"
+#include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/bought_items.h"
@@ -29,6 +30,7 @@ engine::RunState<Tables> tables;
 }  // namespace
 
 ENGINE_TYPE(ShopManager);
+[[maybe_unused]] static const bool kProgressKept = BaseProfile::KeepsProgress([] { ShopManager::ClearBI(false); });
 
 void ShopLinks::Describe(Description<ShopLinks>& type) {
     type.Field("Categories", &ShopLinks::Categories)

@@ -21,6 +21,7 @@ constexpr const char* kPlayerRelationsValuesArrayName = "PlayerRelationsValues";
 }  // namespace
 
 ENGINE_TYPE(FactionsManager);
+[[maybe_unused]] static const bool kProgressKept = BaseProfile::KeepsProgress(&FactionsManager::ClearPlayerRelations);
 
 void FactionsManager::Describe(Description<FactionsManager>& type) {
     type.Field("m_RelationManager", &FactionsManager::m_RelationManager)

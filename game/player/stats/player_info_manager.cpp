@@ -32,6 +32,7 @@ std::string KeyOf(Counter counter) {
 }  // namespace
 
 ENGINE_TYPE(PlayerInfoManager);
+[[maybe_unused]] static const bool kProgressKept = BaseProfile::KeepsProgress(&PlayerInfoManager::ClearPlayerInfo);
 
 PlayerInfoManager::InfoItem PlayerInfoManager::InfoItem::DefaultFor(PlayerInfoType infoType) {
     switch (infoType) {

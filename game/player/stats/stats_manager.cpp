@@ -5,6 +5,9 @@
 
 namespace game {
 
+[[maybe_unused]] static const bool kProgressKept =
+    BaseProfile::KeepsProgress(&BaseProfile::ClearValuesNamedBy<StatsList>);
+
 void StatsManager::Describe(Description<StatsManager>& type) {
     type.Field("TimeForFullStaminaRegeneration", &StatsManager::TimeForFullStaminaRegeneration)
         .Field("stamina", &StatsManager::stamina)

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/actors/factions/faction.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -11,6 +10,7 @@ class BaseTask;
 class DrivableVehicle;
 class GameItem;
 class HitEntity;
+enum class Faction;
 
 enum class DethType { None, Drowing, Falling, Explosion, CarAccident, Shooting };
 

@@ -1,11 +1,14 @@
 #include "game/quests/model/qwest.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/base_profile.h"
 
 namespace game {
 
 ENGINE_TYPE(BaseTask);
 ENGINE_TYPE(Qwest);
+[[maybe_unused]] static const bool kProgressKept =
+    BaseProfile::KeepsProgress(&BaseProfile::ClearValuesNamedBy<QwestProfileList>);
 
 void BaseTask::Describe(Description<BaseTask>& type) {
     type.Named("Game.GlobalComponent.Qwest.BaseTask")

@@ -10,6 +10,7 @@
 namespace game {
 
 ENGINE_TYPE(GarageManager);
+[[maybe_unused]] static const bool kProgressKept = BaseProfile::KeepsProgress(&GarageManager::ClearGarageInfo);
 
 void GarageManager::Describe(Description<GarageManager>& type) {
     type.Field("MainRespawner", &GarageManager::MainRespawner)

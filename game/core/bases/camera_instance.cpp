@@ -1,4 +1,4 @@
-#include "game/camera_input/camera/camera_instance.h"
+#include "game/core/bases/camera_instance.h"
 
 #include "engine/scene/scene.h"
 

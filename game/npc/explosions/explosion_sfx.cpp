@@ -1,4 +1,4 @@
-#include "game/player/effects/explosion_sfx.h"
+#include "game/npc/explosions/explosion_sfx.h"
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
