@@ -18,6 +18,7 @@ class CharacterSensor;
 class DontGoThroughThings;
 class DrivableVehicle;
 class DriverStatus;
+class RagdollDrowning;
 class SkillController;
 class Weapon;
 class WeaponController;
@@ -173,6 +174,7 @@ private:
     bool Absorbs(DamageType damageType, float damage) override;
     bool UsedBodyArmor(DamageType damageType, float amount);
     bool UsedHealthKit(DamageType damageType) override;
+    bool CountsAsAKill() const override { return false; }
     void OnFallImpact(Vec3 velocity);
     void OnFallImpactSuperhero(Vec3 velocity);
     void LandingExplosion();
@@ -184,6 +186,11 @@ private:
     void OnDieSpecific() override;
     Object& SwapForRagdoll(bool canWakeUp, bool isDrowning) override;
     bool IsPlayer() const override { return true; }
+    Ref<Object> RagdollFor(DamageType damageType) const override;
+    Ref<Object> KeptRagdoll() const override;
+    void Sink(Object& ragdoll, float waterHeight) override;
+    void EndSinking() override;
+    void StartWakeUp(Object& ragdoll) override;
     void RestoreBody();
     void RestoreView();
 
@@ -201,6 +208,7 @@ private:
 
     Ref<AnimationController> animController;
     Ref<game::WeaponController> weaponController;
+    Ref<RagdollDrowning> ragdollDrowning;
     Ref<Object> cam;
     Ref<DontGoThroughThings> dontGoThroughThings;
 

@@ -10,16 +10,41 @@
 #include "game/camera_input/effects/rumbles.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
 #include "game/player/rope/rope.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
 
 namespace game {
+
+Ref<Object> Player::RagdollFor(DamageType damageType) const {
+    return PlayerDieManager::Instance()->GetSpecificRagdoll(damageType);
+}
+
+Ref<Object> Player::KeptRagdoll() const {
+    return PlayerManager::Instance()->PlayerRagdoll();
+}
+
+void Player::Sink(Object& ragdoll, float waterHeight) {
+    ragdollDrowning = ragdoll.FindOrAdd<RagdollDrowning>();
+    ragdollDrowning->Init(*GetRagdollHips(), waterHeight);
+}
+
+void Player::EndSinking() {
+    if (ragdollDrowning) ragdollDrowning->DestroyNow();
+}
+
+void Player::StartWakeUp(Object& ragdoll) {
+    if (!RagdollWakeUper) return;
+    auto& wakeUper = game::RagdollWakeUper::AttachTo(ragdoll, RagdollWakeUper->Get<game::RagdollWakeUper>());
+    wakeUper.Init(Host(), Health.Max, Health.Current, Defence, Faction);
+}
 
 Object& Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     EffectManager::Instance()->Create<SprintShake>()->Stop();

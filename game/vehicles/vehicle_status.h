@@ -40,8 +40,7 @@ public:
     float HealthProcent() const;
     SmokeState CurrentSmokeState() const { return currentSmokeState; }
     bool IsBurning() const { return burned; }
-    /// Whom to credit for what the vehicle runs over.
-    Ref<HitEntity> GetVehicleDriver() const;
+    Ref<HitEntity> GetVehicleDriver() const override;
 
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
@@ -52,6 +51,7 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnDie() override;
+    bool CountsAsAKill() const override { return false; }
 
 private:
     void Restore();

@@ -9,7 +9,6 @@
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/entity_manager.h"
-#include "game/vehicles/vehicle_status.h"
 
 namespace game {
 namespace {
@@ -142,10 +141,12 @@ void Human::OnContactEnter(const engine::Contact& contact) {
     }
     if (damage < OnCollisionKnockingTreshold) return;
 
-    const auto vehicle = other.Find<VehicleStatus>();
+    Ref<HitEntity> driver;
+    for (const Ref<HitEntity>& entity : other.FindAll<HitEntity>()) {
+        if ((driver = entity->GetVehicleDriver())) break;
+    }
     const engine::ContactPoint& point = contact.Points.front();
-    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, damage, point.Position,
-          point.Normal.Normalized(), 0);
+    OnHit(DamageType::Collision, driver, damage, point.Position, point.Normal.Normalized(), 0);
     OnCollisionSpecific();
 }
 

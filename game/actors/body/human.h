@@ -17,7 +17,6 @@ class SoundSource;
 
 namespace game {
 
-class RagdollDrowning;
 class Transformer;
 
 /// A damageable body with a skeleton: it swims, makes footsteps, holds weapons and falls over as a ragdoll.
@@ -121,6 +120,17 @@ protected:
     virtual Object& SwapForRagdoll(bool canWakeUp, bool isDrowning);
     virtual bool IsPlayer() const { return false; }
 
+    // Which ragdoll a body falls into, and how it sinks and stands up, is the business of the body's own kind.
+
+    /// The template of a pooled ragdoll for this way of dying, or empty for the ragdoll that the body keeps.
+    virtual Ref<Object> RagdollFor(DamageType damageType) const = 0;
+    virtual Ref<Object> KeptRagdoll() const = 0;
+    /// Lets the ragdoll sink from the water's surface until EndSinking.
+    virtual void Sink(Object& ragdoll, float waterHeight) = 0;
+    virtual void EndSinking() = 0;
+    /// Has the ragdoll stand up as the body again, after a while.
+    virtual void StartWakeUp(Object& ragdoll) = 0;
+
     Ref<IBodyMotion> motion;
     Ref<IWeaponHolder> weapons;
     Ref<Object> currentRagdoll;
@@ -131,14 +141,12 @@ private:
     Ref<engine::SoundClip> CurrentStepSound() const;
     Object& TakeRagdoll(bool canWakeUp);
     void FollowWithCamera(bool canWakeUp);
-    void StartWakeUp(Object& ragdoll);
 
     Ref<engine::Body> mainRigidbody;
     Ref<Object> metarig;
     Ref<Object> hips;
 
     Ref<Object> specificRagdoll;  ///< the template of a current ragdoll that came from the pool
-    Ref<RagdollDrowning> ragdollDrowning;
     int rdCollInvulCount = 0;
     int rdExpInvulCount = 0;
 

@@ -9,10 +9,6 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/ragdoll/ragdoll_drowning.h"
-#include "game/npc/ragdoll/ragdoll_wake_uper.h"
-#include "game/player/death/player_die_manager.h"
-#include "game/player/player_manager.h"
 
 namespace game {
 namespace {
@@ -66,10 +62,7 @@ Object& Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     motion->Reset();
     MainRigidbody()->SetVelocity({});
 
-    if (isDrowning) {
-        ragdollDrowning = ragdoll.FindOrAdd<RagdollDrowning>();
-        ragdollDrowning->Init(*GetRagdollHips(), motion->Surface().CurrWaterSurfaceHeight());
-    }
+    if (isDrowning) Sink(ragdoll, motion->Surface().CurrWaterSurfaceHeight());
     if (IsPlayer()) FollowWithCamera(canWakeUp);
     if (canWakeUp) {
         StartWakeUp(ragdoll);
@@ -81,10 +74,8 @@ Object& Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
 
 Object& Human::TakeRagdoll(bool canWakeUp) {
     if (currentRagdoll) return *currentRagdoll;
-    if (!canWakeUp && !IsTransformer)
-        specificRagdoll = PlayerDieManager::Instance()->GetSpecificRagdoll(LastDamageType);
-    currentRagdoll = specificRagdoll ? Ref(PoolManager::Instance()->GetFromPool(specificRagdoll))
-                                     : PlayerManager::Instance()->PlayerRagdoll();
+    if (!canWakeUp && !IsTransformer) specificRagdoll = RagdollFor(LastDamageType);
+    currentRagdoll = specificRagdoll ? Ref(PoolManager::Instance()->GetFromPool(specificRagdoll)) : KeptRagdoll();
     return *currentRagdoll;
 }
 
@@ -98,14 +89,8 @@ void Human::FollowWithCamera(bool canWakeUp) {
     }
 }
 
-void Human::StartWakeUp(Object& ragdoll) {
-    if (!RagdollWakeUper) return;
-    auto& wakeUper = game::RagdollWakeUper::AttachTo(ragdoll, RagdollWakeUper->Get<game::RagdollWakeUper>());
-    wakeUper.Init(Host(), Health.Max, Health.Current, Defence, Faction);
-}
-
 void Human::ClearCurrentRagdoll() {
-    if (ragdollDrowning) ragdollDrowning->DestroyNow();
+    EndSinking();
     // A clearing still to come would take away the next ragdoll, and leave the body switched off for good.
     DestroyRagdollTime = 0;
     const Ref<Object> ragdoll = std::exchange(currentRagdoll, nullptr);

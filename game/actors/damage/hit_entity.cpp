@@ -4,11 +4,9 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_effects.h"
 #include "game/player/entity_manager.h"
-#include "game/player/player.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
-#include "game/vehicles/vehicle_status.h"
 
 namespace game {
 
@@ -87,7 +85,8 @@ void HitEntity::ReportKill(DamageType damageType) {
     if (Host().Find<IsNpcTutorial>() && !TutorialManager::Instance()->finishedTutorial) {
         GameEventManager::Instance()->Event.AttackTutorialNpcEvent();
     }
-    if (JobManager::instance && !Host().Find<Player>() && !Host().Find<VehicleStatus>()) {
+    const auto counts = [](const Ref<HitEntity>& entity) { return entity->CountsAsAKill(); };
+    if (JobManager::instance && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
         JobManager::instance->ProcessChangingJob("Kill", engine::EnumName(damageType));
     }
 }

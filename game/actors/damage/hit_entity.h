@@ -59,6 +59,8 @@ public:
     virtual bool OnHealthPickUp(float hp);
     virtual void SpecifficEffect(Vec3 hitPos);
     virtual void OnDieEventCaller() { OnDie(); }
+    /// Whom to credit for what it runs over; nobody, unless it is a vehicle.
+    virtual Ref<HitEntity> GetVehicleDriver() const { return nullptr; }
 
     static void Describe(Description<HitEntity>& type);
 
@@ -69,6 +71,8 @@ protected:
     virtual bool Absorbs(DamageType /*damageType*/, float /*damage*/) { return false; }
     /// Lets the player's health kits undo a hit that emptied its health.
     virtual bool UsedHealthKit(DamageType /*damageType*/) { return false; }
+    /// Side jobs count no kill of an object that has a hit entity which says no: the player, or a vehicle.
+    virtual bool CountsAsAKill() const { return true; }
 
 private:
     void ReportKill(DamageType damageType);
