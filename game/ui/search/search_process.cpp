@@ -1,4 +1,4 @@
-#include "game/core/search/search_process.h"
+#include "game/ui/search/search_process.h"
 
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/marks/ui_mark_manager.h"

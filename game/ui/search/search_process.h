@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/pools/pool_manager.h"
-#include "game/core/search/search_processing.h"
+#include "game/ui/search/search_processing.h"
 
 namespace game {
 
