@@ -1,6 +1,6 @@
 #include "sample/characters/fighting_layers.h"
 
-#include "game/player/locomotion/animator_parameters.h"
+#include "game/actors/body/animator_parameters.h"
 #include "sample/characters/clips/ground_clips.h"
 #include "sample/characters/clips/gun_clips.h"
 #include "sample/characters/clips/melee_clips.h"

@@ -1,4 +1,4 @@
-#include "game/player/locomotion/animator_parameters.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/weapons/holding/attack_assistants.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
