@@ -30,7 +30,8 @@ void HitEntity::Initialization(bool setUpHealth, bool registerInManager) {
     DiedEvent.Clear();
     if (setUpHealth) Health.Setup();
     if (registerInManager) EntityManager::Instance()->Register(*this);
-    LastDamageType = DamageType::Instant;
+    // A pooled body taken again must not be thrown, credited or blamed for its last life's final blow.
+    ForgetLastHit();
 }
 
 void HitEntity::Resurrect(bool registerInManager) {

@@ -11,8 +11,20 @@ namespace game {
 
 enum class HitEffectType { Blood, Sparks };
 
+class HitEntity;
+
+/// What a hit entity knows of the last hit that it took, which each life starts without. Its names are the hit
+/// entity's own, as the rest of the game reads them there.
+struct LastHitRecord {
+    WeaponNameList KilledByAbillity = WeaponNameList::None;
+    Vec3 LastHitVector;
+    float LastDamage = 0;         ///< after defence
+    Ref<HitEntity> LastHitOwner;  ///< empty when the world did it
+    DamageType LastDamageType = DamageType::Instant;
+};
+
 /// Makes an object damageable. All damage in the game goes through OnHit.
-class HitEntity : public Component {
+class HitEntity : public Component, public LastHitRecord {
 public:
     game::Faction Faction = game::Faction::NoneFaction;
     Ref<engine::Collider> MainCollider;
@@ -25,12 +37,7 @@ public:
     bool IsDebug = false;
 
     bool Dead = false;
-    bool IsInWater = false;
-    WeaponNameList KilledByAbillity = WeaponNameList::None;
-    Vec3 LastHitVector;
-    float LastDamage = 0;         ///< after defence
-    Ref<HitEntity> LastHitOwner;  ///< empty when the world did it
-    DamageType LastDamageType = DamageType::Instant;
+    bool IsInWater = false;  ///< kept by what senses the water around it, which clears it as it lets go
 
     /// With the attacker, before a death is handled.
     engine::Event<Ref<HitEntity>> OnHitEvent;
@@ -45,7 +52,7 @@ public:
     Vec3 NPCShootVectorOffset() const { return Host().DirectionToWorld(NpcShootVectorOffset); }
     Vec3 AimPoint() const { return Host().Position() + NPCShootVectorOffset(); }
 
-    /// Makes it alive, and drops the listeners of DiedEvent.
+    /// Makes it alive, forgets its last hit, and drops the listeners of DiedEvent.
     virtual void Initialization(bool setUpHealth, bool registerInManager);
     virtual void Resurrect(bool registerInManager);
 
@@ -66,6 +73,7 @@ public:
 
 protected:
     virtual void OnDie();
+    void ForgetLastHit() { static_cast<LastHitRecord&>(*this) = {}; }
 
     /// Lets the player's protections take a hit in place of its health.
     virtual bool Absorbs(DamageType /*damageType*/, float /*damage*/) { return false; }

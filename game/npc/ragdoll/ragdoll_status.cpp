@@ -45,8 +45,7 @@ void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newD
     Defence = newDefence;
     Faction = newFaction;
     Dead = false;
-    KilledByAbillity = WeaponNameList::None;
-    LastHitOwner = nullptr;
+    ForgetLastHit();
 
     rigidbodies = rootObject.FindAllInChildren<engine::Body>();
     if (WaterSensor) {

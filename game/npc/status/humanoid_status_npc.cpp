@@ -45,8 +45,6 @@ void HumanoidStatusNPC::Describe(Description<HumanoidStatusNPC>& type) {
 void HumanoidStatusNPC::Init() {
     BaseStatusNPC::Init();
     use_ = {};
-    LastDamage = 0;  // or the last life's final blow would throw this life's first ragdoll
-    LastHitOwner = nullptr;
     if (WaterSensor) {
         WaterSensor->Reset();
         WaterSensor->Init(this);

@@ -70,6 +70,22 @@ TEST_F(HitEntityTest, DiesOnceUntilItIsResurrected) {
     EXPECT_EQ(EntityManager::Instance()->Find({}, 5, "Ignored"), victim);
 }
 
+// A pooled body is set up again for each life, and must not be thrown, credited or blamed for the last one's end.
+TEST_F(HitEntityTest, ALifeStartsWithoutTheLastOnesHit) {
+    HitEntity& victim = MakeVictim();
+    HitEntity& attacker = MakeVictim();
+    victim.KilledByAbillity = WeaponNameList::Ability;
+    victim.OnHit(DamageType::MeleeHit, attacker, 100, {}, Vec3::Up() * 5, 0);
+    ASSERT_TRUE(victim.IsDead());
+
+    victim.Initialization(true, true);
+    EXPECT_EQ(victim.KilledByAbillity, WeaponNameList::None);
+    EXPECT_EQ(victim.LastHitVector, Vec3::Zero());
+    EXPECT_EQ(victim.LastDamage, 0);
+    EXPECT_FALSE(victim.LastHitOwner);
+    EXPECT_EQ(victim.LastDamageType, DamageType::Instant);
+}
+
 TEST_F(HitEntityTest, KillsAdvanceTheJobOfTheirKindWhichPaysOnce) {
     Make<PlayerInfoManager>();
     JobManager& jobs = Make<JobManager>();
