@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/content/resources.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -34,6 +36,7 @@ using namespace engine;
 using namespace game;
 namespace places = sample::places;
 using Controller = BaseNPC::NPCControllerType;
+using namespace animator_parameters;
 
 constexpr std::string_view kCivilian = "People/StudentNpc";
 constexpr std::string_view kGunman = "People/BruiserNpc";
@@ -307,6 +310,31 @@ TEST_F(Npcs, ABodyFromThePoolHasNothingLeftOfItsLastLife) {
     Wait(0.6f);
     EXPECT_FALSE(fighter->EnemyTarget());
     EXPECT_TRUE(WaitUntil([&] { return npc.BaseNPC->CurrentControllerType() == Controller::Simple; }, 18));
+}
+
+// One that means to close in on its mark while it aims keeps up its pace when it has no way to go at the moment,
+// rather than slow to a stand until it finds one.
+TEST_F(Npcs, AFighterWithNoWayToGoKeepsUpItsPace) {
+    HumanoidStatusNPC& npc = Spawn(kGunman, places::kStart.Ahead(6));
+    const Ref<SmartHumanoidController> fighter = npc.BaseNPC->Rouse();
+    // Out of the range that it closes in to, but within the range that it shoots from.
+    HumanoidStatusNPC& rival = Spawn(kCivilian, places::kStart.Ahead(6 + fighter->RangeAttackDistance - 1));
+    rival.Immortal = true;
+    rival.BaseNPC->NPCAnimator->SetEnabled(false);
+    fighter->IsFCKingManiac = true;
+    fighter->AddPersonalTarget(rival);
+
+    const Animator& animator = *npc.BaseNPC->NPCAnimator;
+    float pace = 0;
+    static_cast<void>(WaitUntil(
+        [&] {
+            fighter->NavMeshAgent->ClearPath();
+            if (animator.GetBool(kStrafe)) pace = animator.GetFloat(kForward);
+            return false;
+        },
+        3));
+    EXPECT_TRUE(animator.GetBool(kStrafe)) << "it aims at its mark";
+    EXPECT_GT(pace, fighter->RunSpeed * 0.8f);
 }
 
 TEST_F(Npcs, TheHeroGetsUpAfterAFallAndWalksOn) {

@@ -8,6 +8,8 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/npc/body/base_npc.h"
+#include "game/npc/controllers/base_controller_npc.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -165,15 +167,39 @@ protected:
         return names;
     }
 
-    /// Takes that vacant instance, as the next take would, and reads it.
-    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance) {
+    /// Takes that vacant instance, as the next take would, and reads it. A controller is read once more after the NPC
+    /// has set it up, as each NPC that takes one does.
+    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance,
+                                                          BaseNPC* npc) {
         std::erase(pool.VacantObjects, instance);
         pool.VacantObjects.emplace_back(instance);
         Object& taken = Manager().GetFromPoolNotInitable(pool.Prefab->Name(), places::kStart.Ahead(40), {});
         EXPECT_EQ(&taken, &instance);
         auto fields = FieldsOf(taken).Fields();
+        if (const Ref<BaseControllerNPC> controller = taken.Find<BaseControllerNPC>(); controller && npc) {
+            controller->Init(*npc);
+            const FieldsOf setUp(taken);
+            for (const auto& [field, value] : setUp.Fields()) fields.emplace("set up, " + field, value);
+            controller->DeInit();
+        }
         Manager().ReturnToPool(taken);
         return fields;
+    }
+
+    /// An NPC for each pool of controllers, taken from the first pool of NPCs whose template uses that controller.
+    static std::map<std::string, Ref<BaseNPC>> TakeNpcsForControllers() {
+        std::map<std::string, Ref<BaseNPC>> npcs;
+        for (const std::string& name : PoolNames()) {
+            const Ref<BaseNPC> design = Manager().GetConfig(name)->Prefab->Find<BaseNPC>();
+            if (!design) continue;
+            for (const BaseNPC::NPCControllerLink& link : design->Controllers) {
+                const std::string& controller = link.Controller->Host().Name();
+                if (npcs.contains(controller)) continue;
+                npcs.emplace(controller,
+                             Manager().GetFromPoolNotInitable(name, places::kStart.Ahead(60), {}).Find<BaseNPC>());
+            }
+        }
+        return npcs;
     }
 
     /// Made as the pool makes its instances.
@@ -233,14 +259,17 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
     }
 
     std::set<std::string> covered;
+    const std::map<std::string, Ref<BaseNPC>> npcs = TakeNpcsForControllers();
+    EXPECT_FALSE(npcs.empty()) << "no controller is read as an NPC sets it up";
     for (const std::string& name : PoolNames()) {
         PoolManager::PoolConfig& pool = *Manager().GetConfig(name);
-        const auto fresh = TakeAndRead(pool, FreshInstance(pool));
+        BaseNPC* const npc = npcs.contains(name) ? npcs.at(name).Get() : nullptr;
+        const auto fresh = TakeAndRead(pool, FreshInstance(pool), npc);
         std::map<std::string, std::string> leaks;  // by field, what a used instance holds and a new one does not
         for (const auto& [instance, poolName] : taken_) {
             if (poolName != name || !instance || !engine::Contains(pool.VacantObjects, instance)) continue;
             covered.insert(name);
-            const auto used = TakeAndRead(pool, *instance);
+            const auto used = TakeAndRead(pool, *instance, npc);
             for (const auto& [field, value] : fresh) {
                 const auto held = used.find(field);
                 if (held == used.end()) {
