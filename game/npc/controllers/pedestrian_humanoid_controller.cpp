@@ -19,7 +19,7 @@ ENGINE_TYPE(PedestrianHumanoidController);
 
 void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
     SimpleHumanoidController::Init(controlledNPC);
-    if (currentFromPoint) return;
+    if (use_.From) return;
 
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
     const RoadMapPoint* nearest = traffic->FindClosestPedestrianPoint(controlledNPC.Host().Position());
@@ -31,48 +31,45 @@ void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
 }
 
 void PedestrianHumanoidController::DeInit() {
-    currentFromPoint = currentToPoint = nullptr;
-    blockedAt_.reset();
+    use_ = {};
     SimpleHumanoidController::DeInit();
 }
 
 void PedestrianHumanoidController::InitPedestrianPath(Ref<RoadMap> map, const RoadMapPoint* fromPoint,
                                                       const RoadMapPoint* toPoint, int line) {
-    m_Map = map;
-    currentFromPoint = fromPoint;
-    currentToPoint = toPoint;
-    currentLine = line;
+    use_.Map = map;
+    use_.From = fromPoint;
+    use_.To = toPoint;
+    use_.Line = line;
     RecalcMovePoint();
 }
 
 void PedestrianHumanoidController::RecalcMovePoint() {
-    MovePoint = TrafficManager::Instance()
-                    ->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *currentToPoint, currentLine)
-                    .End;
-    stayingTime = 0;
+    MovePoint = TrafficManager::Instance()->CalcTargetSidewalkPoint(*use_.Map, *use_.From, *use_.To, use_.Line).End;
+    use_.StayingTime = 0;
 }
 
 void PedestrianHumanoidController::SlowUpdate() {
-    if (!currentFromPoint) return;
+    if (!use_.From) return;
 
     if (HasArrived() && ObstacleSensor->CanMove()) {
-        TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
+        TrafficManager::GetNextRoute(*use_.Map, use_.From, use_.To, use_.Line);
         RecalcMovePoint();
     }
-    if (stayingTime > kStayTimeout) GiveWay();
-    stayingTime = IsMoving() ? 0 : stayingTime + slowUpdateProc.DeltaTime();
+    if (use_.StayingTime > kStayTimeout) GiveWay();
+    use_.StayingTime = IsMoving() ? 0 : use_.StayingTime + slowUpdateProc.DeltaTime();
 }
 
 /// Turns back. Somebody thrown into the road may have both ends of the segment behind the same waiting car, so a
 /// walker who got nowhere by turning back takes another segment.
 void PedestrianHumanoidController::GiveWay() {
     const Vec3 position = CurrentControlledNpc->Host().Position();
-    if (blockedAt_ && Distance(*blockedAt_, position) < kSameSpot) {
-        TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
+    if (use_.BlockedAt && Distance(*use_.BlockedAt, position) < kSameSpot) {
+        TrafficManager::GetNextRoute(*use_.Map, use_.From, use_.To, use_.Line);
     } else {
-        std::swap(currentFromPoint, currentToPoint);
+        std::swap(use_.From, use_.To);
     }
-    blockedAt_ = position;
+    use_.BlockedAt = position;
     RecalcMovePoint();
 }
 

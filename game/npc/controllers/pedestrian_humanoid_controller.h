@@ -28,12 +28,18 @@ private:
 
     static constexpr float kRoutePeriod = 0.5f;  ///< seconds
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kRoutePeriod};
-    Ref<RoadMap> m_Map;
-    const RoadMapPoint* currentFromPoint = nullptr;
-    const RoadMapPoint* currentToPoint = nullptr;
-    int currentLine = 1;
-    std::optional<Vec3> blockedAt_;
-    float stayingTime = 0;  ///< seconds
+
+    /// What one stroll holds, and none passes on to the next.
+    struct Use {
+        Ref<RoadMap> Map;
+        const RoadMapPoint* From = nullptr;
+        const RoadMapPoint* To = nullptr;
+        int Line = 1;
+        std::optional<Vec3> BlockedAt;
+        float StayingTime = 0;  ///< seconds
+    };
+
+    Use use_;
 };
 
 }  // namespace game

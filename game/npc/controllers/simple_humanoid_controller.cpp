@@ -28,6 +28,7 @@ void SimpleHumanoidController::Describe(Description<SimpleHumanoidController>& t
 
 void SimpleHumanoidController::Init(BaseNPC& controlledNPC) {
     BaseControllerNPC::Init(controlledNPC);
+    use_ = {};
     MovePoint = controlledNPC.Host().Position();
     controlledNPC.StatusNpc->OnHitEvent.Add(this, &SimpleHumanoidController::BecomeSmartOnHit);
 }
@@ -40,9 +41,9 @@ void SimpleHumanoidController::DeInit() {
 void SimpleHumanoidController::OnFrame() {
     if (!IsInited()) return;
 
-    isMoving = !HasArrived() && ObstacleSensor->CanMove();
+    use_.IsMoving = !HasArrived() && ObstacleSensor->CanMove();
     LerpLookToPoint(MovePoint);
-    if (isMoving) {
+    if (use_.IsMoving) {
         MoveToPoint(MovePoint);
     } else {
         StayOnPosition();

@@ -19,7 +19,7 @@ public:
     void Init(BaseNPC& controlledNPC) override;
     void DeInit() override;
 
-    bool IsMoving() const { return isMoving; }
+    bool IsMoving() const { return use_.IsMoving; }
     bool HasArrived() const;
     void SetMovePoint(Vec3 newPoint) { MovePoint = newPoint; }
     /// Starts the walk animation, whose root motion is what moves the body.
@@ -33,7 +33,12 @@ public:
 private:
     void OnFrame() override;
 
-    bool isMoving = false;
+    /// What one NPC's use holds, and none passes on to the next.
+    struct Use {
+        bool IsMoving = false;
+    };
+
+    Use use_;
 };
 
 }  // namespace game
