@@ -146,8 +146,18 @@ void IndexIds(const Json& node, std::map<std::string, const Json*>& nodes) {
 
 Json ParseJson(std::string_view text) {
     CheckDepth(text);
+    // The parser keeps the last of two members with one name; a reader would never see the first.
+    std::vector<std::set<std::string>> namesByRecord;
+    const auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) namesByRecord.emplace_back();
+        if (event == Json::parse_event_t::object_end) namesByRecord.pop_back();
+        if (event == Json::parse_event_t::key && !namesByRecord.back().insert(parsed.get<std::string>()).second) {
+            throw Error("the member {} stands twice in one record", parsed.dump());
+        }
+        return true;
+    };
     try {
-        return Json::parse(text);
+        return Json::parse(text, refuseRepeats);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
         throw Error("{}", message.substr(message.find("] ") + 2));

@@ -158,6 +158,7 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
         {"Breeds/Dog", "Breeds/../../Dog", "Zed:Walker.Breed", "inside the content folder"},
         {"SetSpeed", "Fly", "Zed:Walker.Startled", "no method \"Fly\""},
         {"\"Layer\": 0", "\"Layer\": 32", "/Pack", "no layer 32"},
+        {"\"Speed\": 2.5", "\"Speed\": 2.5, \"Speed\": 3", "", "member \"Speed\" stands twice"},
     };
     const std::string sound = ReadFile(park_).value();
     for (const auto& [from, to, place, fault] : faults) {
