@@ -5,18 +5,22 @@
 #include <cstdio>
 
 #include "engine/base/run_state.h"
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array kPrefixes{"", "warning: ", "error: "};
+/// Enough for a message and its places; what content puts into one may be far longer.
+constexpr size_t kLongestLine = 2000;
 
 LogCapture* capture = nullptr;
 RunState<int> errorCount;
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view whole) {
+    const std::string text = Abridge(whole, kLongestLine);
     if (level == LogLevel::Error) ++*errorCount;
     if (capture) {
         capture->lines_.emplace_back(level, text);

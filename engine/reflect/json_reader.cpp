@@ -19,6 +19,9 @@ namespace {
 using detail::Value;
 using Json = nlohmann::json;
 
+/// Bytes of a bad value that a message repeats.
+constexpr size_t kLongestExcerpt = 80;
+
 void CheckDepth(std::string_view text) {
     size_t depth = 0;
     bool isInText = false;
@@ -59,7 +62,7 @@ int64_t IntegerOf(const Json& node, const IntegerShape& range) {
     Expect(node.is_number_integer(), "a whole number", node);
     const auto number = node.get<int64_t>();
     const bool hasWrapped = node.is_number_unsigned() && number < 0;
-    if (hasWrapped || number < range.Min || number > range.Max) throw Error("{} is out of range", node.dump());
+    if (hasWrapped || number < range.Min || number > range.Max) throw Error("{} is out of range", Excerpt(node));
     return number;
 }
 
@@ -75,7 +78,7 @@ Number RealOf(const Json& node) {
     // The shortest text of the largest float lies a little above it.
     constexpr double kRoundingRoom = 1.0 + Limits::epsilon() / 4;
     const auto number = node.get<double>();
-    if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", node.dump());
+    if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", Excerpt(node));
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
 }
 
@@ -83,13 +86,13 @@ int64_t EnumValueOf(const Json& node, const EnumShape& choice) {
     const EnumInfo& info = choice.Info();
     const auto number = node.is_string() ? info.Parse(TextOf(node)) : IntegerOf(node, choice.Number);
     const bool hasName = number && !ParseInteger(info.NameOf(*number));
-    if (!hasName) throw Error("{} is no {}", node.dump(), info.Name());
+    if (!hasName) throw Error("{} is no {}", Excerpt(node), info.Name());
     return *number;
 }
 
 DateTime DateOf(const Json& node) {
     if (const auto date = DateTime::Parse(TextOf(node))) return *date;
-    throw Error("{} is no date", node.dump());
+    throw Error("{} is no date", Excerpt(node));
 }
 
 /// A scalar that was stored as one type, as the JSON of another.
@@ -131,7 +134,7 @@ const TypeInfo& MarkedType(const Json& node, const TypeInfo& declared) {
     const Json* mark = Member(node, "$type");
     if (!mark) return declared;
     const TypeInfo* type = TypeInfo::Find(TextOf(*mark));
-    if (!type) throw Error("unknown type {}", mark->dump());
+    if (!type) throw Error("unknown type {}", Excerpt(*mark));
     if (!type->IsA(declared)) throw Error("{} is no {}", type->Name(), declared.Name());
     return *type;
 }
@@ -152,7 +155,7 @@ Json ParseJson(std::string_view text) {
         if (event == Json::parse_event_t::object_start) namesByRecord.emplace_back();
         if (event == Json::parse_event_t::object_end) namesByRecord.pop_back();
         if (event == Json::parse_event_t::key && !namesByRecord.back().insert(parsed.get<std::string>()).second) {
-            throw Error("the member {} stands twice in one record", parsed.dump());
+            throw Error("the member {} stands twice in one record", Excerpt(parsed));
         }
         return true;
     };
@@ -176,6 +179,10 @@ void ReadJson(std::string_view text, const Shape& shape, void* value) {
     }
 }
 
+std::string Excerpt(const Json& value) {
+    return Abridge(value.dump(), kLongestExcerpt);
+}
+
 void JsonReader::Read(const Json& node, const Shape& shape, void* value) {
     const Json* mark = Member(node, "$type");
     if (!mark || shape.As<RecordShape>() || shape.As<PointerShape>() || shape.As<OptionalShape>()) {
@@ -189,7 +196,7 @@ void JsonReader::Read(const Json& node, const Shape& shape, void* value) {
     if (name == MarkOf(shape) || (isCollection && name.starts_with("System.Collections."))) {
         return ReadBare(content, shape, value);
     }
-    if (isCollection || content.is_structured()) throw Error("the type {} does not fit", mark->dump());
+    if (isCollection || content.is_structured()) throw Error("the type {} does not fit", Excerpt(*mark));
     CheckScalar(name, content);
     ReadBare(Convert(content, shape), shape, value);
 }
@@ -246,7 +253,7 @@ void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
     std::set<void*> filled;
     const auto add = [&](Step step, const Json& key, const Json& entry) {
         void* slot = map.Insert(value, [&](void* newKey) { JsonReader(key, style_).Read(key, map.Key(), newKey); });
-        if (!filled.insert(slot).second) throw Error("the key {} stands twice", key.dump());
+        if (!filled.insert(slot).second) throw Error("the key {} stands twice", Excerpt(key));
         ReadAt(step, entry, map.Value(), slot);
     };
 
@@ -282,7 +289,7 @@ void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record
     for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
         const FieldInfo* field = type.FindField(name);
         if (!field && style_.RefusesUnknownFields && !name.starts_with('$')) {
-            throw Error("{} has no field {}", type.Name(), Json(name).dump());
+            throw Error("{} has no field {}", type.Name(), Excerpt(name));
         }
         // Saved text may give null for a text or list that was never set.
         const bool isUnset = member.is_null() && !style_.RefusesUnknownFields && field &&
@@ -295,7 +302,7 @@ void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record
 void JsonReader::ReadReference(const Json& node, const RefShape& ref, void* value) {
     if (!node.is_null() && !style_.ReadReference) throw Error("only content can hold a reference");
     if (!ref.Set(value, node.is_null() ? nullptr : &style_.ReadReference(node))) {
-        throw Error("{} is no {}", node.dump(), QualifiedName(*ref.Declared));
+        throw Error("{} is no {}", Excerpt(node), QualifiedName(*ref.Declared));
     }
 }
 
@@ -318,7 +325,7 @@ JsonReader::SharedRecord JsonReader::ReadShared(const Json& node, const TypeInfo
 const Json& JsonReader::NodeWithId(const std::string& id) {
     if (nodesById_.empty()) IndexIds(document_, nodesById_);
     const auto found = nodesById_.find(id);
-    if (found == nodesById_.end()) throw Error("no record has the id {}", Json(id).dump());
+    if (found == nodesById_.end()) throw Error("no record has the id {}", Excerpt(id));
     return *found->second;
 }
 

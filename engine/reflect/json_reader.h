@@ -15,6 +15,8 @@ inline constexpr size_t kDeepestJson = 256;
 
 /// Throws Error, with line and column, on text that is no JSON or is nested too deeply.
 nlohmann::json ParseJson(std::string_view text);
+/// A value as JSON, cut short enough to stand in a message.
+std::string Excerpt(const nlohmann::json& value);
 
 /// Fills described values from one parsed document. For the engine's own use. A failure is thrown as Error, and
 /// leaves Place() at what could not be read.

@@ -168,6 +168,12 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
                     testing::ThrowsMessage<InputError>(
                         AllOf(HasSubstr(park_), HasSubstr(place), HasSubstr(fault), Not(HasSubstr("\n")))));
     }
+    const std::string huge(10'000'000, 'x');
+    WriteFile(park_, Replace(sound, "content_test.Walker", huge));
+    Scenes::Load("Park");
+    EXPECT_THAT([] { RunFrames(); }, testing::ThrowsMessage<InputError>(AllOf(HasSubstr("unknown type \"xxxx"),
+                                                                              HasSubstr("(10000002 bytes in all)"),
+                                                                              testing::SizeIs(testing::Lt(1000)))));
     EXPECT_THROW(Scenes::LoadNow("Nowhere"), InputError);
     EXPECT_THROW(Resources::Find<TextAsset>("/etc/passwd"), InputError);
 }
