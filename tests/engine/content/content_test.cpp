@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/content/resources.h"
@@ -176,6 +178,18 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
                                                                               testing::SizeIs(testing::Lt(1000)))));
     EXPECT_THROW(Scenes::LoadNow("Nowhere"), InputError);
     EXPECT_THROW(Resources::Find<TextAsset>("/etc/passwd"), InputError);
+}
+
+TEST_F(ContentTest, ALinkMayPointWithinTheContentFolderButNotOutOfIt) {
+    const test::TempFolder outside;
+    WriteFile(outside / "Secret.txt", "hidden");
+    std::filesystem::create_symlink(outside / "Secret.txt", content_ / "Secret.txt");
+    std::filesystem::create_symlink(content_ / "Story.txt", content_ / "Tale.txt");
+
+    EXPECT_EQ(Resources::Load<TextAsset>("Tale").Text, "woof");
+    EXPECT_THAT([] { Resources::Find<TextAsset>("Secret"); },
+                testing::ThrowsMessage<InputError>(
+                    AllOf(HasSubstr(content_ / "Secret.txt"), HasSubstr("leads out of the content folder"))));
 }
 
 TEST_F(ContentTest, DamagedBytesLoadOrAreRefused) {
