@@ -15,6 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kHighestKey = 1'000'000'000;
+/// Far beyond any distance, size, scale or force of a city in metres, yet small enough that sums of such numbers
+/// stay finite in single precision. A field that needs more declares a range of its own.
+constexpr NumberRange kSaneNumbers{-1e6, 1e6};
 
 /// A member that holds a list; an absent one is empty.
 const Json& ListIn(const Json& node, std::string_view name) {
@@ -77,6 +80,7 @@ ContentReader::ContentReader(std::string file, std::string_view text, ContentKin
     : file_(std::move(file)),
       document_(std::make_unique<Json>()),
       json_(*document_, {.RefusesUnknownFields = true,
+                         .Numbers = kSaneNumbers,
                          .ReadReference = [this](const Json& reference) -> Tracked& { return Resolve(reference); }}) {
     Attempt([&] {
         *document_ = ParseJson(text);

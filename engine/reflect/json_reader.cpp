@@ -213,8 +213,8 @@ void JsonReader::ReadBare(const Json& node, const Shape& shape, void* value) {
     std::visit(Overloaded{
                    [&](BoolShape) { Value<bool>(value) = BoolOf(node); },
                    [&](const IntegerShape& integer) { integer.Set(value, IntegerOf(node, integer)); },
-                   [&](FloatShape) { Value<float>(value) = RealOf<float>(node); },
-                   [&](DoubleShape) { Value<double>(value) = RealOf<double>(node); },
+                   [&](FloatShape) { Value<float>(value) = InRange(RealOf<float>(node), node); },
+                   [&](DoubleShape) { Value<double>(value) = InRange(RealOf<double>(node), node); },
                    [&](DateShape) { Value<DateTime>(value) = DateOf(node); },
                    [&](const EnumShape& choice) { choice.Number.Set(value, EnumValueOf(node, choice)); },
                    [&](const ListShape& list) { ReadList(node, list, value); },
@@ -294,9 +294,22 @@ void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record
         // Saved text may give null for a text or list that was never set.
         const bool isUnset = member.is_null() && !style_.RefusesUnknownFields && field &&
                              (field->Shape().As<TextShape>() || field->Shape().As<ListShape>());
-        if (field && !isUnset) ReadAt(field->Name, member, field->Shape(), field->In(record));
+        if (!field || isUnset) continue;
+        // The parts of a vector or a colour keep the range of the field that holds it.
+        const std::optional<NumberRange> outer = range_;
+        if (field->Range || !type.IsTuple()) range_ = field->Range ? field->Range : style_.Numbers;
+        ReadAt(field->Name, member, field->Shape(), field->In(record));
+        range_ = outer;
     }
     if (type.HasChecks()) checks_.push_back({&type, record, Place()});
+}
+
+template <class Number>
+Number JsonReader::InRange(Number number, const Json& node) const {
+    if (range_ && !range_->Holds(number)) {
+        throw Error("{} is out of range ({} to {})", Excerpt(node), range_->Min, range_->Max);
+    }
+    return number;
 }
 
 void JsonReader::ReadReference(const Json& node, const RefShape& ref, void* value) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     struct Style {
         bool RefusesUnknownFields = false;
+        /// What numbers may be, where a field declares no range of its own.
+        std::optional<NumberRange> Numbers;
         /// Finds the target of a reference. Without it they are an error.
         std::function<Tracked&(const Json&)> ReadReference;
     };
@@ -62,6 +65,8 @@ private:
     void ReadMap(const Json& node, const MapShape& map, void* value);
     void ReadRecord(const Json& node, const TypeInfo& type, void* record);
     void ReadReference(const Json& node, const RefShape& ref, void* value);
+    template <class Number>
+    Number InRange(Number number, const Json& node) const;
     SharedRecord ReadShared(const Json& node, const TypeInfo& declared);
     const Json& NodeWithId(const std::string& id);
 
@@ -72,6 +77,8 @@ private:
     std::map<std::string, const Json*> nodesById_;
     std::map<const Json*, SharedRecord> shared_;
     std::vector<PendingCheck> checks_;
+    /// That of the field being read.
+    std::optional<NumberRange> range_;
 };
 
 }  // namespace engine

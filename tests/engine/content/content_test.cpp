@@ -47,6 +47,7 @@ struct Walker : Component {
     void SetSpeed(float speed) { Speed = speed; }
     static void Describe(Description<Walker>& type) {
         type.Field("Speed", &Walker::Speed)
+            .Range(0, 100)
             .Field("Friend", &Walker::Friend)
             .Field("Breed", &Walker::Breed)
             .Field("Habits", &Walker::Habits)
@@ -150,6 +151,8 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
         const char *From, *To, *Place, *Fault;
     } faults[] = {
         {"2.5", "2.5.", "line", "syntax error"},
+        {"2.5", "-1", "Zed:Walker.Speed", "-1 is out of range (0 to 100)"},
+        {"[0.1, 2.0, 3.0]", "[0.1, 2.0, 1e26]", "/Pack/Zed.Position[2]", "1e+26 is out of range"},
         {"content_test.Walker", "Runner", "/Pack/Zed", "unknown type"},
         {"content_test.Walker", "content_test.Breed", "/Pack/Zed", "cannot stand here"},
         {"\"Speed\"", "\"Sped\"", "/Pack/Zed:Walker", "no field \"Sped\""},
