@@ -16,6 +16,7 @@
 #include "engine/services/service_overlay.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ App::App(const AppOptions& options) : runtime_(SettingsFor(options)) {
     const ProjectSettings& project = ProjectSettings::Apply();
     firstScene_ = options.Scene.empty() ? project.StartScene : options.Scene;
     if (const auto bindings = Resources::Find<KeyBindings>(KeyBindings::kPath)) bindings->MakeCurrent();
+    Resources::Load<Font>(Font::kDefaultPath);  // without it no text would show
 
     Screen::SetSize(options.Width, options.Height);
     if (!options.Headless) {

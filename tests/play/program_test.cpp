@@ -84,6 +84,9 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
         ExpectRefusal("--headless --content content --scene Game", file);
         WriteFile(path, whole);
     }
+    // Without it no text would show.
+    fs::rename(work_ / "content/Fonts/Default.ttf", work_ / "Default.ttf");
+    ExpectRefusal("--headless --content content --scene Game", "Fonts/Default");
 }
 
 TEST_F(Program, OpensAWindowWithoutASoundDeviceAndQuitsInOrderOnASignal) {
