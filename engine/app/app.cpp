@@ -70,6 +70,8 @@ App::~App() {
 
 void App::LoadFirstScene() {
     Scenes::LoadNow(firstScene_);
+    // A run without frames must still refuse what the load's hooks found wrong.
+    Runtime::ThrowBadInput();
     lastFrame_ = nextFrame_ = WallClock::now();
 }
 
