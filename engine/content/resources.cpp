@@ -148,6 +148,12 @@ void Resources::ThrowMissing(std::string_view path, const std::type_info& type) 
     ThrowBadContent(Catalogue::FileOf(path, ""), "", fmt::format("there is no such {}", ShortName(type)));
 }
 
+void Resources::Refuse(const Asset& asset, std::string_view place, std::string_view fault) {
+    const std::string_view extension = asset.Type().FileExtension();
+    ThrowBadContent(Catalogue::FileOf(asset.ResourcePath(), extension.empty() ? kAssetExtension : extension), place,
+                    fault);
+}
+
 void Resources::Publish(std::string path, Asset& asset) {
     Catalogue::Add(std::move(path), asset);
 }

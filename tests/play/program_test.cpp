@@ -76,8 +76,8 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
     ExpectRefusal("--headless --scene ../../outside", "outside");
 
     fs::copy(test::BuildFolder() + "/content", work_ / "content", fs::copy_options::recursive);
-    for (const std::string file :
-         {"Scenes/Game.scene.json", "Sounds/Horn1.wav", "Meshes/SignalPost.glb", "Textures/Paving.png"}) {
+    for (const std::string file : {"Scenes/Game.scene.json", "Sounds/Horn1.wav", "Meshes/SignalPost.glb",
+                                   "Textures/Paving.png", "EnLocalizationFile.txt"}) {
         const std::string path = work_ / ("content/" + file);
         const std::string whole = ReadFile(path).value();
         WriteFile(path, whole.substr(0, whole.size() / 2));
