@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1s) / 60;
 constexpr auto kMinimisedPollPeriod = 50ms;
 constexpr DateTime::Fields kRepeatableStartDate{2025, 6, 1, 12};
+constexpr char kLogFile[] = "log.txt";
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -48,7 +49,9 @@ RunSettings SettingsFor(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options) : runtime_(SettingsFor(options)) {
+App::App(const AppOptions& options)
+    : log_(options.DataFolder + "/" + kLogFile, options.Verbose ? LogLevel::Info : LogLevel::Warning),
+      runtime_(SettingsFor(options)) {
     const ProjectSettings& project = ProjectSettings::Apply();
     firstScene_ = options.Scene.empty() ? project.StartScene : options.Scene;
     if (const auto bindings = Resources::Find<KeyBindings>(KeyBindings::kPath)) bindings->MakeCurrent();

@@ -74,6 +74,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     add("--seconds", "S", "End once this time and the script are both over",
         [&](Text text) { options.Seconds = ParseSeconds(text); });
     add("--script", "FILE", "Play the commands in this file", [&](Text text) { options.ScriptFile = text; });
+    parser.add_flag("--verbose", options.Verbose, "Show the whole log, not only warnings and errors");
 
     try {
         parser.parse(argc, argv);

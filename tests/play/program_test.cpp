@@ -89,6 +89,24 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
     ExpectRefusal("--headless --content content --scene Game", "Fonts/Default");
 }
 
+TEST_F(Program, TheTerminalShowsWarningsAndErrorsAndTheLogFileEverything) {
+    const auto infos = [](std::string_view text) {
+        std::vector<std::string_view> lines = engine::Split(text, '\n');
+        std::erase_if(lines, [](std::string_view line) {
+            return line.empty() || line.starts_with("warning: ") || line.starts_with("error: ");
+        });
+        return lines;
+    };
+    ASSERT_EQ(Run("--headless --seed 7 --seconds 0.5"), 0) << err_;
+    EXPECT_THAT(infos(err_), testing::IsEmpty());
+    const std::string firstLog = ReadFile(work_ / "saves/log.txt").value_or("");
+    ASSERT_THAT(infos(firstLog), testing::Not(testing::IsEmpty()));
+
+    ASSERT_EQ(Run("--headless --seed 7 --seconds 0.5 --verbose"), 0) << err_;
+    EXPECT_EQ(infos(err_), infos(firstLog));
+    EXPECT_EQ(ReadFile(work_ / "saves/log.txt"), firstLog + firstLog) << "each run adds to the file";
+}
+
 TEST_F(Program, OpensAWindowWithoutASoundDeviceAndQuitsInOrderOnASignal) {
     // The graphics driver is unloaded with the window, and what it kept for itself then looks like a leak.
     const std::string launcher = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none LSAN_OPTIONS=detect_leaks=0";
