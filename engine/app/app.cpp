@@ -16,6 +16,7 @@
 #include "engine/services/service_overlay.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ using namespace std::chrono_literals;
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1s) / 60;
 constexpr auto kMinimisedPollPeriod = 50ms;
 constexpr DateTime::Fields kRepeatableStartDate{2025, 6, 1, 12};
+constexpr char kLogFile[] = "log.txt";
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -47,10 +49,13 @@ RunSettings SettingsFor(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options) : runtime_(SettingsFor(options)) {
+App::App(const AppOptions& options)
+    : log_(options.DataFolder + "/" + kLogFile, options.Verbose ? LogLevel::Info : LogLevel::Warning),
+      runtime_(SettingsFor(options)) {
     const ProjectSettings& project = ProjectSettings::Apply();
     firstScene_ = options.Scene.empty() ? project.StartScene : options.Scene;
     if (const auto bindings = Resources::Find<KeyBindings>(KeyBindings::kPath)) bindings->MakeCurrent();
+    Resources::Load<Font>(Font::kDefaultPath);  // without it no text would show
 
     Screen::SetSize(options.Width, options.Height);
     if (!options.Headless) {
@@ -68,6 +73,8 @@ App::~App() {
 
 void App::LoadFirstScene() {
     Scenes::LoadNow(firstScene_);
+    // A run without frames must still refuse what the load's hooks found wrong.
+    Runtime::ThrowBadInput();
     lastFrame_ = nextFrame_ = WallClock::now();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/options.h"
+#include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ private:
     /// Gives the real seconds since the last frame.
     double WaitForFrame();
 
+    // Before the runtime, so that the log file also hears its end.
+    LogFile log_;
     Runtime runtime_;
     std::string firstScene_;
     std::unique_ptr<Window> window_;

@@ -42,6 +42,11 @@ std::uint64_t ParseSeed(std::string_view text) {
     throw InputError("--seed: \"{}\" is not a whole number of 0 or more", text);
 }
 
+std::string ParseFolder(std::string_view option, const std::string& text) {
+    if (text.empty()) throw InputError("{}: the folder's name is empty", option);
+    return text;
+}
+
 double ParseSeconds(std::string_view text) {
     if (const auto seconds = ParseNumber(text); seconds && std::isfinite(*seconds) && *seconds >= 0) return *seconds;
     throw InputError("--seconds: \"{}\" is not a number of 0 or more", text);
@@ -58,9 +63,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     };
     using Text = const std::string&;
     add("--content", "DIR", "The content folder; by default the one beside the program",
-        [&](Text text) { options.ContentFolder = text; });
+        [&](Text text) { options.ContentFolder = ParseFolder("--content", text); });
     add("--data", "DIR", "Where saves go; by default the user's data folder",
-        [&](Text text) { options.DataFolder = text; });
+        [&](Text text) { options.DataFolder = ParseFolder("--data", text); });
     add("--scene", "NAME", "The scene to start in", [&](Text text) { options.Scene = text; });
     add("--size", "WxH", "The picture's size in pixels",
         [&](Text text) { std::tie(options.Width, options.Height) = ParseSize(text); });
@@ -69,6 +74,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     add("--seconds", "S", "End once this time and the script are both over",
         [&](Text text) { options.Seconds = ParseSeconds(text); });
     add("--script", "FILE", "Play the commands in this file", [&](Text text) { options.ScriptFile = text; });
+    parser.add_flag("--verbose", options.Verbose, "Show the whole log, not only warnings and errors");
 
     try {
         parser.parse(argc, argv);

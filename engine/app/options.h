@@ -20,6 +20,8 @@ struct AppOptions {
     std::optional<std::uint64_t> Seed;
     std::optional<double> Seconds;
     std::string ScriptFile;
+    /// Shows the whole log on the terminal, and not only its warnings and errors.
+    bool Verbose = false;
 
     /// Throws InputError on a bad option. Gives nothing when it has printed the help instead.
     static std::optional<AppOptions> Parse(const std::string& title, int argc, const char* const* argv);

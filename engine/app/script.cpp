@@ -15,6 +15,7 @@ namespace {
 using Command = std::function<void(App&)>;
 
 constexpr double kLargestNumber = 1e9;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 
 /// Cuts the first word off a trimmed text.
@@ -106,6 +107,8 @@ Script Script::Load(const std::string& file) {
 Script Script::Parse(std::string_view text, std::string_view name) {
     Script script;
     int number = 0;
+    // Some editors begin a file with an invisible byte-order mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     for (const std::string_view written : Split(text, '\n')) {
         ++number;
         const std::string_view line = Trim(written);

@@ -3,31 +3,61 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/base/run_state.h"
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array kPrefixes{"", "warning: ", "error: "};
+/// Enough for a message and its places; what content puts into one may be far longer.
+constexpr size_t kLongestLine = 2000;
+
+/// Past this a new run starts the file afresh.
+constexpr std::uintmax_t kLargestFile = 4 << 20;
 
 LogCapture* capture = nullptr;
+LogFile* file = nullptr;
 RunState<int> errorCount;
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view whole) {
+    const std::string text = Abridge(whole, kLongestLine);
     if (level == LogLevel::Error) ++*errorCount;
     if (capture) {
         capture->lines_.emplace_back(level, text);
         return;
     }
     const std::string line = fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], text);
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (file && file->file_) std::fwrite(line.data(), 1, line.size(), file->file_);
+    if (!file || level >= file->terminalLevel_) std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 int Log::ErrorCount() {
     return *errorCount;
+}
+
+LogFile::LogFile(const std::string& path, LogLevel terminalLevel)
+    : outer_(std::exchange(file, this)), terminalLevel_(terminalLevel) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    fs::create_directories(fs::path(path).parent_path(), unknown);
+    const bool isLarge = fs::file_size(path, unknown) > kLargestFile && !unknown;
+    file_ = std::fopen(path.c_str(), isLarge ? "w" : "a");
+    if (!file_) {
+        Log::Warning("cannot write the log to {}", path);
+        return;
+    }
+    // Whole lines reach the file at once, so that it is complete however the program ends.
+    std::setvbuf(file_, nullptr, _IOLBF, BUFSIZ);
+}
+
+LogFile::~LogFile() {
+    if (file_) std::fclose(file_);
+    file = outer_;
 }
 
 LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +12,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The program's log, written to standard error. Errors are counted, and decide the exit code.
+/// The program's log, written to standard error, and also to a file while a LogFile lives. Errors are counted, and
+/// decide the exit code.
 class Log {
 public:
     template <class... Args>
@@ -31,6 +33,23 @@ public:
 
     /// Errors logged in this run.
     static int ErrorCount();
+};
+
+/// Copies every line of the log into a file, and keeps standard error to the lines from a level up, for as long as it
+/// lives. Each run adds to the file, which starts over once it has grown large.
+class LogFile {
+public:
+    LogFile(const std::string& path, LogLevel terminalLevel);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    friend class Log;
+
+    LogFile* outer_;
+    std::FILE* file_ = nullptr;
+    LogLevel terminalLevel_;
 };
 
 /// Collects the log in place of standard error for as long as it lives.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::string Abridge(std::string_view text, size_t longest) {
+    if (text.size() <= longest) return std::string(text);
+    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    size_t cut = longest;
+    while (cut > 0 && isContinuation(text[cut])) --cut;
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, cut), text.size());
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     static void CheckPath(std::string_view path);
     /// The place in the run's content folder.
     static std::string FileOf(std::string_view path, std::string_view extension);
+    /// The bytes of a file in the content folder, or nothing when it cannot be read. Throws InputError when a link
+    /// leads out of the folder.
+    static std::optional<std::string> Read(const std::string& file);
 };
 
 /// Throws the one-line InputError for a fault in a content file. The place may be empty.

@@ -15,6 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kHighestKey = 1'000'000'000;
+/// Far beyond any distance, size, scale or force of a city in metres, yet small enough that sums of such numbers
+/// stay finite in single precision. A field that needs more declares a range of its own.
+constexpr NumberRange kSaneNumbers{-1e6, 1e6};
 
 /// A member that holds a list; an absent one is empty.
 const Json& ListIn(const Json& node, std::string_view name) {
@@ -42,7 +45,7 @@ std::unique_ptr<Base> MakeTyped(const Json& node) {
     const auto mark = node.find("$type");
     if (mark == node.end() || !mark->is_string()) throw Error("\"$type\" is missing");
     const TypeInfo* type = TypeInfo::Find(mark->get_ref<const std::string&>());
-    if (!type) throw Error("unknown type {}", mark->dump());
+    if (!type) throw Error("unknown type {}", Excerpt(*mark));
 
     const bool fits = type->IsA(TypeOf<Base>()) && type->FileExtension().empty();
     std::unique_ptr<Tracked> made = fits ? type->CreateTracked() : nullptr;
@@ -77,6 +80,7 @@ ContentReader::ContentReader(std::string file, std::string_view text, ContentKin
     : file_(std::move(file)),
       document_(std::make_unique<Json>()),
       json_(*document_, {.RefusesUnknownFields = true,
+                         .Numbers = kSaneNumbers,
                          .ReadReference = [this](const Json& reference) -> Tracked& { return Resolve(reference); }}) {
     Attempt([&] {
         *document_ = ParseJson(text);
@@ -141,7 +145,7 @@ void ContentReader::Note(Entity& entity, const Json& node, std::string place) {
     items_.push_back({&entity, &node, std::move(place)});
     const auto key = node.find("$key");
     if (key == node.end()) return;
-    if (!key->is_number_unsigned() || *key < 1 || *key > kHighestKey) throw Error("{} is no key", key->dump());
+    if (!key->is_number_unsigned() || *key < 1 || *key > kHighestKey) throw Error("{} is no key", Excerpt(*key));
     entity.SetFileId(key->get<int>());
     if (!byKey_.emplace(entity.FileId(), &entity).second) throw Error("the key {} is used twice", entity.FileId());
 }
@@ -153,7 +157,7 @@ Tracked& ContentReader::Resolve(const Json& reference) const {
     } else if (reference.is_number_unsigned() && reference <= kHighestKey) {
         if (const auto found = byKey_.find(reference.get<int>()); found != byKey_.end()) target = found->second;
     }
-    if (!target) throw Error("the reference {} leads nowhere", reference.dump());
+    if (!target) throw Error("the reference {} leads nowhere", Excerpt(reference));
     return *target;
 }
 

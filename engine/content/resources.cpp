@@ -1,6 +1,7 @@
 #include "engine/content/resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/error.h"
@@ -41,7 +42,7 @@ struct ChainLink {
 
 Ref<Entity> LoadJson(std::string_view path, std::string_view extension, ContentKind kind) {
     const std::string file = Catalogue::FileOf(path, extension);
-    const auto text = ReadFile(file);
+    const auto text = Catalogue::Read(file);
     if (!text) return {};
     const ChainLink link;
     if (entries->FilesBeingRead > kLongestChain) ThrowBadContent(file, "", "too long a chain of files leads here");
@@ -54,7 +55,7 @@ Ref<Entity> LoadJson(std::string_view path, std::string_view extension, ContentK
 
 Ref<Entity> LoadFileAsset(std::string_view path, const TypeInfo& type) {
     const std::string file = Catalogue::FileOf(path, type.FileExtension());
-    const auto bytes = ReadFile(file);
+    const auto bytes = Catalogue::Read(file);
     if (!bytes) return {};
 
     std::unique_ptr<FileAsset> owned(static_cast<FileAsset*>(type.CreateTracked().release()));
@@ -119,6 +120,19 @@ std::string Catalogue::FileOf(std::string_view path, std::string_view extension)
     return fmt::format("{}/{}{}", Runtime::Settings().ContentFolder, path, extension);
 }
 
+std::optional<std::string> Catalogue::Read(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::path real = fs::canonical(file, unknown);
+    if (unknown) return std::nullopt;
+    const fs::path folder = fs::canonical(Runtime::Settings().ContentFolder, unknown);
+    const fs::path inside = real.lexically_relative(folder);
+    if (unknown || inside.empty() || *inside.begin() == "..") {
+        ThrowBadContent(file, "", "a link leads out of the content folder");
+    }
+    return ReadFile(real);
+}
+
 Ref<Entity> Resources::FindAny(std::string_view path) {
     try {
         Catalogue::CheckPath(path);
@@ -132,6 +146,12 @@ Ref<Entity> Resources::FindAny(std::string_view path) {
 
 void Resources::ThrowMissing(std::string_view path, const std::type_info& type) {
     ThrowBadContent(Catalogue::FileOf(path, ""), "", fmt::format("there is no such {}", ShortName(type)));
+}
+
+void Resources::Refuse(const Asset& asset, std::string_view place, std::string_view fault) {
+    const std::string_view extension = asset.Type().FileExtension();
+    ThrowBadContent(Catalogue::FileOf(asset.ResourcePath(), extension.empty() ? kAssetExtension : extension), place,
+                    fault);
 }
 
 void Resources::Publish(std::string path, Asset& asset) {

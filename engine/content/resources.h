@@ -26,6 +26,10 @@ public:
         return *found;
     }
 
+    /// Throws the one-line InputError that names the asset's file and the place in it, for a fault that the game
+    /// finds in content that the engine reads as it stands, such as a text file.
+    [[noreturn]] static void Refuse(const Asset& asset, std::string_view place, std::string_view fault);
+
     // Authoring
 
     /// Gives an asset its path, so that saved content can refer to it. Throws when the path is taken.

@@ -39,7 +39,7 @@ std::unique_ptr<ContentReader> Open(const std::string& name) {
     } catch (const Error& failure) {
         ThrowBadContent(file, "", failure.what());
     }
-    const auto text = ReadFile(file);
+    const auto text = Catalogue::Read(file);
     if (!text) ThrowBadContent(file, "", "there is no such scene");
     return std::make_unique<ContentReader>(file, *text, ContentKind::Scene);
 }

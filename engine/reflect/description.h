@@ -77,6 +77,12 @@ public:
         return *this;
     }
 
+    /// Limits the numbers that content gives the field just named, in place of the range that content has by default.
+    Description& Range(double min, double max) {
+        info_.fields_.back().Range = NumberRange{min, max};
+        return *this;
+    }
+
     template <class Result, class Holder>
     Description& Method(std::string_view name, Result (Holder::*method)()) {
         info_.AddMethod({name, method, [](const Argument&) { return true; },

@@ -19,6 +19,9 @@ namespace {
 using detail::Value;
 using Json = nlohmann::json;
 
+/// Bytes of a bad value that a message repeats.
+constexpr size_t kLongestExcerpt = 80;
+
 void CheckDepth(std::string_view text) {
     size_t depth = 0;
     bool isInText = false;
@@ -59,7 +62,7 @@ int64_t IntegerOf(const Json& node, const IntegerShape& range) {
     Expect(node.is_number_integer(), "a whole number", node);
     const auto number = node.get<int64_t>();
     const bool hasWrapped = node.is_number_unsigned() && number < 0;
-    if (hasWrapped || number < range.Min || number > range.Max) throw Error("{} is out of range", node.dump());
+    if (hasWrapped || number < range.Min || number > range.Max) throw Error("{} is out of range", Excerpt(node));
     return number;
 }
 
@@ -75,7 +78,7 @@ Number RealOf(const Json& node) {
     // The shortest text of the largest float lies a little above it.
     constexpr double kRoundingRoom = 1.0 + Limits::epsilon() / 4;
     const auto number = node.get<double>();
-    if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", node.dump());
+    if (std::abs(number) / kRoundingRoom > Limits::max()) throw Error("{} is out of range", Excerpt(node));
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
 }
 
@@ -83,13 +86,13 @@ int64_t EnumValueOf(const Json& node, const EnumShape& choice) {
     const EnumInfo& info = choice.Info();
     const auto number = node.is_string() ? info.Parse(TextOf(node)) : IntegerOf(node, choice.Number);
     const bool hasName = number && !ParseInteger(info.NameOf(*number));
-    if (!hasName) throw Error("{} is no {}", node.dump(), info.Name());
+    if (!hasName) throw Error("{} is no {}", Excerpt(node), info.Name());
     return *number;
 }
 
 DateTime DateOf(const Json& node) {
     if (const auto date = DateTime::Parse(TextOf(node))) return *date;
-    throw Error("{} is no date", node.dump());
+    throw Error("{} is no date", Excerpt(node));
 }
 
 /// A scalar that was stored as one type, as the JSON of another.
@@ -131,7 +134,7 @@ const TypeInfo& MarkedType(const Json& node, const TypeInfo& declared) {
     const Json* mark = Member(node, "$type");
     if (!mark) return declared;
     const TypeInfo* type = TypeInfo::Find(TextOf(*mark));
-    if (!type) throw Error("unknown type {}", mark->dump());
+    if (!type) throw Error("unknown type {}", Excerpt(*mark));
     if (!type->IsA(declared)) throw Error("{} is no {}", type->Name(), declared.Name());
     return *type;
 }
@@ -146,8 +149,18 @@ void IndexIds(const Json& node, std::map<std::string, const Json*>& nodes) {
 
 Json ParseJson(std::string_view text) {
     CheckDepth(text);
+    // The parser keeps the last of two members with one name; a reader would never see the first.
+    std::vector<std::set<std::string>> namesByRecord;
+    const auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) namesByRecord.emplace_back();
+        if (event == Json::parse_event_t::object_end) namesByRecord.pop_back();
+        if (event == Json::parse_event_t::key && !namesByRecord.back().insert(parsed.get<std::string>()).second) {
+            throw Error("the member {} stands twice in one record", Excerpt(parsed));
+        }
+        return true;
+    };
     try {
-        return Json::parse(text);
+        return Json::parse(text, refuseRepeats);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
         throw Error("{}", message.substr(message.find("] ") + 2));
@@ -166,6 +179,10 @@ void ReadJson(std::string_view text, const Shape& shape, void* value) {
     }
 }
 
+std::string Excerpt(const Json& value) {
+    return Abridge(value.dump(), kLongestExcerpt);
+}
+
 void JsonReader::Read(const Json& node, const Shape& shape, void* value) {
     const Json* mark = Member(node, "$type");
     if (!mark || shape.As<RecordShape>() || shape.As<PointerShape>() || shape.As<OptionalShape>()) {
@@ -179,7 +196,7 @@ void JsonReader::Read(const Json& node, const Shape& shape, void* value) {
     if (name == MarkOf(shape) || (isCollection && name.starts_with("System.Collections."))) {
         return ReadBare(content, shape, value);
     }
-    if (isCollection || content.is_structured()) throw Error("the type {} does not fit", mark->dump());
+    if (isCollection || content.is_structured()) throw Error("the type {} does not fit", Excerpt(*mark));
     CheckScalar(name, content);
     ReadBare(Convert(content, shape), shape, value);
 }
@@ -196,8 +213,8 @@ void JsonReader::ReadBare(const Json& node, const Shape& shape, void* value) {
     std::visit(Overloaded{
                    [&](BoolShape) { Value<bool>(value) = BoolOf(node); },
                    [&](const IntegerShape& integer) { integer.Set(value, IntegerOf(node, integer)); },
-                   [&](FloatShape) { Value<float>(value) = RealOf<float>(node); },
-                   [&](DoubleShape) { Value<double>(value) = RealOf<double>(node); },
+                   [&](FloatShape) { Value<float>(value) = InRange(RealOf<float>(node), node); },
+                   [&](DoubleShape) { Value<double>(value) = InRange(RealOf<double>(node), node); },
                    [&](DateShape) { Value<DateTime>(value) = DateOf(node); },
                    [&](const EnumShape& choice) { choice.Number.Set(value, EnumValueOf(node, choice)); },
                    [&](const ListShape& list) { ReadList(node, list, value); },
@@ -236,7 +253,7 @@ void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
     std::set<void*> filled;
     const auto add = [&](Step step, const Json& key, const Json& entry) {
         void* slot = map.Insert(value, [&](void* newKey) { JsonReader(key, style_).Read(key, map.Key(), newKey); });
-        if (!filled.insert(slot).second) throw Error("the key {} stands twice", key.dump());
+        if (!filled.insert(slot).second) throw Error("the key {} stands twice", Excerpt(key));
         ReadAt(step, entry, map.Value(), slot);
     };
 
@@ -272,20 +289,33 @@ void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record
     for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
         const FieldInfo* field = type.FindField(name);
         if (!field && style_.RefusesUnknownFields && !name.starts_with('$')) {
-            throw Error("{} has no field {}", type.Name(), Json(name).dump());
+            throw Error("{} has no field {}", type.Name(), Excerpt(name));
         }
         // Saved text may give null for a text or list that was never set.
         const bool isUnset = member.is_null() && !style_.RefusesUnknownFields && field &&
                              (field->Shape().As<TextShape>() || field->Shape().As<ListShape>());
-        if (field && !isUnset) ReadAt(field->Name, member, field->Shape(), field->In(record));
+        if (!field || isUnset) continue;
+        // The parts of a vector or a colour keep the range of the field that holds it.
+        const std::optional<NumberRange> outer = range_;
+        if (field->Range || !type.IsTuple()) range_ = field->Range ? field->Range : style_.Numbers;
+        ReadAt(field->Name, member, field->Shape(), field->In(record));
+        range_ = outer;
     }
     if (type.HasChecks()) checks_.push_back({&type, record, Place()});
+}
+
+template <class Number>
+Number JsonReader::InRange(Number number, const Json& node) const {
+    if (range_ && !range_->Holds(number)) {
+        throw Error("{} is out of range ({} to {})", Excerpt(node), range_->Min, range_->Max);
+    }
+    return number;
 }
 
 void JsonReader::ReadReference(const Json& node, const RefShape& ref, void* value) {
     if (!node.is_null() && !style_.ReadReference) throw Error("only content can hold a reference");
     if (!ref.Set(value, node.is_null() ? nullptr : &style_.ReadReference(node))) {
-        throw Error("{} is no {}", node.dump(), QualifiedName(*ref.Declared));
+        throw Error("{} is no {}", Excerpt(node), QualifiedName(*ref.Declared));
     }
 }
 
@@ -308,7 +338,7 @@ JsonReader::SharedRecord JsonReader::ReadShared(const Json& node, const TypeInfo
 const Json& JsonReader::NodeWithId(const std::string& id) {
     if (nodesById_.empty()) IndexIds(document_, nodesById_);
     const auto found = nodesById_.find(id);
-    if (found == nodesById_.end()) throw Error("no record has the id {}", Json(id).dump());
+    if (found == nodesById_.end()) throw Error("no record has the id {}", Excerpt(id));
     return *found->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ inline constexpr size_t kDeepestJson = 256;
 
 /// Throws Error, with line and column, on text that is no JSON or is nested too deeply.
 nlohmann::json ParseJson(std::string_view text);
+/// A value as JSON, cut short enough to stand in a message.
+std::string Excerpt(const nlohmann::json& value);
 
 /// Fills described values from one parsed document. For the engine's own use. A failure is thrown as Error, and
 /// leaves Place() at what could not be read.
@@ -24,6 +27,8 @@ public:
 
     struct Style {
         bool RefusesUnknownFields = false;
+        /// What numbers may be, where a field declares no range of its own.
+        std::optional<NumberRange> Numbers;
         /// Finds the target of a reference. Without it they are an error.
         std::function<Tracked&(const Json&)> ReadReference;
     };
@@ -60,6 +65,8 @@ private:
     void ReadMap(const Json& node, const MapShape& map, void* value);
     void ReadRecord(const Json& node, const TypeInfo& type, void* record);
     void ReadReference(const Json& node, const RefShape& ref, void* value);
+    template <class Number>
+    Number InRange(Number number, const Json& node) const;
     SharedRecord ReadShared(const Json& node, const TypeInfo& declared);
     const Json& NodeWithId(const std::string& id);
 
@@ -70,6 +77,8 @@ private:
     std::map<std::string, const Json*> nodesById_;
     std::map<const Json*, SharedRecord> shared_;
     std::vector<PendingCheck> checks_;
+    /// That of the field being read.
+    std::optional<NumberRange> range_;
 };
 
 }  // namespace engine

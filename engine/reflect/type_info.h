@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,10 +14,19 @@
 
 namespace engine {
 
+/// The numbers that content may give a field, its vectors' and lists' elements included.
+struct NumberRange {
+    double Min, Max;
+
+    bool Holds(double number) const { return number >= Min && number <= Max; }
+};
+
 struct FieldInfo {
     std::string_view Name;
     ptrdiff_t Offset;
     ShapeGetter Shape;
+    /// Content's own range applies when the field declares none.
+    std::optional<NumberRange> Range;
 
     void* In(void* record) const { return static_cast<char*>(record) + Offset; }
     const void* In(const void* record) const { return static_cast<const char*>(record) + Offset; }

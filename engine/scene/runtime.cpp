@@ -75,6 +75,10 @@ void Runtime::RunFrame(double realSeconds) {
 
     Clocks::BeginFrame(realSeconds);
     app.IsPaused ? RunHeldFrame() : RunPlayFrame();
+    ThrowBadInput();
+}
+
+void Runtime::ThrowBadInput() {
     if (app.BadInput) std::rethrow_exception(std::exchange(app.BadInput, nullptr));
 }
 

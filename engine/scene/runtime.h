@@ -34,6 +34,8 @@ public:
 
     /// Runs one frame, `realSeconds` after the last. Throws InputError when content turned out to be bad.
     static void RunFrame(double realSeconds = kFrameSeconds);
+    /// Throws the first InputError that a hook has met since the last frame, which a frame would throw at its end.
+    static void ThrowBadInput();
 
     /// Send the app's notices. Each does nothing in the state that it leads to. A paused app runs no hooks, and only
     /// real time passes.

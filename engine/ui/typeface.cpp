@@ -14,6 +14,10 @@ constexpr std::size_t kMaxPages = 4;
 constexpr int kMaxPixelSize = 256;
 /// A clear border round each glyph keeps its neighbours out of the filter.
 constexpr int kBorder = 1;
+/// What any text shows: a font that cannot draw these is damaged.
+constexpr std::string_view kEssentialCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?%+-/()";
+constexpr int kTrialPixelSize = 16;
 
 Vec2 Pixels(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -47,6 +51,22 @@ Typeface::Typeface(std::string file) : file_(std::move(file)), outlines_(std::ma
                            &outlines_->face) != 0 ||
         !FT_IS_SCALABLE(outlines_->face)) {
         throw InputError("not a TrueType font");
+    }
+    CheckEssentials();
+}
+
+void Typeface::CheckEssentials() const {
+    const FT_Face face = outlines_->face;
+    if (face->units_per_EM == 0 || face->height <= 0 || face->ascender <= 0) throw InputError("the font has no sizes");
+    FT_Set_Pixel_Sizes(face, 0, kTrialPixelSize);
+    for (const char code : kEssentialCharacters) {
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(code)) == 0) {
+            throw InputError("the font has no character '{}'", code);
+        }
+        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0 ||
+            face->glyph->bitmap.width == 0) {
+            throw InputError("the font cannot draw the character '{}'", code);
+        }
     }
 }
 

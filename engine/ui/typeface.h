@@ -36,6 +36,8 @@ public:
 private:
     struct Outlines;
 
+    /// Throws InputError unless the font can draw what every text needs; a damaged font would draw nothing.
+    void CheckEssentials() const;
     Glyph Rasterise(char32_t code, int pixelSize);
     /// Moves the atlas cursor to free space of that size.
     void MakeRoom(int width, int height);

@@ -14,7 +14,8 @@ void RoadMapPoint::Describe(Description<RoadMapPoint>& type) {
     type.Field("Point", &RoadMapPoint::Point)
         .Field("links", &RoadMapPoint::links)
         .Field("LineCount", &RoadMapPoint::LineCount)
-        .Field("SpeedLimit", &RoadMapPoint::SpeedLimit);
+        .Field("SpeedLimit", &RoadMapPoint::SpeedLimit)
+        .Range(0, kNoSpeedLimit);
 }
 
 void RoadMap::Describe(Description<RoadMap>& type) {

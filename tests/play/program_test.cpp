@@ -76,14 +76,35 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
     ExpectRefusal("--headless --scene ../../outside", "outside");
 
     fs::copy(test::BuildFolder() + "/content", work_ / "content", fs::copy_options::recursive);
-    for (const std::string file :
-         {"Scenes/Game.scene.json", "Sounds/Horn1.wav", "Meshes/SignalPost.glb", "Textures/Paving.png"}) {
+    for (const std::string file : {"Scenes/Game.scene.json", "Sounds/Horn1.wav", "Meshes/SignalPost.glb",
+                                   "Textures/Paving.png", "EnLocalizationFile.txt"}) {
         const std::string path = work_ / ("content/" + file);
         const std::string whole = ReadFile(path).value();
         WriteFile(path, whole.substr(0, whole.size() / 2));
         ExpectRefusal("--headless --content content --scene Game", file);
         WriteFile(path, whole);
     }
+    // Without it no text would show.
+    fs::rename(work_ / "content/Fonts/Default.ttf", work_ / "Default.ttf");
+    ExpectRefusal("--headless --content content --scene Game", "Fonts/Default");
+}
+
+TEST_F(Program, TheTerminalShowsWarningsAndErrorsAndTheLogFileEverything) {
+    const auto infos = [](std::string_view text) {
+        std::vector<std::string_view> lines = engine::Split(text, '\n');
+        std::erase_if(lines, [](std::string_view line) {
+            return line.empty() || line.starts_with("warning: ") || line.starts_with("error: ");
+        });
+        return lines;
+    };
+    ASSERT_EQ(Run("--headless --seed 7 --seconds 0.5"), 0) << err_;
+    EXPECT_THAT(infos(err_), testing::IsEmpty());
+    const std::string firstLog = ReadFile(work_ / "saves/log.txt").value_or("");
+    ASSERT_THAT(infos(firstLog), testing::Not(testing::IsEmpty()));
+
+    ASSERT_EQ(Run("--headless --seed 7 --seconds 0.5 --verbose"), 0) << err_;
+    EXPECT_EQ(infos(err_), infos(firstLog));
+    EXPECT_EQ(ReadFile(work_ / "saves/log.txt"), firstLog + firstLog) << "each run adds to the file";
 }
 
 TEST_F(Program, OpensAWindowWithoutASoundDeviceAndQuitsInOrderOnASignal) {

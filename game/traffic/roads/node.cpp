@@ -14,6 +14,7 @@ void NodeLink::Describe(Description<NodeLink>& type) {
 void Node::Describe(Description<Node>& type) {
     type.Field("LineCount", &Node::LineCount)
         .Field("SpeedLimit", &Node::SpeedLimit)
+        .Range(0, engine::kInfinity)
         .Field("NodeLinks", &Node::NodeLinks)
         .Field("Links", &Node::Links)
         .Field("roadMapPreprocessor", &Node::roadMapPreprocessor);

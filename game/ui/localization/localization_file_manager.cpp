@@ -4,6 +4,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/base/utf8.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/enum.h"
@@ -13,6 +14,12 @@ namespace game {
 namespace {
 
 constexpr char kSeparator = ';';
+
+/// UTF-8 without control characters, but for the tab and the carriage return that may end a line.
+bool IsReadable(std::string_view line) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\r'; };
+    return std::ranges::none_of(line, isControl) && engine::EncodeUtf8(engine::DecodeUtf8(line)) == line;
+}
 
 std::vector<LanguageType> Languages() {
     std::vector<LanguageType> languages = engine::EnumValues<LanguageType>();
@@ -32,7 +39,9 @@ Ref<engine::TextAsset> LocalizationFileManager::LoadLocalizationFile(LanguageTyp
 
 void LocalizationFileManager::InitLocalizationFiles() {
     for (const LanguageType language : Languages()) {
-        if (const auto file = LoadLocalizationFile(language)) files.try_emplace(language, file);
+        auto& file = engine::Resources::Load<engine::TextAsset>(ResourceName(language));
+        CheckTable(file);
+        files.try_emplace(language, file);
     }
 }
 
@@ -60,6 +69,26 @@ LocalizationFileManager::Table LocalizationFileManager::ParseCSVToDict(std::stri
         table.emplace_back(pieces[0], pieces.size() > 1 ? pieces[1] : "");
     }
     return table;
+}
+
+void LocalizationFileManager::CheckTable(const engine::TextAsset& file) {
+    const std::vector<std::string_view> lines = engine::Split(file.Text, '\n');
+    const auto refuse = [&](size_t index, std::string_view fault) {
+        engine::Resources::Refuse(file, fmt::format("line {}", index + 1), fault);
+    };
+    if (!lines.back().empty()) refuse(lines.size() - 1, "the table ends in the middle of this line");
+
+    std::set<std::string, std::less<>> keys;
+    for (size_t index = 0; index + 1 < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        if (LocalizationUtils::StringIsWhiteSpaces(line)) continue;
+        if (!IsReadable(line)) refuse(index, "this is no text in UTF-8");
+        const std::string key(engine::Split(LocalizationUtils::UnescapeLineBreaks(line), kSeparator).front());
+        if (key.empty()) refuse(index, "the line has no key");
+        if (!keys.insert(key).second)
+            refuse(index, fmt::format("the key \"{}\" stands twice", engine::Abridge(key, 80)));
+    }
+    if (keys.empty()) refuse(0, "the table holds no translations");
 }
 
 std::string LocalizationFileManager::ParseDictToCSV(const Table& table) {

@@ -29,6 +29,8 @@ public:
     static std::string ResourceName(LanguageType language);
     static Ref<engine::TextAsset> LoadLocalizationFile(LanguageType language);
 
+    /// Loads every language's table. Throws InputError naming the file and line of a table that is missing or
+    /// damaged, since the tables are content.
     void InitLocalizationFiles();
     std::vector<LanguageType> AvailableLanguages() const;
     /// Throws when the language has no table, or a bad one.
@@ -36,6 +38,9 @@ public:
 
     /// Throws on a repeated key.
     static Table ParseCSVToDict(std::string_view text);
+    /// Throws InputError naming the file and line unless the table is text in UTF-8, each of whose lines has a key
+    /// seen nowhere else, and whose last line is whole.
+    static void CheckTable(const engine::TextAsset& file);
     /// Leaves out keys with a ";", which could not be read back.
     static std::string ParseDictToCSV(const Table& table);
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/content/resources.h"
@@ -45,6 +47,7 @@ struct Walker : Component {
     void SetSpeed(float speed) { Speed = speed; }
     static void Describe(Description<Walker>& type) {
         type.Field("Speed", &Walker::Speed)
+            .Range(0, 100)
             .Field("Friend", &Walker::Friend)
             .Field("Breed", &Walker::Breed)
             .Field("Habits", &Walker::Habits)
@@ -148,6 +151,8 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
         const char *From, *To, *Place, *Fault;
     } faults[] = {
         {"2.5", "2.5.", "line", "syntax error"},
+        {"2.5", "-1", "Zed:Walker.Speed", "-1 is out of range (0 to 100)"},
+        {"[0.1, 2.0, 3.0]", "[0.1, 2.0, 1e26]", "/Pack/Zed.Position[2]", "1e+26 is out of range"},
         {"content_test.Walker", "Runner", "/Pack/Zed", "unknown type"},
         {"content_test.Walker", "content_test.Breed", "/Pack/Zed", "cannot stand here"},
         {"\"Speed\"", "\"Sped\"", "/Pack/Zed:Walker", "no field \"Sped\""},
@@ -158,6 +163,7 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
         {"Breeds/Dog", "Breeds/../../Dog", "Zed:Walker.Breed", "inside the content folder"},
         {"SetSpeed", "Fly", "Zed:Walker.Startled", "no method \"Fly\""},
         {"\"Layer\": 0", "\"Layer\": 32", "/Pack", "no layer 32"},
+        {"\"Speed\": 2.5", "\"Speed\": 2.5, \"Speed\": 3", "", "member \"Speed\" stands twice"},
     };
     const std::string sound = ReadFile(park_).value();
     for (const auto& [from, to, place, fault] : faults) {
@@ -167,8 +173,26 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
                     testing::ThrowsMessage<InputError>(
                         AllOf(HasSubstr(park_), HasSubstr(place), HasSubstr(fault), Not(HasSubstr("\n")))));
     }
+    const std::string huge(10'000'000, 'x');
+    WriteFile(park_, Replace(sound, "content_test.Walker", huge));
+    Scenes::Load("Park");
+    EXPECT_THAT([] { RunFrames(); }, testing::ThrowsMessage<InputError>(AllOf(HasSubstr("unknown type \"xxxx"),
+                                                                              HasSubstr("(10000002 bytes in all)"),
+                                                                              testing::SizeIs(testing::Lt(1000)))));
     EXPECT_THROW(Scenes::LoadNow("Nowhere"), InputError);
     EXPECT_THROW(Resources::Find<TextAsset>("/etc/passwd"), InputError);
+}
+
+TEST_F(ContentTest, ALinkMayPointWithinTheContentFolderButNotOutOfIt) {
+    const test::TempFolder outside;
+    WriteFile(outside / "Secret.txt", "hidden");
+    std::filesystem::create_symlink(outside / "Secret.txt", content_ / "Secret.txt");
+    std::filesystem::create_symlink(content_ / "Story.txt", content_ / "Tale.txt");
+
+    EXPECT_EQ(Resources::Load<TextAsset>("Tale").Text, "woof");
+    EXPECT_THAT([] { Resources::Find<TextAsset>("Secret"); },
+                testing::ThrowsMessage<InputError>(
+                    AllOf(HasSubstr(content_ / "Secret.txt"), HasSubstr("leads out of the content folder"))));
 }
 
 TEST_F(ContentTest, DamagedBytesLoadOrAreRefused) {

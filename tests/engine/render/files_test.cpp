@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/bytes.h"
 #include "engine/base/error.h"
+#include "engine/base/text.h"
 #include "engine/render/mesh_data.h"
 
 namespace engine {
@@ -42,6 +45,43 @@ TEST(RenderFiles, CutOrForeignFilesAreRefused) {
     }
     for (const std::string& bytes : {std::string(), glb, png.substr(0, png.size() / 2)}) {
         EXPECT_THROW(Bitmap::FromPng(bytes), InputError);
+    }
+}
+
+/// The file with its JSON changed. That chunk follows the header, and is padded with spaces.
+std::string WithJson(const std::string& glb, std::string_view from, std::string_view to) {
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    const auto jsonSize = LoadBytes<std::uint32_t>(&glb[kHeader]);
+    std::string json = Replace(glb.substr(kHeader + kChunkHeader, jsonSize), from, to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string rest = glb.substr(kHeader + kChunkHeader + jsonSize);
+
+    std::string bytes = glb.substr(0, 8);
+    AppendBytes(bytes, static_cast<std::uint32_t>(kHeader + kChunkHeader + json.size() + rest.size()));
+    AppendBytes(bytes, static_cast<std::uint32_t>(json.size()));
+    return bytes + glb.substr(kHeader + 4, 4) + json + rest;
+}
+
+TEST(RenderFiles, AMeshWhoseJsonMakesNoSenseIsRefused) {
+    const std::string glb = Triangle().ToGlb();
+    std::string older = glb;
+    older[4] = 1;
+    const struct {
+        std::string Bytes;
+        const char* Fault;
+    } cases[] = {
+        {older, "version 1"},
+        {WithJson(glb, R"("meshes":[)", R"("meshes":[],"unused":[)"), "no mesh"},
+        {WithJson(glb, R"("nodes":[{)", R"("nodes":[{"children":[0],)"), "inside itself"},
+        {WithJson(glb, R"("nodes":[{"mesh":0}])", R"("nodes":[{"children":[1],"mesh":0},{"children":[0]}])"),
+         "inside itself"},
+        {WithJson(glb, R"("nodes":[{"mesh":0}])", R"("nodes":[{"children":[1,1],"mesh":0},{}])"), "two parents"},
+        {WithJson(glb, R"("VEC2")", R"("MAT4")"), "wrong shape"},
+        {WithJson(glb, R"("byteOffset":12)", R"("byteOffset":-12)"), "byteOffset of -12"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        EXPECT_THAT([&] { MeshData::FromGlb(bytes); }, testing::ThrowsMessage<InputError>(testing::HasSubstr(fault)))
+            << fault;
     }
 }
 

@@ -81,8 +81,20 @@ TEST_F(UiText, ColourTagsTintLettersAndBadOnesAreShown) {
     EXPECT_EQ(overlay.Vertices()[2 * kVerticesPerLetter].Tint, Pixel{});
 }
 
-TEST_F(UiText, RefusesAFileThatIsNoFont) {
+TEST_F(UiText, RefusesAFileThatIsNoFontOrCannotDrawLetters) {
     EXPECT_THROW(Asset::Create<Font>().Decode("not a font"), InputError);
+
+    // The directory at the start of the font names each table, its place and its length; these lead nowhere.
+    const std::string sound = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf").value();
+    for (const std::string_view table : {"glyf", "loca"}) {
+        std::string damaged = sound;
+        const size_t entry = damaged.find(table);
+        ASSERT_LT(entry, 1000u) << table;
+        damaged.replace(entry + 8, 8, 8, '\xFF');
+        EXPECT_THAT([&] { Asset::Create<Font>().Decode(damaged); },
+                    testing::ThrowsMessage<InputError>(testing::HasSubstr("font")))
+            << table;
+    }
 }
 
 TEST(Utf8, WorksByCodePointAndSurvivesBadBytes) {

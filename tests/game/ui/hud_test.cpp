@@ -20,7 +20,7 @@ class Feed : public test::UiTest {
 protected:
     Feed() : feed_(Make<InGameLogManager>()) {
         for (const char* table : {"EnLocalizationFile.txt", "RuLocalizationFile.txt"}) {
-            engine::WriteFile(content_ / table, "'Rescue' complete!;Done");
+            engine::WriteFile(content_ / table, "'Rescue' complete!;Done\n");
         }
         Make<LocalizationManager>();
         Make<PoolManager>();

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
+#include "engine/content/text_asset.h"
 #include "engine/ui/label.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/localization/localized_text.h"
@@ -6,6 +9,8 @@
 
 namespace game {
 namespace {
+
+using namespace std::string_literals;
 
 class Localization : public test::EngineTest {
 protected:
@@ -42,11 +47,47 @@ TEST_F(Localization, LabelsFollowTheLanguageWhichIsRemembered) {
 }
 
 TEST_F(Localization, ARepeatedKeyIsRefusedAndNotRemembered) {
-    LocalizationManager& manager = Start("a;1\na;2\n");
+    LocalizationManager& manager = Start();
+    // Content is checked as it loads; a table can still change later.
+    LocalizationFileManager::LoadLocalizationFile(LanguageType::Ru)->Text = "a;1\na;2\n";
     EXPECT_THAT([&] { manager.ChangeLanguage(LanguageType::Ru); },
                 testing::ThrowsMessage<engine::Error>("Found duplicate key: 'a.'"));
     EXPECT_EQ(manager.Translate("a"), "a");
     EXPECT_EQ(LocalizationManager::StoredLanguage(), LanguageType::None);
+}
+
+TEST_F(Localization, AMissingOrDamagedTableIsRefusedAtLoadWithItsFileAndLine) {
+    const struct {
+        std::string Table;
+        const char* Fault;
+    } cases[] = {
+        {"a;1\nb;2\na;3\n", "RuLocalizationFile.txt: line 3: the key \"a\" stands twice"},
+        {"a;1\nb;", "RuLocalizationFile.txt: line 2: the table ends in the middle of this line"},
+        {"a;1\n\xD0\xFF;2\n", "RuLocalizationFile.txt: line 2: this is no text in UTF-8"},
+        {"a;1\nb\0\0;2\n"s, "RuLocalizationFile.txt: line 2: this is no text in UTF-8"},
+        {"a;1\n;2\n", "RuLocalizationFile.txt: line 2: the line has no key"},
+        {"\n", "RuLocalizationFile.txt: line 1: the table holds no translations"},
+    };
+    for (const auto& [table, fault] : cases) {
+        Restart();
+        EXPECT_THAT(
+            [&] {
+                Start(table);
+                RunFrames();
+            },
+            testing::ThrowsMessage<engine::InputError>(testing::HasSubstr(fault)))
+            << fault;
+    }
+    Restart();
+    std::filesystem::remove(content_ / "RuLocalizationFile.txt");
+    std::filesystem::create_directory(content_ / "RuLocalizationFile.txt");
+    engine::WriteFile(content_ / "EnLocalizationFile.txt", "a;A\n");
+    EXPECT_THAT(
+        [&] {
+            Make<LocalizationManager>();
+            RunFrames();
+        },
+        testing::ThrowsMessage<engine::InputError>(testing::HasSubstr("RuLocalizationFile: there is no such")));
 }
 
 TEST(LocalizationTable, ReadsBackWhatItWrote) {
