@@ -5,6 +5,7 @@
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fall.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/npc/explosions/explosion.h"
@@ -88,8 +89,8 @@ void Player::LandingExplosion() {
 
 void Player::OnContactEnter(const engine::Contact& contact) {
     const int layer = contact.Other->Host().Layer();
-    if (IsSwiming || layer == engine::Layers::Index("SmallDynamic")) return;
-    if (animController->useSuperheroLandings && layer != engine::Layers::Index("BigDynamic")) return;
+    if (IsSwiming || layer == engine::Layers::Index(layer_names::kSmallDynamic)) return;
+    if (animController->useSuperheroLandings && layer != engine::Layers::Index(layer_names::kBigDynamic)) return;
     Human::OnContactEnter(contact);
 }
 

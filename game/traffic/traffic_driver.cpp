@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/globals/layer_names.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/sectors/sector_manager.h"
@@ -12,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr char kPseudoObstaclesLayerName[] = "TrafficPseudoObstacles";
+constexpr std::string_view kPseudoObstaclesLayerName = layer_names::kTrafficPseudoObstacles;
 
 constexpr int kLeastCruisePercent = 20;    ///< of the car's top speed
 constexpr int kCruisePercentLimit = 40;    ///< never reached

@@ -1,5 +1,6 @@
 // The damage and the noise of a vehicle's collisions.
 #include "engine/physics/contact.h"
+#include "game/core/globals/layer_names.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -23,7 +24,7 @@ bool IsOn(const Object& object, std::initializer_list<std::string_view> layers) 
 }
 
 bool IsScenery(const Object& object) {
-    return IsOn(object, {"SimpleStaticObject", "ComplexStaticObject"});
+    return IsOn(object, {layer_names::kSimpleStatic, layer_names::kComplexStatic});
 }
 
 bool IsTransformerPlayer(const Object& object) {

@@ -1,14 +1,17 @@
 #include "sample/kit/layers.h"
 
+#include "game/core/globals/layer_names.h"
+
 namespace sample::layers {
 
 using engine::LayerMask;
+namespace layer_names = game::layer_names;
 
 namespace {
 
 struct Layer {
     int Index;
-    const char* Name;
+    std::string_view Name;
     LayerMask MeetsOnly = LayerMask::All();
 };
 
@@ -17,17 +20,17 @@ constexpr LayerMask kMovers = LayerMask::Of({kSmallDynamic, kBigDynamic, kCharac
 constexpr Layer kLayers[] = {
     {kDefault, "Default"},
     {kIgnoreRays, "IgnoreRays"},
-    {kWater, "Water"},
+    {kWater, layer_names::kWater},
     {kUi, "UI", {}},
-    {kTerrain, "Terrain"},
-    {kSimpleStatic, "SimpleStaticObject"},
-    {kComplexStatic, "ComplexStaticObject"},
+    {kTerrain, layer_names::kTerrain},
+    {kSimpleStatic, layer_names::kSimpleStatic},
+    {kComplexStatic, layer_names::kComplexStatic},
     {kCollisionSensor, "CollisionSensor", kMovers | LayerMask::Of({kSimpleStatic, kComplexStatic})},
-    {kSmallDynamic, "SmallDynamic"},
-    {kBigDynamic, "BigDynamic"},
-    {kTrafficStop, "TrafficPseudoObstacles", LayerMask::Of({kTrafficSensor})},
-    {kCharacter, "Character"},
-    {kAmbientSound, "AmbiantSound", LayerMask::Of({kCharacter})},
+    {kSmallDynamic, layer_names::kSmallDynamic},
+    {kBigDynamic, layer_names::kBigDynamic},
+    {kTrafficStop, layer_names::kTrafficPseudoObstacles, LayerMask::Of({kTrafficSensor})},
+    {kCharacter, layer_names::kCharacter},
+    {kAmbientSound, layer_names::kAmbientSound, LayerMask::Of({kCharacter})},
     {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficStop})},
     {kWorldEdge, "WorldEdge"},
     {kNpcSensor, "NpcSensor", kMovers},
@@ -47,7 +50,7 @@ bool Admits(int layer, int other) {
 
 std::vector<std::string> Names() {
     std::vector<std::string> names(engine::Layers::kCount);
-    for (const Layer& layer : kLayers) names[layer.Index] = layer.Name;
+    for (const Layer& layer : kLayers) names[layer.Index] = std::string(layer.Name);
     return names;
 }
 

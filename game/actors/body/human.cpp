@@ -7,6 +7,7 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/transformer.h"
 #include "game/actors/sensors/surface_sensor.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/entity_manager.h"
 
@@ -135,7 +136,8 @@ void Human::OnContactEnter(const engine::Contact& contact) {
 
     const Object& other = contact.Other->Host();
     float damage = std::abs(contact.ImpactSpeed());
-    if (!IsPlayer() && other.Layer() == engine::Layers::Index("BigDynamic")) damage *= kBigDynamicDamageFactor;
+    if (!IsPlayer() && other.Layer() == engine::Layers::Index(layer_names::kBigDynamic))
+        damage *= kBigDynamicDamageFactor;
     if (Dot(Host().Forward(), contact.RelativeVelocity.Normalized()) > kFromBehindAlignment) {
         damage *= kFromBehindDamageFactor;
     }

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
 #include "game/core/globals/game_manager.h"
+#include "game/core/globals/layer_names.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void WaterSensor::Describe(Description<WaterSensor>& type) {
 }
 
 void WaterSensor::OnCreate() {
-    WaterLayerNumber = engine::Layers::Index("Water");
+    WaterLayerNumber = engine::Layers::Index(layer_names::kWater);
 }
 
 void WaterSensor::OnEnable() {

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "game/core/globals/layer_names.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_animation_controller.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -179,8 +180,9 @@ bool SmartHumanoidController::TargetInSightLine(HitEntity& target) const {
     // A target does not hide behind the kind of thing that it is itself.
     const Ref<HitEntity> seen = target;
     LayerMask blockers = AnimationController->GroundLayerMask;
-    if (seen.As<VehicleStatus>() || seen.As<DriverStatus>()) blockers = blockers & ~LayerMask::Named({"BigDynamic"});
-    if (seen.As<RagdollStatus>()) blockers = blockers & ~LayerMask::Named({"SmallDynamic"});
+    if (seen.As<VehicleStatus>() || seen.As<DriverStatus>())
+        blockers = blockers & ~LayerMask::Named({layer_names::kBigDynamic});
+    if (seen.As<RagdollStatus>()) blockers = blockers & ~LayerMask::Named({layer_names::kSmallDynamic});
 
     const auto hit = engine::Physics::CastLine(currentStatus->AimPoint(), target.AimPoint(), blockers);
     return !hit || IsPlayersVehicle(hit->Collider->AttachedBody());

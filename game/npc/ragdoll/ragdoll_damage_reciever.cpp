@@ -5,6 +5,7 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/actors/body/rope_drag_ability.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
@@ -18,7 +19,7 @@ constexpr float kMaxVelocityCounter = 15;
 constexpr float kAppliedForceReducer = 20;
 constexpr float kRopePull = 6;
 /// The vehicles' layer: the player is not hurt again by the car that threw the ragdoll.
-constexpr std::string_view kLayerHarmlessToPlayer = "BigDynamic";
+constexpr std::string_view kLayerHarmlessToPlayer = layer_names::kBigDynamic;
 
 }  // namespace
 
@@ -65,7 +66,8 @@ bool RagdollDamageReciever::CanBeHurtBy(const Object& other) const {
 
     // While it gets up, the animation drags its limbs through the ground.
     const bool isScenery =
-        LayerMask::Named({"Terrain", "SimpleStaticObject", "ComplexStaticObject"}).Has(other.Layer());
+        LayerMask::Named({layer_names::kTerrain, layer_names::kSimpleStatic, layer_names::kComplexStatic})
+            .Has(other.Layer());
     return !isScenery || RdStatus->wakeUper->CurrentState == RagdollState::Ragdolled;
 }
 

@@ -9,6 +9,7 @@
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
@@ -103,7 +104,7 @@ void RagdollWakeUper::TryWakeup() {
     if (!IsPlayer() || Time::Now() <= use_.KnockdownTime + kForceWakeupTime) return;
 
     const Vec3 position = Host().Position();
-    const LayerMask vehicles = LayerMask::Named({"BigDynamic"});
+    const LayerMask vehicles = LayerMask::Named({layer_names::kBigDynamic});
     for (const auto& collider : engine::Physics::OverlapSphere(position, kPushRigidbodiesRadius, vehicles)) {
         if (const auto body = collider->AttachedBody())
             body->AddRadialForce(kPushForce, position, kPushRigidbodiesRadius);

@@ -4,6 +4,7 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/transformer.h"
 #include "game/core/globals/game_manager.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/driver_status.h"
@@ -71,7 +72,8 @@ void BaseStatusNPC::OnStatusAlarm(HitEntity& disturber) {
 void BaseStatusNPC::OnContactEnter(const engine::Contact& contact) {
     const Object& other = contact.Other->Host();
     float strength = std::abs(contact.ImpactSpeed());
-    if (other.Layer() == engine::Layers::Index("BigDynamic")) strength *= kOnBigDynamicCollisionForceCounter;
+    if (other.Layer() == engine::Layers::Index(layer_names::kBigDynamic))
+        strength *= kOnBigDynamicCollisionForceCounter;
     if (Dot(contact.RelativeVelocity.Normalized(), Host().Forward()) > kFromBehindCosine) {
         strength *= kOnBackCollisionRelativeForceCouter;
     }

@@ -5,6 +5,7 @@
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/actors/sensors/character_water_sensor.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -140,7 +141,8 @@ Object& HumanoidStatusNPC::TakePosedRagdoll(Object& prefab) {
 
     LastDamage = std::min(LastDamage, kVelocityTreshold);
     use_.Ragdoll->SetActive(false);
-    RagdollRig::CopyTransformRecurse(*BaseNPC->RootModel, *use_.Ragdoll, engine::Layers::Index("SmallDynamic"),
+    RagdollRig::CopyTransformRecurse(*BaseNPC->RootModel, *use_.Ragdoll,
+                                     engine::Layers::Index(layer_names::kSmallDynamic),
                                      LastHitVector * (LastDamage / kVelocityReduction));
     use_.Ragdoll->SetActive(true);
     return *use_.Ragdoll;

@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/player_manager.h"
@@ -30,8 +31,8 @@ Vec3 PointOn(const Ray& ray, float length, LayerMask layers) {
 
 /// Lets a shot that met a vehicle go on to whoever sits behind its shell.
 void PierceVehicle(CastResult& result) {
-    const auto hit =
-        Physics::CastRay(result.HitPosition, result.HitVector, kVehiclePierceRange, LayerMask::Named({"Character"}));
+    const auto hit = Physics::CastRay(result.HitPosition, result.HitVector, kVehiclePierceRange,
+                                      LayerMask::Named({layer_names::kCharacter}));
     if (const Ref<HitEntity> driver = hit ? hit->Collider->Host().Find<HitEntity>() : nullptr) {
         result.HitPosition = hit->Point;
         result.HitEntity = driver;

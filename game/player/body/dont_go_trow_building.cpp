@@ -3,11 +3,12 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/layers.h"
+#include "game/core/globals/layer_names.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kGroundLayer = "Terrain";
+constexpr std::string_view kGroundLayer = layer_names::kTerrain;
 constexpr int kMaxTries = 131;
 constexpr int kShortestHop = 5;  // metres
 constexpr int kLongestHop = 9;

@@ -7,6 +7,7 @@
 #include "engine/physics/contact.h"
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/globals/layer_names.h"
 #include "game/player/player.h"
 #include "game/player/sensors/climbing_sensors.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -19,7 +20,7 @@ void AnimationController::Initialization() {
     ComponentInitialize();
     SetUpAnimator();
     cameraTransform = CameraManager::Instance()->RigCamera->Host();
-    buildingLayers_ = LayerMask::Named({"SimpleStaticObject", "ComplexStaticObject"});
+    buildingLayers_ = LayerMask::Named({layer_names::kSimpleStatic, layer_names::kComplexStatic});
 }
 
 void AnimationController::ComponentInitialize() {

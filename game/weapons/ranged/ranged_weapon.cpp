@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/layer_names.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/entity_manager.h"
@@ -73,7 +74,7 @@ bool RangedWeapon::IsAimedAtFriend() const {
 
     // The camera's ray can pass through the shooter, who is in nobody's line of fire.
     for (const engine::RayHit& hit :
-         engine::Physics::CastRayAll(ray, AttackDistance, LayerMask::Named({"Character"}))) {
+         engine::Physics::CastRayAll(ray, AttackDistance, LayerMask::Named({layer_names::kCharacter}))) {
         if (hit.Collider->Host().IsUnder(WeaponOwner->Host())) continue;
         const Ref<HitEntity> entity = hit.Collider->Host().Find<HitEntity>();
         return entity &&

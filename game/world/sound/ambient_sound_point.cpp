@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/layer_names.h"
 #include "game/core/globals/sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/player.h"
@@ -10,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr char kAmbiantSoundLayerName[] = "AmbiantSound";
+constexpr std::string_view kAmbiantSoundLayerName = layer_names::kAmbientSound;
 constexpr float kInitDelay = 0.5f;            ///< seconds, for the player to be made
 constexpr float kDetectTimeOut = 0.5f;        ///< seconds
 constexpr float kMuteLerpSpeed = 0.5f;        ///< per second
