@@ -1,5 +1,6 @@
 #include "sample/controls/control_kit.h"
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/widgets/button_handler.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/camera_input/widgets/joy_pad.h"
@@ -11,8 +12,8 @@
 namespace sample {
 namespace {
 
-constexpr char kLookX[] = "Horizontal_R";
-constexpr char kLookY[] = "Vertical_R";
+constexpr auto& kLookX = game::input_names::kHorizontalR;
+constexpr auto& kLookY = game::input_names::kVerticalR;
 
 constexpr Vec2 kStickZone{620, 560};
 constexpr Vec2 kStickCentre{270, 250};

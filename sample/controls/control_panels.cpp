@@ -4,6 +4,7 @@
 #include "engine/reflect/enum.h"
 #include "game/camera_input/controls/character_panels.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/controls/sub_panels_controller.h"
 #include "game/camera_input/controls/vehicle_panels.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
@@ -18,6 +19,8 @@
 namespace sample {
 namespace {
 
+namespace input_names = game::input_names;
+
 struct HoldButton {
     const char* Name;
     const char* VirtualButton;
@@ -28,12 +31,12 @@ struct HoldButton {
     const char* Caption;
 };
 
-constexpr HoldButton kJump{"Jump", "Jump", Icon::Jump, {-460, 140}, 170, Key::Space, "Space"};
-constexpr HoldButton kSprint{"Sprint", "Sprint", Icon::Sprint, {-430, 345}, 135, Key::LeftShift, "Shift"};
-constexpr HoldButton kRope{"Rope", "ShootRope", Icon::Rope, {-280, 460}, 135, Key::R, "R"};
-constexpr HoldButton kKick{"Kick", "SuperKick", Icon::Kick, {-110, 460}, 120, Key::X, "X"};
-constexpr HoldButton kCrouch{"Crouch", "Crouch", Icon::Crouch, {-645, 110}, 115, Key::C, "C"};
-constexpr HoldButton kFly{"Fly", "Fly", Icon::Fly, {-610, 275}, 115, Key::V, "V"};
+constexpr HoldButton kJump{"Jump", input_names::kJump, Icon::Jump, {-460, 140}, 170, Key::Space, "Space"};
+constexpr HoldButton kSprint{"Sprint", input_names::kSprint, Icon::Sprint, {-430, 345}, 135, Key::LeftShift, "Shift"};
+constexpr HoldButton kRope{"Rope", input_names::kShootRope, Icon::Rope, {-280, 460}, 135, Key::R, "R"};
+constexpr HoldButton kKick{"Kick", input_names::kSuperKick, Icon::Kick, {-110, 460}, 120, Key::X, "X"};
+constexpr HoldButton kCrouch{"Crouch", input_names::kCrouch, Icon::Crouch, {-645, 110}, 115, Key::C, "C"};
+constexpr HoldButton kFly{"Fly", input_names::kFly, Icon::Fly, {-610, 275}, 115, Key::V, "V"};
 
 template <class Panel>
 Panel& AddPanel(Object& sheet, ControlsType type) {
@@ -91,12 +94,14 @@ Object& AddCharacterPanel(Object& sheet) {
 }
 
 Object& AddCarPanel(Object& sheet) {
+    constexpr auto& steering = input_names::kHorizontal;
+    constexpr auto& pedals = input_names::kVertical;
     Object& panel = AddPanel<CarControlPanel>(sheet, ControlsType::Car).Host();
     AddLookPad(panel);
-    AddKeyBadge(AddAxisButton(panel, "SteerLeft", "Horizontal", -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
-    AddKeyBadge(AddAxisButton(panel, "SteerRight", "Horizontal", 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
-    AddKeyBadge(AddAxisButton(panel, "Brake", "Vertical", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
-    AddKeyBadge(AddAxisButton(panel, "Throttle", "Vertical", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
+    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
+    AddKeyBadge(AddAxisButton(panel, "Brake", pedals, -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
+    AddKeyBadge(AddAxisButton(panel, "Throttle", pedals, 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/reflect/description.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/input/input_wrapper.h"
 #include "game/core/tools/cursor_locking.h"
 
@@ -20,7 +21,7 @@ Vec2 Axes(std::string_view x, std::string_view y) {
     return {InputWrapper::GetAxis(x), InputWrapper::GetAxis(y)};
 }
 Vec2 RightStick() {
-    return Axes("Horizontal_R", "Vertical_R");
+    return Axes(input_names::kHorizontalR, input_names::kVerticalR);
 }
 Vec2 Mouse() {
     return Axes("Mouse X", "Mouse Y");
@@ -78,7 +79,7 @@ bool DemoInput::RotateByGesture() {
 }
 
 void DemoInput::MoveByStick() {
-    SetMove(Axes("Horizontal", "Vertical"));
+    SetMove(Axes(input_names::kHorizontal, input_names::kVertical));
 }
 
 void DemoInput::PanByMouse() {
@@ -98,10 +99,10 @@ void FPSInput::UpdateInput() {
     MoveByStick();
     SetInput(InputType::Aim, AlwaysAim || IsPulled("Aim"));
     SetInput(InputType::Fire, IsPulled("Fire"));
-    SetInput(InputType::Crouch, Input::IsHeld(Key::C) || InputWrapper::GetButton("Crouch"));
+    SetInput(InputType::Crouch, Input::IsHeld(Key::C) || InputWrapper::GetButton(input_names::kCrouch));
     SetFromButton(InputType::Walk, "Walk");
-    SetFromButton(InputType::Jump, "Jump");
-    SetFromButton(InputType::Sprint, "Sprint");
+    SetFromButton(InputType::Jump, input_names::kJump);
+    SetFromButton(InputType::Sprint, input_names::kSprint);
 }
 
 void OrbitInput::UpdateInput() {
@@ -145,7 +146,7 @@ void RPGInput::UpdateInput() {
         RotateByStickOrKeys();
     }
     SetInput(InputType::Reset, Input::IsHeld(Key::R));
-    SetFromButton(InputType::Jump, "Jump");
+    SetFromButton(InputType::Jump, input_names::kJump);
 
     if (MoveOption == MoveMethod::Stick) {
         MoveByStick();
@@ -171,7 +172,7 @@ void RTSInput::UpdateInput() {
     }
     MoveByStick();
     SetInput(InputType::Reset, Input::IsHeld(Key::R));
-    SetFromButton(InputType::Jump, "Jump");
+    SetFromButton(InputType::Jump, input_names::kJump);
     if (InputWrapper::GetButtonUp("Waypoint")) SetWaypointUnderMouse();
 }
 

@@ -1,6 +1,7 @@
 #include "game/camera_input/input/desktop_input.h"
 
 #include "engine/input/input.h"
+#include "game/camera_input/controls/input_names.h"
 
 namespace game {
 
@@ -19,10 +20,10 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {"Horizontal", Key::D, Key::A},
-    {"Vertical", Key::W, Key::S},
-    {"Horizontal_R", Key::Right, Key::Left},
-    {"Vertical_R", Key::Up, Key::Down},
+    {input_names::kHorizontal, Key::D, Key::A},
+    {input_names::kVertical, Key::W, Key::S},
+    {input_names::kHorizontalR, Key::Right, Key::Left},
+    {input_names::kVerticalR, Key::Up, Key::Down},
     {"ZoomIn", Key::Equals},
     {"ZoomOut", Key::Minus},
     {"RotateLeft", Key::Q},
@@ -32,10 +33,10 @@ constexpr Binding kBindings[] = {
     {"Waypoint", Key::MouseRight},
     {"Fire", Key::MouseLeft},
     {"Aim", Key::MouseRight},
-    {"Jump", Key::Space},
-    {"Sprint", Key::LeftShift},
+    {input_names::kJump, Key::Space},
+    {input_names::kSprint, Key::LeftShift},
     {"Walk", Key::LeftAlt},
-    {"Crouch", Key::LeftControl},
+    {input_names::kCrouch, Key::LeftControl},
 };
 
 Binding Bound(std::string_view name) {

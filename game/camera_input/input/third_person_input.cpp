@@ -2,16 +2,25 @@
 
 #include "engine/reflect/description.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/core/tools/cursor_locking.h"
 
 namespace game {
 namespace {
 
 constexpr std::pair<InputType, std::string_view> kButtons[] = {
-    {InputType::Reset, "Reset"},         {InputType::Aim, "Aim"},      {InputType::Fire, "Fire"},
-    {InputType::Crouch, "Crouch"},       {InputType::Walk, "Walk"},    {InputType::Jump, "Jump"},
-    {InputType::Sprint, "Sprint"},       {InputType::MeleeArm, "Jab"}, {InputType::MeleeFoot, "Cross"},
-    {InputType::ShootRope, "ShootRope"}, {InputType::Fly, "Fly"},      {InputType::Action, "Action"},
+    {InputType::Reset, "Reset"},
+    {InputType::Aim, "Aim"},
+    {InputType::Fire, "Fire"},
+    {InputType::Crouch, input_names::kCrouch},
+    {InputType::Walk, "Walk"},
+    {InputType::Jump, input_names::kJump},
+    {InputType::Sprint, input_names::kSprint},
+    {InputType::MeleeArm, "Jab"},
+    {InputType::MeleeFoot, "Cross"},
+    {InputType::ShootRope, input_names::kShootRope},
+    {InputType::Fly, input_names::kFly},
+    {InputType::Action, "Action"},
 };
 
 Vec2 Axes(std::string_view x, std::string_view y) {
@@ -23,10 +32,10 @@ Vec2 Axes(std::string_view x, std::string_view y) {
 ENGINE_TYPE(ThirdPersonInput);
 
 void ThirdPersonInput::UpdateInput() {
-    const Vec2 look = Axes("Horizontal_R", "Vertical_R");
+    const Vec2 look = Axes(input_names::kHorizontalR, input_names::kVerticalR);
     const bool mouseLooks = look.LengthSquared() == 0 && CursorLocking::IsLocked();
     SetInput(InputType::Rotate, mouseLooks ? Axes("Mouse X", "Mouse Y") : look);
-    SetMove(Axes("Horizontal", "Vertical"));
+    SetMove(Axes(input_names::kHorizontal, input_names::kVertical));
     for (const auto& [slot, button] : kButtons) SetInput(slot, Controls::GetButton(button));
 }
 

@@ -1,6 +1,7 @@
 #include "game/camera_input/modes/chase_camera_mode.h"
 
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ float ChaseCameraMode::WantedDistance() const {
 }
 
 void ChaseCameraMode::RotateByControls() {
-    if (RotateCamera({Controls::GetAxis("Horizontal_R"), Controls::GetAxis("Vertical_R")})) {
+    if (RotateCamera({Controls::GetAxis(input_names::kHorizontalR), Controls::GetAxis(input_names::kVerticalR)})) {
         turnRate_ = Tuning("AutoTurnMinSpeed");
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/scene/wire.h"
 #include "engine/ui/pointer.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -44,7 +45,7 @@ private:
 /// Pushes an axis while it is held. Two of them with opposite values share one axis.
 class AxisTouchButton : public Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
-    std::string axisName = "Horizontal";
+    std::string axisName = input_names::kHorizontal;
     float axisValue = 1;
     float responseSpeed = 1;  ///< per second, though the axis takes only one frame's step for each press or release
 

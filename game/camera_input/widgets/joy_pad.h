@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/widgets/swipe_tracker.h"
 #include "game/camera_input/widgets/thumb_stick.h"
 
@@ -12,8 +13,8 @@ namespace game {
 class JoyPad : public ThumbStick, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     AxisOption AxesToUse = AxisOption::Both;
-    std::string HorizontalAxisName = "Horizontal";
-    std::string VerticalAxisName = "Vertical";
+    std::string HorizontalAxisName = input_names::kHorizontal;
+    std::string VerticalAxisName = input_names::kVertical;
     bool UsePad = true;
     ControlStyle PadControlStyle = ControlStyle::Swipe;
     bool UseJoy = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/widgets/axis_pair.h"
 #include "game/camera_input/widgets/swipe_tracker.h"
 #include "game/prelude.h"
@@ -14,8 +15,8 @@ public:
     AxisOption AxesToUse = AxisOption::Both;
     ControlStyle ControlType = ControlStyle::Look;
     float Sensitivity = 1;
-    std::string HorizontalAxisName = "Horizontal";
-    std::string VerticalAxisName = "Vertical";
+    std::string HorizontalAxisName = input_names::kHorizontal;
+    std::string VerticalAxisName = input_names::kVertical;
 
     void OnPointerDown(const engine::Pointer& pointer) override { swipe_.Begin(pointer, ControlType); }
     void OnPointerUp(const engine::Pointer& pointer) override;

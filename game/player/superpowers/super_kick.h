@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actors/damage/force_multipliers.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ enum class TypeOfSound;
 /// The kick that sends people, props and cars flying. Its trigger, ahead of the player, picks one target.
 class SuperKick : public Component {
 public:
-    static constexpr std::string_view SuperKickAxisName = "SuperKick";
+    static constexpr std::string_view SuperKickAxisName = input_names::kSuperKick;
     static constexpr float MaxKickDistance = 5;
 
     Ref<Object> SuperKickButton;          ///< shown while a kick is possible
