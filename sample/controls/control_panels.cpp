@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/enum.h"
 #include "game/camera_input/controls/character_panels.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
 #include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/controls/sub_panels_controller.h"
@@ -84,8 +85,8 @@ void AddAutoRun(Joystick& stick) {
 
 Object& AddCharacterPanel(Object& sheet) {
     auto& panel = AddPanel<SubPanelsController>(sheet, ControlsType::Character);
-    auto& onGround =
-        AddCharacterControls(panel.Host(), "OnGroundControls", {kJump, kSprint, kRope, kKick, kCrouch, kFly});
+    auto& onGround = AddCharacterControls(panel.Host(), game::control_names::kOnGroundControls,
+                                          {kJump, kSprint, kRope, kKick, kCrouch, kFly});
     AddAutoRun(*onGround.MoveJoystick);
     auto& inFlight = AddCharacterControls(panel.Host(), "FlightControls", {kSprint, kFly});
     inFlight.Host().SetActive(false);

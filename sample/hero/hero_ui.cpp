@@ -1,6 +1,7 @@
 #include "sample/hero/hero_ui.h"
 
 #include "engine/animation/animator.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/economy/items/game_item.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -55,10 +56,11 @@ void AddCrosshair(TargetManager& aiming) {
 
 void LinkControls(Object& hero) {
     const Object& panel = ControlPanelOf(ControlsType::Character);
+    const Object& onGround = *panel.FindChild(game::control_names::kOnGroundControls);
     auto& locomotion = hero.Get<AnimationController>();
-    locomotion.SprintButton = panel.FindChild("OnGroundControls/Sprint");
-    locomotion.ShootRopeButtons = {panel.FindChild("OnGroundControls/Rope")};
-    locomotion.FlyInputs = {panel.FindChild("OnGroundControls/Fly"), panel.FindChild("FlightControls/Fly")};
+    locomotion.SprintButton = onGround.FindChild("Sprint");
+    locomotion.ShootRopeButtons = {onGround.FindChild("Rope")};
+    locomotion.FlyInputs = {onGround.FindChild("Fly"), panel.FindChild("FlightControls/Fly")};
 }
 
 void AddQuickUseButtons() {
@@ -85,7 +87,7 @@ PlayerDieManager::UILinks AddDeathScreen(Object& host) {
     page.SetActive(false);
 
     auto& pages = host.Add<MenuPanelManager>();
-    pages.FirstOpen = canvas.FindChild("Game")->FindOrAdd<Animator>();
+    pages.FirstOpen = canvas.FindChild(game::control_names::kHud)->FindOrAdd<Animator>();
     return {
         .MenuManager = pages,
         .DeadPanel = page.Add<Animator>(),

@@ -1,5 +1,6 @@
 #include "sample/ui/game_menu.h"
 
+#include "game/camera_input/controls/control_names.h"
 #include "game/ui/hud/player_info_displays.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
@@ -61,7 +62,7 @@ void AddGameMenu() {
     Object& canvas = GameCanvas();
     UIGame& game = canvas.Parent()->Add<UIGame>();
     N_UIGame& menu = canvas.Add<N_UIGame>();
-    menu.Player = canvas.FindChild("Game");
+    menu.Player = canvas.FindChild(game::control_names::kHud);
     menu.PanelButton = AddHudButtons(game, menu);
 
     menu.allUI.UIMainPanel = AddPausePage(game, menu);

@@ -6,6 +6,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/toggle.h"
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/core/shell/back_button.h"
 #include "game/core/shell/main_button.h"
 #include "game/core/shell/menu_panel_manager.h"
@@ -87,7 +88,7 @@ void AddSensitivity(Object& row) {
 }  // namespace
 
 Object& AddUiRoot() {
-    Object& root = Object::Create("UI");
+    Object& root = Object::Create(game::control_names::kUiRoot);
     root.Add<SoundSource>().SetClip(ClipOf(Sound::Click));
     root.Add<BaseSoundController>();
     return AddCanvas(root);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/ui/localization/localized_text.h"
 
 namespace sample::ui {
@@ -37,7 +38,7 @@ void AddTrack(Slider& slider, const Area& area, Color trackColor, Color fillColo
 }  // namespace
 
 Object& AddCanvas(Object& parent, int order) {
-    Object& object = parent.CreateChild("Canvas");
+    Object& object = parent.CreateChild(game::control_names::kCanvas);
     SetArea(object, Centred(kCentre, {}, Canvas::kReferenceSize));
     object.Add<Canvas>().Order = order;
     return object;

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
@@ -46,9 +47,11 @@ void Park(Object& parent, CarModel model, const Spot& spot) {
 void AddVehicleInteraction(Object& managers) {
     auto& manager = managers.CreateChild("PlayerInteractionsManager").Add<PlayerInteractionsManager>();
     manager.GetInVehicleButton =
-        AddDoorButton(*ControlPanelOf(ControlsType::Character).FindChild("OnGroundControls"), "GetInButton", Icon::Car);
+        AddDoorButton(*ControlPanelOf(ControlsType::Character).FindChild(game::control_names::kOnGroundControls),
+                      game::control_names::kGetInButton, Icon::Car);
     manager.GetInVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetIntoVehicle);
-    manager.GetOutVehicleButton = AddDoorButton(ControlPanelOf(ControlsType::Car), "GetOutButton", Icon::Exit);
+    manager.GetOutVehicleButton =
+        AddDoorButton(ControlPanelOf(ControlsType::Car), game::control_names::kGetOutButton, Icon::Exit);
     manager.GetOutVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
     manager.m_EnterButtonIcon = manager.GetInVehicleButton->Host().FindChild("Icon")->Get<Image>();
     manager.GetInSprites.Car = manager.m_EnterButtonIcon->Sprite;

@@ -1,15 +1,16 @@
 #include "game/camera_input/controls/controls_panel_manager.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/sub_panels_controller.h"
 #include "game/core/shell/menu_panel_manager.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view kPath = "UI/Canvas/Game/Controls";
 
 Ref<ControlsPanelManager> instance;
 
@@ -18,7 +19,12 @@ Ref<ControlsPanelManager> instance;
 ENGINE_TYPE(ControlsPanelManager);
 
 Ref<ControlsPanelManager> ControlsPanelManager::Instance() {
-    if (!instance) instance = engine::FindObject(kPath)->Find<ControlsPanelManager>();
+    namespace names = control_names;
+    if (!instance) {
+        const std::string path =
+            fmt::format("{}/{}/{}/{}", names::kUiRoot, names::kCanvas, names::kHud, names::kPanels);
+        instance = engine::FindObject(path)->Find<ControlsPanelManager>();
+    }
     return instance;
 }
 

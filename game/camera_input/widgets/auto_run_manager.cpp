@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/widget.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/widgets/joystick.h"
 #include "game/services/analytics/app_event_tracker.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr float kOfferDelaySeconds = 2;
 constexpr Vec2 kFullForward{0, 100};
-constexpr std::string_view kSprintButton = "Sprint";
+constexpr std::string_view kSprintButton = input_names::kSprint;
 
 Ref<AutoRunManager> instance;
 

@@ -1,9 +1,13 @@
 #include "game/player/models/player_setuper.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
+#include "engine/reflect/enum.h"
 #include "engine/render/jointed_renderer.h"
 #include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
@@ -15,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kOnGroundControls = "Canvas/Game/Controls/Character/OnGroundControls";
 constexpr ControlsType kVehiclePanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
                                            ControlsType::Mech, ControlsType::Tank};
 
@@ -54,14 +57,17 @@ void HandOverWidgets(const PlayerSetuperHelper& to, const PlayerSetuperHelper& f
 /// A model that turns into vehicles has transformation buttons in place of those that get in and out.
 void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const Object& hud) {
     const bool transforms = !transformsInto.empty();
-    const Ref<engine::Widget> onFootPanel = engine::FindWidget(hud, kOnGroundControls);
+    namespace names = control_names;
+    const std::string onFootPath = fmt::format("{}/{}/{}/{}/{}", names::kCanvas, names::kHud, names::kPanels,
+                                               engine::EnumName(ControlsType::Character), names::kOnGroundControls);
+    const Ref<engine::Widget> onFootPanel = engine::FindWidget(hud, onFootPath);
     const Ref<Object> onFoot = onFootPanel ? Ref(onFootPanel->Host()) : nullptr;
     ShowButton(onFoot, "Transformation", transforms);
-    ShowButton(onFoot, "GetInButton", !transforms);
+    ShowButton(onFoot, names::kGetInButton, !transforms);
     for (const ControlsType type : kVehiclePanels) {
         const Ref<Object> panel = ControlsPanelManager::Instance()->GetControlPanel(type);
         ShowButton(panel, "Transformation", engine::Contains(transformsInto, type));
-        ShowButton(panel, "GetOutButton", !transforms);
+        ShowButton(panel, names::kGetOutButton, !transforms);
     }
 }
 
