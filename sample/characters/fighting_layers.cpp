@@ -62,7 +62,7 @@ void AddGunStates(MachineBuilder& machine, const AttackAssistants& assistants) {
             .Then("Free", 0.3f, 0.25f, {Off(parameters::kStrafe)});
 
         machine.State("Shoot" + name, clips::Shoot(hold))
-            .Speed(1, "ShootSpeed")
+            .Speed(1, parameters::kShootSpeed)
             .To("Recoil" + name, {Off(parameters::kRangedWeaponShoot)}, kSnap)
             .To("Free", {On(parameters::kDoMelee)});
         assistants.Shooting(machine);
@@ -93,7 +93,7 @@ void AddCarryingLayer(MachineBuilder& machine) {
 void AddBlows(MachineBuilder& machine, const AttackAssistants& assistants, bool withLegs) {
     for (const clips::Blow& blow : clips::Blows()) {
         if (blow.NeedsLegs != withLegs) continue;
-        machine.State(blow.Name, blow.Clip()).Speed(1, "MeleeWeaponAttackSpeed").Then("Free", kRecovered);
+        machine.State(blow.Name, blow.Clip()).Speed(1, parameters::kMeleeWeaponAttackSpeed).Then("Free", kRecovered);
         assistants.Melee(machine);
         machine.AnyTo(blow.Name, {On(parameters::kDoMelee), Equal(parameters::kMelee, static_cast<int>(blow.State))},
                       kSnap);
@@ -116,8 +116,8 @@ void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistan
                 parameters::kRangedWeaponRecharge})
         .Ints({parameters::kMelee, parameters::kRangedWeaponType}, -1)
         .Ints({parameters::kMeleeWeaponType})
-        .Floats({"MeleeWeaponAttackSpeed", "ShootSpeed"}, 1)
-        .Triggers({"DoAbility"});
+        .Floats({parameters::kMeleeWeaponAttackSpeed, parameters::kShootSpeed}, 1)
+        .Triggers({parameters::kDoAbility});
 
     AddCarryingLayer(machine);
 
@@ -130,7 +130,9 @@ void AddFightingLayers(MachineBuilder& machine, const AttackAssistants& assistan
     machine.Layer("Whole").State("Free");
     AddBlows(machine, assistants, true);
     machine.State("Smash", clips::GroundSmash()).Then("Free", kRecovered).AnyTo("Smash", {On(parameters::kDoSmash)});
-    machine.State("SuperKick", clips::SuperKick()).Then("Free", kRecovered).AnyTo("SuperKick", {On("DoAbility")});
+    machine.State("SuperKick", clips::SuperKick())
+        .Then("Free", kRecovered)
+        .AnyTo("SuperKick", {On(parameters::kDoAbility)});
 }
 
 }  // namespace sample

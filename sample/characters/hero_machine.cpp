@@ -1,4 +1,5 @@
 #include "game/actors/body/animator_parameters.h"
+#include "game/actors/body/animator_states.h"
 #include "game/weapons/holding/attack_assistants.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
@@ -9,6 +10,7 @@
 namespace sample {
 
 namespace parameters = game::animator_parameters;
+namespace states = game::animator_states;
 namespace {
 
 constexpr float kSuperheroLandingSpeed = 11;
@@ -32,7 +34,7 @@ std::vector<Stance> Stances() {
     const Conditions grounded = walking + Conditions{Off(parameters::kIsOnWater), On(parameters::kOnGround)};
     const Conditions airborne = walking + Conditions{Off(parameters::kIsOnWater), Off(parameters::kOnGround)};
     return {
-        {"Grounded", grounded + Conditions{Off(parameters::kStrafe), Off(parameters::kCrouch)}},
+        {states::kGrounded, grounded + Conditions{Off(parameters::kStrafe), Off(parameters::kCrouch)}},
         {"Crouch", grounded + Conditions{Off(parameters::kStrafe), On(parameters::kCrouch)}, 0.2f},
         {"Strafe", grounded + Conditions{On(parameters::kStrafe)}},
         {"Air", airborne + Conditions{Off(parameters::kNearWall), Off(parameters::kGliding)}},
@@ -90,13 +92,13 @@ private:
 
     void OnFoot() {
         builder_
-            .Blend("Grounded", "Forward",
+            .Blend(states::kGrounded, parameters::kForward,
                    {{clips::Idle(), {0}}, {clips::Walk(), {0.4f}}, {clips::Run(), {0.8f}}, {clips::Sprint(), {1}}})
-            .Speed(1, "GroundedSpeedMultiplier");
-        YieldsFrom("Grounded");
-        builder_.Blend("Crouch", "Forward", {{clips::CrouchIdle(), {0}}, {clips::CrouchWalk(), {1}}});
+            .Speed(1, parameters::kGroundedSpeedMultiplier);
+        YieldsFrom(states::kGrounded);
+        builder_.Blend("Crouch", parameters::kForward, {{clips::CrouchIdle(), {0}}, {clips::CrouchWalk(), {1}}});
         YieldsFrom("Crouch");
-        builder_.Blend("Strafe", "StrafeDir", "Forward", StrafeBlend());
+        builder_.Blend("Strafe", parameters::kStrafeDir, parameters::kForward, StrafeBlend());
         YieldsFrom("Strafe");
     }
 
@@ -110,21 +112,22 @@ private:
     }
 
     void OffTheGround() {
-        const Conditions hardLanding{On(parameters::kOnGround),
-                                     On(parameters::kUseSuperheroLandings),
-                                     {"Jump", Comparison::Below, -kSuperheroLandingSpeed}};
-        builder_.Blend("Air", "Jump", {{clips::Falling(), {-8}}, {clips::Leaping(), {0}}, {clips::Rising(), {7}}})
+        const Conditions hardLanding{On(parameters::kOnGround), On(parameters::kUseSuperheroLandings),
+                                     Below(parameters::kJump, -kSuperheroLandingSpeed)};
+        builder_
+            .Blend("Air", parameters::kJump,
+                   {{clips::Falling(), {-8}}, {clips::Leaping(), {0}}, {clips::Rising(), {7}}})
             .To("HeroLanding", hardLanding, 0.05f);
         YieldsFrom("Air");
         builder_.State("Glide", clips::Glide()).To("HeroLanding", hardLanding, 0.05f);
         YieldsFrom("Glide");
         OneShot("HeroLanding", clips::HeroLanding(), 0.8f);
 
-        builder_.Blend("Wall", "StrafeDir", "Forward", Cross(clips::Climb));
+        builder_.Blend("Wall", parameters::kStrafeDir, parameters::kForward, Cross(clips::Climb));
         YieldsFrom("Wall");
-        builder_.Blend("Swim", "Forward", {{clips::TreadWater(), {0}}, {clips::Swim(), {0.8f}}});
+        builder_.Blend("Swim", parameters::kForward, {{clips::TreadWater(), {0}}, {clips::Swim(), {0.8f}}});
         YieldsFrom("Swim");
-        builder_.Blend("Fly", "StrafeDir", "Forward", Cross(clips::Hover));
+        builder_.Blend("Fly", parameters::kStrafeDir, parameters::kForward, Cross(clips::Hover));
         YieldsFrom("Fly");
         builder_.State("FlySprint", clips::FlySprint());
         YieldsFrom("FlySprint");
@@ -134,16 +137,16 @@ private:
         constexpr float kQuick = 0.08f;
         OneShot("VaultLow", clips::VaultLow(), 0.85f);
         OneShot("VaultMedium", clips::VaultMedium(), 0.85f);
-        OneShot("RopeDrag", clips::RopeDrag(), 0.8f);
-        OneShot("Fail", clips::RopeMiss(), 0.8f);
+        OneShot(states::kRopeDrag, clips::RopeDrag(), 0.8f);
+        OneShot(states::kRopeFail, clips::RopeMiss(), 0.8f);
         builder_.State("RopeFlight", clips::RopeFlight()).To("RopeFlight", {On(parameters::kShootRopeFly)});
         YieldsFrom("RopeFlight");
 
         builder_.AnyTo("VaultLow", {On(parameters::kClimbLow)}, kQuick)
             .AnyTo("VaultMedium", {On(parameters::kClimbMedium)}, kQuick)
             .AnyTo("RopeFlight", {On(parameters::kShootRopeFly)}, kQuick)
-            .AnyTo("RopeDrag", {On(parameters::kShootRopeDrag)}, kQuick)
-            .AnyTo("Fail", {On(parameters::kRopeFail)}, kQuick);
+            .AnyTo(states::kRopeDrag, {On(parameters::kShootRopeDrag)}, kQuick)
+            .AnyTo(states::kRopeFail, {On(parameters::kRopeFail)}, kQuick);
     }
 
     void Vehicles() {

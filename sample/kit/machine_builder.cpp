@@ -14,6 +14,10 @@ TransitionCondition Equal(AnimationName parameter, int value) {
     return {std::string(parameter.Text()), Comparison::Equals, static_cast<float>(value)};
 }
 
+TransitionCondition Below(AnimationName parameter, float value) {
+    return {std::string(parameter.Text()), Comparison::Below, value};
+}
+
 MachineBuilder::MachineBuilder(StateMachine& machine) : machine_(machine) {
     Layer("Base");
 }

@@ -20,6 +20,8 @@ using Conditions = std::vector<TransitionCondition>;
 TransitionCondition On(AnimationName parameter);
 TransitionCondition Off(AnimationName parameter);
 TransitionCondition Equal(AnimationName parameter, int value);
+/// For a float.
+TransitionCondition Below(AnimationName parameter, float value);
 
 /// Writes a state machine as one chain of calls. What follows a State applies to that state:
 ///

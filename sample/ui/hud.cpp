@@ -40,9 +40,9 @@ StateMachine& BlinkMachine() {
             ClipBuilder(clip, 0.45f).Field("", "Color.a", {{0, 0}, {0.08f, 0.8f}, {0.4f, 0}});
         });
         MachineBuilder(machine)
-            .Triggers({"Blink"})
+            .Triggers({StatBar::BlinkKey})
             .State("Dark")
-            .To("Flash", {On("Blink")}, 0)
+            .To("Flash", {On(StatBar::BlinkKey)}, 0)
             .State("Flash", flash)
             .Then("Dark", 1, 0);
     });

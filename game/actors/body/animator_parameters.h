@@ -34,6 +34,7 @@ inline constexpr AnimationName kFlying = "Flying";  ///< on the rope
 inline constexpr AnimationName kIsFlying = "IsFlying";
 inline constexpr AnimationName kGliding = "Gliding";
 inline constexpr AnimationName kUseSuperheroLandings = "UseSuperheroLandings";
+inline constexpr AnimationName kDoAbility = "DoAbility";  ///< the super kick
 
 // Fighting
 inline constexpr AnimationName kDoMelee = "DoMelee";
@@ -44,6 +45,7 @@ inline constexpr AnimationName kDoSmash = "DoSmash";
 inline constexpr AnimationName kRangedWeaponType = "RangedWeaponType";
 inline constexpr AnimationName kRangedWeaponShoot = "RangedWeaponShoot";
 inline constexpr AnimationName kRangedWeaponRecharge = "RangedWeaponRecharge";
+inline constexpr AnimationName kShootSpeed = "ShootSpeed";
 
 // Vehicles
 inline constexpr AnimationName kGetIn = "GetIn";
@@ -54,5 +56,10 @@ inline constexpr AnimationName kStartInCar = "StartInCar";
 inline constexpr AnimationName kDeadInCar = "DeadInCar";
 inline constexpr AnimationName kVehicleType = "VehicleType";
 inline constexpr AnimationName kCharacterLeftFromVehicle = "CharacterLeftFromVehicle";
+
+// People who only stroll, and getting up after a fall
+inline constexpr AnimationName kWalk = "Walk";
+inline constexpr AnimationName kGetUpFromBack = "GetUpFromBack";
+inline constexpr AnimationName kGetUpFromChest = "GetUpFromChest";
 
 }  // namespace game::animator_parameters

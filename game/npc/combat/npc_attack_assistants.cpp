@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
@@ -23,7 +24,7 @@ ENGINE_TYPE(NPCMeleeHitAssistant);
 
 void NPCShootingAssistant::OnEnter(engine::Animator& animator, const engine::StateInfo& state) {
     ShotBehaviour::OnEnter(animator, state);
-    animator.SetFloat("ShootSpeed", 1);
+    animator.SetFloat(animator_parameters::kShootSpeed, 1);
 }
 
 void NPCShootingAssistant::Shoot(engine::Animator& animator) {

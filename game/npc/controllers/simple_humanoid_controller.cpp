@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/core/globals/game_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -11,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr engine::AnimationName kWalk = "Walk";
+constexpr engine::AnimationName kWalk = animator_parameters::kWalk;
 
 }  // namespace
 

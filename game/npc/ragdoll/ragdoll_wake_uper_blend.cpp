@@ -1,6 +1,7 @@
 // Getting up: the ragdoll's pose is blended into an animation that starts lying where the ragdoll lies.
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 
@@ -12,8 +13,8 @@ using engine::HumanBone;
 /// Seconds that the animator is given to reach the get-up state, during which the root is lined up with the ragdoll.
 constexpr float kGetUpTransTime = 0.05f;
 constexpr float kGroundRayLift = 1;  // metres
-constexpr engine::AnimationName kGetUpFromBack = "GetUpFromBack";
-constexpr engine::AnimationName kGetUpFromChest = "GetUpFromChest";
+using animator_parameters::kGetUpFromBack;
+using animator_parameters::kGetUpFromChest;
 
 Vec3 Between(const engine::Animator& animator, HumanBone left, HumanBone right) {
     return (animator.Bone(left)->Position() + animator.Bone(right)->Position()) / 2;

@@ -1,5 +1,6 @@
 #include "game/player/abilities/super_landing_ability.h"
 
+#include "game/actors/body/animator_parameters.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 
@@ -21,7 +22,7 @@ void SuperLandingAbility::SetEnabled(bool value, AnimationController& animationC
 
 void SuperLandingAbility::RunAbility(bool value, AnimationController& animationController) {
     animationController.useSuperheroLandings = value;
-    animationController.SetAnimation("UseSuperheroLandings", value);
+    animationController.SetAnimation(animator_parameters::kUseSuperheroLandings, value);
     if (const auto player = animationController.Host().Find<Player>()) player->UpdateOnFallImpact();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/debug_draw.h"
 #include "game/actors/body/animator_parameters.h"
+#include "game/actors/body/animator_states.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/movement/obstacle_helper.h"
@@ -15,7 +16,7 @@ namespace {
 
 using engine::Physics;
 
-constexpr engine::AnimationName kGroundedState = "Grounded";
+constexpr engine::AnimationName kGroundedState = animator_states::kGrounded;
 
 constexpr float kHeadroomInset = 0.2f;  ///< the ray starts this far below the capsule's top
 constexpr float kHeadroomRay = 0.7f;

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/actors/body/animator_parameters.h"
+#include "game/actors/body/animator_states.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/player/aiming/target_manager.h"
@@ -19,8 +20,8 @@ namespace {
 using namespace animator_parameters;
 using engine::RayHit;
 
-constexpr AnimationName kDragState = "RopeDrag";
-constexpr AnimationName kFailState = "Fail";
+constexpr AnimationName kDragState = animator_states::kRopeDrag;
+constexpr AnimationName kFailState = animator_states::kRopeFail;
 
 constexpr float kNearestCatch = 1;
 constexpr float kSteepestAim = 0.01f;  ///< the least horizontal share of a shot, which keeps its length finite

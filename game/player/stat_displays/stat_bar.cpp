@@ -57,7 +57,7 @@ void StatBar::Blink(Color color) {
     if (!BlinkingAnimator || !blinkingImage) return;
     if (DoSetColor) blinkingImage->Color = color.WithAlpha(0);
     if (IsLive()) {
-        BlinkingAnimator->SetTrigger("Blink");
+        BlinkingAnimator->SetTrigger(BlinkKey);
     } else {
         delayedBlink = true;
     }

@@ -14,11 +14,13 @@ namespace game {
 /// Shows a stat on the slider of its object, and blinks when the stat changes.
 class StatBar : public CharacterStatDisplay {
 public:
+    static constexpr char BlinkKey[] = "Blink";  ///< the blinking animator's trigger
+
     bool DoSetColor = false;
     Ref<PaletteColor> BarColor;
     float fillAmountPercent = 1;  ///< the slider's value when full
     bool DoBlink = true;
-    /// Has the trigger "Blink", and an image on its object. The first one below the bar when not set.
+    /// Has the trigger BlinkKey, and an image on its object. The first one below the bar when not set.
     Ref<engine::Animator> BlinkingAnimator;
 
     /// A hidden bar blinks when it is next shown.

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/animator_parameters.h"
 #include "game/actors/body/transformer.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/npc/body/base_npc.h"
@@ -91,7 +92,7 @@ bool SuperKick::KickConditions() const {
 void SuperKick::BeginKick() {
     kickTimer = kCooldown;
     *isKicking = true;
-    player->Host().Get<AnimationController>().MainAnimator->SetTrigger("DoAbility");
+    player->Host().Get<AnimationController>().MainAnimator->SetTrigger(animator_parameters::kDoAbility);
     player->stats.stamina.SetAmount(-staminaForKick);
     CallAfter(TimeOffsetForAnimation, &SuperKick::MainKickBehaviour);
 }

@@ -44,7 +44,7 @@ void ShootingAssistant::OnEnter(engine::Animator& animator, const engine::StateI
     ShotBehaviour::OnEnter(animator, state);
     const auto controller = ControllerOf(animator, true);
     const Ref<Weapon> weapon = controller ? controller->CurrentWeapon() : nullptr;
-    if (weapon && weapon->AttackDelay > 0) animator.SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
+    if (weapon && weapon->AttackDelay > 0) animator.SetFloat(animator_parameters::kShootSpeed, 1 / weapon->AttackDelay);
 }
 
 void ShootingAssistant::Shoot(engine::Animator& animator) {
