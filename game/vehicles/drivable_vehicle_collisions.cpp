@@ -1,6 +1,7 @@
 // The damage and the noise of a vehicle's collisions.
 #include "engine/physics/contact.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/tags.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -28,7 +29,7 @@ bool IsScenery(const Object& object) {
 }
 
 bool IsTransformerPlayer(const Object& object) {
-    return object.Tag() == "Player" && PlayerInteractionsManager::Instance()->Player()->IsTransformer;
+    return object.Tag() == tags::kPlayer && PlayerInteractionsManager::Instance()->Player()->IsTransformer;
 }
 
 Ref<VehicleStatus> StatusAround(const Object& object) {

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/camera_input/events/camera_event.h"
+#include "game/core/globals/tags.h"
 #include "game/npc/explosions/particle_timers.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/hand_ik.h"
@@ -98,7 +99,7 @@ void DescribeModel(Object& hero) {
 }
 
 void BuildHero(Object& hero, const Look& look) {
-    hero.SetTag("Player");
+    hero.SetTag(std::string(game::tags::kPlayer));
     hero.SetLayer(layers::kCharacter);
     Player& player = AddPlayer(hero, look);
     SetUpLocomotion(hero, look);

@@ -1,6 +1,7 @@
 #include "game/camera_input/config/configs.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/globals/tags.h"
 
 namespace game::camera {
 
@@ -120,7 +121,7 @@ Modes CollisionConfig::Defaults() const {
         {"MinDistance", Range{0.5f, 0, 10}},
         {"ReturnSpeed", Range{0.4f, 0, 1}},
         {"ClipSpeed", Range{0.05f, 0, 1}},
-        {"IgnoreCollisionTag", "Player"},
+        {"IgnoreCollisionTag", std::string(tags::kPlayer)},
         {"TransparentCollisionTag", "CameraTransparent"},
         {"TargetSphereRadius", Range{0.5f, 0, 1}},
         {"RaycastTolerance", Range{0.5f, 0, 1}},

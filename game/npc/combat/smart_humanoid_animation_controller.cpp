@@ -6,6 +6,7 @@
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/description.h"
 #include "game/actors/body/animator_parameters.h"
+#include "game/core/globals/tags.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/explosions/explosion.h"
@@ -169,7 +170,7 @@ bool SmartHumanoidAnimationController::HasRobotInFront() const {
     const auto hit =
         Physics::CastRay(rootTransform->Position() + Vec3::Up() * kRobotEyeHeight, rootTransform->Forward(),
                          kRobotReach, TargetManager::Instance()->AimingLayerMask);
-    return hit && (hit->Collider->Host().Tag() == "Player" || hit->Collider->Host().Tag() == "Robot");
+    return hit && (hit->Collider->Host().Tag() == tags::kPlayer || hit->Collider->Host().Tag() == "Robot");
 }
 
 }  // namespace game

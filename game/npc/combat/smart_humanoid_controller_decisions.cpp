@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/tags.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_animation_controller.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -43,8 +44,8 @@ Vec3 ProjectionOnGround(Vec3 position) {
 }
 
 bool IsPlayersVehicle(Ref<engine::Body> body) {
-    return body &&
-           std::ranges::any_of(body->Host().Children(), [](const auto& child) { return child->Tag() == "Player"; });
+    return body && std::ranges::any_of(body->Host().Children(),
+                                       [](const auto& child) { return child->Tag() == tags::kPlayer; });
 }
 
 }  // namespace

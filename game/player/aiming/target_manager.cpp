@@ -6,6 +6,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/tags.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/player_manager.h"
@@ -89,7 +90,7 @@ void TargetManager::SlowUpdate() {
     // A fighter's aiming trigger hangs below it.
     const Ref<HitEntity> entity = hit ? hit->Collider->Host().FindInParents<HitEntity>() : nullptr;
     // From some angles the ray passes through the player, who would then draw the rope's aim onto itself.
-    if (!entity || entity->Dead || entity->Host().Tag() == "Player") return;
+    if (!entity || entity->Dead || entity->Host().Tag() == tags::kPlayer) return;
     AutoAimTarget = entity->Host();
     autoAimOffset = entity->NpcShootVectorOffset;
 }

@@ -4,6 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/scene/layers.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/tags.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ ENGINE_TYPE(DontGoTrowBuilding);
 
 void DontGoTrowBuilding::OnTriggerEnter(engine::Collider& other) {
     Object& player = other.Host();
-    if (player.Tag() != "Player") return;
+    if (player.Tag() != tags::kPlayer) return;
     if (const auto landing = FindLanding(player.Position())) player.SetPosition(*landing + Vec3::Up());
 }
 

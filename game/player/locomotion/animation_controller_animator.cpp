@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/actors/body/animator_parameters.h"
+#include "game/core/globals/tags.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
 #include "game/player/aiming/target_manager.h"
@@ -111,7 +112,7 @@ bool AnimationController::HasRobotInFront() const {
     const float height = player ? player->NPCShootVectorOffset().Length() : 0;
     const auto hit = engine::Physics::CastRay(Host().Position() + Vec3::Up() * height, Host().Forward(), kRobotReach,
                                               TargetManager::Instance()->ShootingLayerMask);
-    return hit && (hit->Collider->Host().Tag() == "Player" || hit->Collider->Host().Tag() == "Robot");
+    return hit && (hit->Collider->Host().Tag() == tags::kPlayer || hit->Collider->Host().Tag() == "Robot");
 }
 
 void AnimationController::Smash() {

@@ -6,6 +6,7 @@
 #include "game/actors/body/animator_states.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/globals/tags.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
@@ -96,7 +97,7 @@ void AnimationController::ShootRope() {
 
 bool AnimationController::TryToCatch(const RayHit& hit) {
     Object& object = hit.Collider->Host();
-    if (object.Tag() == "Player" || object.IsUnder(Host()) || hit.Distance <= kNearestCatch) return false;
+    if (object.Tag() == tags::kPlayer || object.IsUnder(Host()) || hit.Distance <= kNearestCatch) return false;
     target = {hit.Point, hit.Normal, hit.Distance, hit.Collider};
 
     if (!superFlying_ && EnableClimbWalls && WallsLayerMask.Has(object.Layer()) && IsClimbAngle(hit.Normal)) {
