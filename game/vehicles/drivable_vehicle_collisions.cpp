@@ -52,12 +52,12 @@ void DrivableVehicle::DealCollisionDamage(const engine::Contact& contact, float 
     const Object& other = contact.Other->Host();
     const auto [point, normal] = contact.Points.front();
     const float damage = impact * DamagePerSpeed;
-    if (IsOn(other, {"BigDynamic"})) {
+    if (IsOn(other, {layer_names::kBigDynamic})) {
         if (const Ref<VehicleStatus> victim = StatusAround(other)) {
             victim->OnHit(DamageType::Collision, CurrentDriver, damage, point, (point - Host().Position()).Normalized(),
                           0);
         }
-    } else if (DamagingFromCollision && (IsScenery(other) || IsOn(other, {"Terrain"}))) {
+    } else if (DamagingFromCollision && (IsScenery(other) || IsOn(other, {layer_names::kTerrain}))) {
         GetVehicleStatus()->OnHit(DamageType::Collision, CurrentDriver, damage, point, normal, 0);
     }
 }
@@ -73,13 +73,13 @@ void DrivableVehicle::Effects(const engine::Contact& contact) {
         if (controller) controller->Particles(contact);
     };
 
-    if (speed > kHardHit && IsOn(other, {"Character"})) {
+    if (speed > kHardHit && IsOn(other, {layer_names::kCharacter})) {
         play(IsTransformerPlayer(other) ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
     } else if (IsScenery(other)) {
         crash(TypeOfSound::CarHit);
-    } else if ((speed > kHardHit && IsOn(other, {"BigDynamic"})) || IsOn(other, {"Default"})) {
+    } else if ((speed > kHardHit && IsOn(other, {layer_names::kBigDynamic})) || IsOn(other, {layer_names::kDefault})) {
         crash(TypeOfSound::CarHitCar);
-    } else if (speed > kLightHit && IsOn(other, {"SmallDynamic"}) && hitTimer <= 0) {
+    } else if (speed > kLightHit && IsOn(other, {layer_names::kSmallDynamic}) && hitTimer <= 0) {
         const Ref<engine::Body> body = other.Find<engine::Body>();
         if (body && body->Mass() >= kLightObjectMass) return;
         hitTimer = kLightHitSoundGap;

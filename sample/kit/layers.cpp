@@ -18,7 +18,7 @@ struct Layer {
 constexpr LayerMask kMovers = LayerMask::Of({kSmallDynamic, kBigDynamic, kCharacter});
 
 constexpr Layer kLayers[] = {
-    {kDefault, "Default"},
+    {kDefault, layer_names::kDefault},
     {kIgnoreRays, "IgnoreRays"},
     {kWater, layer_names::kWater},
     {kUi, "UI", {}},

@@ -5,6 +5,7 @@
 
 namespace game::layer_names {
 
+inline constexpr std::string_view kDefault = "Default";
 inline constexpr std::string_view kWater = "Water";
 inline constexpr std::string_view kTerrain = "Terrain";
 inline constexpr std::string_view kSimpleStatic = "SimpleStaticObject";
