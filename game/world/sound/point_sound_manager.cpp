@@ -1,7 +1,9 @@
 #include "game/world/sound/point_sound_manager.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/base/content_gap.h"
 #include "engine/reflect/description.h"
+#include "engine/reflect/enum.h"
 #include "game/core/globals/sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 
@@ -42,13 +44,18 @@ void PointSoundManager::PlaySoundAtPoint(Vec3 position, TypeOfSound type) {
     for (const AudioClipConfig& config : AudioClips) {
         if (config.type == type) candidates.push_back(&config);
     }
-    if (candidates.empty()) return Log::Error("Wrong type");
+    if (candidates.empty()) {
+        // A sound of no kind is silence.
+        if (type != TypeOfSound::None) engine::ContentGap::Report(Host().Path(), "sound", engine::EnumName(type));
+        return;
+    }
     Play(*Random().Pick(candidates), position);
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vec3 position, std::string_view soundName) {
     const auto config = std::ranges::find(AudioClips, soundName, &AudioClipConfig::name);
-    if (config == AudioClips.end() || !config->clip) return Log::Error("Wrong sound name");
+    if (config == AudioClips.end() || !config->clip)
+        return engine::ContentGap::Report(Host().Path(), "sound", soundName);
     Play(*config, position);
 }
 

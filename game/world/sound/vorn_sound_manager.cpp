@@ -1,5 +1,6 @@
 #include "game/world/sound/vorn_sound_manager.h"
 
+#include "engine/base/content_gap.h"
 #include "engine/reflect/description.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void VornSoundManager::Describe(Description<VornSoundManager>& type) {
 
 void VornSoundManager::PlayClip(std::string_view clipName) {
     const auto found = std::ranges::find(clips, clipName, &Audio::name);
+    if (found == clips.end()) engine::ContentGap::Report(Host().Path(), "sound", clipName);
     audio->SetClip(found == clips.end() ? nullptr : found->clip);
     audio->Play();
 }

@@ -49,10 +49,12 @@ TEST_F(PointSounds, FollowTheSliderFromZeroAndAcrossAPause) {
     EXPECT_EQ(sounds_.currentVolume, 0.5f);
 }
 
-TEST_F(PointSounds, AnUnknownKindOrNameIsAnError) {
+TEST_F(PointSounds, AnUnknownKindOrNameIsAContentGapAndNoKindIsSilence) {
     sounds_.PlaySoundAtPoint({}, TypeOfSound::Mech);
     sounds_.PlaySoundAtPoint({}, "boop");
-    EXPECT_THAT(Errors(), testing::ElementsAre("Wrong type", "Wrong sound name"));
+    sounds_.PlaySoundAtPoint({}, TypeOfSound::None);
+    EXPECT_THAT(Gaps(), testing::ElementsAre(testing::HasSubstr("sound 'Mech'"), testing::HasSubstr("sound 'boop'")));
+    EXPECT_EQ(pool_.ItemInUseCount(), 0);
 }
 
 using SampleSounds = test::EngineTest;
