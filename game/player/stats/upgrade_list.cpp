@@ -1,6 +1,8 @@
 #include "game/player/stats/upgrade_list.h"
 
+#include "engine/base/content_gap.h"
 #include "engine/reflect/description.h"
+#include "engine/reflect/enum.h"
 
 namespace game {
 
@@ -16,7 +18,9 @@ float StatsMas::ActualValue() const {
 
 StatsMas* UpgradeList::GetStatMas(StatsList typeStat) {
     const auto row = std::ranges::find(m_Details, typeStat, &StatsMas::stat);
-    return row == m_Details.end() ? nullptr : &*row;
+    if (row != m_Details.end()) return &*row;
+    if (typeStat != StatsList::none) engine::ContentGap::Report(ResourcePath(), "stat row", engine::EnumName(typeStat));
+    return nullptr;
 }
 
 void UpgradeList::ResetBonusValues() {

@@ -24,7 +24,7 @@ struct StatsMas {
 /// The table of upgradable stats.
 class UpgradeList : public BaseListScriptable<StatsMas> {
 public:
-    /// Null when the stat has no row.
+    /// Null, and reported as a content gap, when the stat has no row.
     StatsMas* GetStatMas(StatsList typeStat);
     void ResetBonusValues();
 };

@@ -87,6 +87,7 @@ TEST_F(ProgressTest, SpentPointsPickAStatsValueWithinItsTable) {
     stats.upgradeValues->Add({.stat = StatsList::Stamina, .values = {60, 120, 180}, .bonusvalue = 0.5f});
     stats.Init();
     EXPECT_EQ(stats.GetPlayerStat(StatsList::Health), 0);
+    EXPECT_THAT(Gaps(), testing::ElementsAre(testing::HasSubstr("stat row 'Health'")));
 
     for (const auto& [points, value] : {std::pair{1, 120.5f}, {99, 180.5f}, {-3, 60.5f}}) {
         stats.stamina.Set(0);
