@@ -66,7 +66,7 @@ private:
 /// Owns the axis of a pair of pedals, which are wired to it.
 class ControlButtonManager : public Component {
 public:
-    std::string AxisName = "Vertical";
+    std::string AxisName = input_names::kVertical;
 
     void SetAxis(float value);
 

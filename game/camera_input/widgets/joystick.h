@@ -4,6 +4,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/ui/pointer.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/widgets/thumb_stick.h"
 
 namespace game {
@@ -18,8 +19,8 @@ public:
     bool StaticPosition = false;                                      ///< it stays where it is instead
     engine::Curve InputModefaer = engine::Curve::Linear(0, 0, 1, 1);  ///< from deflection to value
     AxisOption axesToUse = AxisOption::Both;
-    std::string horizontalAxisName = "Horizontal";
-    std::string verticalAxisName = "Vertical";
+    std::string horizontalAxisName = input_names::kHorizontal;
+    std::string verticalAxisName = input_names::kVertical;
     bool DebugLog = false;
 
     /// Writes the axes for an offset of the thumb in canvas units.

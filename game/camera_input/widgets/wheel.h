@@ -5,6 +5,7 @@
 
 #include "engine/input/virtual_input.h"
 #include "engine/ui/pointer.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
     Ref<Object> WheelImage;
     float MaxMinRotationAngle = 540;  ///< degrees to either side
     float WheelMoveSmoothness = 1;    ///< the share of its angle that it loses in a second
-    std::string horizontalAxisName = "Horizontal";
+    std::string horizontalAxisName = input_names::kHorizontal;
 
     void OnPointerDown(const engine::Pointer& pointer) override;
     void OnDrag(const engine::Pointer& pointer) override;
