@@ -1,7 +1,13 @@
 #include "game/camera_input/controls/controls.h"
 
 #include "engine/input/virtual_input.h"
+#include "engine/scene/scene.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/camera_input/widgets/control_buttons.h"
+#include "game/camera_input/widgets/joy_pad.h"
+#include "game/camera_input/widgets/joystick.h"
+#include "game/camera_input/widgets/touch_pad.h"
+#include "game/camera_input/widgets/wheel.h"
 #include "game/vehicles/vehicle_type.h"
 
 namespace game {
@@ -16,6 +22,16 @@ constexpr std::pair<VehicleType, ControlsType> kVehiclePanels[] = {
     {VehicleType::Copter, ControlsType::Copter}, {VehicleType::Aircraft, ControlsType::Aircraft},
     {VehicleType::Mech, ControlsType::Mech},
 };
+
+template <class Control>
+bool AnyWrites(std::string_view axis, std::initializer_list<std::string Control::*> names) {
+    for (const Ref<Control>& control : engine::FindAllInScenes<Control>(engine::Search::IncludeInactive)) {
+        for (const auto name : names) {
+            if ((*control).*name == axis) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -33,6 +49,16 @@ bool Controls::GetButtonDown(std::string_view name) {
 
 bool Controls::GetButtonUp(std::string_view name) {
     return VirtualInput::WasReleased(name);
+}
+
+bool Controls::IsWritten(std::string_view axis) {
+    return engine::VirtualAxis::Find(axis) ||
+           AnyWrites<Joystick>(axis, {&Joystick::horizontalAxisName, &Joystick::verticalAxisName}) ||
+           AnyWrites<TouchPad>(axis, {&TouchPad::HorizontalAxisName, &TouchPad::VerticalAxisName}) ||
+           AnyWrites<JoyPad>(axis, {&JoyPad::HorizontalAxisName, &JoyPad::VerticalAxisName}) ||
+           AnyWrites<AxisTouchButton>(axis, {&AxisTouchButton::axisName}) ||
+           AnyWrites<ControlButtonManager>(axis, {&ControlButtonManager::AxisName}) ||
+           AnyWrites<Wheel>(axis, {&Wheel::horizontalAxisName});
 }
 
 void Controls::SetControlsByType(ControlsType type) {

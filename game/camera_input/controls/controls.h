@@ -16,6 +16,9 @@ public:
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
+    /// Whether the axis is registered, or a control in the loaded scenes writes it while shown. Too slow for each
+    /// frame.
+    static bool IsWritten(std::string_view axis);
 
     static void SetControlsByType(ControlsType type);
     /// A kind of vehicle without a panel of its own changes nothing.

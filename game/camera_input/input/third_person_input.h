@@ -9,6 +9,11 @@ class ThirdPersonInput : public GameInput {
 public:
     InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
     void UpdateInput() override;
+
+private:
+    void ReportUnwrittenAxes();
+
+    bool axesChecked_ = false;
 };
 
 }  // namespace game

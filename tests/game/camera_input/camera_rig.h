@@ -5,6 +5,7 @@
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/config/configs.h"
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/input/third_person_input.h"
 #include "game/camera_input/modes/third_person_camera_mode.h"
@@ -67,8 +68,11 @@ protected:
     Ref<CameraManager> manager_;
 
 private:
-    engine::VirtualAxis lookX_ = engine::VirtualAxis::Create("Horizontal_R");
-    engine::VirtualAxis lookY_ = engine::VirtualAxis::Create("Vertical_R");
+    engine::VirtualAxis lookX_ = engine::VirtualAxis::Create(input_names::kHorizontalR);
+    engine::VirtualAxis lookY_ = engine::VirtualAxis::Create(input_names::kVerticalR);
+    // What the input reads, so that it finds no axis missing.
+    engine::VirtualAxis moveX_ = engine::VirtualAxis::Create(input_names::kHorizontal);
+    engine::VirtualAxis moveY_ = engine::VirtualAxis::Create(input_names::kVertical);
 };
 
 }  // namespace game

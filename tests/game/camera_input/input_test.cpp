@@ -5,6 +5,7 @@
 #include "game/camera_input/touch/button.h"
 #include "game/camera_input/touch/gestures.h"
 #include "game/camera_input/touch/mobile_controls.h"
+#include "game/camera_input/widgets/joystick.h"
 #include "tests/game/camera_input/camera_rig.h"
 
 namespace game {
@@ -51,6 +52,21 @@ TEST_F(InputSlots, OnlyAPresetThatIsThereCanBeSelected) {
     InputFeed::SetKey(engine::Key::MouseRight, false);
     RunFrames();
     EXPECT_FALSE(input_.Find<Vec3>(InputType::WaypointPos)) << "nothing lies under the mouse";
+}
+
+using UnwrittenAxes = CameraRig;
+
+TEST_F(UnwrittenAxes, AreContentGapsUnlessAHiddenControlWritesThem) {
+    for (const char* axis :
+         {input_names::kHorizontal, input_names::kVertical, input_names::kHorizontalR, input_names::kVerticalR}) {
+        engine::VirtualAxis::Create(axis).Remove();  // takes the rig's axis away
+    }
+    Object& stick = Object::Create("Stick");
+    stick.SetActive(false);
+    stick.Add<Joystick>();
+    RunFrames(2);
+    EXPECT_THAT(Gaps(), testing::ElementsAre(testing::HasSubstr("virtual axis 'Horizontal_R'"),
+                                             testing::HasSubstr("virtual axis 'Vertical_R'")));
 }
 
 class TouchLayer : public InputSlots {
