@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <span>
 
 #include "engine/base/files.h"
 #include "tests/support/playthrough.h"
@@ -18,18 +19,23 @@ struct Break {
     std::string BrokenText;
 };
 
-const Break kBreaks[] = {
+const Break kAnimationBreaks[] = {
     {"Animation/Hero.asset.json", R"("Forward")", R"("Onward")"},
     {"Animation/Humanoid/Idle.asset.json", R"("Events": [])", R"("Events": [{"Time": 0, "Method": "Yawn"}])"},
+};
+
+/// The game finds the walking controls by their path when it hands the HUD to another hero.
+const Break kWidgetBreaks[] = {
+    {"Scenes/Game.scene.json", R"("Name": "OnGroundControls")", R"("Name": "OnFootControls")"},
 };
 
 /// The sample content, copied with some of its names broken.
 class ContentGaps : public Playthrough {
 protected:
-    std::string BrokenContent() {
+    std::string BrokenContent(std::span<const Break> breaks) {
         const std::string folder = content_ / "content";
         std::filesystem::copy(BuildFolder() + "/content", folder, std::filesystem::copy_options::recursive);
-        for (const auto& [file, text, brokenText] : kBreaks) {
+        for (const auto& [file, text, brokenText] : breaks) {
             std::string bytes = engine::ReadFile(folder + "/" + file).value();
             if (bytes.find(text) == std::string::npos) throw engine::Error("{} no longer holds {}", file, text);
             for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + brokenText.size())) {
@@ -44,7 +50,7 @@ protected:
 };
 
 TEST_F(ContentGaps, ANameThatContentLacksIsReportedOnceByItsPlaceAndName) {
-    Start({.ContentFolder = BrokenContent()});
+    Start({.ContentFolder = BrokenContent(kAnimationBreaks)});
     Wait(2);
     const auto gaps = Gaps();
     EXPECT_THAT(gaps, Contains("Player: content lacks the animator parameter 'Forward'"));
@@ -53,6 +59,16 @@ TEST_F(ContentGaps, ANameThatContentLacksIsReportedOnceByItsPlaceAndName) {
     Wait(1);
     EXPECT_THAT(Gaps(), Each(Not(HasSubstr("Player:")))) << "each is reported once";
     Gaps();  // people who enter the idle later report it too
+}
+
+TEST_F(ContentGaps, AWidgetThatContentLacksIsReportedWhenTheGameLooksForIt) {
+    Start({.ContentFolder = BrokenContent(kWidgetBreaks)});
+    EXPECT_THAT(Gaps(), Each(Not(HasSubstr("widget"))));
+    Press(engine::Key::Escape);
+    Wait(0.3f);
+    Tap("SecondHero");
+    EXPECT_THAT(Gaps(),
+                Contains(HasSubstr("content lacks the widget 'Canvas/Game/Controls/Character/OnGroundControls'")));
 }
 
 }  // namespace
