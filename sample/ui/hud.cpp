@@ -14,6 +14,7 @@
 #include "game/ui/hud/danger_indicator.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/hud/player_info_displays.h"
+#include "game/ui/marks/mark_lists.h"
 #include "game/ui/marks/ui_mark_manager.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
@@ -172,7 +173,7 @@ void AddMarks() {
     marks.m_MarkParent = AddWidget(Sheet(HudSheet::Effects), "Marks");
     marks.m_UIMarkSimplePrefab = MarkTemplate().Get<UIMarkViewBase>();
     marks.m_MarksData = SharedAsset<MarkListBase>("UI/Marks", [](MarkListBase& list) {
-        list.Add({.markType = "Kill",
+        list.Add({.markType = kKillMarkType,
                   .icon = SpriteOf(Icon::Crosshair),
                   .color = kHealth,
                   .offset = {0, 2.4f},
@@ -181,7 +182,7 @@ void AddMarks() {
     marks.m_ArrowParent = Object::Create("SearchArrows");
     marks.m_ArrowPrefab = ArrowTemplate().Get<SearchArrowVehicleBase>();
     marks.m_ArrowData = SharedAsset<ArrowListBase>("UI/Arrows", [](ArrowListBase& list) {
-        list.Add({"Kill", kHealth});
+        list.Add({kKillMarkType, kHealth});
     });
 }
 

@@ -10,6 +10,9 @@ class Sprite;
 
 namespace game {
 
+/// The kind of mark and arrow that a search for targets to take down uses, unless told otherwise.
+inline constexpr char kKillMarkType[] = "Kill";
+
 /// The look of one kind of screen mark.
 struct MarkDetails {
     std::string markType;

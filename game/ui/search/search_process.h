@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/pools/pool_manager.h"
+#include "game/ui/marks/mark_lists.h"
 #include "game/ui/search/search_processing.h"
 
 namespace game {
@@ -27,7 +28,7 @@ struct DistanceComparer {
 class MarkingSearch : public ISeachProcess {
 public:
     int countMarks = 10;
-    std::string markType = "Kill";
+    std::string markType = kKillMarkType;
 
     void Initialize() override;
     void Release() override;
