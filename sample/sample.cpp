@@ -3,7 +3,9 @@
 #include "engine/content/project_settings.h"
 #include "engine/content/scenes.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/reflect/enum.h"
 #include "engine/scene/runtime.h"
+#include "game/core/shell/constants.h"
 #include "sample/kit/layers.h"
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
@@ -14,16 +16,19 @@ namespace sample {
 namespace {
 
 struct SceneRecipe {
-    const char* Name;
+    std::string Name;
     void (*Build)();
 };
 
-/// The first is the one that the app starts in.
-constexpr SceneRecipe kScenes[] = {
-    {"Consent", BuildConsentScene},
-    {"Menu", BuildMenuScene},
-    {"Game", BuildGameScene},
-};
+/// The first is the one that the app starts in. The game goes to the others by these names.
+std::vector<SceneRecipe> SceneRecipes() {
+    using game::Constants::Scenes;
+    return {
+        {"Consent", BuildConsentScene},
+        {EnumName(Scenes::Menu), BuildMenuScene},
+        {EnumName(Scenes::Game), BuildGameScene},
+    };
+}
 
 void SeparateLayers(PhysicsSettings& settings) {
     for (int layer = 0; layer < Layers::kCount; ++layer) {
@@ -37,7 +42,7 @@ void SeparateLayers(PhysicsSettings& settings) {
 
 void PublishSettings() {
     SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath), [](ProjectSettings& settings) {
-        settings.StartScene = kScenes[0].Name;
+        settings.StartScene = SceneRecipes().front().Name;
         settings.LayerNames = layers::Names();
     });
     ProjectSettings::Apply();
@@ -50,7 +55,7 @@ void WriteSample(const std::string& folder) {
     const Runtime runtime({.EditMode = true});
     PublishSettings();
     PublishTexts();
-    for (const auto& [name, build] : kScenes) {
+    for (const auto& [name, build] : SceneRecipes()) {
         const Scene& scene = Scenes::StartEmpty(name);
         build();
         Scenes::Save(scene, folder);
