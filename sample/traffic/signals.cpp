@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/reflect/enum.h"
 #include "game/traffic/lights/traffic_light.h"
+#include "game/traffic/lights/traffic_lights_generator.h"
 #include "sample/city/street_plan.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
@@ -98,7 +99,7 @@ Object& SignalTemplate() {
 }  // namespace
 
 void AddTrafficLights() {
-    Object& lights = Object::Create("Traffic Lights");
+    Object& lights = Object::Create(TrafficLightsGenerator::ContainerName);
     for (const Junction& junction : Junctions()) {
         if (junction.Arms.size() < 3) continue;
         // Neighbours are half a period apart, which is about how long a car takes from one to the next.

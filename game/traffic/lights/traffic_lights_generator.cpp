@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr char kContainerName[] = "Traffic Lights";
-
 /// Moves and turns an object so that one of its descendants takes the marker's pose.
 void StandOn(const Object& marker, Object& object, const Object& foot) {
     object.SetRotation(marker.Rotation() * foot.Rotation().Inverse() * object.Rotation());
@@ -39,8 +37,8 @@ void TrafficLightsGenerator::GenerateTrafficLightsOnWorkpiece() {
 }
 
 void TrafficLightsGenerator::InitTrafficLightsContainer() {
-    trafficLightsContainer = engine::FindObject(kContainerName);
-    if (!trafficLightsContainer) trafficLightsContainer = Object::Create(kContainerName);
+    trafficLightsContainer = engine::TryFindObject(ContainerName);  // made when missing
+    if (!trafficLightsContainer) trafficLightsContainer = Object::Create(ContainerName);
     for (const Ref<Object>& child : trafficLightsContainer->Children()) child->DestroyNow();
 }
 

@@ -9,6 +9,9 @@ namespace game {
 /// An authoring tool: puts a traffic light on every marker object in the scene.
 class TrafficLightsGenerator : public Component {
 public:
+    /// The object that holds the scene's traffic lights.
+    static constexpr char ContainerName[] = "Traffic Lights";
+
     Ref<Object> VehicleNodesContainer;
     /// The name of the markers, and of the template's child that is to stand on one.
     std::string WorkpieceName;
