@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/physics/colliders.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/melee/melee_damage_trigger.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
@@ -169,7 +170,8 @@ Weapon& WeaponTemplate(Arm arm) {
 Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip) {
     using enum MeleeAttackState;
     constexpr float kReach = 0.5f;
-    MeleeWeapon& fists = AddMelee(holder.CreateChild("Fists"), 20, 0.52f, Sound::Punch);
+    MeleeWeapon& fists =
+        AddMelee(holder.CreateChild(std::string(WeaponController::FistsName)), 20, 0.52f, Sound::Punch);
     fists.Name = "Fists";
     fists.Type = WeaponTypes::None;
     fists.image = FistsIcon();

@@ -55,6 +55,9 @@ public:
     // Slots. A locked set refuses every change.
 
     void ChooseSlot(int slotIndex);
+    /// The name of the fists' object, which a swimmer falls back to.
+    static constexpr std::string_view FistsName = "Fists";
+
     void ActivateFists();
     /// Returns the id of the item that the slot held (0 for none), or -1 when refused. A temporary weapon has
     /// endless ammunition and is not saved.

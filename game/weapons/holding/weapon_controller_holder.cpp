@@ -21,7 +21,7 @@ bool WeaponController::HeldWeaponHasAmmo() const {
 }
 
 void WeaponController::PutWeaponAway() {
-    if (currentWeapon->Host().Name() != "Fists") ActivateFists();
+    if (currentWeapon->Host().Name() != FistsName) ActivateFists();
 }
 
 AttackState WeaponController::AttackStateFor(bool attack) const {
