@@ -1,5 +1,6 @@
 // How drivers get into a vehicle and out of it.
 #include "engine/physics/physics.h"
+#include "game/actors/body/bone_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
@@ -31,7 +32,7 @@ bool DrivableVehicle::DriverIsVulnerable() const {
 }
 
 Ref<Object> DrivableVehicle::SeatSkeleton() const {
-    return controller->VehicleSpecific->PlayerSkeleton()->FindChild("metarig");
+    return controller->VehicleSpecific->PlayerSkeleton()->FindChild(bone_names::kRoot);
 }
 
 // "Left" is as seen by somebody who faces the vehicle's front, so it is the side that its right axis points to.

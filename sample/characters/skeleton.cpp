@@ -1,9 +1,13 @@
 #include "sample/characters/skeleton.h"
 
+#include "game/actors/body/bone_names.h"
+
 namespace sample {
 namespace {
 
-constexpr const char* kRootName = "metarig";
+namespace bones = game::bone_names;
+
+constexpr const char* kRootName = bones::kRoot;
 
 struct BoneLayout {
     const char* Name;
@@ -12,24 +16,24 @@ struct BoneLayout {
 };
 
 constexpr BoneLayout kLayout[kBoneCount] = {
-    {"hips", Bone::Hips, {0, kHipsHeight, 0}},
-    {"spine", Bone::Hips, {0, 0.10f, 0}},
-    {"chest", Bone::Spine, {0, 0.18f, 0}},
-    {"head", Bone::Chest, {0, 0.30f, 0}},
-    {"shoulder.L", Bone::Chest, {-0.08f, 0.2f, 0}},
-    {"upper_arm.L", Bone::ShoulderL, {-0.16f, 0, 0}},
-    {"forearm.L", Bone::UpperArmL, {0, -kUpperArmLength, 0}},
-    {"hand.L", Bone::ForearmL, {0, -kForearmLength, 0}},
-    {"shoulder.R", Bone::Chest, {0.08f, 0.2f, 0}},
-    {"upper_arm.R", Bone::ShoulderR, {0.16f, 0, 0}},
-    {"forearm.R", Bone::UpperArmR, {0, -kUpperArmLength, 0}},
-    {"hand.R", Bone::ForearmR, {0, -kForearmLength, 0}},
+    {bones::kHips, Bone::Hips, {0, kHipsHeight, 0}},
+    {bones::kSpine, Bone::Hips, {0, 0.10f, 0}},
+    {bones::kChest, Bone::Spine, {0, 0.18f, 0}},
+    {bones::kHead, Bone::Chest, {0, 0.30f, 0}},
+    {bones::kShoulderL, Bone::Chest, {-0.08f, 0.2f, 0}},
+    {bones::kUpperArmL, Bone::ShoulderL, {-0.16f, 0, 0}},
+    {bones::kForearmL, Bone::UpperArmL, {0, -kUpperArmLength, 0}},
+    {bones::kHandL, Bone::ForearmL, {0, -kForearmLength, 0}},
+    {bones::kShoulderR, Bone::Chest, {0.08f, 0.2f, 0}},
+    {bones::kUpperArmR, Bone::ShoulderR, {0.16f, 0, 0}},
+    {bones::kForearmR, Bone::UpperArmR, {0, -kUpperArmLength, 0}},
+    {bones::kHandR, Bone::ForearmR, {0, -kForearmLength, 0}},
     {"thigh.L", Bone::Hips, {-0.1f, -0.04f, 0}},
-    {"shin.L", Bone::ThighL, {0, -kThighLength, 0}},
+    {bones::kShinL, Bone::ThighL, {0, -kThighLength, 0}},
     {"foot.L", Bone::ShinL, {0, -kShinLength, 0}},
     {"toe.L", Bone::FootL, {0, -0.06f, 0.16f}},
     {"thigh.R", Bone::Hips, {0.1f, -0.04f, 0}},
-    {"shin.R", Bone::ThighR, {0, -kThighLength, 0}},
+    {bones::kShinR, Bone::ThighR, {0, -kThighLength, 0}},
     {"foot.R", Bone::ShinR, {0, -kShinLength, 0}},
     {"toe.R", Bone::FootR, {0, -0.06f, 0.16f}},
     {"cape", Bone::Chest, {0, 0.24f, -0.14f}},

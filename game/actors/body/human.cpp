@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/bone_names.h"
 #include "game/actors/body/transformer.h"
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/core/globals/layer_names.h"
@@ -90,7 +91,7 @@ void Human::SetRootModel(Ref<Object> model) {
 }
 
 Ref<Object> Human::GetMetarig() {
-    if (!metarig) metarig = rootModel->FindChild("metarig");
+    if (!metarig) metarig = rootModel->FindChild(bone_names::kRoot);
     return metarig;
 }
 

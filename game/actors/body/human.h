@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/actors/body/body_motion.h"
+#include "game/actors/body/bone_names.h"
 #include "game/actors/body/draggable.h"
 #include "game/actors/combat/weapon_holder.h"
 #include "game/actors/damage/hit_entity.h"
@@ -59,7 +60,9 @@ public:
     Ref<Object> GetMetarig();
     /// Remembered, because a vehicle takes the hips out of the model.
     Ref<Object> GetHips();
-    static Ref<Object> GetHipsTransform(const Object& model) { return model.FindChild("metarig/hips"); }
+    static Ref<Object> GetHipsTransform(const Object& model) {
+        return model.FindChild(bone_names::PathFromModel({bone_names::kHips}));
+    }
 
     // Ragdoll
     Ref<Object> CurrentRagdoll() const { return currentRagdoll; }

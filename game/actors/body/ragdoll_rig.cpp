@@ -1,17 +1,15 @@
 #include "game/actors/body/ragdoll_rig.h"
 
 #include "engine/physics/body.h"
+#include "game/actors/body/bone_names.h"
 
 namespace game::RagdollRig {
-namespace {
-
-constexpr std::string_view kHipsPath = "metarig/hips";
-
-}  // namespace
+namespace {}  // namespace
 
 Object& Hips(const Object& ragdoll) {
-    const Ref<Object> hips = ragdoll.TryFindChild(kHipsPath);  // the error below says more
-    if (!hips) throw engine::Error("The ragdoll {} has no \"{}\"", ragdoll.Label(), kHipsPath);
+    const std::string hipsPath = bone_names::PathFromModel({bone_names::kHips});
+    const Ref<Object> hips = ragdoll.TryFindChild(hipsPath);  // the error below says more
+    if (!hips) throw engine::Error("The ragdoll {} has no \"{}\"", ragdoll.Label(), hipsPath);
     return *hips;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/bone_names.h"
 #include "game/actors/sensors/character_water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_damage_reciever.h"
@@ -12,10 +13,11 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kHeadName = "head";
-constexpr std::string_view kChestName = "chest";
-constexpr std::string_view kSourcedBonesNames[] = {"hips",        kHeadName, kChestName, "upper_arm.L",
-                                                   "upper_arm.R", "shin.L",  "shin.R"};
+constexpr std::string_view kHeadName = bone_names::kHead;
+constexpr std::string_view kChestName = bone_names::kChest;
+constexpr std::string_view kSourcedBonesNames[] = {
+    bone_names::kHips,      kHeadName,          kChestName,        bone_names::kUpperArmL,
+    bone_names::kUpperArmR, bone_names::kShinL, bone_names::kShinR};
 constexpr float kHeadDamageMultiplier = 5;
 constexpr float kDefaultDamageMultiplier = 1;
 constexpr float kToSpecificBodyForceCounter = 1.5f;

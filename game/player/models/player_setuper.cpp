@@ -6,6 +6,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/render/jointed_renderer.h"
 #include "engine/ui/widget_search.h"
+#include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
@@ -22,13 +23,21 @@ namespace {
 constexpr ControlsType kVehiclePanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
                                            ControlsType::Mech, ControlsType::Tank};
 
-constexpr std::string_view kRightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
-constexpr std::string_view kLeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
-constexpr std::pair<std::string_view, std::string_view> kHeldInHand[] = {
-    {"WeaponsPlaceholder", kRightHand},
-    {"LeftWeaponsPlaceholder", kLeftHand},
-    {"HookPlaceholder", kLeftHand},
+enum class Hand { Left, Right };
+
+constexpr std::pair<std::string_view, Hand> kHeldInHand[] = {
+    {"WeaponsPlaceholder", Hand::Right},
+    {"LeftWeaponsPlaceholder", Hand::Left},
+    {"HookPlaceholder", Hand::Left},
 };
+
+std::string HandPath(Hand hand) {
+    namespace bones = bone_names;
+    return hand == Hand::Left ? bones::PathFromModel({bones::kHips, bones::kSpine, bones::kChest, bones::kShoulderL,
+                                                      bones::kUpperArmL, bones::kForearmL, bones::kHandL})
+                              : bones::PathFromModel({bones::kHips, bones::kSpine, bones::kChest, bones::kShoulderR,
+                                                      bones::kUpperArmR, bones::kForearmR, bones::kHandR});
+}
 
 void Show(const std::vector<Ref<Object>>& buttons, bool shown) {
     for (const Ref<Object>& button : buttons) button->SetActive(shown);
@@ -89,8 +98,8 @@ Object& PlayerSetuper::SwitchModel(const PlayerSetuperHelper& character, const O
                                    const Object& oldModel) {
     Object& model = SwitchTransformationModel(newModel, oldModel);
     for (const auto& [name, hand] : kHeldInHand) {
-        if (const Ref<Object> held = oldModel.FindDescendant(name)) {
-            held->SetParent(*model.FindChild(hand), engine::Keep::LocalPose);
+        if (const Ref<Object> held = oldModel.TryFindDescendant(name)) {  // a model may hold none of them
+            held->SetParent(*model.FindChild(HandPath(hand)), engine::Keep::LocalPose);
         }
     }
     character.Host().Get<engine::Animator>().SetRig(model.Get<engine::Animator>().Rig());

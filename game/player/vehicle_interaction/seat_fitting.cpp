@@ -1,5 +1,6 @@
 // Fitting the player's bones to a seat, and taking them back.
 #include "engine/animation/animator.h"
+#include "game/actors/body/bone_names.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -27,7 +28,7 @@ void PlayerInteractionsManager::FindCharacterSkeleton() {
 
 void PlayerInteractionsManager::FindSeatSkeleton() {
     skeletonInVehicle = LastDrivableVehicle->SeatSkeleton();
-    driverHips = skeletonInVehicle->FindChild("hips");
+    driverHips = skeletonInVehicle->FindChild(bone_names::kHips);
 }
 
 void PlayerInteractionsManager::OnLateFrame() {

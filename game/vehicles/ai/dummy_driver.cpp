@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/bone_names.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
@@ -18,8 +19,6 @@
 
 namespace game {
 namespace {
-
-constexpr char kHipsPath[] = "metarig/hips";
 
 // Indices into a vehicle's EnterFromPositions.
 constexpr int kLeftDoorPoint = 0;
@@ -59,7 +58,7 @@ Routine ThrowDown(Ref<Object> hips, Vec3 backwards) {
     co_await engine::NextFrame();
     for (int step = 0; step < kThrowDownSteps && hips; ++step) {
         Push(hips, (Vec3::Up() * kThrowDownLift + backwards) * kThrowDownForce);
-        Push(hips->FindDescendant("spine"), backwards * kThrowDownForce);
+        Push(hips->FindDescendant(bone_names::kSpine), backwards * kThrowDownForce);
         co_await engine::NextStep();
     }
 }
@@ -92,7 +91,7 @@ void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
 void DummyDriver::AttachStatus(const VehicleSpecific& model) {
     const Ref<PoolManager> pool = PoolManager::Instance();
     use_.StatusObject = pool->GetFromPool(DriverVehStatusPrefab, Host().Position());
-    use_.StatusObject->SetParent(*use_.Model->FindChild(kHipsPath));
+    use_.StatusObject->SetParent(*use_.Model->FindChild(bone_names::PathFromModel({bone_names::kHips})));
     use_.StatusObject->SetLocalPose(model.DriverStatusPosition, Quat::Euler(model.DriverStatusRotation));
     pool->AddBeforeReturnEvent(use_.StatusObject, {this, [this](Object&) { use_.StatusObject = nullptr; }});
 }
@@ -220,8 +219,8 @@ void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool can
     }
 
     // The model's own place under the NPC stays as it is; only its bones take the seated pose.
-    CopyTransformRecurse(*use_.Vehicle->VehicleSpecificPrefab->Skeleton->FindChild("metarig"),
-                         *npc.RootModel->FindChild("metarig"));
+    CopyTransformRecurse(*use_.Vehicle->VehicleSpecificPrefab->Skeleton->FindChild(bone_names::kRoot),
+                         *npc.RootModel->FindChild(bone_names::kRoot));
     use_.Npc->IsInWater = isOnWater;
     use_.Npc->LastWaterHeight = waterHight - kFloatingDepth;
     use_.Npc->ReplaceOnRagdoll(canWakeUp);
