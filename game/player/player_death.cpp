@@ -5,6 +5,7 @@
 #include "game/actors/body/transformer.h"
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/rumbles.h"
@@ -119,7 +120,7 @@ void Player::RestoreView() {
     CameraManager& camera = *CameraManager::Instance();
     camera.SetCameraTarget(Host());
     camera.ResetCameraMode();
-    camera.ActivateModeOnStart->SetCameraConfigMode("Default");
+    camera.ActivateModeOnStart->SetCameraConfigMode(camera::config_modes::kDefault);
     camera.GetCurrentCameraMode()->Reset();
     Controls::SetControlsSubPanel(ControlsType::Character, kOnFootPanel);
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
@@ -16,6 +17,8 @@
 
 namespace game {
 namespace {
+
+namespace modes = camera::config_modes;
 
 using MoveState = Player::MoveState;
 
@@ -36,15 +39,15 @@ void SelectCamera(std::string_view configuration) {
 
 std::optional<std::string_view> CameraFor(MoveState state, const AttackState& attack) {
     switch (state) {
-        case MoveState::Default: return "Default";
-        case MoveState::Crouch: return "Crouch";
-        case MoveState::Sprint: return "Sprint";
-        case MoveState::Fly: return "SuperFly";
-        case MoveState::FlySprint: return "SuperFlySprint";
+        case MoveState::Default: return modes::kDefault;
+        case MoveState::Crouch: return modes::kCrouch;
+        case MoveState::Sprint: return modes::kSprint;
+        case MoveState::Fly: return modes::kSuperFly;
+        case MoveState::FlySprint: return modes::kSuperFlySprint;
         case MoveState::Aim:
         case MoveState::FlyAim:
-            if (attack.RangedAttackState != RangedAttackState::None) return "Aim";
-            if (attack.MeleeAttackState != MeleeAttackState::None) return "MeleeAim";
+            if (attack.RangedAttackState != RangedAttackState::None) return modes::kAim;
+            if (attack.MeleeAttackState != MeleeAttackState::None) return modes::kMeleeAim;
     }
     return std::nullopt;
 }
@@ -182,8 +185,8 @@ void Player::ToggleFlight() {
 void Player::ShowMoveState(MoveState previous, const AttackState& attack) {
     if (nearWalls != animController->FlyNearWalls()) {
         nearWalls = !nearWalls;
-        const char* inOpenAir = state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly";
-        SelectCamera(nearWalls ? "SuperFlyNearWalls" : inOpenAir);
+        const char* inOpenAir = state == MoveState::FlySprint ? modes::kSuperFlySprint : modes::kSuperFly;
+        SelectCamera(nearWalls ? modes::kSuperFlyNearWalls : inOpenAir);
     }
     if (state == previous) return;
 

@@ -2,10 +2,13 @@
 
 #include "engine/content/text_asset.h"
 #include "game/camera_input/config/config.h"
+#include "game/camera_input/config/config_modes.h"
 #include "sample/prelude.h"
 
 namespace sample {
 namespace {
+
+namespace modes = game::camera::config_modes;
 
 using camera::NamedList;
 using camera::ParamSet;
@@ -57,35 +60,35 @@ NamedList<ParamSet> OnFoot() {
     const ParamSet steadyHand{{"RotationSpeedX", Range{4.5f, 0, 10}}, {"RotationSpeedY", Range{3, 0, 10}}};
     const ParamSet levelsOut{{"AutoYRotation", Range{0.15f, 0, 1}}};
     return {
-        {"Default", Pitched({60, 4.8f, {0.4f, 2.1f, 0}}, 3).With(levelsOut)},
-        {"Crouch", Pitched({60, 3.8f, {0.4f, 1.6f, 0}}, 3)},
-        {"Aim", Pitched({40, 3.6f, {0.6f, 1.85f, 0}}, 2).With(steadyHand)},
-        {"MeleeAim", Pitched({56, 4.4f, {0.5f, 1.9f, 0}}, 3)},
-        {"Sprint", Pitched({68, 4.6f, {0.2f, 2.1f, 0}}, 4).With(levelsOut)},
-        {"Ragdoll", Pitched({60, 5, {0, 0.6f, 0}}, 25)},
-        {"WallClimb", Pitched({65, 6, {0, 1.4f, 0}}, -8)},
-        {"BigFoot", Pitched({60, 10, {0, 4, 0}}, 12)},
-        {"MechSpider", Pitched({60, 10, {0, 3, 0}}, 16)},
-        {"SuperFly", Pitched({65, 5.5f, {0, 2.2f, 0}}, 0)},
-        {"SuperFlySprint", Pitched({76, 3.2f, {0, 1.7f, 0}}, 0)},
-        {"SuperFlyNearWalls", Framing({65, 5, {0, 1.6f, 0}})},
+        {modes::kDefault, Pitched({60, 4.8f, {0.4f, 2.1f, 0}}, 3).With(levelsOut)},
+        {modes::kCrouch, Pitched({60, 3.8f, {0.4f, 1.6f, 0}}, 3)},
+        {modes::kAim, Pitched({40, 3.6f, {0.6f, 1.85f, 0}}, 2).With(steadyHand)},
+        {modes::kMeleeAim, Pitched({56, 4.4f, {0.5f, 1.9f, 0}}, 3)},
+        {modes::kSprint, Pitched({68, 4.6f, {0.2f, 2.1f, 0}}, 4).With(levelsOut)},
+        {modes::kRagdoll, Pitched({60, 5, {0, 0.6f, 0}}, 25)},
+        {modes::kWallClimb, Pitched({65, 6, {0, 1.4f, 0}}, -8)},
+        {modes::kBigFoot, Pitched({60, 10, {0, 4, 0}}, 12)},
+        {modes::kMechSpider, Pitched({60, 10, {0, 3, 0}}, 16)},
+        {modes::kSuperFly, Pitched({65, 5.5f, {0, 2.2f, 0}}, 0)},
+        {modes::kSuperFlySprint, Pitched({76, 3.2f, {0, 1.7f, 0}}, 0)},
+        {modes::kSuperFlyNearWalls, Framing({65, 5, {0, 1.6f, 0}})},
     };
 }
 
 NamedList<ParamSet> Driving() {
     const ParamSet turning = Turning(60, 160);
     return {
-        {"Default", Pitched({62, 6.6f, {0, 1.3f, 0}}, 9).With(turning)},
-        {"Bike", Pitched({62, 4.8f, {0, 1.5f, 0}}, 11).With(turning)},
-        {"Tank", Pitched({60, 10, {0, 3, 0}}, 10).With(turning)},
-        {"Helicopter", Pitched({62, 13, {0, 3, 0}}, 14).With(turning)},
-        {"Aircraft", Pitched({65, 15, {0, 3, 0}}, 8).With(turning)},
+        {modes::kDefault, Pitched({62, 6.6f, {0, 1.3f, 0}}, 9).With(turning)},
+        {modes::kBike, Pitched({62, 4.8f, {0, 1.5f, 0}}, 11).With(turning)},
+        {modes::kTank, Pitched({60, 10, {0, 3, 0}}, 10).With(turning)},
+        {modes::kHelicopter, Pitched({62, 13, {0, 3, 0}}, 14).With(turning)},
+        {modes::kAircraft, Pitched({65, 15, {0, 3, 0}}, 8).With(turning)},
     };
 }
 
 NamedList<ParamSet> Flying() {
     const ParamSet params = Framing({68, 5, {0.8f, 2.2f, 0}}).With(Turning(30, 60));
-    return {{"Default", params}, {"Glide", params}};
+    return {{modes::kDefault, params}, {modes::kGlide, params}};
 }
 
 /// The camera ducks in front of a wall at once, and backs out gently.
@@ -95,7 +98,7 @@ NamedList<ParamSet> Colliding() {
         {"RaycastTolerance", Range{0.35f, 0, 1}}, {"TargetSphereRadius", Range{0.25f, 0, 1}},
         {"NearClipPlane", Range{0.25f, 0, 1}},
     };
-    return {{"Default", params}, {"Transformer", params}};
+    return {{modes::kDefault, params}, {modes::kTransformer, params}};
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ void PublishCameraTuning() {
     Publish("ThirdPersonConfig", OnFoot());
     Publish("CarConfig", Driving());
     Publish("FlyConfig", Flying());
-    Publish("DeadConfig", {{"Default", Framing({55, 5.5f, {0, 0.4f, 0}})}});
+    Publish("DeadConfig", {{modes::kDefault, Framing({55, 5.5f, {0, 0.4f, 0}})}});
     Publish("CollisionConfig", Colliding());
 }
 

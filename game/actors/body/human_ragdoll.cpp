@@ -7,6 +7,7 @@
 #include "game/actors/body/transformer.h"
 #include "game/actors/sensors/surface_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
 
@@ -83,7 +84,7 @@ void Human::FollowWithCamera(bool canWakeUp) {
     CameraManager& camera = *CameraManager::Instance();
     camera.SetCameraTarget(GetRagdollHips());
     if (canWakeUp) {
-        camera.GetCurrentCameraMode()->SetCameraConfigMode("Ragdoll");
+        camera.GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kRagdoll);
     } else {
         camera.SetMode(Modes::Type::Dead);
     }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/config/param.h"
 
 namespace game::camera {
 
 /// The stored values of a camera configuration, as its file holds them.
 struct ConfigTable {
-    static constexpr std::string_view kDefaultMode = "Default";
+    static constexpr std::string_view kDefaultMode = config_modes::kDefault;
     static constexpr float kDefaultTransitionSeconds = 0.25f;
 
     NamedList<ParamSet> Params;    ///< by configuration mode

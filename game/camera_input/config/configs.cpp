@@ -1,6 +1,7 @@
 #include "game/camera_input/config/configs.h"
 
 #include "engine/reflect/description.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/core/globals/tags.h"
 
 namespace game::camera {
@@ -56,14 +57,14 @@ Modes ThirdPerson(std::initializer_list<std::string_view> firstModes) {
     const ParamSet aiming = steady.With({{"FOV", Range{40, 20, 100}}});
     return AllAlike(firstModes, standard)
         .With({
-            {"Aim", aiming},
-            {"MeleeAim", aiming},
-            {"WallClimb", steady},
-            {"BigFoot", steady},
-            {"MechSpider", steady},
-            {"SuperFly", steady},
-            {"SuperFlySprint", steady},
-            {"SuperFlyNearWalls",
+            {config_modes::kAim, aiming},
+            {config_modes::kMeleeAim, aiming},
+            {config_modes::kWallClimb, steady},
+            {config_modes::kBigFoot, steady},
+            {config_modes::kMechSpider, steady},
+            {config_modes::kSuperFly, steady},
+            {config_modes::kSuperFlySprint, steady},
+            {config_modes::kSuperFlyNearWalls,
              steady.With({{"RotationYMax", Range{50, 0, 80}}, {"RotationYMin", Range{-50, -80, 0}}})},
         });
 }
@@ -98,22 +99,25 @@ ENGINE_TYPE(RTSConfig);
 ENGINE_TYPE(EmptyConfig);
 
 Modes ThirdPersonConfig::Defaults() const {
-    return ThirdPerson({"Default", "Crouch", "Aim", "MeleeAim", "Sprint", "Ragdoll"});
+    using namespace config_modes;
+    return ThirdPerson({kDefault, kCrouch, kAim, kMeleeAim, kSprint, kRagdoll});
 }
 
 Modes ThirdPersonConfigBIG::Defaults() const {
-    return ThirdPerson({"Default", "Crouch", "Aim", "Sprint", "Ragdoll", "MeleeAim"});
+    using namespace config_modes;
+    return ThirdPerson({kDefault, kCrouch, kAim, kSprint, kRagdoll, kMeleeAim});
 }
 
 Modes CarConfig::Defaults() const {
-    return AllAlike({"Default", "Bike", "Tank", "Helicopter", "Aircraft"},
+    return AllAlike({config_modes::kDefault, config_modes::kBike, config_modes::kTank, config_modes::kHelicopter,
+                     config_modes::kAircraft},
                     Chasing().With({{"Distance", Range{2, 0, 100}}, {"AutoTurnAcceleration", Range{1.1f, 1, 1000}}}));
 }
 
 Modes FlyConfig::Defaults() const {
     ParamSet params = Chasing();
     params.Remove("DefaultYRotation");
-    return AllAlike({"Default", "Glide"}, params);
+    return AllAlike({config_modes::kDefault, config_modes::kGlide}, params);
 }
 
 Modes CollisionConfig::Defaults() const {
@@ -135,7 +139,7 @@ Modes CollisionConfig::Defaults() const {
         {"HeadOffset", Range{1.6f, 0, 10}},
         {"NearClipPlane", Range{0.01f, 0, 1}},
     };
-    return AllAlike({"Default", "Transformer"}, params);
+    return AllAlike({config_modes::kDefault, config_modes::kTransformer}, params);
 }
 
 Modes DeadConfig::Defaults() const {

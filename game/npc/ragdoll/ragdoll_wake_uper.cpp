@@ -8,6 +8,7 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
@@ -33,7 +34,7 @@ void GiveControlBack(Player& player) {
     CameraManager& camera = *CameraManager::Instance();
     if (camera.GetCurrentCameraMode() != camera.ActivateModeOnStart) camera.ResetCameraMode();
     camera.SetCameraTarget(player.Host());
-    camera.GetCurrentCameraMode()->SetCameraConfigMode("Default");
+    camera.GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kDefault);
 
     player.ResetRotation();
     player.SetEnabled(true);

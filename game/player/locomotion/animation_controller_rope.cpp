@@ -6,6 +6,7 @@
 #include "game/actors/body/animator_states.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/core/globals/tags.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -52,7 +53,7 @@ void AnimationController::HandleRopeStage() {
     if (flyCameraEnabled && (AnimOnGround || IsWallClimbing())) {
         const Ref<CameraManager> camera = CameraManager::Instance();
         camera->ResetCameraMode();
-        if (hasWall_) camera->GetCurrentCameraMode()->SetCameraConfigMode("WallClimb");
+        if (hasWall_) camera->GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kWallClimb);
         flyCameraEnabled = false;
     }
     HideShowButtons();

@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/movement/tweener.h"
 #include "game/player/rope/rope.h"
@@ -19,7 +20,8 @@ constexpr float kCornerDot = 0.8f;  ///< contact normals that agree less than th
 
 void AnimationController::SetHasWall(bool value) {
     if (std::exchange(hasWall_, value) == value) return;
-    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(value ? "WallClimb" : "Default");
+    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(value ? camera::config_modes::kWallClimb
+                                                                                 : camera::config_modes::kDefault);
 }
 
 void AnimationController::WallClimbCheck() {

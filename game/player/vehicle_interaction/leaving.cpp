@@ -1,5 +1,6 @@
 // The ways out of a vehicle: by the door, by jumping, at once, and dead.
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/shell/constants.h"
@@ -104,7 +105,7 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
 
     CameraManager& camera = *CameraManager::Instance();
     camera.ResetCameraMode();
-    camera.GetCurrentCameraMode()->SetCameraConfigMode("Default");
+    camera.GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kDefault);
     if (!isRaggdol) camera.SetCameraTarget(player.Host());
     Controls::SetControlsSubPanel(ControlsType::Character, Player::kOnFootPanel);
 
