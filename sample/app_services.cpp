@@ -24,7 +24,7 @@ void AddAppServices() {
     manager.Add<Manager>();
     manager.Add<RemoteConfigControl>();
     SharedAsset<StockRemoteValues>(std::string(StockRemoteValues::kPath), [](StockRemoteValues& stock) {
-        stock.Values = {{"ads_interval", kSecondsBetweenAds}};
+        stock.Values = {{RemoteConfigControl::AdsIntervalKey, kSecondsBetweenAds}};
     });
 
     Object::Create("TrackerController").Add<TrackerController>();

@@ -21,7 +21,7 @@ constexpr WholeValue kWholeValues[] = {
     {"banner_enable", &RemoteConfigControl::banner_enable, 1},
     {"startapp_enable", &RemoteConfigControl::startapp_enable, 1},
     {"first_startapp_enable", &RemoteConfigControl::first_startapp_enable, 0},
-    {"ads_interval", &RemoteConfigControl::ads_interval, 20},
+    {RemoteConfigControl::AdsIntervalKey, &RemoteConfigControl::ads_interval, 20},
     {"level_no_ads", &RemoteConfigControl::level_no_ads, 3},
     {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6},
     {"ios_verion_inreview", &RemoteConfigControl::ios_verion_inreview, 5},

@@ -9,6 +9,9 @@ namespace game {
 /// those cached by the last run, and then the fetched ones.
 class RemoteConfigControl : public Component, public SceneInstance<RemoteConfigControl> {
 public:
+    /// The remote value of ads_interval.
+    static constexpr char AdsIntervalKey[] = "ads_interval";
+
     int fullads_enable = 1;  ///< 0 turns interstitials off
     int banner_enable = 1;
     int startapp_enable = 1;
