@@ -6,6 +6,7 @@
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/description.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/player/player.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/steering_wheels.h"
@@ -15,8 +16,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSteerAxis = "Horizontal";
-constexpr std::string_view kThrottleAxis = "Vertical";
+constexpr std::string_view kSteerAxis = input_names::kHorizontal;
+constexpr std::string_view kThrottleAxis = input_names::kVertical;
 constexpr float kSteerMaxAngle = 30;
 constexpr float kLockingBrakeTorque = 800000;
 constexpr float kReverseSpeedShare = 0.5f;  ///< of the top speed
