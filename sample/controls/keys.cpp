@@ -1,6 +1,7 @@
 #include "sample/controls/keys.h"
 
 #include "engine/input/key_bindings.h"
+#include "game/camera_input/controls/input_names.h"
 #include "sample/ui/widgets.h"
 
 namespace sample {
@@ -37,12 +38,26 @@ void AddKeyBadge(Object& control, const std::string& caption) {
 
 void BindAxes() {
     const AxisBinding axes[] = {
-        {.Axis = "Horizontal", .Negative = Key::A, .Positive = Key::D},
-        {.Axis = "Vertical", .Negative = Key::S, .Positive = Key::W},
-        {.Axis = "Horizontal_R", .Negative = Key::Left, .Positive = Key::Right, .Scale = kArrowLook, .PerSecond = true},
-        {.Axis = "Vertical_R", .Negative = Key::Down, .Positive = Key::Up, .Scale = kArrowLook, .PerSecond = true},
-        {.Axis = "Horizontal_R", .Motion = MouseMotion::Horizontal, .While = Key::MouseRight, .Scale = kMouseLook},
-        {.Axis = "Vertical_R", .Motion = MouseMotion::Vertical, .While = Key::MouseRight, .Scale = kMouseLook},
+        {.Axis = game::input_names::kHorizontal, .Negative = Key::A, .Positive = Key::D},
+        {.Axis = game::input_names::kVertical, .Negative = Key::S, .Positive = Key::W},
+        {.Axis = game::input_names::kHorizontalR,
+         .Negative = Key::Left,
+         .Positive = Key::Right,
+         .Scale = kArrowLook,
+         .PerSecond = true},
+        {.Axis = game::input_names::kVerticalR,
+         .Negative = Key::Down,
+         .Positive = Key::Up,
+         .Scale = kArrowLook,
+         .PerSecond = true},
+        {.Axis = game::input_names::kHorizontalR,
+         .Motion = MouseMotion::Horizontal,
+         .While = Key::MouseRight,
+         .Scale = kMouseLook},
+        {.Axis = game::input_names::kVerticalR,
+         .Motion = MouseMotion::Vertical,
+         .While = Key::MouseRight,
+         .Scale = kMouseLook},
     };
     std::ranges::copy(axes, std::back_inserter(Bindings().Axes));
 }
