@@ -17,8 +17,8 @@ void DamageOverTimeArea::Describe(Description<DamageOverTimeArea>& type) {
 
 void DamageOverTimeArea::OnStep() {
     EffectGrowingArea::OnStep();
-    if (Time::Now() - lastTicTime < TicPeriod) return;
-    lastTicTime = Time::Now();
+    if (Time::Now() - burn_.LastTicTime < TicPeriod) return;
+    burn_.LastTicTime = Time::Now();
     HitThemAll();
 }
 
@@ -32,26 +32,31 @@ void DamageOverTimeArea::OnTriggerExit(engine::Collider& other) {
     UpdateAffectedHitEntities(other, true);
 }
 
+void DamageOverTimeArea::DeInit() {
+    EffectGrowingArea::DeInit();
+    burn_ = {};
+}
+
 void DamageOverTimeArea::StartEffect() {
-    for (const Ref<engine::Collider>& collider : affectedColliders) UpdateAffectedHitEntities(*collider, false);
+    for (const Ref<engine::Collider>& collider : AffectedColliders()) UpdateAffectedHitEntities(*collider, false);
 }
 
 void DamageOverTimeArea::UpdateAffectedHitEntities(const engine::Collider& collider, bool remove) {
     const Ref<HitEntity> entity = WholeOf(collider.Host().Find<HitEntity>());
     if (!entity) return;
     if (remove) {
-        std::erase(affectedHitEntities, entity);
-    } else if (!engine::Contains(ignoreHitEntities, entity)) {
-        engine::AddUnique(affectedHitEntities, entity);
+        std::erase(burn_.AffectedEntities, entity);
+    } else if (!engine::Contains(burn_.IgnoredEntities, entity)) {
+        engine::AddUnique(burn_.AffectedEntities, entity);
     }
 }
 
 void DamageOverTimeArea::HitThemAll() {
-    for (const Ref<HitEntity>& entity : std::vector(affectedHitEntities)) {
-        if (entity && entity->IsLive()) entity->OnHit(DamageType, areaInitiator, DamagePerTic, {}, {}, 0);
+    for (const Ref<HitEntity>& entity : std::vector(burn_.AffectedEntities)) {
+        if (entity && entity->IsLive()) entity->OnHit(DamageType, Initiator(), DamagePerTic, {}, {}, 0);
     }
     // A body that is switched off sends no exit, and would go on burning wherever it is used next.
-    std::erase_if(affectedHitEntities,
+    std::erase_if(burn_.AffectedEntities,
                   [](const Ref<HitEntity>& entity) { return !entity || entity->Dead || !entity->Host().IsActive(); });
 }
 

@@ -13,7 +13,9 @@ public:
     game::DamageType DamageType = game::DamageType::Instant;
 
     using EffectArea::SetIgnorable;
-    void SetIgnorable(std::vector<Ref<HitEntity>> entities) { ignoreHitEntities = std::move(entities); }
+    /// For this use alone.
+    void SetIgnorable(std::vector<Ref<HitEntity>> entities) { burn_.IgnoredEntities = std::move(entities); }
+    void DeInit() override;
 
     static void Describe(Description<DamageOverTimeArea>& type);
 
@@ -22,14 +24,19 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void StartEffect() override;
-    void StopEffect() override { affectedHitEntities.clear(); }
+    void StopEffect() override { burn_.AffectedEntities.clear(); }
 
     void UpdateAffectedHitEntities(const engine::Collider& collider, bool remove);
     void HitThemAll();
 
-    std::vector<Ref<HitEntity>> affectedHitEntities;
-    std::vector<Ref<HitEntity>> ignoreHitEntities;
-    float lastTicTime = 0;
+    /// What one use of the area holds beside what every area holds, and none passes on to the next.
+    struct Burn {
+        std::vector<Ref<HitEntity>> AffectedEntities;
+        std::vector<Ref<HitEntity>> IgnoredEntities;
+        float LastTicTime = 0;  ///< game time
+    };
+
+    Burn burn_;
 };
 
 }  // namespace game

@@ -51,17 +51,17 @@ void EffectArea::OnDisable() {
 }
 
 void EffectArea::OnStep() {
-    if (!IsEndless() && Time::Now() - activationTime >= EffectDuration) Deactivate();
+    if (!IsEndless() && Time::Now() - use_.ActivationTime >= EffectDuration) Deactivate();
 }
 
 void EffectArea::Activate(Ref<HitEntity> initiator) {
-    areaInitiator = initiator;
+    use_.Initiator = initiator;
     Activate();
 }
 
 void EffectArea::Activate() {
-    if (std::exchange(effectIsActive, true)) return;
-    activationTime = Time::Now();
+    if (std::exchange(use_.IsActive, true)) return;
+    use_.ActivationTime = Time::Now();
     PrepareEffect();
     TriggerCollider->SetEnabled(true);
     for (const Ref<engine::Collider>& collider : CheckTrigger()) UpdateAffectedColliders(*collider, false);
@@ -70,24 +70,29 @@ void EffectArea::Activate() {
 }
 
 void EffectArea::Deactivate() {
-    if (!std::exchange(effectIsActive, false)) return;
+    if (!std::exchange(use_.IsActive, false)) return;
     TriggerCollider->SetEnabled(false);
-    affectedColliders.clear();
+    use_.AffectedColliders.clear();
     StopEffect();
     if (VisualEffects) VisualEffects->StopEffect();
 }
 
+void EffectArea::DeInit() {
+    Deactivate();
+    use_ = {};
+}
+
 void EffectArea::StartEffect() {
     if (!DebugLog) return;
-    for (const Ref<engine::Collider>& collider : affectedColliders) Log::Info("{}", collider->Host().Name());
+    for (const Ref<engine::Collider>& collider : use_.AffectedColliders) Log::Info("{}", collider->Host().Name());
 }
 
 void EffectArea::UpdateAffectedColliders(engine::Collider& collider, bool remove) {
     if (!AffectedLayers.Has(collider.Host().Layer())) return;
     if (remove) {
-        std::erase(affectedColliders, &collider);
-    } else if (!engine::Contains(ignoreColliders, &collider)) {
-        engine::AddUnique(affectedColliders, collider);
+        std::erase(use_.AffectedColliders, &collider);
+    } else if (!engine::Contains(use_.IgnoredColliders, &collider)) {
+        engine::AddUnique(use_.AffectedColliders, collider);
     }
 }
 

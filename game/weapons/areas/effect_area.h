@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/pools/initable.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class BaseFX;
 class HitEntity;
 
 /// A trigger volume that keeps track of what is inside it while it is active.
-class EffectArea : public Component {
+class EffectArea : public Component, public IInitable {
 public:
     bool DebugLog = false;
     Ref<engine::Collider> TriggerCollider;  ///< its own collider when empty
@@ -18,13 +19,19 @@ public:
     LayerMask AffectedLayers;
     Ref<BaseFX> VisualEffects;  ///< optional
 
-    bool IsActive() const { return effectIsActive; }
+    bool IsActive() const { return use_.IsActive; }
 
     /// The initiator is credited with what the area does.
     void Activate(Ref<HitEntity> initiator);
     void Activate();
     void Deactivate();
-    void SetIgnorable(std::vector<Ref<engine::Collider>> colliders) { ignoreColliders = std::move(colliders); }
+    /// For this use alone.
+    void SetIgnorable(std::vector<Ref<engine::Collider>> colliders) { use_.IgnoredColliders = std::move(colliders); }
+
+    /// A pooled area starts each use from what the last one's end left it: nothing.
+    void Init() override {}
+    /// Ends the effect, and forgets whom the area credited and spared.
+    void DeInit() override;
 
     static void Describe(Description<EffectArea>& type);
 
@@ -39,8 +46,8 @@ protected:
     virtual void StartEffect();
     virtual void StopEffect() {}
 
-    std::vector<Ref<engine::Collider>> affectedColliders;
-    Ref<HitEntity> areaInitiator;
+    const std::vector<Ref<engine::Collider>>& AffectedColliders() const { return use_.AffectedColliders; }
+    Ref<HitEntity> Initiator() const { return use_.Initiator; }
 
 private:
     void OnEnable() override;
@@ -51,9 +58,17 @@ private:
     /// The colliders that overlap the trigger now.
     std::vector<Ref<engine::Collider>> CheckTrigger() const;
 
-    std::vector<Ref<engine::Collider>> ignoreColliders;
-    bool effectIsActive = false;
-    float activationTime = 0;
+    /// What one use of the area holds, and none passes on to the next. It is emptied as the pool takes the area
+    /// back, since an endless area activates itself as it is switched on, before the pool sets it up.
+    struct Use {
+        Ref<HitEntity> Initiator;
+        std::vector<Ref<engine::Collider>> IgnoredColliders;
+        std::vector<Ref<engine::Collider>> AffectedColliders;
+        bool IsActive = false;
+        float ActivationTime = 0;  ///< game time
+    };
+
+    Use use_;
 };
 
 }  // namespace game

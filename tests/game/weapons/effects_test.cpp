@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/weapons/areas/damage_over_time_area.h"
 #include "game/weapons/areas/dps_meter.h"
 #include "game/weapons/areas/effect_area.h"
@@ -107,6 +108,36 @@ TEST_F(EffectsTest, AnAreaWithoutADurationIsActiveWhileItIsEnabled) {
         zone.SetActive(false);
         EXPECT_FALSE(area.IsActive()) << duration;
     }
+}
+
+// A fire that goes back to its pool while it still burns must burn its whole time for its next user, and credit and
+// spare only whom that user names.
+TEST_F(EffectsTest, AnAreaTakenAgainFromItsPoolStartsAfresh) {
+    auto& pools = Make<PoolManager>();
+    Victim& first = VictimAt({20, 0, 0});
+    Victim& burnt = VictimAt({-0.5f, 0, 0});
+    Object& design = Make<engine::SphereCollider>("Fire").Host();
+    design.SetActive(false);
+    auto& fire = design.Add<DamageOverTimeArea>();
+    fire.EffectDuration = 3;
+    fire.AffectedLayers = LayerMask::All();
+    fire.Radius = {.MinRadius = 1, .MaxRadius = 1};
+
+    auto& lastUse = *pools.GetFromPool<DamageOverTimeArea>(design.Find<DamageOverTimeArea>(), {});
+    lastUse.SetIgnorable(std::vector{Ref<HitEntity>(burnt)});
+    lastUse.Activate(first);
+    RunSeconds(1.2f);
+    pools.ReturnToPool(lastUse);
+    const float burntBefore = burnt.Taken;
+
+    auto& nextUse = *pools.GetFromPool<DamageOverTimeArea>(design.Find<DamageOverTimeArea>(), {});
+    ASSERT_EQ(&nextUse, &lastUse);
+    nextUse.Activate();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(nextUse.IsActive()) << "it kept the last use's clock";
+    EXPECT_GT(burnt.Taken, burntBefore) << "it spared whom the last user spared";
+    EXPECT_EQ(burnt.LastHitOwner, nullptr) << "it credited the last user";
+    pools.ReturnToPool(nextUse);
 }
 
 }  // namespace
