@@ -14,26 +14,26 @@ ENGINE_TYPE(DriverStatus);
 
 void DriverStatus::Init(Object& originalDriver, bool vulnerable) {
     Initialization(true, true);
-    inArmoredVehicle_ = !vulnerable;
-    playerScript = originalDriver.Find<Player>();
-    dummyDriver = playerScript ? nullptr : originalDriver.FindInParents<DummyDriver>();
+    use_ = {.InArmoredVehicle = !vulnerable};
+    use_.Player = originalDriver.Find<Player>();
+    if (!use_.Player) use_.Dummy = originalDriver.FindInParents<DummyDriver>();
 
-    const HitEntity& driver = playerScript ? *playerScript : dummyDriver->DriverNPC->Get<HitEntity>();
+    const HitEntity& driver = use_.Player ? *use_.Player : use_.Dummy->DriverNPC->Get<HitEntity>();
     Health.Max = driver.Health.Max;
     // An NPC driver's status is a template, which has not been given any health yet.
-    Health.Current = playerScript ? driver.Health.Current : driver.Health.Max;
+    Health.Current = use_.Player ? driver.Health.Current : driver.Health.Max;
     Defence = driver.Defence;
     Faction = driver.Faction;
 }
 
 void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                          float defenceReduction) {
-    const bool isTheVehicleItself = playerScript && playerScript->IsTransformer;
-    if (inArmoredVehicle_ && damageType != DamageType::Instant && !isTheVehicleItself) return;
+    const bool isTheVehicleItself = use_.Player && use_.Player->IsTransformer;
+    if (use_.InArmoredVehicle && damageType != DamageType::Instant && !isTheVehicleItself) return;
 
     if (!Dead && owner && owner->Faction == Faction::Player) FactionsManager::Instance()->PlayerAttackHuman(*this);
-    if (playerScript) {
-        playerScript->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (use_.Player) {
+        use_.Player->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     } else {
         HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     }
@@ -42,10 +42,10 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
 void DriverStatus::OnDie() {
     if (Dead) return;
     HitEntity::OnDie();
-    if (playerScript) {
+    if (use_.Player) {
         PlayerInteractionsManager::Instance()->DieInCar();
     } else {
-        dummyDriver->DriverDie();
+        use_.Dummy->DriverDie();
     }
     PoolManager::Instance()->ReturnToPool(this);
 }
