@@ -49,7 +49,7 @@ void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newD
     Dead = false;
     ForgetLastHit();
 
-    rigidbodies = rootObject.FindAllInChildren<engine::Body>();
+    use_.Limbs = rootObject.FindAllInChildren<engine::Body>();
     if (WaterSensor) {
         WaterSensor->Reset();
         WaterSensor->Init(this);
@@ -58,12 +58,12 @@ void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newD
 }
 
 void RagdollStatus::AddHitBoxes(Object& root) {
-    for (const Ref<engine::Body>& limb : rigidbodies) {
+    for (const Ref<engine::Body>& limb : use_.Limbs) {
         Object& bone = limb->Host();
         if (!engine::Contains(kSourcedBonesNames, bone.Name())) continue;
 
         auto& hitBox = bone.FindOrAdd<RagdollDamageReciever>();
-        engine::AddUnique(damageRecievers, hitBox);
+        engine::AddUnique(use_.HitBoxes, hitBox);
         hitBox.RdStatus = this;
         hitBox.Faction = Faction;
         hitBox.rootParent = root;
@@ -78,12 +78,11 @@ void RagdollStatus::AddHitBoxes(Object& root) {
 
 void RagdollStatus::DeInit() {
     StopRoutines();
-    for (const Ref<RagdollDamageReciever>& hitBox : std::exchange(damageRecievers, {})) {
+    for (const Ref<RagdollDamageReciever>& hitBox : std::exchange(use_, {}).HitBoxes) {
         if (!hitBox) continue;
         hitBox->DeInit();
         hitBox->DestroyNow();  // the same ragdoll may be needed again within the frame
     }
-    rigidbodies.clear();
     EntityManager::Instance()->UnregisterRagdoll(*this);
 }
 
@@ -102,18 +101,18 @@ Routine RagdollStatus::WakeUpOnceAtRest() {
 
 bool RagdollStatus::IsAtRest() const {
     const float limit = wakeUper->IsPlayer() ? kCanNotWakeUpSpeedPlayer : kCanNotWakeUpSpeedNpc;
-    return std::ranges::none_of(damageRecievers, [&](const auto& hitBox) { return hitBox->Magnitude() > limit; });
+    return std::ranges::none_of(use_.HitBoxes, [&](const auto& hitBox) { return hitBox->Magnitude() > limit; });
 }
 
 void RagdollStatus::ApplyForce(const engine::Body& appliedBodyPart, Vec3 force) {
-    for (const Ref<engine::Body>& limb : rigidbodies) {
+    for (const Ref<engine::Body>& limb : use_.Limbs) {
         const float share = limb.Get() == &appliedBodyPart ? kToSpecificBodyForceCounter : 1;
         limb->AddForce(force * share, engine::Push::VelocityChange);
     }
 }
 
 void RagdollStatus::StopLimbs() {
-    for (const Ref<engine::Body>& limb : rigidbodies) {
+    for (const Ref<engine::Body>& limb : use_.Limbs) {
         limb->SetVelocity({});
         limb->SetAngularVelocity({});
     }

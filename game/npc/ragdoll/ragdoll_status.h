@@ -44,8 +44,13 @@ private:
     Routine WakeUpOnceAtRest();
     bool IsAtRest() const;
 
-    std::vector<Ref<RagdollDamageReciever>> damageRecievers;
-    std::vector<Ref<engine::Body>> rigidbodies;
+    /// What one body's fall into the ragdoll holds, and none passes on to the next.
+    struct Use {
+        std::vector<Ref<RagdollDamageReciever>> HitBoxes;
+        std::vector<Ref<engine::Body>> Limbs;
+    };
+
+    Use use_;
 };
 
 }  // namespace game
