@@ -34,28 +34,29 @@ void MeleeDamageTriggerPlayer::Describe(Description<MeleeDamageTriggerPlayer>& t
 }
 
 void MeleeDamageTrigger::Init(MeleeWeapon& weapon) {
-    owner = WholeOf(Host().FindInParents<HitEntity>(engine::Search::IncludeInactive));
-    parentWeapon = weapon;
+    use_ = {.Owner = WholeOf(Host().FindInParents<HitEntity>(engine::Search::IncludeInactive)), .Weapon = weapon};
 }
 
 void MeleeDamageTrigger::SetAttackStatus(bool status) {
     if (!DamageTrigger) DamageTrigger = Host().Get<engine::Collider>();
     DamageTrigger->SetEnabled(status);
-    if (status) hitedObjectsList.clear();
+    if (status) use_.Struck.clear();
 }
 
 void MeleeDamageTrigger::OnTriggerEnter(engine::Collider& other) {
     const Ref<HitEntity> victim = VictimOf(other);
-    if (!victim || !owner || victim == owner || engine::Contains(hitedObjectsList, victim)) return;
+    const Ref<HitEntity> owner = use_.Owner;
+    if (!victim || !owner || victim == owner || engine::Contains(use_.Struck, victim)) return;
     if (DebugLog && GameManager::ShowDebugs()) Log::Info("Boom");
     if (FactionsManager::Instance()->GetRelations(owner->Faction, victim->Faction) == Relations::Friendly) return;
-    if (!parentWeapon) return;
+    const Ref<MeleeWeapon> weapon = use_.Weapon;
+    if (!weapon) return;
 
-    hitedObjectsList.push_back(victim);
+    use_.Struck.push_back(victim);
     const Vec3 position = Host().Position();
     const Vec3 direction = (victim->AimPoint() - position).Normalized();
-    parentWeapon->InflictDamageEvent(*parentWeapon, owner, *victim, position, direction, 0);
-    parentWeapon->PlayHitSound(position);
+    weapon->InflictDamageEvent(*weapon, owner, *victim, position, direction, 0);
+    weapon->PlayHitSound(position);
 }
 
 }  // namespace game

@@ -25,9 +25,14 @@ public:
 private:
     void OnTriggerEnter(engine::Collider& other) override;
 
-    Ref<HitEntity> owner;
-    Ref<MeleeWeapon> parentWeapon;
-    std::vector<Ref<HitEntity>> hitedObjectsList;
+    /// What one holder's use of the weapon holds, and none passes on to the next.
+    struct Use {
+        Ref<HitEntity> Owner;
+        Ref<MeleeWeapon> Weapon;
+        std::vector<Ref<HitEntity>> Struck;  ///< in the present swing
+    };
+
+    Use use_;
 };
 
 /// A damage trigger on the player's own body.
