@@ -28,14 +28,14 @@ void LaserTracer::OnCreate() {
 }
 
 void LaserTracer::OnFrame() {
-    if (Time::Now() <= lastLaserTime + LifeTime) return;
-    for (const Ref<engine::LineRenderer>& laser : lasers_) {
+    if (Time::Now() <= use_.LastLaserTime + LifeTime) return;
+    for (const Ref<engine::LineRenderer>& laser : use_.Lasers) {
         if (laser) laser->Points.clear();
     }
 }
 
 void LaserTracer::OnDisable() {
-    for (const Ref<engine::LineRenderer>& laser : std::exchange(lasers_, {})) {
+    for (const Ref<engine::LineRenderer>& laser : std::exchange(use_, {}).Lasers) {
         if (!laser) continue;
         laser->Points.clear();
         PoolManager::Instance()->ReturnToPool(laser);
@@ -45,9 +45,9 @@ void LaserTracer::OnDisable() {
 void LaserTracer::ShootLaser() {
     if (!IsLive()) return;
     const std::vector<Ref<Object>> muzzles = Muzzles();
-    lasers_.resize(muzzles.size());
-    for (size_t index = 0; index < muzzles.size(); ++index) LineFromMuzzle(*muzzles[index], lasers_[index]);
-    lastLaserTime = Time::Now();
+    use_.Lasers.resize(muzzles.size());
+    for (size_t index = 0; index < muzzles.size(); ++index) LineFromMuzzle(*muzzles[index], use_.Lasers[index]);
+    use_.LastLaserTime = Time::Now();
 }
 
 void LaserTracer::LineFromMuzzle(const Object& muzzle, Ref<engine::LineRenderer>& laser) const {

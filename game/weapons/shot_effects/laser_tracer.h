@@ -36,8 +36,14 @@ private:
     void ShootLaser();
     void LineFromMuzzle(const Object& muzzle, Ref<engine::LineRenderer>& laser) const;
 
-    std::vector<Ref<engine::LineRenderer>> lasers_;  ///< from the pool, one for each muzzle
-    float lastLaserTime = 0;
+    /// What the beams of one holder's use of the gun hold, and none passes on to the next: the gun's switching off ends
+    /// it.
+    struct Use {
+        std::vector<Ref<engine::LineRenderer>> Lasers;  ///< from the pool, one for each muzzle
+        float LastLaserTime = 0;                        ///< game time
+    };
+
+    Use use_;
 };
 
 /// Draws a beam from each of the two eyes.
