@@ -207,10 +207,11 @@ void AddFullMap(MiniMap& map, Texture& view) {
     map.TargetPoint = aim.Host();
     map.TargetAnimation = AddAimPulse(aim.Host());
 
-    Button& setPoint =
-        AddButton(page.Host(), "SetPoint", Pinned(kRight, {-70, -60}, {560, 120}), Icon::Pin, {}, kAccent);
-    Label& caption = AddLabel(setPoint.Face->Host(), "Caption", Inset(120, 0, 24, 0), "SET A POINT",
-                              {.Size = 40, .Tint = kInk, .Alignment = kLeft});
+    Button& setPoint = AddButton(page.Host(), "SetPoint", Pinned(kRight, {-60, -60}, {620, 120}), {}, {}, kAccent);
+    Object& face = setPoint.Face->Host();
+    AddIcon(face, Centred(kLeft, {64, 0}, {72, 72}), Icon::Pin, kInk);
+    Label& caption =
+        AddLabel(face, "Caption", Inset(116, 0, 24, 0), "SET A POINT", {.Size = 40, .Tint = kInk, .Alignment = kLeft});
     map.currentStateCheckingMapTxt = caption;
     setPoint.Clicked.Connect(map, &MiniMap::OnClickSetAPoint);
 
