@@ -113,8 +113,9 @@ void BindZoomToWheel() {
 
 Object& AddWorldSpace(Object& map) {
     Object& area = map.CreateChild("WorldSpace");
-    area.SetLocalPose(MiniMap::kMapPlanePosition, Quat::Euler(90, 0, 0));
+    // Placed after the widget comes, which puts a widget outside any canvas at its offset.
     Widget& rectangle = area.Add<Widget>();
+    area.SetLocalPose(MiniMap::kMapPlanePosition, Quat::Euler(90, 0, 0));
     rectangle.SetSize(Vec2::One() * MiniMap::kMapPlaneSide * MiniMap::kMapPlaneScale);
     rectangle.SetOffset(area.LocalPosition().XY());
     area.Add<WorldSpaceForMiniMap>();

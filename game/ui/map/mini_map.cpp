@@ -75,8 +75,14 @@ void MiniMap::Describe(Description<MiniMap>& type) {
         .Method("ChooseShopOnClick", &MiniMap::ChooseShopOnClick);
 }
 
+int MiniMap::miniMapLayerNumber() {
+    std::optional<int>& number = *layerNumber_;
+    if (!number) number = engine::Layers::Index(MiniMapLayerName);
+    return *number;
+}
+
 void MiniMap::OnCreate() {
-    if (miniMapLayerNumber == -1) miniMapLayerNumber = engine::Layers::Index(MiniMapLayerName);
+    miniMapLayerNumber();
     Init();
 }
 
@@ -90,11 +96,11 @@ void MiniMap::Init() {
 }
 
 void MiniMap::CreateMapPlane() {
-    MiniMapCamera->Layers = LayerMask::Of({miniMapLayerNumber});
+    MiniMapCamera->Layers = LayerMask::Of({miniMapLayerNumber()});
     Object& plane = Object::Create("MapPlane");
     plane.SetLocalPose(kMapPlanePosition, Quat::Euler(0, kMapPlaneYaw, 0));
     plane.SetLocalScale({kMapPlaneScale, 0.1f, kMapPlaneScale});
-    plane.SetLayer(miniMapLayerNumber);
+    plane.SetLayer(miniMapLayerNumber());
     auto& renderer = plane.Add<engine::MeshRenderer>();
     renderer.Mesh = MapPlaneMesh();
     renderer.Material = minimapMat;

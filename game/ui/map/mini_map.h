@@ -51,8 +51,8 @@ public:
     /// The offset from the middle of the full map to the point under its aim mark.
     static constexpr Vec3 kAimMarkOffset{0, 0, 21.37f};
 
-    /// -1 until the layer named "MiniMap" is first looked up.
-    static inline int miniMapLayerNumber = -1;
+    /// The layer named "MiniMap", looked up once a run; -1 when there is none.
+    static int miniMapLayerNumber();
 
     Ref<engine::Camera> MiniMapCamera;
     /// The world area that the map covers; its middle and width bound scrolling.
@@ -111,6 +111,8 @@ private:
 
     void OnCreate() override;
     void OnLateFrame() override;
+
+    static inline engine::RunState<std::optional<int>> layerNumber_;
 
     void ScrollAndZoom();
     void MoveToShop();
