@@ -2,12 +2,17 @@
 #include "engine/input/virtual_input.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/services/service_settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/widget.h"
+#include "game/economy/items/simple_items.h"
+#include "game/economy/properties/check_internet.h"
+#include "game/economy/properties/interactive_panel_container.h"
 #include "game/ui/map/mark_button.h"
 #include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mark_for_property.h"
 #include "game/ui/map/mini_map.h"
 #include "tests/support/engine_test.h"
 
@@ -223,6 +228,60 @@ TEST_F(MapTest, TheSetPointButtonSetsAPointUnderTheAimAndRemovesIt) {
     EXPECT_FALSE(map_->isCheckingMap);
     EXPECT_EQ(map_->currentStateCheckingMapTxt->Text, "SET A POINT");
     EXPECT_FALSE(map_->TargetAnimation->IsEnabled());
+}
+
+TEST_F(MapTest, APropertysMarkOpensItsPanelOnlyWithANetwork) {
+    auto& check = Make<CheckInternet>("PropertyPanel");
+    check.Host().Add<engine::Animator>();
+    check.Another = Object::Create("Another");
+    check.Propertys = Object::Create("Propertys");
+    check.InternetConnectionPanel = Object::Create("Connection");
+    check.InternetConnectionPanel->SetActive(false);
+
+    Object& panel = Object::Create("InteractivePanel");
+    panel.SetActive(false);
+    auto& container = panel.Add<InteractivePanelContainer>();
+    for (Ref<engine::Label>* text : {&container.Income, &container.Price, &container.Period, &container.Description,
+                                     &container.NameProperty, &container.Remaining}) {
+        *text = panel.CreateChild("Text").Add<engine::Label>();
+    }
+    container.PricePanel = panel.CreateChild("PricePanel");
+    container.WaitingPanel = panel.CreateChild("Waiting");
+
+    auto& item = Make<GameItemProperty>("Loft");
+    item.ShopVariables.Name = "Loft";
+    item.ShopVariables.price = 500;
+    item.Income = 40;
+    item.Period = "12:00:00";
+
+    Object& place = Object::Create("Property");
+    place.SetActive(false);
+    place.SetPosition({-40, 0, 0});
+    auto& mark = place.Add<MarkForProperty>();
+    mark.IconImage = Asset::Create<engine::Sprite>();
+    mark.GameItemProperty = item;
+    mark.PropertyPanel = check.Host();
+    mark.InteracitvePanel = panel;
+    place.SetActive(true);
+    RunFrames(1);
+
+    engine::ServiceSettings::Current().Online = false;
+    map_->MarkOnClick({-40, 0, 0});
+    EXPECT_TRUE(check.InternetConnectionPanel->IsActive());
+    EXPECT_TRUE(check.Another->IsActive());
+    EXPECT_FALSE(check.Propertys->IsActive());
+    EXPECT_FALSE(panel.IsActive());
+
+    engine::ServiceSettings::Current().Online = true;
+    map_->MarkOnClick({-40, 0, 0});
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_TRUE(check.Propertys->IsActive());
+    EXPECT_EQ(container.CurrentProperty, Ref<MarkForProperty>(mark));
+    EXPECT_EQ(container.Price->Text, "500");
+    EXPECT_EQ(container.Income->Text, "40");
+    EXPECT_EQ(container.Period->Text, "12:00:00");
+    EXPECT_TRUE(container.PricePanel->IsActive());
+    EXPECT_TRUE(container.WaitingPanel->IsActive());
 }
 
 }  // namespace
