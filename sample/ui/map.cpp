@@ -53,18 +53,17 @@ constexpr float kUserMarkLift = 4;
 constexpr int kSignPixels = 128;
 constexpr Vec2 kMiddle{50, 50};
 
-/// The city's places that the map marks.
+/// The city's places that the map marks. They share one picture, which a single draw call paints for all of them.
 struct Landmark {
     const char* Name;
     Vec3 Place;
-    Icon Sign;
     Color Colour;
 };
 
 const Landmark kLandmarks[] = {
-    {"Garage", places::kGarage.Position, Icon::Car, kArmor},
-    {"Tower", places::kTowerCentre, Icon::Star, kAccent},
-    {"Helipad", places::kHelipad.Position, Icon::Fly, kExperience},
+    {"Garage", places::kGarage.Position, kArmor},
+    {"Tower", places::kTowerCentre, kAccent},
+    {"Helipad", places::kHelipad.Position, kExperience},
 };
 
 Shape Pointer() {
@@ -84,17 +83,18 @@ Sprite& ViewConeSprite() {
     });
 }
 
-Sprite& LandmarkSprite(const Landmark& landmark) {
-    return PaintedSprite(std::string("MapMark") + landmark.Name, kSignPixels, kSignPixels, [&](Painter& painter) {
-        painter.Fill(Shape::Disc(kMiddle, 48), kInk)
-            .Fill(Shape::Disc(kMiddle, 43), landmark.Colour)
-            .Fill(IconShape(landmark.Sign).Scaled(0.58f));
+/// The look of every plain mark, in the mark's own colour, which its arrow takes too.
+Sprite& MarkSprite() {
+    return PaintedSprite("MapMark", kSignPixels, kSignPixels, [](Painter& painter) {
+        painter.Fill(Shape::Disc(kMiddle, 48), kDimText.Shaded(0.4f))
+            .Fill(Shape::Disc(kMiddle, 40))
+            .Fill(Shape::Disc(kMiddle, 14), kDimText.Shaded(0.4f));
     });
 }
 
-Sprite& RimArrowSprite(const Landmark& landmark) {
-    return PaintedSprite(std::string("MapArrow") + landmark.Name, kSignPixels, kSignPixels, [&](Painter& painter) {
-        painter.Fill(Pointer().Grown(6), kInk).Fill(Pointer(), landmark.Colour);
+Sprite& RimArrowSprite() {
+    return PaintedSprite("MapArrow", kSignPixels, kSignPixels, [](Painter& painter) {
+        painter.Fill(Pointer().Grown(6), kDimText.Shaded(0.4f)).Fill(Pointer());
     });
 }
 
@@ -154,8 +154,9 @@ void AddLandmarks(Object& map) {
     Object& marks = map.CreateChild("Marks");
     for (const Landmark& landmark : kLandmarks) {
         auto& mark = marks.CreateChild(landmark.Name, landmark.Place).Add<MarkForMiniMap>();
-        mark.IconImage = LandmarkSprite(landmark);
-        mark.ArrowImage = RimArrowSprite(landmark);
+        mark.IconImage = MarkSprite();
+        mark.ArrowImage = RimArrowSprite();
+        mark.Color = landmark.Colour;
         mark.IconScale = kIconMetres;
         mark.ArrowScale = kArrowMetres;
     }

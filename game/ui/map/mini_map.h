@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -100,7 +101,8 @@ public:
     void MarkOnClick(Vec3 pointerOffset);
     /// The set-point button: sets a point under the aim mark, or removes the one set.
     void OnClickSetAPoint();
-    /// A shop button of the full map: the next shop of that kind.
+    /// A shop button of the full map: the next of the four shops of that kind. The map travels there, and scrolls and
+    /// zooms again once it has arrived or has left full screen.
     void ChooseShopOnClick(int shop);
 
     static void Describe(Description<MiniMap>& type);
