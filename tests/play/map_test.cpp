@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/traffic/gps/gps_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -164,6 +165,7 @@ TEST_F(MapPlay, ATapOnTheFullMapSetsThePointUnderTheFingerAndTheButtonSetsAndRem
     Wait(0.1f);
     EXPECT_TRUE(Map().isCheckingMap);
     EXPECT_TRUE(AnyLabelSays("REMOVE CURRENT POINT"));
+    EXPECT_TRUE(The<GPSManager>().userMarkLine.Enabled);
     EXPECT_NEAR(Map().UserMark->Position().z, centre.y + MiniMap::kAimMarkOffset.z, 0.1f);
     EXPECT_TRUE(Map().TargetAnimation->IsEnabled());
     EXPECT_EQ(Map().TargetAnimation->CurrentState().Name, AnimationName("Target"));
@@ -174,6 +176,8 @@ TEST_F(MapPlay, ATapOnTheFullMapSetsThePointUnderTheFingerAndTheButtonSetsAndRem
     EXPECT_FALSE(Map().isCheckingMap);
     EXPECT_TRUE(AnyLabelSays("SET A POINT"));
     EXPECT_FALSE(Map().TargetAnimation->IsEnabled());
+    EXPECT_FALSE(The<GPSManager>().userMarkLine.Enabled);
+    EXPECT_FALSE(Map().UserMark->IsActive());
 
     Tap("FullMap/Close");
     Wait(0.1f);

@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/traffic/gps/gps_manager.h"
 #include "game/ui/map/mark_button.h"
 #include "game/ui/map/mark_for_mini_map.h"
 
@@ -86,6 +87,17 @@ void MiniMap::OnCreate() {
     Init();
 }
 
+// A scene without a GPS still has a map, which then only shows where the point is.
+void MiniMap::OnStart() {
+    if (const Ref<GPSManager> gps = GPSManager::instance) gps->UserMarkDeleted.Add(this, &MiniMap::OnUserMarkDeleted);
+}
+
+void MiniMap::OnUserMarkDeleted() {
+    isCheckingMap = false;
+    if (UserMark) UserMark->SetActive(false);
+    if (currentStateCheckingMapTxt) currentStateCheckingMapTxt->Text = kSetAPoint;
+}
+
 void MiniMap::Init() {
     RegisterIfFirst();
     isCheckingMap = false;
@@ -139,6 +151,7 @@ void MiniMap::LocateUserMark(Vec3 pointerOffset) {
     const auto hit = CastDown(*MiniMapCamera, pointerOffset);
     if (!hit) return;
     UserMark->SetPosition(hit->Point);
+    if (const Ref<GPSManager> gps = GPSManager::instance) gps->SetUserMarkPointPosition(hit->Point);
     UserMark->SetActive(true);
 }
 
@@ -149,13 +162,16 @@ void MiniMap::MarkOnClick(Vec3 pointerOffset) {
 }
 
 void MiniMap::OnClickSetAPoint() {
+    const Ref<GPSManager> gps = GPSManager::instance;
     if (isCheckingMap) {
         if (TargetAnimation) TargetAnimation->SetEnabled(false);
+        if (gps) gps->RemoveUserMarkChecking();
         isCheckingMap = false;
         if (currentStateCheckingMapTxt) currentStateCheckingMapTxt->Text = kSetAPoint;
         return;
     }
     LocateUserMark(kAimMarkOffset);
+    if (gps) gps->EnableGPS(true);
     if (TargetAnimation) {
         TargetAnimation->SetEnabled(true);
         TargetAnimation->Play(kTargetState);

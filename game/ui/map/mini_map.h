@@ -112,7 +112,11 @@ private:
     static constexpr float kShopReached = 10;  ///< metres
 
     void OnCreate() override;
+    void OnStart() override;
     void OnLateFrame() override;
+
+    /// The GPS dropped the point: it was reached, or removed.
+    void OnUserMarkDeleted();
 
     static inline engine::RunState<std::optional<int>> layerNumber_;
 
