@@ -91,6 +91,10 @@ float Animator::GetFloat(AnimationName name) const {
     return parameter ? *parameter : 0;
 }
 
+void Animator::Play(AnimationName state, int layer) {
+    if (Playback* playback = Running()) playback->Play(state, layer);
+}
+
 StateInfo Animator::CurrentState(int layer) const {
     const Playback* playback = Running();
     return playback ? playback->CurrentState(layer) : StateInfo{};

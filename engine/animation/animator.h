@@ -57,6 +57,8 @@ public:
     int GetInt(AnimationName name) const { return ToInt(GetFloat(name)); }
     bool GetBool(AnimationName name) const { return GetFloat(name) != 0; }
 
+    /// Drops whatever the layer plays and begins the state of that name. A name that the layer lacks changes nothing.
+    void Play(AnimationName state, int layer = 0);
     /// During a fade, the state that is being left.
     StateInfo CurrentState(int layer = 0) const;
 

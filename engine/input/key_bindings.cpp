@@ -20,6 +20,7 @@ float MotionOf(MouseMotion motion) {
         case MouseMotion::None: return 0;
         case MouseMotion::Horizontal: return Input::MouseDelta().x / longSide;
         case MouseMotion::Vertical: return Input::MouseDelta().y / longSide;
+        case MouseMotion::Wheel: return Input::WheelDelta();
     }
     return 0;
 }

@@ -8,14 +8,15 @@
 
 namespace engine {
 
-enum class MouseMotion { None, Horizontal, Vertical };
+/// Wheel counts notches, positive away from the user.
+enum class MouseMotion { None, Horizontal, Vertical, Wheel };
 
 /// Drives a virtual axis for as long as a shown control has that axis registered.
 struct AxisBinding {
     std::string Axis;
     Key Negative = Key::None;
     Key Positive = Key::None;
-    /// Adds this frame's movement in pixels over the screen's long side.
+    /// Adds this frame's movement in pixels over the screen's long side, or the wheel's notches.
     MouseMotion Motion = MouseMotion::None;
     /// If set, the binding acts only while this key is held; with a moving mouse, the cursor is captured meanwhile.
     Key While = Key::None;

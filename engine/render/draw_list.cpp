@@ -18,6 +18,12 @@ bool CanMerge(const Call& a, const Call& b) {
            a.Surface == b.Surface;
 }
 
+/// Loose shapes that lie one after the other, on one surface and in one colour, are drawn with one call.
+bool CanJoinShapes(const Call& a, const DrawList::Instance& aLooks, const Call& b, const DrawList::Instance& bLooks) {
+    return !a.Mesh && !b.Mesh && a.Shapes.First + a.Shapes.Count == b.Shapes.First && a.Surface == b.Surface &&
+           aLooks.Color == bLooks.Color && aLooks.Tint == bLooks.Tint;
+}
+
 bool DrawsBefore(const Call& a, const Call& b) {
     const auto key = [](const Call& call) {
         return std::tuple(!call.IsOpaque(), call.IsOpaque() ? call.Depth : -call.Depth);
@@ -127,7 +133,12 @@ void DrawList::MergeNeighbours() {
     ordered.reserve(instances_.size());
     std::size_t kept = 0;
     for (const Call& call : calls_) {
-        ordered.push_back(At(instances_, call.Instances.First));
+        const Instance& looks = At(instances_, call.Instances.First);
+        if (kept > 0 && CanJoinShapes(At(calls_, kept - 1), ordered.back(), call, looks)) {
+            At(calls_, kept - 1).Shapes.Count += call.Shapes.Count;
+            continue;
+        }
+        ordered.push_back(looks);
         if (kept > 0 && CanMerge(At(calls_, kept - 1), call)) {
             ++At(calls_, kept - 1).Instances.Count;
         } else {

@@ -16,6 +16,14 @@ void Material::Describe(Description<Material>& type) {
         .Field("Values", &Material::Values);
 }
 
+void SurfaceSwitches::Describe(Description<SurfaceSwitches>& type) {
+    type.Field("Blend", &SurfaceSwitches::Blend)
+        .Field("Lit", &SurfaceSwitches::Lit)
+        .Field("Fogged", &SurfaceSwitches::Fogged)
+        .Field("TwoSided", &SurfaceSwitches::TwoSided)
+        .Field("AlphaIsPaintMask", &SurfaceSwitches::AlphaIsPaintMask);
+}
+
 Surface Material::ToSurface() const {
     Surface surface{SurfaceSwitches(*this)};
     Values.ApplyTo(surface);

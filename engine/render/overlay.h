@@ -24,7 +24,8 @@ struct OverlayClip {
 };
 
 /// Flat shapes drawn over the finished scene, in the order they were added. Neighbours with the same picture and
-/// clip share a draw call. Pictures must outlive the frame; none means plain tint.
+/// clip make one batch, and the device draws neighbouring batches whose pictures share a page with one call.
+/// Pictures must outlive the frame; none means plain tint.
 class Overlay {
 public:
     struct Batch {

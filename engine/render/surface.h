@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/type_fwd.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct SurfaceSwitches {
     bool AlphaIsPaintMask = false;
 
     bool operator==(const SurfaceSwitches&) const = default;
+
+    static void Describe(Description<SurfaceSwitches>& type);
 };
 
 /// Everything that decides how triangles are painted, as the device takes it.

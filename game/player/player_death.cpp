@@ -21,6 +21,7 @@
 #include "game/player/skills/skill_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/map/mini_map.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ void Player::Resurrect(bool) {
     ResetMoveState();
     RestoreBody();
     RestoreView();
+    if (const auto map = MiniMap::Instance()) map->SetTarget(Host());
     if (const auto traffic = TrafficManager::instance) traffic->ResetTransformersSpawnTime();
     if (IsTransformer) Transformer->Init(TransformerForm::Robot);
     animController->ExitAnimEnd();

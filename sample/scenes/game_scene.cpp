@@ -23,6 +23,7 @@
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/map.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -62,6 +63,7 @@ void BuildGameScene() {
     AddRadio(world);
 
     ui::AddHudDisplays();
+    ui::AddMap(city);
     AddQuickUseButtons();
     ui::AddGameMenu();
 

@@ -38,15 +38,18 @@ GlDevice::GlDevice()
     : isSoftware_(IsSoftwareDriver()),
       copyProgram_(kScreenVertexShader, kScreenFragmentShader),
       smoothingProgram_(kScreenVertexShader, kScreenFragmentShader, "#define SMOOTH_EDGES\n"),
-      overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader) {
+      overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader),
+      pagedOverlayProgram_(kOverlayVertexShader, kOverlayFragmentShader, "#define PAGED\n") {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     SetFiltering(sceneSampler_, GL_LINEAR, GL_CLAMP_TO_EDGE);
     SetFiltering(overlaySampler_, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
     glBindVertexArray(overlayArray_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
-    PointAttribute(0, 4, GL_FLOAT, sizeof(OverlayVertex), offsetof(OverlayVertex, X));
-    PointAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(OverlayVertex), offsetof(OverlayVertex, Tint));
+    using PagedVertex = OverlayPages::Vertex;
+    PointAttribute(0, 4, GL_FLOAT, sizeof(PagedVertex), offsetof(PagedVertex, X));
+    PointAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(PagedVertex), offsetof(PagedVertex, Tint));
+    PointAttribute(2, 1, GL_FLOAT, sizeof(PagedVertex), offsetof(PagedVertex, Page));
 }
 
 void GlDevice::BeginFrame(int width, int height, Output output) {
@@ -114,18 +117,27 @@ void GlDevice::ShowScene() {
 }
 
 void GlDevice::DrawOverlay(const Overlay& overlay) {
+    overlayPages_.Arrange(overlay, [this](const Bitmap& picture) { return uploads_.DrawsInto(picture); });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindSampler(0, overlaySampler_);
-    overlayProgram_.Use();
-    overlayProgram_.Set("uScreenSize", SizeOf(width_, height_));
+    for (Program* program : {&overlayProgram_, &pagedOverlayProgram_}) {
+        program->Use();
+        program->Set("uScreenSize", SizeOf(width_, height_));
+    }
     glBindVertexArray(overlayArray_);
-    Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay.Vertices(), GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, overlayVertices_, overlayPages_.Vertices(), GL_STREAM_DRAW);
 
-    for (const auto& [picture, clip, first, count] : overlay.Batches()) {
+    for (const auto& [apart, clip, first, count] : overlayPages_.Batches()) {
         SetSwitch(GL_SCISSOR_TEST, clip.has_value());
         if (clip) SetScissor(*clip);
-        uploads_.BindPicture(picture);
+        if (apart) {
+            overlayProgram_.Use();
+            uploads_.BindPicture(apart);
+        } else {
+            pagedOverlayProgram_.Use();
+            uploads_.BindPages(overlayPages_);
+        }
         glDrawArrays(GL_TRIANGLES, first, count);
         ++stats_.DrawCalls;
         stats_.Triangles += count / 3;

@@ -3,6 +3,7 @@
 #include "engine/render/device.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/overlay_pages.h"
 
 namespace engine::gl {
 
@@ -38,11 +39,13 @@ private:
     Program copyProgram_;
     Program smoothingProgram_;
     Program overlayProgram_;
+    Program pagedOverlayProgram_;
     Sampler sceneSampler_;
     Sampler overlaySampler_;
     VertexArray noVertices_;
     VertexArray overlayArray_;
     Buffer overlayVertices_;
+    OverlayPages overlayPages_;
 };
 
 }  // namespace engine::gl

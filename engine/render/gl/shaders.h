@@ -179,28 +179,45 @@ void main() {
 inline constexpr std::string_view kOverlayVertexShader = R"(
 layout(location = 0) in vec4 aPlace;  // pixels, then texture coordinates
 layout(location = 1) in vec4 aTint;
+layout(location = 2) in float aPage;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vTint;
+#ifdef PAGED
+flat out float vPage;
+#endif
 
 void main() {
     gl_Position = vec4(aPlace.xy / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
     vUv = aPlace.zw;
     vTint = aTint;
+#ifdef PAGED
+    vPage = aPage;
+#endif
 }
 )";
 
 inline constexpr std::string_view kOverlayFragmentShader = R"(
-uniform sampler2D uPicture;
 in vec2 vUv;
 in vec4 vTint;
 out vec4 oColor;
 
 const float kSharpening = -0.4;
 
+#ifdef PAGED
+uniform highp sampler2DArray uPicture;
+flat in float vPage;
+
+void main() {
+    oColor = vTint * texture(uPicture, vec3(vUv, vPage), kSharpening);
+}
+#else
+uniform sampler2D uPicture;
+
 void main() {
     oColor = vTint * texture(uPicture, vUv, kSharpening);
 }
+#endif
 )";
 
 inline constexpr std::string_view kScreenVertexShader = R"(

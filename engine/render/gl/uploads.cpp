@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include "engine/render/mesh.h"
+#include "engine/render/overlay_pages.h"
 
 namespace engine::gl {
 
@@ -38,10 +39,40 @@ void Uploads::BindPicture(const Bitmap* picture) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Uploads::BindPages(const OverlayPages& pages) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_.Texture);
+    if (pages.PageCount() != Count(pages_.Pages)) {
+        // Growing the array loses what it held.
+        for (int level = 0; level < OverlayPages::kLevels; ++level) {
+            const int side = OverlayPages::kSide >> level;
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, side, side, pages.PageCount(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+        pages_.Pages.assign(pages.PageCount(), {});
+    }
+    for (int index = 0; index < pages.PageCount(); ++index) {
+        const std::span<const Bitmap> levels = pages.PageLevels(index);
+        if (levels.empty()) continue;
+        Copy& copy = At(pages_.Pages, index);
+        if (copy.Original.lock() != levels.front().Stamp().Token()) copy.Revision.reset();
+        if (!copy.Refresh(levels.front().Stamp())) continue;
+        for (int level = 0; level < Count(levels); ++level) {
+            const Bitmap& pixels = At(levels, level);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, index, pixels.Width(), pixels.Height(), 1, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        }
+    }
+}
+
 RenderTarget& Uploads::TargetFor(const Bitmap& picture) {
     PictureCopy& copy = pictures_[picture.Stamp().Token().get()];
     copy.Refresh(picture.Stamp());
     return copy.Target ? *copy.Target : copy.Target.emplace();
+}
+
+bool Uploads::DrawsInto(const Bitmap& picture) const {
+    const auto copy = pictures_.find(picture.Stamp().Token().get());
+    return copy != pictures_.end() && copy->second.Target.has_value();
 }
 
 void Uploads::DropOrphans() {

@@ -3,13 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/render_target.h"
 
 namespace engine {
 class Mesh;
-}
+class OverlayPages;
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -22,8 +24,11 @@ public:
     void BindMesh(const Mesh& mesh);
     /// None binds plain white.
     void BindPicture(const Bitmap* picture);
+    /// Binds the pages as one texture array, bringing up to date those that changed.
+    void BindPages(const OverlayPages& pages);
     /// From now on the picture shows what is drawn into this target.
     RenderTarget& TargetFor(const Bitmap& picture);
+    bool DrawsInto(const Bitmap& picture) const;
 
     void DropOrphans();
 
@@ -47,7 +52,13 @@ private:
         std::optional<RenderTarget> Target;
     };
 
+    struct PagesCopy {
+        TextureObject Texture;
+        std::vector<Copy> Pages;
+    };
+
     Bitmap white_{1, 1, Pixel()};
+    PagesCopy pages_;
     std::map<const void*, MeshCopy> meshes_;
     std::map<const void*, PictureCopy> pictures_;
 };

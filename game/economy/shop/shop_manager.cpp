@@ -39,7 +39,11 @@ void ShopLinks::Describe(Description<ShopLinks>& type) {
 }
 
 void ShopIcons::Describe(Description<ShopIcons>& type) {
-    type.Field("LockedSlotSprite", &ShopIcons::LockedSlotSprite);
+    type.Field("LockedSlotSprite", &ShopIcons::LockedSlotSprite)
+        .Field("Gems", &ShopIcons::Gems)
+        .Field("GemColor", &ShopIcons::GemColor)
+        .Field("Money", &ShopIcons::Money)
+        .Field("MoneyColor", &ShopIcons::MoneyColor);
 }
 
 void ShopManager::Describe(Description<ShopManager>& type) {

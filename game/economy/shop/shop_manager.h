@@ -23,6 +23,11 @@ struct ShopLinks {
 /// The pictures that the shop lends to other panels.
 struct ShopIcons {
     Ref<engine::Sprite> LockedSlotSprite;
+    /// The signs of the two currencies, as prices show them.
+    Ref<engine::Sprite> Gems;
+    Color GemColor = Color::White();
+    Ref<engine::Sprite> Money;
+    Color MoneyColor = Color::White();
 
     static void Describe(Description<ShopIcons>& type);
 };

@@ -14,6 +14,7 @@
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/superpowers/super_kick.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
 
@@ -84,6 +85,7 @@ void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const O
 
 void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& model) {
     CameraManager::Instance()->SetCameraTarget(model.PlayerScript->Host());
+    if (const auto map = MiniMap::Instance()) map->SetTarget(model.PlayerScript->Host());
 }
 
 void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& model, const PlayerSetuperHelper& defaultModel,

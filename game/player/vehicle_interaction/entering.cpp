@@ -11,6 +11,7 @@
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
 #include "game/ui/hud/in_game_log_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -149,6 +150,7 @@ void PlayerInteractionsManager::AnnounceEntry() {
     SwitchInOutVehicleButtons(false, true, true);
     InGameLogManager::Instance()->RegisterNewMessage(
         MessageType::SitInCar, engine::EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
+    if (const auto map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Host());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
     GameEventManager::Instance()->RefreshQwestArrow();

@@ -13,6 +13,7 @@
 #include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/world/sound/radio_manager.h"
@@ -108,6 +109,7 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
     camera.GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kDefault);
     if (!isRaggdol) camera.SetCameraTarget(player.Host());
     Controls::SetControlsSubPanel(ControlsType::Character, Player::kOnFootPanel);
+    if (const auto map = MiniMap::Instance()) map->ResetTarget();
 
     if (vehicle.IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);
     ReturnToFoot(vehicle);
@@ -168,6 +170,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTran
     CameraManager::Instance()->ResetCameraMode();
     CameraManager::Instance()->SetCameraTarget(player.Host());
     Controls::SetControlsByType(ControlsType::Character);
+    if (const auto map = MiniMap::Instance()) map->ResetTarget();
 
     ReturnToFoot(vehicle);
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitStart);

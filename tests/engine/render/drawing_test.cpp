@@ -8,6 +8,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/pixel_color.h"
 #include "engine/render/texture.h"
+#include "engine/ui/sprite_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -75,6 +76,38 @@ TEST_F(DrawingTest, LikeMeshesShareACallAndHiddenOnesCostNothing) {
     EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, one.DrawCalls);
     EXPECT_EQ(Graphics::LastFrame().Triangles, one.Triangles + 4);
+}
+
+TEST_F(DrawingTest, SpritesOfOnePictureShareACallAndKeepTheirColours) {
+    const auto sprite = [] {
+        Texture& picture = Asset::Create<Texture>();
+        picture.SetPicture(Bitmap(4, 4, {255, 255, 255, 255}));
+        Sprite& made = Asset::Create<Sprite>();
+        made.Texture = picture;
+        return Ref<Sprite>(made);
+    };
+    const auto add = [](Vec3 position, Color color, Ref<Sprite> picture) {
+        auto& renderer = Make<SpriteRenderer>();
+        renderer.Host().SetPosition(position);
+        renderer.Host().SetLocalScale(Vec3::One() * 4);
+        renderer.Sprite = picture;
+        renderer.Color = color;
+    };
+    const Ref<Sprite> shared = sprite();
+    add({5, 5, 10}, Color::Red(), shared);
+    EXPECT_THAT(ColorAt(5, 5), Shows(Color::Red()));
+    const FrameStats one = Graphics::LastFrame();
+
+    add({-5, 5, 10}, Color::Green(), shared);
+    add({0, 0, 10}, Color::Clear(), shared);
+    EXPECT_THAT(ColorAt(-5, 5), Shows(Color::Green()));
+    EXPECT_THAT(ColorAt(5, 5), Shows(Color::Red()));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, one.DrawCalls);
+
+    add({-5, -5, 10}, Color::Blue(), sprite());
+    EXPECT_THAT(ColorAt(-5, -5), Shows(Color::Blue()));
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, one.DrawCalls + 1);
 }
 
 TEST_F(DrawingTest, AFadedMeshBlendsAndFogGrowsWithDistance) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class DateMaster;
+class GameItemProperty;
+class MarkForProperty;
+class ShopInfoRequirementPanel;
+
+/// The panel of the property whose map mark was tapped: what it costs and pays, and, once bought, how long until its
+/// income can be collected.
+class InteractivePanelContainer : public Component {
+public:
+    Ref<engine::Label> Income;
+    Ref<engine::Label> Price;
+    Ref<engine::Label> Period;
+    Ref<engine::Label> Description;
+    Ref<engine::Label> NameProperty;
+    Ref<engine::Label> Remaining;
+    /// Empty while the panel is closed.
+    Ref<MarkForProperty> CurrentProperty;
+    Ref<Object> PricePanel;     ///< the price and the buy button
+    Ref<Object> CheckedButton;  ///< collects the income
+    Ref<engine::Button> TeleportButton;
+    Ref<engine::Animator> InteractivePanelAnimator;
+    Ref<Object> WaitingPanel;  ///< shown while there is no server time
+    Ref<engine::Image> ImageOfProperty;
+    Ref<ShopInfoRequirementPanel> RequirementPanel;
+    Ref<engine::Image> PriceIcon;
+    Ref<Object> DontHaveMoneyPanel;
+
+    /// Fills the panel for the property of the mark on that object.
+    void SetValues(const GameItemProperty& gameItemProperty, Object& gameobject);
+    void CheckedTimeStatus();
+
+    static void Describe(engine::Description<InteractivePanelContainer>& type);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Whether the player may be moved to the property now.
+    static bool CanTeleport();
+
+    bool _collectStatus = false;  ///< the income was collected since the panel was filled
+    Ref<DateMaster> _dateMaster;
+    Ref<const GameItemProperty> lastProperty;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/ui/map/map_legend_manager.h"
+
+#include "engine/reflect/description.h"
+
+namespace game {
+
+ENGINE_TYPE(MapLegendManager);
+
+}  // namespace game
