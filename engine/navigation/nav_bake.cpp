@@ -1,12 +1,9 @@
 #include "engine/navigation/nav_bake.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
-
 #include "engine/base/byte_hash.h"
 #include "engine/base/error.h"
 #include "engine/math/scalar.h"
+#include "engine/navigation/detail/in_parallel.h"
 #include "engine/navigation/detail/tile_baker.h"
 
 namespace engine {
@@ -64,18 +61,6 @@ std::uint64_t HashOf(const TileInput& input, const NavSettings& settings) {
     return hash.Value();
 }
 
-/// Calls `work` with every index below `count`, and passes on what it throws.
-void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t index = next++; index < count; index = next++) work(index);
-        });
-    }
-    for (auto& worker : workers) worker.get();
-}
-
 }  // namespace
 
 NavTiles BakeNavTiles(const NavGeometry& geometry, const NavSettings& settings, const NavTiles& earlier) {
@@ -86,7 +71,7 @@ NavTiles BakeNavTiles(const NavGeometry& geometry, const NavSettings& settings, 
 
     const std::vector<TileInput> inputs = SortIntoTiles(geometry, settings);
     NavTiles result{settings, std::vector<NavTile>(inputs.size())};
-    InParallel(inputs.size(), [&](std::size_t index) {
+    detail::InParallel(inputs.size(), [&](std::size_t index) {
         const TileInput& input = inputs[index];
         const std::uint64_t hash = HashOf(input, settings);
         const auto same = baked.find(hash);

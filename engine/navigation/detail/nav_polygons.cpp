@@ -1,10 +1,14 @@
 #include "engine/navigation/detail/nav_polygons.h"
 
+#include <algorithm>
 #include <bit>
+#include <memory>
+#include <new>
 
 #include <recastnavigation/DetourNavMeshBuilder.h>
 
 #include "engine/base/error.h"
+#include "engine/navigation/detail/in_parallel.h"
 
 namespace engine {
 namespace {
@@ -21,6 +25,76 @@ constexpr unsigned kMaxFloors = 1 << 14;
 
 void Require(dtStatus status, std::string_view what) {
     if (dtStatusFailed(status)) throw InputError("The navigation mesh is unusable: cannot {}", what);
+}
+
+template <class T, void (*kFree)(dtTileCacheAlloc*, T*)>
+struct Freer {
+    dtTileCacheAlloc* Allocator;
+    void operator()(T* held) const { kFree(Allocator, held); }
+};
+template <class T, void (*kFree)(dtTileCacheAlloc*, T*)>
+using Held = std::unique_ptr<T, Freer<T, kFree>>;
+
+struct FreeTileData {
+    void operator()(unsigned char* bytes) const { dtFree(bytes); }
+};
+
+/// One floor's polygons, made ready for the mesh; none when the floor has no walkable cell.
+struct BuiltFloor {
+    std::unique_ptr<unsigned char, FreeTileData> Bytes;
+    int Size = 0;
+};
+
+/// What the cache does for a floor that no cut touches, short of adding it to the mesh; safe on several threads at
+/// once.
+BuiltFloor Build(const dtTileCacheParams& params, dtTileCacheCompressor& codec, dtTileCacheMeshProcess& flagger,
+                 const dtCompressedTile& floor) {
+    const int climb = static_cast<int>(params.walkableClimb / params.ch);
+    dtTileCacheAlloc allocator;
+
+    dtTileCacheLayer* unpacked = nullptr;
+    Require(dtDecompressTileCacheLayer(&allocator, &codec, floor.data, floor.dataSize, &unpacked), "build a tile");
+    const Held<dtTileCacheLayer, dtFreeTileCacheLayer> layer(unpacked, {&allocator});
+    Require(dtBuildTileCacheRegions(&allocator, *layer, climb), "build a tile");
+
+    const Held<dtTileCacheContourSet, dtFreeTileCacheContourSet> outlines(dtAllocTileCacheContourSet(&allocator),
+                                                                          {&allocator});
+    if (!outlines) throw std::bad_alloc();
+    Require(dtBuildTileCacheContours(&allocator, *layer, climb, params.maxSimplificationError, *outlines),
+            "build a tile");
+    const Held<dtTileCachePolyMesh, dtFreeTileCachePolyMesh> polygons(dtAllocTileCachePolyMesh(&allocator),
+                                                                      {&allocator});
+    if (!polygons) throw std::bad_alloc();
+    Require(dtBuildTileCachePolyMesh(&allocator, *outlines, *polygons), "build a tile");
+    if (polygons->npolys == 0) return {};
+
+    const dtTileCacheLayerHeader& header = *floor.header;
+    dtNavMeshCreateParams create{};
+    create.verts = polygons->verts;
+    create.vertCount = polygons->nverts;
+    create.polys = polygons->polys;
+    create.polyAreas = polygons->areas;
+    create.polyFlags = polygons->flags;
+    create.polyCount = polygons->npolys;
+    create.nvp = DT_VERTS_PER_POLYGON;
+    create.walkableHeight = params.walkableHeight;
+    create.walkableRadius = params.walkableRadius;
+    create.walkableClimb = params.walkableClimb;
+    create.tileX = header.tx;
+    create.tileY = header.ty;
+    create.tileLayer = header.tlayer;
+    create.cs = params.cs;
+    create.ch = params.ch;
+    create.buildBvTree = false;
+    std::ranges::copy(header.bmin, create.bmin);
+    std::ranges::copy(header.bmax, create.bmax);
+    flagger.process(&create, polygons->areas, polygons->flags);
+
+    unsigned char* bytes = nullptr;
+    BuiltFloor built;
+    Require(dtCreateNavMeshData(&create, &bytes, &built.Size) ? DT_SUCCESS : DT_FAILURE, "build a tile");
+    built.Bytes.reset(bytes);
+    return built;
 }
 
 }  // namespace
@@ -51,15 +125,25 @@ NavMap::Polygons::Polygons(NavTiles tiles) : tiles_(std::move(tiles)) {
     Require(mesh_.init(&meshParams), "make its grid");
     Require(Query.init(&mesh_, kMaxSearchNodes), "prepare searches");
 
+    // Building the floors is most of a city's loading, and each is built on its own; only adding them to the mesh,
+    // which numbers its tiles in order of arrival, keeps to the order of the floors.
+    std::vector<const dtCompressedTile*> floors;
     for (NavTile& tile : tiles_.Tiles) {
-        for (auto& floor : tile.Floors) AddFloor(floor);
+        for (auto& floor : tile.Floors) {
+            dtCompressedTileRef added = 0;
+            Require(cache_.addTile(floor.data(), static_cast<int>(floor.size()), 0, &added), "add a tile");
+            floors.push_back(cache_.getTileByRef(added));
+        }
     }
-}
-
-void NavMap::Polygons::AddFloor(std::vector<std::uint8_t>& floor) {
-    dtCompressedTileRef added = 0;
-    Require(cache_.addTile(floor.data(), static_cast<int>(floor.size()), 0, &added), "add a tile");
-    Require(cache_.buildNavMeshTile(added, &mesh_), "build a tile");
+    std::vector<BuiltFloor> built(floors.size());
+    detail::InParallel(floors.size(), [&](std::size_t index) {
+        built[index] = Build(*cache_.getParams(), codec_, *this, *floors[index]);
+    });
+    for (BuiltFloor& floor : built) {
+        if (!floor.Bytes) continue;
+        Require(mesh_.addTile(floor.Bytes.get(), floor.Size, DT_TILE_FREE_DATA, 0, nullptr), "add a tile");
+        floor.Bytes.release();  // the mesh owns it now
+    }
 }
 
 void NavMap::Polygons::process(dtNavMeshCreateParams* params, unsigned char*, unsigned short* flags) {

@@ -36,7 +36,6 @@ public:
 
 private:
     void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override;
-    void AddFloor(std::vector<std::uint8_t>& floor);
     void RebuildCutTiles();
 
     NavTiles tiles_;  ///< the cache points into these
