@@ -16,7 +16,10 @@ constexpr btScalar kSkin = 0.01;
 constexpr btScalar kSlack = 0.15;
 constexpr btScalar kStepsOfDrift = 6;
 /// Adding in rows, as a city does, makes a lopsided tree; it is rebuilt once this many, and a third of it, are new.
+/// That waits for the next step, so that a scene's load rebuilds each tree once.
 constexpr int kFewestAdditionsToRebuild = 128;
+/// A fixed volume that reaches further than this across is kept with the few others as wide.
+constexpr btScalar kWideSpan = 100;  ///< metres
 
 void Place(Volume& volume) {
     volume.Pose = volume.Carrier ? volume.Carrier->Origin() * volume.Mount : volume.Mount;
@@ -47,7 +50,7 @@ void BroadPhase::SetLayerMatrix(const std::array<std::uint32_t, 32>& meeting) {
         if (volume.Carrier) carried.push_back(&volume);
     };
     Descend(
-        tree_.m_root, [](const btDbvtVolume&) { return true; }, collect);
+        trees_[kMoving].Nodes.m_root, [](const btDbvtVolume&) { return true; }, collect);
     std::ranges::sort(carried, {}, &Volume::Serial);
     for (Volume* volume : carried) Refilter(*volume);
 }
@@ -55,25 +58,47 @@ void BroadPhase::SetLayerMatrix(const std::array<std::uint32_t, 32>& meeting) {
 void BroadPhase::Add(Volume& volume) {
     Place(volume);
     volume.Serial = ++lastSerial_;
-    volume.Leaf = tree_.insert(volume.Bounds, &volume);
+    Insert(volume, KindOf(volume));
     SeekPairs(volume);
-    if (++addedSinceRebuild_ > std::max(kFewestAdditionsToRebuild, tree_.m_leaves / 3)) {
-        tree_.optimizeTopDown(2);
-        addedSinceRebuild_ = 0;
+}
+
+BroadPhase::TreeKind BroadPhase::KindOf(const Volume& volume) {
+    if (volume.Carrier) return kMoving;
+    const btVector3 span = volume.Bounds.Maxs() - volume.Bounds.Mins();
+    return std::max(span.x(), span.z()) > kWideSpan ? kWide : kCompact;
+}
+
+void BroadPhase::Insert(Volume& volume, TreeKind kind) {
+    Tree& tree = trees_[kind];
+    volume.Tree = kind;
+    volume.Leaf = tree.Nodes.insert(volume.Bounds, &volume);
+    ++tree.AddedSinceRebuild;
+}
+
+void BroadPhase::RebuildLopsidedTrees() {
+    for (Tree& tree : trees_) {
+        if (tree.AddedSinceRebuild <= std::max(kFewestAdditionsToRebuild, tree.Nodes.m_leaves / 3)) continue;
+        tree.Nodes.optimizeTopDown(2);
+        tree.AddedSinceRebuild = 0;
     }
 }
 
 void BroadPhase::Remove(Volume& volume) {
     while (!volume.Pairs.empty()) Drop(*volume.Pairs.back());
     if (std::exchange(volume.SeeksPairs, false)) std::erase(seekers_, &volume);
-    tree_.remove(std::exchange(volume.Leaf, nullptr));
+    trees_[volume.Tree].Nodes.remove(std::exchange(volume.Leaf, nullptr));
 }
 
 void BroadPhase::Move(Volume& volume, const btVector3& drift) {
     Place(volume);
     for (Pair* pair : volume.Pairs) pair->Stale = true;
+    if (const TreeKind kind = KindOf(volume); kind != volume.Tree) {
+        trees_[volume.Tree].Nodes.remove(volume.Leaf);
+        Insert(volume, kind);
+        return SeekPairs(volume);
+    }
     btDbvtVolume room = volume.Bounds;
-    if (tree_.update(volume.Leaf, room, drift * kStepsOfDrift, kSlack)) SeekPairs(volume);
+    if (trees_[volume.Tree].Nodes.update(volume.Leaf, room, drift * kStepsOfDrift, kSlack)) SeekPairs(volume);
 }
 
 void BroadPhase::Refilter(Volume& volume) {
@@ -93,6 +118,7 @@ void BroadPhase::SeekPairs(Volume& volume) {
 }
 
 void BroadPhase::UpdatePairs() {
+    RebuildLopsidedTrees();
     for (Volume* volume : seekers_) {
         volume->SeeksPairs = false;
         PairUp(*volume);
@@ -109,10 +135,16 @@ void BroadPhase::UpdatePairs() {
 
 void BroadPhase::PairUp(Volume& volume) {
     near_.clear();
-    ForEachNear(volume.Leaf->volume, [&](Volume& other) {
+    const auto collect = [&](Volume& other) {
         const auto joins = [&](const Pair* pair) { return &pair->OtherThan(volume) == &other; };
         if (MayMeet(volume, other) && std::ranges::none_of(volume.Pairs, joins)) near_.push_back(&other);
-    });
+    };
+    const btDbvtVolume& bounds = volume.Leaf->volume;
+    const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
+    // Fixed volumes never meet each other.
+    for (int kind = volume.Carrier ? 0 : kMoving; kind < kTreeKinds; ++kind) {
+        Descend(trees_[kind].Nodes.m_root, enters, collect);
+    }
     std::ranges::sort(near_, {}, &Volume::Serial);  // The shape of the tree must not show in the result.
     for (Volume* other : near_) {
         Pair& pair = *pairs_.emplace_back(std::make_unique<Pair>());

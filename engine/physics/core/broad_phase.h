@@ -18,6 +18,7 @@ struct VolumeHit : Impact {
 };
 
 /// Keeps every volume in a tree of bounds, for queries and to pair up near ones. What stands still costs nothing.
+/// The fixed volumes of a city have trees of their own, balanced once it has loaded, apart from those that move.
 class BroadPhase {
 public:
     explicit BroadPhase(NarrowPhase& narrowPhase);
@@ -40,16 +41,16 @@ public:
     /// Calls `visit(volume)` for each volume whose bounds may overlap.
     template <class Visit>
     void ForEachNear(const btDbvtVolume& bounds, Visit visit) const {
-        Descend(
-            tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, bounds); }, visit);
+        const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
+        for (const Tree& tree : trees_) Descend(tree.Nodes.m_root, enters, visit);
     }
 
     /// Calls `visit(volume)` for each volume that the sweep may meet. The visitor may shorten the sweep.
     template <class Visit>
     void ForEachAlong(const Sweep& sweep, Visit visit) const {
         const Slabs slabs(sweep);
-        Descend(
-            tree_.m_root, [&](const btDbvtVolume& node) { return slabs.Cross(node, sweep.Length); }, visit);
+        const auto enters = [&](const btDbvtVolume& node) { return slabs.Cross(node, sweep.Length); };
+        for (const Tree& tree : trees_) Descend(tree.Nodes.m_root, enters, visit);
     }
 
     /// The nearest hit among the volumes that `accept(volume)` lets through.
@@ -68,6 +69,19 @@ public:
     }
 
 private:
+    /// Which tree holds a volume.
+    enum TreeKind : std::uint8_t {
+        kCompact,  ///< fixed, and no wider than a block
+        kWide,     ///< fixed, and so wide that it would widen every branch of a tree that it shared, as the ground does
+        kMoving,   ///< on a solid
+        kTreeKinds
+    };
+
+    struct Tree {
+        btDbvt Nodes;
+        int AddedSinceRebuild = 0;
+    };
+
     /// A sweep made ready for testing against many boxes.
     class Slabs {
     public:
@@ -98,6 +112,9 @@ private:
         }
     }
 
+    static TreeKind KindOf(const Volume& volume);
+    void Insert(Volume& volume, TreeKind kind);
+    void RebuildLopsidedTrees();
     bool MayMeet(const Volume& a, const Volume& b) const;
     void SeekPairs(Volume& volume);
     void PairUp(Volume& volume);
@@ -105,8 +122,7 @@ private:
 
     NarrowPhase& narrowPhase_;
     std::array<std::uint32_t, 32> meeting_;
-    btDbvt tree_;
-    int addedSinceRebuild_ = 0;
+    std::array<Tree, kTreeKinds> trees_;
     std::uint64_t lastSerial_ = 0;
     std::vector<Volume*> seekers_;
     std::vector<Volume*> near_;

@@ -32,6 +32,7 @@ struct Volume {
     btTransform Pose = btTransform::getIdentity();
     btDbvtVolume Bounds;
     btDbvtNode* Leaf = nullptr;
+    std::uint8_t Tree = 0;  ///< which of the broad phase's trees holds the leaf
     bool SeeksPairs = false;
     std::vector<Pair*> Pairs;
 

@@ -56,5 +56,22 @@ TEST_F(QueryTest, AShortSlantedRayOntoHugeGroundIsExact) {
     EXPECT_EQ(hit->Normal, Vec3::Up());
 }
 
+TEST_F(QueryTest, AFixedBlockIsMetAsItGrowsWiderThanAStreetAndShrinksBack) {
+    BoxCollider& block = Block({0, -1, 0}, {2, 2, 2});
+    Block({150, -1, 0}, {2, 2, 2});
+    Body& ball = Ball({0, 1, 0}, true);
+    const auto groundAt = [](float x) { return Physics::CastRay({x, 5, 0}, Vec3::Down(), 10).has_value(); };
+
+    for (const float width : {300.0f, 2.0f, 300.0f}) {
+        block.SetSize({width, 2, 2});
+        RunSteps(50);
+        EXPECT_TRUE(groundAt(0)) << width;
+        EXPECT_TRUE(groundAt(150)) << width;
+        EXPECT_EQ(groundAt(-100), width > 200) << width;
+        EXPECT_EQ(Physics::OverlapSphere({-100, 0, 0}, 0.5f).size(), width > 200 ? 1u : 0u) << width;
+    }
+    EXPECT_NEAR(ball.Host().Position().y, 0.5f, 0.05f);
+}
+
 }  // namespace
 }  // namespace test
