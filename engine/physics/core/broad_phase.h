@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/core/pair.h"
@@ -57,14 +58,29 @@ public:
     template <class Accept>
     std::optional<VolumeHit> CastFirst(Sweep sweep, Accept accept) const {
         std::optional<VolumeHit> first;
-        ForEachAlong(sweep, [&](const Volume& volume) {
-            if (!accept(volume)) return;
-            const auto impact = volume.Geometry.Cast(volume.Pose, sweep);
-            if (!impact) return;
-            if (first && first->Distance == impact->Distance && first->Target->Serial < volume.Serial) return;
-            first = VolumeHit{*impact, &volume};
-            sweep.Length = impact->Distance;
+        ForEachAlong(sweep, [&](const Volume& volume) { Consider(volume, accept, sweep, first); });
+        return first;
+    }
+
+    /// Puts into `near` the volumes that `accept(volume)` lets through and whose bounds may overlap, in the order in
+    /// which the trees hold them. Several sweeps inside the bounds can then share one search.
+    template <class Accept>
+    void CollectNear(const btDbvtVolume& bounds, Accept accept, std::vector<const Volume*>& near) const {
+        near.clear();
+        ForEachNear(bounds, [&](const Volume& volume) {
+            if (accept(volume)) near.push_back(&volume);
         });
+    }
+
+    /// What CastFirst would find, among volumes collected near the whole sweep. Taken in the trees' order, they are met
+    /// as a descent would meet them, and the same shortening of the sweep leads to the same hit.
+    template <class Accept>
+    static std::optional<VolumeHit> CastFirstAmong(std::span<const Volume* const> near, Sweep sweep, Accept accept) {
+        const Slabs slabs(sweep);
+        std::optional<VolumeHit> first;
+        for (const Volume* volume : near) {
+            if (slabs.Cross(volume->Leaf->volume, sweep.Length)) Consider(*volume, accept, sweep, first);
+        }
         return first;
     }
 
@@ -103,6 +119,16 @@ private:
         btVector3 inverse_;
         btScalar radius_;
     };
+
+    template <class Accept>
+    static void Consider(const Volume& volume, Accept& accept, Sweep& sweep, std::optional<VolumeHit>& first) {
+        if (!accept(volume)) return;
+        const auto impact = volume.Geometry.Cast(volume.Pose, sweep);
+        if (!impact) return;
+        if (first && first->Distance == impact->Distance && first->Target->Serial < volume.Serial) return;
+        first = VolumeHit{*impact, &volume};
+        sweep.Length = impact->Distance;
+    }
 
     template <class Enters, class Visit>
     static void Descend(const btDbvtNode* node, const Enters& enters, Visit& visit) {

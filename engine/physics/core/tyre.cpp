@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/physics/core/broad_phase.h"
 #include "engine/physics/core/solid.h"
@@ -17,6 +19,8 @@ constexpr btScalar kMaxSpin = 400;       ///< radians a second
 constexpr btScalar kFlattestWall = 0.3;
 /// How many times stiffer than the spring the suspension is once it has no travel left.
 constexpr btScalar kBumpStop = 8;
+/// Room around the wheels' rays in the search for what lies under them, so that no rounding leaves anything out.
+constexpr btScalar kReachMargin = 0.01;  ///< metres
 
 btScalar SpeedAlong(const Tyre::Row& row, const btRigidBody& rigid) {
     return row.Direction.dot(rigid.getLinearVelocity()) + row.Arm.dot(rigid.getAngularVelocity()) - row.GroundSpeed;
@@ -43,13 +47,34 @@ void Aim(Tyre::Row& row, btRigidBody& rigid, const btVector3& direction, const b
     Apply(row, rigid, row.Impulse);
 }
 
-void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery) {
+Sweep RayOf(const Tyre& tyre, const Solid& solid) {
+    const btTransform top = solid.Origin() * tyre.Mount;
+    return {top.getOrigin(), -top.getBasis().getColumn(1), tyre.Travel + tyre.Radius};
+}
+
+/// What may lie under any of the solid's wheels.
+void CollectGround(const Solid& solid, const BroadPhase& scenery, std::vector<const Volume*>& near) {
+    btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 highest = -lowest;
+    for (const Tyre* tyre : solid.Tyres) {
+        const Sweep ray = RayOf(*tyre, solid);
+        for (const btVector3& end : {ray.Origin, ray.Origin + ray.Direction * ray.Length}) {
+            lowest.setMin(end);
+            highest.setMax(end);
+        }
+    }
+    const btVector3 margin(kReachMargin, kReachMargin, kReachMargin);
+    scenery.CollectNear(
+        btDbvtVolume::FromMM(lowest - margin, highest + margin),
+        [&](const Volume& volume) { return !volume.IsTrigger && volume.Carrier != &solid; }, near);
+}
+
+void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<const Volume* const> near) {
     const btTransform top = solid.Origin() * tyre.Mount;
     const btVector3 up = top.getBasis().getColumn(1);
     const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
-    const auto hit = scenery.CastFirst({top.getOrigin(), -up, tyre.Travel + tyre.Radius}, [&](const Volume& volume) {
-        return !volume.IsTrigger && volume.Carrier != &solid && volume.IsOn(layers);
-    });
+    const auto hit =
+        BroadPhase::CastFirstAmong(near, RayOf(tyre, solid), [&](const Volume& volume) { return volume.IsOn(layers); });
     if (!hit || hit->Normal.dot(up) < kFlattestWall) return tyre.LeaveGround();
     tyre.Ground = *hit;
 
@@ -123,7 +148,10 @@ btScalar Tyre::Drop(const btTransform& top) const {
 }
 
 void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
-    for (Tyre* tyre : solid.Tyres) FindGround(*tyre, solid, scenery);
+    // The wheels lie close together, so one search of the trees serves them all.
+    std::vector<const Volume*> near;
+    CollectGround(solid, scenery, near);
+    for (Tyre* tyre : solid.Tyres) FindGround(*tyre, solid, scenery, near);
     for (int i = 0; i < kIterations; ++i) {
         for (Tyre* tyre : solid.Tyres) {
             if (!tyre->Ground) continue;
