@@ -29,14 +29,22 @@ std::vector<Canvas*> BackToFront() {
     return canvases;
 }
 
-void PlaceTree(const Object& object, Search search) {
+/// Places each widget within the rectangle of the nearest one above, which the pass has just placed; so the
+/// rectangles are worked out once a frame, from the top, rather than again up the tree for each widget.
+void PlaceTree(const Object& object, Search search, const Rect& above) {
+    Rect inside = above;
     if (const Ref<Widget> widget = object.Find<Widget>()) {
         if (const Ref<Layout> layout = object.Find<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
-        widget->Place();
+        widget->PlaceIn(above);
+        inside = widget->LocalRectIn(above);
     }
     for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive() || search == Search::IncludeInactive) PlaceTree(*child, search);
+        if (child->IsActive() || search == Search::IncludeInactive) PlaceTree(*child, search, inside);
     }
+}
+
+void PlaceTree(const Object& top, Search search) {
+    PlaceTree(top, search, Widget::RectAbove(top));
 }
 
 /// Visits the shown graphics in drawing order.

@@ -16,19 +16,33 @@ void Widget::Describe(Description<Widget>& type) {
 
 Vec2 Widget::Offset() const {
     const Vec2 position = Host().LocalPosition().XY();
-    return placedAt_ && position != *placedAt_ ? position - AnchorPoint() : offset_;
+    return placedAt_ && position != *placedAt_ ? position - AnchorPointIn(RectAbove(Host())) : offset_;
 }
 
 void Widget::SetOffset(Vec2 offset) {
+    Put(AnchorPointIn(RectAbove(Host())), offset);
+}
+
+void Widget::PlaceIn(const Rect& above) {
+    const Vec2 anchorPoint = AnchorPointIn(above);
+    const Vec2 position = Host().LocalPosition().XY();
+    Put(anchorPoint, placedAt_ && position != *placedAt_ ? position - anchorPoint : offset_);
+}
+
+void Widget::Put(Vec2 anchorPoint, Vec2 offset) {
     offset_ = offset;
-    placedAt_ = AnchorPoint() + offset;
+    placedAt_ = anchorPoint + offset;
     const Vec3 position = Host().LocalPosition();
     if (position.XY() != *placedAt_) Host().SetLocalPosition(Vec3::FromXY(*placedAt_, position.z));
 }
 
 Vec2 Widget::Size() const {
+    return AnchorMin == AnchorMax ? ExtraSize : SizeIn(RectAbove(Host()));
+}
+
+Vec2 Widget::SizeIn(const Rect& above) const {
     if (AnchorMin == AnchorMax) return ExtraSize;
-    return Scale(ParentRect().Size(), AnchorMax - AnchorMin) + ExtraSize;
+    return Scale(above.Size(), AnchorMax - AnchorMin) + ExtraSize;
 }
 
 void Widget::SetSize(Vec2 size) {
@@ -37,6 +51,11 @@ void Widget::SetSize(Vec2 size) {
 
 Rect Widget::LocalRect() const {
     const Vec2 size = Size();
+    return {-size.x * Pivot.x, -size.y * Pivot.y, size.x, size.y};
+}
+
+Rect Widget::LocalRectIn(const Rect& above) const {
+    const Vec2 size = SizeIn(above);
     return {-size.x * Pivot.x, -size.y * Pivot.y, size.x, size.y};
 }
 
@@ -57,15 +76,14 @@ bool Widget::Contains(Vec2 screenPoint) const {
     return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ToLocal(screenPoint));
 }
 
-Rect Widget::ParentRect() const {
-    const Ref<Object> parent = Host().Parent();
+Rect Widget::RectAbove(const Object& object) {
+    const Ref<Object> parent = object.Parent();
     const Ref<Widget> above = parent ? parent->FindInParents<Widget>(Search::IncludeInactive) : nullptr;
     return above ? above->LocalRect() : Rect{};
 }
 
-Vec2 Widget::AnchorPoint() const {
-    const Rect parent = ParentRect();
-    return parent.Min() + Scale(parent.Size(), AnchorMin + Scale(AnchorMax - AnchorMin, Pivot));
+Vec2 Widget::AnchorPointIn(const Rect& above) const {
+    return above.Min() + Scale(above.Size(), AnchorMin + Scale(AnchorMax - AnchorMin, Pivot));
 }
 
 }  // namespace engine

@@ -33,15 +33,22 @@ public:
     Vec2 ToLocal(Vec2 screenPoint) const { return Host().PointToLocal(Vec3::FromXY(screenPoint)).XY(); }
 
     /// Moves the object to where its anchors now are. A canvas does so for its widgets in every frame.
-    void Place() { SetOffset(Offset()); }
+    void Place() { PlaceIn(RectAbove(Host())); }
+    /// As Place, within `above`: the rectangle of the nearest widget above, which a pass from the top knows already.
+    void PlaceIn(const Rect& above);
+    /// As LocalRect, within `above`.
+    Rect LocalRectIn(const Rect& above) const;
+    /// The rectangle of the nearest widget above the object, inactive ones included; none at the top.
+    static Rect RectAbove(const Object& object);
 
     static void Describe(Description<Widget>& type);
 
 private:
     void OnEnable() override { Place(); }
 
-    Rect ParentRect() const;
-    Vec2 AnchorPoint() const;
+    Vec2 SizeIn(const Rect& above) const;
+    Vec2 AnchorPointIn(const Rect& above) const;
+    void Put(Vec2 anchorPoint, Vec2 offset);
 
     Vec2 offset_;
     /// Where it last put its object. Any other position was written by somebody else, and counts.
