@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/reflect/description.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/screen.h"
@@ -29,12 +32,25 @@ std::vector<Canvas*> BackToFront() {
     return canvases;
 }
 
+/// The first component of type T on the object, as Find gives it. A canvas asks this of every widget in every frame,
+/// and telling a component's type from T is costly, so the answer is remembered for each type that comes by.
+template <class T>
+T* FirstOf(const Object& object) {
+    static std::unordered_map<const std::type_info*, bool> isT;
+    for (const auto& component : object.OwnedComponents()) {
+        const auto [known, isNew] = isT.try_emplace(&typeid(*component));
+        if (isNew) known->second = dynamic_cast<T*>(component.get()) != nullptr;
+        if (known->second) return dynamic_cast<T*>(component.get());
+    }
+    return nullptr;
+}
+
 /// Places each widget within the rectangle of the nearest one above, which the pass has just placed; so the
 /// rectangles are worked out once a frame, from the top, rather than again up the tree for each widget.
 void PlaceTree(const Object& object, Search search, const Rect& above) {
     Rect inside = above;
-    if (const Ref<Widget> widget = object.Find<Widget>()) {
-        if (const Ref<Layout> layout = object.Find<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
+    if (Widget* const widget = FirstOf<Widget>(object)) {
+        if (Layout* const layout = FirstOf<Layout>(object); layout && layout->IsEnabled()) layout->Arrange();
         widget->PlaceIn(above);
         inside = widget->LocalRectIn(above);
     }
