@@ -50,11 +50,15 @@ bool BaseStatusNPC::IsRobot() const {
 }
 
 void BaseStatusNPC::OnEnable() {
-    lastPosition = Host().Position();
-    checkSpeedTimer = kCheckSpeedTime;
+    ArmSpeedCheck();
+}
+
+void BaseStatusNPC::ArmSpeedCheck() {
+    use_ = {.LastPosition = Host().Position(), .CheckSpeedTimer = kCheckSpeedTime};
 }
 
 void BaseStatusNPC::Init() {
+    ArmSpeedCheck();
     Initialization(true, true);
 }
 
@@ -87,10 +91,10 @@ void BaseStatusNPC::OnContactEnter(const engine::Contact& contact) {
 }
 
 void BaseStatusNPC::VelocityCheck() {
-    const float distance = (Host().Position() - lastPosition).Flat().Length();
-    lastPosition = Host().Position();
-    if (checkSpeedTimer > 0) {
-        checkSpeedTimer -= slowUpdateProc.DeltaTime();
+    const float distance = (Host().Position() - use_.LastPosition).Flat().Length();
+    use_.LastPosition = Host().Position();
+    if (use_.CheckSpeedTimer > 0) {
+        use_.CheckSpeedTimer -= slowUpdateProc.DeltaTime();
     } else if (distance / slowUpdateProc.DeltaTime() > kMinVelocityToFall) {
         OnCollisionSpecific();
     }

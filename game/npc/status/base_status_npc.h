@@ -35,11 +35,19 @@ private:
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void OnContactEnter(const engine::Contact& contact) override;
     void VelocityCheck();
+    /// Gives the speed check its grace from here, as a use begins and as the NPC wakes.
+    void ArmSpeedCheck();
 
     static constexpr float kVelocityCheckPeriod = 1;  ///< seconds
     SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, kVelocityCheckPeriod};
-    Vec3 lastPosition;
-    float checkSpeedTimer = 0;  ///< seconds
+
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        Vec3 LastPosition;
+        float CheckSpeedTimer = 0;  ///< seconds
+    };
+
+    Use use_;
 };
 
 }  // namespace game
