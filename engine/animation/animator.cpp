@@ -92,7 +92,10 @@ float Animator::GetFloat(AnimationName name) const {
 }
 
 void Animator::Play(AnimationName state, int layer) {
-    if (Playback* playback = Running()) playback->Play(state, layer);
+    Playback* playback = Running();
+    if (playback && !playback->Play(state, layer)) {
+        ContentGap::Report(Host().Path(), fmt::format("animator state of layer {}", layer), state.Text());
+    }
 }
 
 StateInfo Animator::CurrentState(int layer) const {

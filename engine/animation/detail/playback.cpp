@@ -48,11 +48,13 @@ StateInfo Playback::CurrentState(int layer) const {
     return IsValidIndex(layers_, layer) ? layers_[layer].Player.OldestInfo(plan_->Layers[layer]) : StateInfo{};
 }
 
-void Playback::Play(AnimationName state, int layer) {
-    if (!IsValidIndex(layers_, layer)) return;
+bool Playback::Play(AnimationName state, int layer) {
+    if (!IsValidIndex(layers_, layer)) return false;
     const auto& states = plan_->Layers[layer].States;
     const auto found = std::ranges::find(states, state, &MachinePlan::State::Name);
-    if (found != states.end()) layers_[layer].Player.Play(static_cast<int>(found - states.begin()));
+    if (found == states.end()) return false;
+    layers_[layer].Player.Play(static_cast<int>(found - states.begin()));
+    return true;
 }
 
 bool Playback::GoesOn(const Animator& animator) const {

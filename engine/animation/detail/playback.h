@@ -28,7 +28,8 @@ public:
     float* FindParameter(AnimationName name);
     StateInfo CurrentState(int layer) const;
     /// Begins the state of that name on the layer; nothing when either is missing.
-    void Play(AnimationName state, int layer);
+    /// Tells whether the layer has a state of that name.
+    bool Play(AnimationName state, int layer);
 
     /// Runs every layer on, with its clip events and behaviours.
     RootStep Advance(Animator& animator, float seconds);

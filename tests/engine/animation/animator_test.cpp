@@ -87,6 +87,22 @@ TEST_F(AnimatorTest, AnUnknownParameterIsHarmlessAndReportedOnceForEachName) {
                                      testing::HasSubstr("animator parameter 'Other'")));
 }
 
+TEST_F(AnimatorTest, PlaysAStateByNameAndReportsOneThatTheLayerLacks) {
+    AddState("First", Slide(0, 0));
+    AddState("Second", Slide(20, 20));
+    RunFrames();
+
+    animator_.Play("Second");
+    RunFrames();
+    EXPECT_TRUE(animator_.CurrentState().Is("Second"));
+    EXPECT_THAT(Gaps(), testing::IsEmpty());
+
+    for (int time = 0; time < 2; ++time) animator_.Play("Missing");
+    RunFrames();
+    EXPECT_TRUE(animator_.CurrentState().Is("Second")) << "an unknown state changes nothing";
+    EXPECT_THAT(Gaps(), testing::ElementsAre(testing::HasSubstr("animator state of layer 0 'Missing'")));
+}
+
 TEST_F(AnimatorTest, DisablingFreezesItAndKeepsTriggersWhileReactivatingResetsIt) {
     machine_.Parameters = {{"Go", ParameterKind::Trigger}, {"Pace", ParameterKind::Float, 3}};
     AddState("First", Slide(0, 10)).Transitions = {{"Second", {{"Go"}}}};
