@@ -100,6 +100,8 @@ public:
     Color GetVehicleColor() const;
     void ChangeColor(const std::vector<Ref<engine::Renderer>>& renderers) const;
     void ApplyCenterOfMass(Ref<Object> newCenterOfMass);
+    /// As a box the size of its hull, with the body at rest.
+    void CalculateInertiaTensor();
 
     virtual bool IsAbleToEnter() const;
     virtual bool PointOnTheLeft(Vec3 pointPosition) const;
@@ -141,7 +143,6 @@ protected:
     void Prepare(bool setUpHealth);
 
 private:
-    void CalculateInertiaTensor();
     void TakeOverFromAi();
     void OnControllerReleased();
     void OnDummyDriverReturned();

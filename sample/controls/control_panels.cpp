@@ -16,6 +16,7 @@
 #include "sample/controls/control_kit.h"
 #include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/vehicles/riding_panels.h"
 
 namespace sample {
 namespace {
@@ -109,6 +110,7 @@ Object& AddCarPanel(Object& sheet) {
 void AddControlPanels(Object& sheet) {
     sheet.Add<MenuPanelManager>().FirstOpen = AddCharacterPanel(sheet).Get<Animator>();
     AddCarPanel(sheet).SetActive(false);
+    AddRidingPanels(sheet);
     sheet.Add<ControlsPanelManager>();
     BindAxes();
 }

@@ -12,6 +12,8 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/cars.h"
+#include "sample/vehicles/riding_panels.h"
+#include "sample/vehicles/two_wheelers.h"
 
 namespace sample {
 namespace {
@@ -55,6 +57,7 @@ void AddVehicleInteraction(Object& managers) {
     manager.GetOutVehicleButton->Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
     manager.m_EnterButtonIcon = manager.GetInVehicleButton->Host().FindChild("Icon")->Get<Image>();
     manager.GetInSprites.Car = manager.m_EnterButtonIcon->Sprite;
+    AddGetOutButtons(manager);
 }
 
 void AddParkedCars() {
@@ -62,6 +65,7 @@ void AddParkedCars() {
     for (const auto& [place, model] : kAtTheKerb) Park(group, model, places::KerbsideParking(place));
     for (const auto& [spot, model] : kAcrossTheStreet) Park(group, model, spot);
     for (const auto& [bay, model] : kInBays) Park(group, model, places::ParkingBay(bay));
+    ParkTwoWheelers(group);
 }
 
 }  // namespace sample

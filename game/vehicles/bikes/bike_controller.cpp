@@ -1,0 +1,176 @@
+// How a bicycle is ridden, and how its rider comes off.
+#include "game/vehicles/bikes/bike_controller.h"
+
+#include "engine/physics/wheel.h"
+#include "engine/reflect/description.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/bikes/bike_animator_controller.h"
+#include "game/vehicles/bikes/drivable_motorcycle.h"
+#include "game/vehicles/bikes/two_wheeler_rules.h"
+#include "game/vehicles/cars/steering_wheels.h"
+#include "game/vehicles/drivable_vehicle.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSteerAxis = "Horizontal";
+constexpr std::string_view kThrottleAxis = "Vertical";
+constexpr std::string_view kLeanAxis = "Lean";
+constexpr std::string_view kJumpButton = "Jump";
+
+constexpr float kLeanDeadZone = 0.3f;
+constexpr float kLeanTorque = 5000;  ///< N·m
+constexpr float kReverseShare = 0.2f;
+constexpr float kRiderLift = 2;   ///< metres above the saddle that a thrown rider starts
+constexpr float kLyingUp = 0.4f;  ///< a bicycle whose up axis rises no more than this lies on its side
+
+}  // namespace
+
+ENGINE_TYPE(BikeController);
+
+void BikeController::Describe(Description<BikeController>& type) {
+    type.Extends<VehicleController>()
+        .Field("EngineTorque", &BikeController::EngineTorque)
+        .Field("MaxEngineRPM", &BikeController::MaxEngineRPM)
+        .Field("MinEngineRPM", &BikeController::MinEngineRPM)
+        .Field("SteerAngle", &BikeController::SteerAngle)
+        .Field("Brake", &BikeController::Brake);
+}
+
+void BikeController::Init(game::DrivableVehicle& drivableVehicle) {
+    VehicleController::Init(drivableVehicle);
+    state = {};
+    engine::Body& body = *MainRigidbody;
+    body.SetRotationLock(engine::RotationLock::Z);
+    body.SetMass(BikeMass);
+    body.SetMaxAngularSpeed(MaxAngularVelocity);
+
+    const auto steering = drivableVehicle.Host().FindInChildren<SteeringWheels>();
+    const Ref<engine::Wheel> front = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
+    for (const Ref<engine::Wheel>& wheel : drivableVehicle.Host().FindAllInChildren<engine::Wheel>()) {
+        (wheel == front ? FrontWheelCollider : RearWheelCollider) = wheel;
+    }
+    animatorController = Host().Get<BikeAnimatorController>();
+    const Ref<DrivableBike> bike = drivableVehicle.Host().Find<DrivableBike>();
+    if (!bike) throw engine::Error("{} is ridden as a bicycle, but is none", drivableVehicle.Host().Name());
+    animatorController->Init(bike->Animator());
+    state.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
+    IsInitialized = true;
+}
+
+bool BikeController::AnyWheelGrounded() const {
+    return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
+           (RearWheelCollider && RearWheelCollider->IsGrounded());
+}
+
+void BikeController::OnFrame() {
+    if (!IsInitialized || !DrivableVehicle) return;
+    Inputs();
+    ProceedStamina();
+    Lean();
+    Drive();
+    Braking();
+}
+
+void BikeController::Inputs() {
+    state.leanInput = Controls::GetAxis(kLeanAxis);
+    if (Controls::GetButtonDown(kJumpButton)) Jump();
+    if (state.crashed) {
+        state.MotorInput = state.steerInput = 0;
+    } else {
+        state.MotorInput = Controls::GetAxis(kThrottleAxis);
+        state.steerInput = Controls::GetAxis(kSteerAxis);
+    }
+    state.reversing = state.MotorInput < 0 && Dot(MainRigidbody->Velocity(), DrivableVehicle->Host().Forward()) < 0;
+}
+
+void BikeController::ProceedStamina() {
+    CharacterStat& stamina = player->stats.stamina;
+    if (state.MotorInput > 0) {
+        stamina.SetAmount(-StaminaPerSecond * Time::Delta());
+    } else {
+        stamina.DoFixedUpdate();
+    }
+    if (stamina.Current <= LeastStaminaToPedal && state.MotorInput > 0) state.MotorInput = 0;
+}
+
+void BikeController::Lean() {
+    if (std::abs(state.leanInput) > kLeanDeadZone && state.MotorInput > 0) {
+        MainRigidbody->AddLocalTorque({state.leanInput * kLeanTorque, 0, 0});
+    }
+}
+
+void BikeController::Drive() {
+    state.Speed = DrivableVehicle->Speed();
+    if (FrontWheelCollider) FrontWheelCollider->SetSteerAngle(state.steerInput * SteerAngle);
+    if (!RearWheelCollider) return;
+    if (state.Speed > state.maxSpeed) return RearWheelCollider->SetMotorTorque(0);
+    RearWheelCollider->SetMotorTorque(
+        state.reversing ? two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, state.Speed)
+                        : engine::Clamp01(state.MotorInput) * EngineTorque);
+}
+
+void BikeController::Braking() {
+    const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
+    state.brakingNow = brakes.Braking;
+    if (FrontWheelCollider) FrontWheelCollider->SetBrakeTorque(brakes.Front);
+    if (RearWheelCollider) RearWheelCollider->SetBrakeTorque(brakes.Rear);
+}
+
+void BikeController::Jump() {
+    if (!RearWheelCollider || !RearWheelCollider->IsGrounded()) return;
+    player->stats.stamina.Change(-StaminaPerJump);
+    MainRigidbody->AddForce(Vec3::Up() * jumpForce);
+}
+
+void BikeController::OnLateFrame() {
+    if (!IsInitialized || !DrivableVehicle || !AnyWheelGrounded()) return;
+    Object& root = DrivableVehicle->Host();
+    root.SetRotation(Quat::Euler(root.Rotation().EulerAngles().WithZ(0)));
+}
+
+void BikeController::DropFromSpeed(float relativeSpeed) {
+    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kBicycleDropSpeed, AnyWheelGrounded())) DropFrom();
+}
+
+void BikeController::DropFrom() {
+    if (!IsInitialized || IsCallPending(&BikeController::ThrowRider)) return;
+    state.crashed = true;
+    CallAfter(DropFromTimeOut, &BikeController::ThrowRider);
+}
+
+void BikeController::ThrowRider() {
+    PlayerInteractionsManager& manager = *PlayerInteractionsManager::Instance();
+    if (!IsInitialized || !manager.IsPossibleGetOut()) return;
+    game::Player& rider = *player;
+    const bool lying = DrivableVehicle->Host().Up().y < kLyingUp;
+    rider.Host().SetLocalPosition(Vec3::Up() * (lying ? 2 * kRiderLift : kRiderLift));
+    rider.Host().SetParent(nullptr);
+    manager.SwitchSkeletons(false, false);
+    rider.ResetRotation();
+    rider.ReplaceOnRagdoll(true, false);
+    MainRigidbody->SetRotationLock(engine::RotationLock::None);
+    // Getting out hands this controller back to the pool: nothing of it may be touched after.
+    manager.GetOutFromVehicle(true);
+}
+
+void BikeController::DeInit(engine::Action callbackAfterDeInit) {
+    CancelCalls(&BikeController::ThrowRider);
+    if (MainRigidbody) {
+        MainRigidbody->SetRotationLock(engine::RotationLock::None);
+        MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
+        DrivableVehicle->CalculateInertiaTensor();
+    }
+    state.MotorInput = 0;
+    if (RearWheelCollider) RearWheelCollider->SetMotorTorque(0);
+    for (const auto& wheel : {FrontWheelCollider, RearWheelCollider}) {
+        if (wheel) wheel->SetBrakeTorque(Brake);
+    }
+    FrontWheelCollider = RearWheelCollider = nullptr;
+    if (animatorController) animatorController->DeInit();
+    VehicleController::DeInit(std::move(callbackAfterDeInit));
+}
+
+}  // namespace game
