@@ -82,6 +82,10 @@ bool Wheel::IsGrounded() const {
     return tyre_->Ground.has_value();
 }
 
+float Wheel::Rpm() const {
+    return static_cast<float>(tyre_->Spin) * 60 / (2 * kPi);
+}
+
 Wheel::Pose Wheel::WorldPose() const {
     const Vec3 top = Host().Position();
     const Quat axes = Host().Rotation();

@@ -50,6 +50,8 @@ public:
     void SetSteerAngle(float degrees);
 
     bool IsGrounded() const;
+    /// Turns a minute, forward positive.
+    float Rpm() const;
     /// The hub, steered and spun, under the object as it stands now.
     Pose WorldPose() const;
 

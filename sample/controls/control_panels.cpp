@@ -16,7 +16,7 @@
 #include "sample/controls/control_kit.h"
 #include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
-#include "sample/vehicles/riding_panels.h"
+#include "sample/vehicles/vehicle_kinds.h"
 
 namespace sample {
 namespace {

@@ -12,8 +12,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/cars.h"
-#include "sample/vehicles/riding_panels.h"
-#include "sample/vehicles/two_wheelers.h"
+#include "sample/vehicles/vehicle_kinds.h"
 
 namespace sample {
 namespace {
@@ -65,7 +64,7 @@ void AddParkedCars() {
     for (const auto& [place, model] : kAtTheKerb) Park(group, model, places::KerbsideParking(place));
     for (const auto& [spot, model] : kAcrossTheStreet) Park(group, model, spot);
     for (const auto& [bay, model] : kInBays) Park(group, model, places::ParkingBay(bay));
-    ParkTwoWheelers(group);
+    ParkOtherVehicles(group);
 }
 
 }  // namespace sample

@@ -1,4 +1,4 @@
-// The on-screen controls of the vehicles that are not cars.
+// The vehicles that are not cars: their on-screen controls and where a player finds them.
 #pragma once
 
 #include "sample/prelude.h"
@@ -13,5 +13,7 @@ namespace sample {
 void AddRidingPanels(Object& sheet);
 /// The way out on each of those panels.
 void AddGetOutButtons(PlayerInteractionsManager& manager);
+/// Their respawn points: the two-wheelers by the start, the rest on the airfield.
+void ParkOtherVehicles(Object& group);
 
 }  // namespace sample
