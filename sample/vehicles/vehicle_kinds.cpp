@@ -5,20 +5,25 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/camera_input/controls/vehicle_panels.h"
+#include "game/camera_input/widgets/joystick.h"
+#include "game/camera_input/widgets/touch_pad.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/copters/helicopter_control_panel.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/theme.h"
 #include "sample/ui/widgets.h"
+#include "sample/vehicles/helicopter.h"
 #include "sample/vehicles/tank.h"
 #include "sample/vehicles/two_wheelers.h"
 
 namespace sample {
 namespace {
 
-constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto, ControlsType::Bike, ControlsType::Tank};
+constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto, ControlsType::Bike, ControlsType::Tank,
+                                               ControlsType::Copter};
 constexpr float kTankGetInSeconds = 0.5f;
 
 void AddRidingControls(Object& panel) {
@@ -48,21 +53,46 @@ void AddTwoWheelerPanel(Object& sheet, ControlsType type, float getInSeconds) {
     BindKey(Key::Space, AddHoldButton(panel, "Jump", "Jump", UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
 }
 
-/// Fire, with the reload running round it.
-Image& AddFireButton(Object& panel) {
-    Object& fire = AddHoldButton(panel, "Fire", "Fire", UnderRightThumb({-470, 420}, 190), Icon::Crosshair);
-    BindKey(Key::F, fire, "F");
-    BindChord(Key::MouseRight, Key::MouseLeft, fire);
-    Image& reload = ui::AddImage(fire, "ReloadIndicator", ui::Filling(-8), ui::SpriteOf(ui::Plate::Ring), ui::kAccent);
+/// The reload, running round a button.
+Image& AddReloadRing(Object& button) {
+    Image& reload =
+        ui::AddImage(button, "ReloadIndicator", ui::Filling(-8), ui::SpriteOf(ui::Plate::Ring), ui::kAccent);
     reload.FillMode = FillMode::Clockwise;
     reload.StopsPointers = false;
     return reload;
 }
 
+Object& AddFireButton(Object& panel) {
+    Object& fire = AddHoldButton(panel, "Fire", "Fire", UnderRightThumb({-470, 420}, 190), Icon::Crosshair);
+    BindKey(Key::F, fire, "F");
+    BindChord(Key::MouseRight, Key::MouseLeft, fire);
+    return fire;
+}
+
 void AddTankPanel(Object& sheet) {
     auto& panel = AddPanel<TankControlPanel>(sheet, ControlsType::Tank, kTankGetInSeconds);
     AddRidingControls(panel.Host());
-    panel.ReloadIndicator = AddFireButton(panel.Host());
+    panel.ReloadIndicator = AddReloadRing(AddFireButton(panel.Host()));
+}
+
+/// The climb and the descent, the two guns, and a look pad to aim them by.
+void AddCopterPanel(Object& sheet) {
+    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Copter));
+    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
+    object.Add<Animator>();
+    auto& panel = object.Add<HelicopterControlPanel>();
+    panel.ControlsType = ControlsType::Copter;
+    panel.RotatePad = AddLookPad(object);
+    panel.MoveJoystick = AddMoveStick(object);
+    BindKey(Key::Space, AddAxisButton(object, "Climb", "Vertical_Heli", 1, UnderRightThumb({-210, 220}, 200), Icon::Up),
+            "Space");
+    BindKey(Key::C,
+            AddAxisButton(object, "Descend", "Vertical_Heli", -1, UnderRightThumb({-430, 150}, 160), Icon::Down), "C");
+    AddFireButton(object);
+    Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
+    BindKey(Key::G, rockets, "G");
+    panel.ReloadIndicator = AddReloadRing(rockets);
+    object.SetActive(false);
 }
 
 }  // namespace
@@ -71,6 +101,7 @@ void AddRidingPanels(Object& sheet) {
     AddTwoWheelerPanel(sheet, ControlsType::Moto, kGetOffSeconds);
     AddTwoWheelerPanel(sheet, ControlsType::Bike, kTimeToSit);
     AddTankPanel(sheet);
+    AddCopterPanel(sheet);
 }
 
 void AddGetOutButtons(PlayerInteractionsManager& manager) {
@@ -81,13 +112,15 @@ void AddGetOutButtons(PlayerInteractionsManager& manager) {
         BindKey(Key::E, disc, "E");
         disc.SetActive(false);
         ui::MakeButton(disc).Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
-        panel.Get<DelayedGetOutPanel>().GetOutButton = disc;
+        if (const auto delayed = panel.Find<DelayedGetOutPanel>()) delayed->GetOutButton = disc;
+        if (const auto copter = panel.Find<HelicopterControlPanel>()) copter->GetOutButton = disc;
     }
 }
 
 void ParkOtherVehicles(Object& group) {
     ParkTwoWheelers(group);
     ParkTank(group);
+    ParkHelicopter(group);
 }
 
 }  // namespace sample
