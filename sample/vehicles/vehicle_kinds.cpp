@@ -4,10 +4,12 @@
 #include "engine/reflect/enum.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "game/camera_input/controls/vehicle_panels.h"
 #include "game/camera_input/widgets/joystick.h"
 #include "game/camera_input/widgets/touch_pad.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/aircraft/aircraft_control_panel.h"
 #include "game/vehicles/copters/helicopter_control_panel.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
@@ -15,6 +17,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/theme.h"
 #include "sample/ui/widgets.h"
+#include "sample/vehicles/aircraft.h"
 #include "sample/vehicles/helicopter.h"
 #include "sample/vehicles/tank.h"
 #include "sample/vehicles/two_wheelers.h"
@@ -23,7 +26,7 @@ namespace sample {
 namespace {
 
 constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto, ControlsType::Bike, ControlsType::Tank,
-                                               ControlsType::Copter};
+                                               ControlsType::Copter, ControlsType::Aircraft};
 constexpr float kTankGetInSeconds = 0.5f;
 
 void AddRidingControls(Object& panel) {
@@ -95,6 +98,19 @@ void AddCopterPanel(Object& sheet) {
     object.SetActive(false);
 }
 
+/// The stick, and the throttle on a slider along the right.
+void AddAircraftPanel(Object& sheet) {
+    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Aircraft));
+    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
+    object.Add<Animator>();
+    auto& panel = object.Add<AircraftControlPanel>();
+    panel.ControlsType = ControlsType::Aircraft;
+    panel.MoveJoystick = AddMoveStick(object);
+    panel.AircraftSpeedSlider =
+        ui::AddSlider(object, "AircraftThrottle", ui::Centred(ui::kBottomRight, {-330, 220}, {440, 90}));
+    object.SetActive(false);
+}
+
 }  // namespace
 
 void AddRidingPanels(Object& sheet) {
@@ -102,6 +118,7 @@ void AddRidingPanels(Object& sheet) {
     AddTwoWheelerPanel(sheet, ControlsType::Bike, kTimeToSit);
     AddTankPanel(sheet);
     AddCopterPanel(sheet);
+    AddAircraftPanel(sheet);
 }
 
 void AddGetOutButtons(PlayerInteractionsManager& manager) {
@@ -114,6 +131,7 @@ void AddGetOutButtons(PlayerInteractionsManager& manager) {
         ui::MakeButton(disc).Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
         if (const auto delayed = panel.Find<DelayedGetOutPanel>()) delayed->GetOutButton = disc;
         if (const auto copter = panel.Find<HelicopterControlPanel>()) copter->GetOutButton = disc;
+        if (const auto plane = panel.Find<AircraftControlPanel>()) plane->GetOutButton = disc;
     }
 }
 
@@ -121,6 +139,7 @@ void ParkOtherVehicles(Object& group) {
     ParkTwoWheelers(group);
     ParkTank(group);
     ParkHelicopter(group);
+    ParkAircraft(group);
 }
 
 }  // namespace sample

@@ -1,0 +1,125 @@
+#include "engine/ui/slider.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/modes/camera_mode.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/aircraft/aircraft_control_panel.h"
+#include "game/vehicles/aircraft/aircraft_controller.h"
+#include "game/vehicles/aircraft/drivable_aircraft.h"
+#include "game/vehicles/aircraft/old_aircraft_controller.h"
+#include "sample/city/places.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace places = sample::places;
+
+class Aircraft : public CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        if (const auto traffic = FindInScenes<TrafficManager>()) traffic->EnableTrafficSpawn(false);
+        Wait(0.5f);
+        Manager().TeleportPlayerToPosition(places::kRunway.Ahead(-4));
+        ASSERT_TRUE(WaitUntil([] { return FindAllInScenes<DrivableAircraft>().size() >= 2; }, 5));
+        plane_ = Nearest<DrivableAircraft>(places::kRunway.Ahead(6));
+    }
+
+    static PlayerInteractionsManager& Manager() { return The<PlayerInteractionsManager>(); }
+    static Object& Camera() { return The<CameraManager>().Host(); }
+    float Height() const { return plane_->Host().Position().y; }
+
+    Ref<DrivableAircraft> plane_;
+};
+
+TEST_F(Aircraft, TheCameraTakesTheSeatAndThePlaneTakesOffAtSpeedAndNeverPassesItsTopSpeed) {
+    Manager().TeleportPlayerToPosition(plane_->Host().PointToWorld({-1.6f, 0, -0.2f}));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return Manager().inVehicle; }, 8));
+    Wait(2);
+    Screenshot("plane-seat");
+    EXPECT_LT(Distance(Camera().Position(), plane_->CameraPos->Position()), 0.5f) << "the camera sits in the cockpit";
+    const AircraftController& pilot = *plane_->controller.As<AircraftController>();
+    const float ground = Height();
+
+    const Vec2 throttle = CentreOf("AircraftThrottle");
+    // Pressed at the middle and slid to the end: full throttle.
+    Touch(0, throttle);
+    Wait(0.1f);
+    for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
+        Touch(0, throttle + Vec2{x, 0});
+        Wait(0.05f);
+    }
+    Lift(0);
+    float fastest = 0;
+    const auto speed = [&] { return plane_->MainRigidbody()->Velocity().Length(); };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            fastest = std::max(fastest, speed());
+            return speed() > AircraftController::Lift(1000) * 3 + 2;
+        },
+        25))
+        << "it gathers speed along the runway " << pilot.Thrust() << " " << speed() << " " << fastest;
+    EXPECT_LT(Height(), ground + 1) << "still on its wheels";
+    KeyDown(Key::W);
+    const bool flies = WaitUntil(
+        [&] {
+            fastest = std::max(fastest, speed());
+            return Height() > ground + 15;
+        },
+        12);
+    KeyUp(Key::W);
+    Screenshot("plane-flying");
+    ASSERT_TRUE(flies) << "pulled up past take-off speed, it flies";
+    EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        fastest = std::max(fastest, speed());
+                        return false;
+                    },
+                    4) == false);
+    EXPECT_LE(fastest, pilot.MaxSpeed() + 0.05f) << "never above its top speed";
+
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !Manager().inVehicle; }, 6));
+    Wait(1);
+    Screenshot("plane-left");
+    EXPECT_TRUE(The<CameraManager>().IsEnabled());
+    EXPECT_EQ(The<CameraManager>().GetCurrentCameraMode()->Kind(), Modes::Type::ThirdPerson)
+        << "the normal camera is back";
+    EXPECT_GT(Distance(Camera().Position(), plane_->CameraPos->Position()), 1);
+    EXPECT_TRUE(WaitUntil([] { return Hero().rootModel->IsActive(); }, 10));
+}
+
+TEST_F(Aircraft, TheSimplePlaneLeavesItsThrottleAndItsGravityAsItFoundThem) {
+    const Ref<DrivableAircraft> glider = Nearest<DrivableAircraft>(places::kRunway.Ahead(6) + Vec3::Right() * 9);
+    ASSERT_NE(glider, plane_);
+    std::vector<float> topSpeeds;
+    for (int boarding = 0; boarding < 3; ++boarding) {
+        Manager().TeleportPlayerToPosition(glider->Host().PointToWorld({-1.6f, 0, -0.2f}));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+        Press(Key::E);
+        ASSERT_TRUE(WaitUntil([] { return Manager().inVehicle; }, 8));
+        Wait(1);
+        topSpeeds.push_back(glider->controller.As<OldAircraftController>()->MaxSpeed());
+        EXPECT_FALSE(glider->MainRigidbody()->UsesGravity()) << "it flies on its push";
+        ASSERT_TRUE(WaitUntil([] { return IsShown("GetOutButton"); }, 6));
+        Press(Key::E);
+        ASSERT_TRUE(WaitUntil([] { return !Manager().inVehicle; }, 6));
+        Wait(1);
+        EXPECT_TRUE(glider->MainRigidbody()->UsesGravity());
+        EXPECT_FLOAT_EQ(AircraftControlPanel::Instance()->AircraftSpeedSlider->Maximum(), 1)
+            << "the slider's range is as it was";
+        glider->Host().SetPose(places::kRunway.Ahead(6) + Vec3::Right() * 9, places::kRunway.Rotation());
+        glider->MainRigidbody()->SetVelocity({});
+        Wait(2);
+    }
+    EXPECT_EQ(topSpeeds[0], topSpeeds[2]) << "the top speed does not grow with each boarding";
+}
+
+}  // namespace
+}  // namespace test
