@@ -11,6 +11,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/aircraft/aircraft_control_panel.h"
 #include "game/vehicles/copters/helicopter_control_panel.h"
+#include "game/vehicles/mechs/mech_control_panel.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
@@ -19,14 +20,15 @@
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/aircraft.h"
 #include "sample/vehicles/helicopter.h"
+#include "sample/vehicles/mechs.h"
 #include "sample/vehicles/tank.h"
 #include "sample/vehicles/two_wheelers.h"
 
 namespace sample {
 namespace {
 
-constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto, ControlsType::Bike, ControlsType::Tank,
-                                               ControlsType::Copter, ControlsType::Aircraft};
+constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto,   ControlsType::Bike,     ControlsType::Tank,
+                                               ControlsType::Copter, ControlsType::Aircraft, ControlsType::Mech};
 constexpr float kTankGetInSeconds = 0.5f;
 
 void AddRidingControls(Object& panel) {
@@ -111,6 +113,32 @@ void AddAircraftPanel(Object& sheet) {
     object.SetActive(false);
 }
 
+/// The stick and the look pad, both guns, and the quarter turns that a two-legged mech shows.
+void AddMechPanel(Object& sheet) {
+    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Mech));
+    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
+    object.Add<Animator>();
+    auto& panel = object.Add<MechControlPanel>();
+    panel.ControlsType = ControlsType::Mech;
+    panel.GetInAnimationLength = kMechStandUpSeconds;
+    panel.RotatePad = AddLookPad(object);
+    panel.MoveJoystick = AddMoveStick(object);
+    AddFireButton(object);
+    Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
+    BindKey(Key::G, rockets, "G");
+    panel.ReloadIndicator = AddReloadRing(rockets);
+    const auto addTurn = [&](const char* name, const char* button, Vec2 place, Icon icon, Key key,
+                             const char* caption) {
+        Object& turn = AddHoldButton(object, name, button, UnderRightThumb(place, 140), icon);
+        BindKey(key, turn, caption);
+        turn.SetActive(false);
+        return Ref<Object>(turn);
+    };
+    panel.RotateLeft = addTurn("RotateLeft", "TurnLeft", {-300, 170}, Icon::Left, Key::Z, "Z");
+    panel.RotateRight = addTurn("RotateRight", "TurnRight", {-150, 170}, Icon::Right, Key::X, "X");
+    object.SetActive(false);
+}
+
 }  // namespace
 
 void AddRidingPanels(Object& sheet) {
@@ -119,6 +147,7 @@ void AddRidingPanels(Object& sheet) {
     AddTankPanel(sheet);
     AddCopterPanel(sheet);
     AddAircraftPanel(sheet);
+    AddMechPanel(sheet);
 }
 
 void AddGetOutButtons(PlayerInteractionsManager& manager) {
@@ -132,6 +161,7 @@ void AddGetOutButtons(PlayerInteractionsManager& manager) {
         if (const auto delayed = panel.Find<DelayedGetOutPanel>()) delayed->GetOutButton = disc;
         if (const auto copter = panel.Find<HelicopterControlPanel>()) copter->GetOutButton = disc;
         if (const auto plane = panel.Find<AircraftControlPanel>()) plane->GetOutButton = disc;
+        if (const auto mech = panel.Find<MechControlPanel>()) mech->GetOutButton = disc;
     }
 }
 
@@ -140,6 +170,7 @@ void ParkOtherVehicles(Object& group) {
     ParkTank(group);
     ParkHelicopter(group);
     ParkAircraft(group);
+    ParkMechs(group);
 }
 
 }  // namespace sample
