@@ -7,8 +7,8 @@ namespace {
 
 using Hands = MotorcicleHandsPositionController;
 
-void Rebind(Ref<Object>& bone, const Object& skeleton) {
-    if (bone) bone = skeleton.FindDescendant(bone->Name());
+void Rebind(Ref<Object>& bone, const Object& root) {
+    if (bone && bone->Name() != root.Name()) bone = root.FindDescendant(bone->Name());
 }
 
 void Pose(const Ref<Object>& bone, Vec3 zero, Vec3 full, float share) {
@@ -52,12 +52,12 @@ void Hands::Describe(Description<Hands>& type) {
         .Field("ZeroSteeringAngle", &Hands::ZeroSteeringAngle);
 }
 
-void Hands::BindTo(const Object& skeleton) {
-    Rebind(spine.spineTransform, skeleton);
-    Rebind(spine.chestTransform, skeleton);
+void Hands::BindTo(const Object& root) {
+    Rebind(spine.spineTransform, root);
+    Rebind(spine.chestTransform, root);
     for (Arm* arm : {&LeftArm, &RightArm}) {
-        Rebind(arm->Upperarm.bone, skeleton);
-        Rebind(arm->Forearm.bone, skeleton);
+        Rebind(arm->Upperarm.bone, root);
+        Rebind(arm->Forearm.bone, root);
     }
 }
 

@@ -39,8 +39,8 @@ public:
     float MaxSteeringAngle = 30;  ///< degrees of handlebar yaw that bend the rider fully
     float ZeroSteeringAngle = 0;
 
-    /// Bends these bones, found by name below the skeleton, in place of the model's own.
-    void BindTo(const Object& skeleton);
+    /// Bends these bones, found by name at or below the root, in place of the model's own.
+    void BindTo(const Object& root);
 
     /// The handlebar's turn as a share of full lock, -1 (left) to 1.
     float SteerShare() const;

@@ -80,8 +80,9 @@ void MotorcycleController::Init(game::DrivableVehicle& drivableVehicle) {
 
 void MotorcycleController::SwithDriverModel(bool isGetin) {
     if (!motorcycleSpecific || !motorcycleSpecific->HandsController) return;
+    // The rider's bones hang from their hips, which may sit in the seat's skeleton by now.
     const Ref<Object> skeleton =
-        isGetin ? PlayerInteractionsManager::Instance()->SkeletonOfCharacter() : motorcycleSpecific->PlayerSkeleton();
+        isGetin ? PlayerInteractionsManager::Instance()->CharacterHips() : motorcycleSpecific->PlayerSkeleton();
     if (skeleton) motorcycleSpecific->HandsController->BindTo(*skeleton);
 }
 
