@@ -16,9 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kXAccelerationAxis = "Vertical";
-constexpr std::string_view kZAccelerationAxis = "Horizontal";
-
 constexpr float kIdlePower = 0.05f;         ///< of the propeller's top speed while the pilot sits
 constexpr float kCameraFollowShare = 0.1f;  ///< of the way to the cockpit in a step
 constexpr float kThrustFollowShare = 0.1f;  ///< of the way to the slider in a step
@@ -112,8 +109,8 @@ void AircraftController::Fly() {
     const Object& body = DrivableVehicle->Host();
     engine::Body& rigidBody = *MainRigidbody;
     state.xAccelerationInput =
-        engine::Clamp(Controls::GetAxis(kXAccelerationAxis) - Dot(body.Forward(), Vec3::Up()), -1, 1);
-    state.zAccelerationInput = -Controls::GetAxis(kZAccelerationAxis);
+        engine::Clamp(Controls::GetAxis(XAccelerationAxisName) - Dot(body.Forward(), Vec3::Up()), -1, 1);
+    state.zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
 
     const Vec3 velocity = rigidBody.Velocity();
     const float speed = velocity.Length();

@@ -15,6 +15,8 @@ class DrivableAircraft;
 /// into its flight path. The camera sits in the cockpit.
 class AircraftController : public VehicleController {
 public:
+    static constexpr std::string_view XAccelerationAxisName = "Vertical";
+    static constexpr std::string_view ZAccelerationAxisName = "Horizontal";
     static constexpr float GroundCheckRayDistance = 1;
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 0;

@@ -16,9 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kXAccelerationAxis = "Vertical";
-constexpr std::string_view kZAccelerationAxis = "Horizontal";
-constexpr std::string_view kVerticalMovementAxis = "Vertical_Heli";
 constexpr float kGroundRayLift = 0.2f;
 constexpr float kLeftAngularDrag = 0.05f;
 constexpr float kRollBackRate = 2;  ///< of the way to level a second
@@ -93,9 +90,9 @@ void OldAircraftController::OnStep() {
 
     VehicleController::OnStep();
     if (!IsInitialized) return;
-    state.xAccelerationInput = Controls::GetAxis(kXAccelerationAxis);
-    state.zAccelerationInput = -Controls::GetAxis(kZAccelerationAxis);
-    state.verticalMovementInput = Controls::GetAxis(kVerticalMovementAxis);
+    state.xAccelerationInput = Controls::GetAxis(XAccelerationAxisName);
+    state.zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
+    state.verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
     const Object& body = DrivableVehicle->Host();
     state.isGrounded = engine::Physics::CastRay(body.Position() + body.Up() * kGroundRayLift, -body.Up(),
                                                 GroundCheckRayDistance, GroundLayerMask)

@@ -14,6 +14,9 @@ class DrivableAircraft;
 /// Flies a plane the simple way: a push along the nose at the slider's speed, and turns straight from the stick.
 class OldAircraftController : public VehicleController {
 public:
+    static constexpr std::string_view XAccelerationAxisName = "Vertical";
+    static constexpr std::string_view ZAccelerationAxisName = "Horizontal";
+    static constexpr std::string_view VerticalMovementAxisName = "Vertical_Heli";
     static constexpr float GroundCheckRayDistance = 1;
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 0;

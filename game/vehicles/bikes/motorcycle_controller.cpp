@@ -86,6 +86,11 @@ void MotorcycleController::SwithDriverModel(bool isGetin) {
     if (skeleton) motorcycleSpecific->HandsController->BindTo(*skeleton);
 }
 
+void MotorcycleController::ProceedPlayerStats() const {
+    player->stats.stamina.DoFixedUpdate();
+    player->Health.DoFixedUpdate();
+}
+
 bool MotorcycleController::AnyWheelGrounded() const {
     return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
            (RearWheelCollider && RearWheelCollider->IsGrounded());
@@ -101,8 +106,7 @@ void MotorcycleController::OnFrame() {
     if (!IsInitialized || !DrivableVehicle) return;
     Inputs();
     if (!IsInitialized) return;
-    player->stats.stamina.DoFixedUpdate();
-    player->Health.DoFixedUpdate();
+    ProceedPlayerStats();
     Drive();
     gearbox_.ShiftGears(state.MotorInput, speed, Time::Delta());
     ProceedEnginePitchSound(state.MotorInput);

@@ -61,6 +61,8 @@ private:
     void Drive();
     void Braking();
     void Lean();
+    /// The rider's stamina and health, whose own step is off while they ride.
+    void ProceedPlayerStats() const;
     void SwithDriverModel(bool isGetin);
     void SwithDriverModelIn() { SwithDriverModel(true); }
     bool AnyWheelGrounded() const;

@@ -14,10 +14,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kXAccelerationAxis = "Vertical";
-constexpr std::string_view kZAccelerationAxis = "Horizontal";
-constexpr std::string_view kVerticalMovementAxis = "Vertical_Heli";
-
 constexpr float kGroundRayLift = 0.2f;     ///< metres above the origin that the ground check starts
 constexpr float kLeftAngularDrag = 0.05f;  ///< of a helicopter that nobody flies
 constexpr float kHeadingDistance = 100;    ///< metres ahead of the camera that it turns to
@@ -94,9 +90,9 @@ void HelicopterController::OnStep() {
 }
 
 void HelicopterController::ReadInputs() {
-    state.xAccelerationInput = Controls::GetAxis(kXAccelerationAxis);
-    state.zAccelerationInput = -Controls::GetAxis(kZAccelerationAxis);
-    state.verticalMovementInput = Controls::GetAxis(kVerticalMovementAxis);
+    state.xAccelerationInput = Controls::GetAxis(XAccelerationAxisName);
+    state.zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
+    state.verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
 }
 
 void HelicopterController::SpinUp() {

@@ -14,6 +14,9 @@ class DrivableHelicopter;
 /// camera looks. The rotor must spin up before it lifts.
 class HelicopterController : public VehicleController {
 public:
+    static constexpr std::string_view XAccelerationAxisName = "Vertical";
+    static constexpr std::string_view ZAccelerationAxisName = "Horizontal";
+    static constexpr std::string_view VerticalMovementAxisName = "Vertical_Heli";
     static constexpr float GroundCheckRayDistance = 1;                   ///< metres
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;  ///< seconds
     static constexpr float EnterInAnimationLength = 5;                   ///< seconds

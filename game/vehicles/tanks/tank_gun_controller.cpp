@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kShootButton = "Fire";
 constexpr float kTowerAimDistance = 50;  ///< metres along the camera's ray
 constexpr float kSameRotation = 0.999999f;
 
@@ -78,7 +77,7 @@ void TankGunController::OnFrame() {
     if (!Active()) return;
     if (!shootIndicator) shootIndicator = TankControlPanel::Instance()->ReloadIndicator;
     shootIndicator->Fill = 1 - engine::Clamp01(tankWeapon->GetRechargeStatus());
-    if (Controls::GetButton(kShootButton) && tankWeapon->WeaponOwner) {
+    if (Controls::GetButton(ShootStateName) && tankWeapon->WeaponOwner) {
         tankWeapon->Attack(*tankWeapon->WeaponOwner, tankWeapon->Host().Forward());
     }
 }

@@ -34,6 +34,7 @@ struct TankGunLaying {
 /// The cannon of a tank that the player drives: the tower follows the camera, the barrel the aim, and Fire shoots.
 class TankGunController : public Component {
 public:
+    static constexpr std::string_view ShootStateName = "Fire";
     static constexpr float TowerTurnRate = 100;  ///< degrees a second
 
     Ref<Object> LauncherPrefab;            ///< a RangeWeaponProjectile
