@@ -15,6 +15,7 @@
 #include "game/quests/events/game_event_manager.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
@@ -106,6 +107,10 @@ void DrivableVehicle::DeInit() {
     }
     if (oldController) oldController->FinishDeInit();
     AnimateGetInOut = true;
+    // A wheel left in the air has grown to find the ground; the next use starts from its own size.
+    for (const Ref<SimpleWheelController>& wheel : Host().FindAllInChildren<SimpleWheelController>()) {
+        wheel->ResetWheelCollider();
+    }
     RemoveObstacle();
     if (WaterSensor) WaterSensor->Reset();
     waterDepth = game::WaterSensor::defaultSurfaceHeight;

@@ -5,7 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/aircraft/aircraft_controller.h"
 #include "game/vehicles/aircraft/aircraft_specific.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"

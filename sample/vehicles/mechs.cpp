@@ -4,7 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_animation_controller.h"
 #include "game/vehicles/mechs/mech_controller.h"

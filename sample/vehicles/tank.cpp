@@ -5,7 +5,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/enum.h"
-#include "game/player/sensors/water_sensor.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/bike_trigger.h"

@@ -95,7 +95,7 @@ void AddCopterPanel(Object& sheet) {
             AddAxisButton(object, "Descend", "Vertical_Heli", -1, UnderRightThumb({-430, 150}, 160), Icon::Down), "C");
     AddFireButton(object);
     Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
-    BindKey(Key::G, rockets, "G");
+    BindKey(Key::V, rockets, "V");
     panel.ReloadIndicator = AddReloadRing(rockets);
     object.SetActive(false);
 }
@@ -125,7 +125,7 @@ void AddMechPanel(Object& sheet) {
     panel.MoveJoystick = AddMoveStick(object);
     AddFireButton(object);
     Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
-    BindKey(Key::G, rockets, "G");
+    BindKey(Key::V, rockets, "V");
     panel.ReloadIndicator = AddReloadRing(rockets);
     const auto addTurn = [&](const char* name, const char* button, Vec2 place, Icon icon, Key key,
                              const char* caption) {
@@ -134,7 +134,7 @@ void AddMechPanel(Object& sheet) {
         turn.SetActive(false);
         return Ref<Object>(turn);
     };
-    panel.RotateLeft = addTurn("RotateLeft", "TurnLeft", {-300, 170}, Icon::Left, Key::Z, "Z");
+    panel.RotateLeft = addTurn("RotateLeft", "TurnLeft", {-300, 170}, Icon::Left, Key::C, "C");
     panel.RotateRight = addTurn("RotateRight", "TurnRight", {-150, 170}, Icon::Right, Key::X, "X");
     object.SetActive(false);
 }

@@ -87,7 +87,7 @@ TEST_F(Helicopter, ItWarmsUpClimbsToItsCeilingTiltsTurnsFiresInTurnAndFallsWhenL
     EXPECT_LT(DeltaAngle(heading, copter_->Host().Rotation().EulerAngles().y), -20) << "it turns to the camera";
 
     std::vector<int> launchPoints{guns.CurrentLauncherPointIndex()};
-    KeyDown(Key::G);
+    KeyDown(Key::V);
     EXPECT_TRUE(WaitUntil(
         [&] {
             if (guns.CurrentLauncherPointIndex() != launchPoints.back())
@@ -95,7 +95,7 @@ TEST_F(Helicopter, ItWarmsUpClimbsToItsCeilingTiltsTurnsFiresInTurnAndFallsWhenL
             return launchPoints.size() >= 3;
         },
         8));
-    KeyUp(Key::G);
+    KeyUp(Key::V);
     Screenshot("copter-rockets");
     EXPECT_EQ(launchPoints, (std::vector<int>{0, 1, 0})) << "the rockets leave from each pod in turn";
 

@@ -62,7 +62,7 @@ TEST_F(Mechs, ItStandsUpWalksTurnsAQuarterAtATimeAndFiresLasersAndARocket) {
     Press(Key::X, 3);
     Wait(1);
     EXPECT_NEAR(DeltaAngle(heading, Yaw(body)), 90, 3) << "holding the turn gives one quarter turn";
-    Press(Key::Z, 0.3f);
+    Press(Key::C, 0.3f);
     Wait(2);
     EXPECT_NEAR(DeltaAngle(heading, Yaw(body)), 0, 4) << "and the other side turns it back";
 
@@ -71,7 +71,7 @@ TEST_F(Mechs, ItStandsUpWalksTurnsAQuarterAtATimeAndFiresLasersAndARocket) {
     Press(Key::F, 0.3f);
     EXPECT_LE(guns.FirstLaser()->AmmoInCartridgeCount() + guns.SecondLaser()->AmmoInCartridgeCount(), laserRounds - 2)
         << "Fire gives both lasers";
-    Press(Key::G);
+    Press(Key::V);
     Wait(0.2f);
     Screenshot("mech-rocket");
     EXPECT_TRUE(guns.Launcher()->IsRecharging) << "the second fire sends a rocket";

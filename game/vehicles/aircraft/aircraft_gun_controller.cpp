@@ -2,10 +2,10 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/reflect/description.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/aiming/target_manager.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
 #include "game/vehicles/aircraft/old_aircraft_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"

@@ -3,9 +3,9 @@
 
 #include "engine/physics/wheel.h"
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/player/player.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/bikes/motorcicle_hands_position_controller.h"
 #include "game/vehicles/bikes/motorcycle_specific.h"

@@ -5,9 +5,9 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_specific.h"
 
