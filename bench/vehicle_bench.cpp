@@ -12,6 +12,7 @@
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/city/places.h"
+#include "sample/vehicles/two_wheelers.h"
 
 namespace bench {
 namespace {
@@ -32,8 +33,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {VehicleType::Motorbike, places::KerbsideParking(1).Position, -12, Key::W},
-    {VehicleType::Bicycle, places::KerbsideParking(3).Position, -8, Key::W},
+    {VehicleType::Motorbike, places::ParkingBay(sample::kMotorcycleBay).Position, -12, Key::W},
+    {VehicleType::Bicycle, places::ParkingBay(sample::kBicycleBay).Position, -8, Key::W},
     {VehicleType::Tank, places::kRunway.Position + Vec3{-30, 0, 0}, -3, Key::W},
     {VehicleType::Copter, places::kHelipad.Position, 3, Key::Space},
     {VehicleType::Aircraft, places::kRunway.Ahead(6), 0, Key::W},

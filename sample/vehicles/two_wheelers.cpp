@@ -127,32 +127,50 @@ Mesh& FrameMesh(const Layout& layout, TwoWheeler kind) {
     return SharedMesh(std::string(layout.Name) + "Frame", [&](MeshBuilder& mesh) { ModelFrame(mesh, layout, kind); });
 }
 
-/// The handlebar and the fork down to the front hub, about the steering head.
-Mesh& HelmMesh(const Layout& layout, TwoWheeler kind) {
-    return SharedMesh(std::string(layout.Name) + "Helm", [&](MeshBuilder& mesh) {
-        const Vec3 grip = layout.Grips - HelmPivot(layout);
-        const Vec3 hub = Vec3{0, layout.WheelRadius, layout.Wheelbase / 2} - HelmPivot(layout);
-        mesh.Paint(kGunmetal, {.Tintable = false}).Beam({-grip.x, grip.y, grip.z}, grip, 0.035f);
-        mesh.Paint(kRubber, {.Tintable = false}).BothSides([&] { mesh.Box(grip, {0.1f, 0.05f, 0.05f}); });
-        mesh.Paint(kSteel, {.Gloss = 0.5f, .Tintable = false}).BothSides([&] {
-            mesh.Beam({0.09f, 0, 0}, hub + Vec3{0.09f, 0, 0}, 0.04f);
-        });
-        if (kind == TwoWheeler::Motorcycle) {
-            mesh.Paint(Color::White().Shaded(0.86f), {.Gloss = 0.35f}).Box({0, -0.05f, 0.14f}, {0.22f, 0.18f, 0.06f});
-            mesh.Paint(kLamplight, {.Glow = 1, .Tintable = false}).Box({0, -0.05f, 0.18f}, {0.12f, 0.1f, 0.03f});
+void ModelHelm(MeshBuilder& mesh, const Layout& layout, TwoWheeler kind);
+void ModelCrank(MeshBuilder& mesh);
+
+/// All of it but the wheels in one, as it stands parked.
+Mesh& ParkedMesh(const Layout& layout, TwoWheeler kind) {
+    return SharedMesh(std::string(layout.Name) + "Parked", [&](MeshBuilder& mesh) {
+        ModelFrame(mesh, layout, kind);
+        mesh.Push(HelmPivot(layout));
+        ModelHelm(mesh, layout, kind);
+        mesh.Pop();
+        if (kind == TwoWheeler::Bicycle) {
+            mesh.Push(layout.Feet.WithX(0));
+            ModelCrank(mesh);
+            mesh.Pop();
         }
     });
 }
 
-/// The crank, whose pedals the rider's feet go round with.
-Mesh& CrankMesh() {
-    return SharedMesh("BicycleCrank", [](MeshBuilder& mesh) {
-        mesh.Paint(kGunmetal, {.Tintable = false});
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 arm{side * 0.11f, side * kCrankRadius, 0};
-            mesh.Beam({side * 0.11f, 0, 0}, arm, 0.025f).Box(arm + Vec3{side * 0.04f, 0, 0}, {0.08f, 0.02f, 0.06f});
-        }
+/// The handlebar and the fork down to the front hub, about the steering head.
+void ModelHelm(MeshBuilder& mesh, const Layout& layout, TwoWheeler kind) {
+    const Vec3 grip = layout.Grips - HelmPivot(layout);
+    const Vec3 hub = Vec3{0, layout.WheelRadius, layout.Wheelbase / 2} - HelmPivot(layout);
+    mesh.Paint(kGunmetal, {.Tintable = false}).Beam({-grip.x, grip.y, grip.z}, grip, 0.035f);
+    mesh.Paint(kRubber, {.Tintable = false}).BothSides([&] { mesh.Box(grip, {0.1f, 0.05f, 0.05f}); });
+    mesh.Paint(kSteel, {.Gloss = 0.5f, .Tintable = false}).BothSides([&] {
+        mesh.Beam({0.09f, 0, 0}, hub + Vec3{0.09f, 0, 0}, 0.04f);
     });
+    if (kind == TwoWheeler::Motorcycle) {
+        mesh.Paint(Color::White().Shaded(0.86f), {.Gloss = 0.35f}).Box({0, -0.05f, 0.14f}, {0.22f, 0.18f, 0.06f});
+        mesh.Paint(kLamplight, {.Glow = 1, .Tintable = false}).Box({0, -0.05f, 0.18f}, {0.12f, 0.1f, 0.03f});
+    }
+}
+
+Mesh& HelmMesh(const Layout& layout, TwoWheeler kind) {
+    return SharedMesh(std::string(layout.Name) + "Helm", [&](MeshBuilder& mesh) { ModelHelm(mesh, layout, kind); });
+}
+
+/// The crank and its pedals.
+void ModelCrank(MeshBuilder& mesh) {
+    mesh.Paint(kGunmetal, {.Tintable = false});
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 arm{side * 0.11f, side * kCrankRadius, 0};
+        mesh.Beam({side * 0.11f, 0, 0}, arm, 0.025f).Box(arm + Vec3{side * 0.04f, 0, 0}, {0.08f, 0.02f, 0.06f});
+    }
 }
 
 // The rider
@@ -228,7 +246,8 @@ Object& AddWheel(Object& parent, const Layout& layout, float z) {
     const Vec3 drop = Vec3::Down() * (settings.Travel - sag);
     Object& mount = parent.CreateChild("Wheel", hub - drop);
     mount.SetLayer(layers::kBigDynamic);
-    AddModel(mount.CreateChild("Model", drop), WheelMesh(layout));
+    // Too thin to need a shadow of its own.
+    AddModel(mount.CreateChild("Model", drop), WheelMesh(layout)).Shadow = ShadowCasting::None;
     Wheel& wheel = mount.Add<Wheel>();
     wheel.SetRadius(layout.WheelRadius);
     wheel.SetSettings(settings);
@@ -408,6 +427,7 @@ VehicleSpecific& BicycleSpecificTemplate() {
                               bike.HasRadio = false;
                               bike.ArrowPosOffset = {0, 1.8f, 0};
                               bike.forceGetOutAnimationLength = kGetOffSeconds;
+                              AddModel(root.CreateChild("Frame"), ParkedMesh(kBicycle, TwoWheeler::Bicycle));
                               bike.Skeleton = root.CreateChild("Rider");
                               AddRiderSkeleton(*bike.Skeleton, kBicycle, true);
                               bike.SkeletonDead = root.CreateChild("DeadRider");
@@ -431,8 +451,7 @@ Kind& BuildTwoWheeler(Object& root, TwoWheeler which) {
     vehicle.MaxSpeed = layout.MaxSpeed;
     vehicle.DamagePerSpeed = 2;
     vehicle.SimpleModel = root.CreateChild("Model");
-    vehicle.m_Renderers = {AddModel(*vehicle.SimpleModel, FrameMesh(layout, which))};
-    AddModel(vehicle.SimpleModel->CreateChild("Helm", HelmPivot(layout)), HelmMesh(layout, which));
+    vehicle.m_Renderers = {AddModel(*vehicle.SimpleModel, ParkedMesh(layout, which))};
     vehicle.Tuning = true;
     vehicle.m_Colors = {layout.Paint, kBlue, kBlack, kYellow};
     vehicle.ChangeColor(vehicle.m_Renderers);
@@ -462,7 +481,6 @@ void BuildBicycle(Object& root) {
     Object& rig = root.CreateChild("Rig");
     AddRiderSkeleton(rig, kBicycle, true);
     bike.metarig = rig.FindChild("metarig");
-    AddModel(rig.CreateChild("Crank", kBicycle.Feet.WithX(0)), CrankMesh());
     Animator& animator = AddAnimator(rig, BicycleMachine());
     animator.SetEnabled(false);
 }
@@ -483,8 +501,8 @@ Object& TwoWheelerTemplate(TwoWheeler kind) {
 }
 
 void ParkTwoWheelers(Object& group) {
-    Park(group, TwoWheeler::Motorcycle, places::KerbsideParking(1));
-    Park(group, TwoWheeler::Bicycle, places::KerbsideParking(3));
+    Park(group, TwoWheeler::Motorcycle, places::ParkingBay(kMotorcycleBay));
+    Park(group, TwoWheeler::Bicycle, places::ParkingBay(kBicycleBay));
 }
 
 }  // namespace sample

@@ -11,9 +11,13 @@ enum class TwoWheeler { Motorcycle, Bicycle };
 inline constexpr float kTimeToSit = 0.8f;
 inline constexpr float kGetOffSeconds = 1.2f;
 
+/// Their bays in the car park by the start, facing its south side.
+inline constexpr int kMotorcycleBay = 10;
+inline constexpr int kBicycleBay = 12;
+
 Object& TwoWheelerTemplate(TwoWheeler kind);
 
-/// Respawn points at the kerb by the start.
+/// Respawn points in the car park by the start.
 void ParkTwoWheelers(Object& group);
 
 }  // namespace sample

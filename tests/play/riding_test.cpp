@@ -7,6 +7,7 @@
 #include "game/vehicles/bikes/motorcycle_controller.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/city/places.h"
+#include "sample/vehicles/two_wheelers.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -31,10 +32,10 @@ protected:
 
     static PlayerInteractionsManager& Manager() { return The<PlayerInteractionsManager>(); }
 
-    /// From beside it, by the key, and then onto the runway.
+    /// From beside it in its bay, by the key, and then onto the runway.
     template <class Kind>
-    Ref<Kind> GetOnAt(int kerbsideSpot, const sample::Spot& spot, const std::string& shot) {
-        const Ref<Kind> vehicle = Nearest<Kind>(places::KerbsideParking(kerbsideSpot).Position);
+    Ref<Kind> GetOnAt(int bay, const sample::Spot& spot, const std::string& shot) {
+        const Ref<Kind> vehicle = Nearest<Kind>(places::ParkingBay(bay).Position);
         EXPECT_TRUE(vehicle);
         if (!vehicle) return nullptr;
         Manager().TeleportPlayerToPosition(vehicle->Host().PointToWorld({1.6f, 0, -0.5f}));
@@ -59,7 +60,8 @@ protected:
 };
 
 TEST_F(Riding, TheMotorcycleLeansIntoATurnStandsUpAtRestAndAWallThrowsTheRiderOff) {
-    const Ref<DrivableMotorcycle> moto = GetOnAt<DrivableMotorcycle>(1, places::kRunway, "riding-moto-on");
+    const Ref<DrivableMotorcycle> moto =
+        GetOnAt<DrivableMotorcycle>(sample::kMotorcycleBay, places::kRunway, "riding-moto-on");
     ASSERT_TRUE(moto);
     const Object& body = moto->Host();
 
@@ -93,7 +95,7 @@ TEST_F(Riding, TheMotorcycleLeansIntoATurnStandsUpAtRestAndAWallThrowsTheRiderOf
 }
 
 TEST_F(Riding, OnTheBicycleJumpCostsStaminaAndHops) {
-    const Ref<DrivableBike> bike = GetOnAt<DrivableBike>(3, places::kRunway, "riding-bike-on");
+    const Ref<DrivableBike> bike = GetOnAt<DrivableBike>(sample::kBicycleBay, places::kRunway, "riding-bike-on");
     ASSERT_TRUE(bike);
     KeyDown(Key::W);
     ASSERT_TRUE(WaitUntil([&] { return bike->Speed() > 10; }, 8));

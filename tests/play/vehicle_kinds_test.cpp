@@ -12,6 +12,7 @@
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/city/places.h"
+#include "sample/vehicles/two_wheelers.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -29,8 +30,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Motorcycle", places::KerbsideParking(1).Position, {1.6f, 0, -0.5f}, 4},
-    {"Bicycle", places::KerbsideParking(3).Position, {1.6f, 0, -0.5f}, 4},
+    {"Motorcycle", places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}, 4},
+    {"Bicycle", places::ParkingBay(sample::kBicycleBay).Position, {1.6f, 0, -0.5f}, 4},
     {"Tank", places::kRunway.Position + Vec3{-30, 0, 0}, {-3, 0, 0}, 3},
     {"Helicopter", places::kHelipad.Position, {-1.9f, 0, 0}, 9},
     {"Plane", places::kRunway.Ahead(6), {-1.6f, 0, -0.2f}, 8},
