@@ -29,6 +29,10 @@ struct Kind {
     float Boarding;  ///< seconds from the key to the way out
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.Name;
+}
+
 const Kind kKinds[] = {
     {"Motorcycle", places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}, 4},
     {"Bicycle", places::ParkingBay(sample::kBicycleBay).Position, {1.6f, 0, -0.5f}, 4},
