@@ -12,6 +12,7 @@
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/city/places.h"
+#include "sample/vehicles/aircraft.h"
 #include "sample/vehicles/two_wheelers.h"
 
 namespace bench {
@@ -37,7 +38,7 @@ const Kind kKinds[] = {
     {VehicleType::Bicycle, places::ParkingBay(sample::kBicycleBay).Position, -8, Key::W},
     {VehicleType::Tank, places::kRunway.Position + Vec3{-30, 0, 0}, -3, Key::W},
     {VehicleType::Copter, places::kHelipad.Position, 3, Key::Space},
-    {VehicleType::Aircraft, places::kRunway.Ahead(6), 0, Key::W},
+    {VehicleType::Aircraft, sample::PlaneSpot(sample::Plane::Throttled).Position, -10, Key::W},
     {VehicleType::Mech, places::kRunway.Position + Vec3{-50, 0, 6}, 9, Key::W},
 };
 

@@ -295,9 +295,8 @@ Object& AircraftTemplate(Plane plane) {
 }
 
 void ParkAircraft(Object& group) {
-    // At the south end of the runway, with all its length ahead; the second waits beside the first.
-    for (const auto& [plane, side] : {std::pair{Plane::Throttled, 0.0f}, {Plane::Simple, 9.0f}}) {
-        const Spot spot{places::kRunway.Ahead(6) + Vec3::Right() * side, places::kRunway.Heading};
+    for (const Plane plane : {Plane::Throttled, Plane::Simple}) {
+        const Spot spot = PlaneSpot(plane);
         Object& point = group.CreateChild(std::string("Parked") + DesignOf(plane).Name, spot.Position, spot.Rotation());
         auto& respawner = point.Add<ObjectRespawner>();
         respawner.ObjectPrefab = AircraftTemplate(plane);

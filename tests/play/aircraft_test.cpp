@@ -1,3 +1,5 @@
+#include "sample/vehicles/aircraft.h"
+
 #include "engine/ui/slider.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
@@ -26,7 +28,7 @@ protected:
         Wait(0.5f);
         Manager().TeleportPlayerToPosition(places::kRunway.Ahead(-4));
         ASSERT_TRUE(WaitUntil([] { return FindAllInScenes<DrivableAircraft>().size() >= 2; }, 5));
-        plane_ = Nearest<DrivableAircraft>(places::kRunway.Ahead(6));
+        plane_ = Nearest<DrivableAircraft>(sample::PlaneSpot(sample::Plane::Throttled).Position);
     }
 
     static PlayerInteractionsManager& Manager() { return The<PlayerInteractionsManager>(); }
@@ -96,7 +98,7 @@ TEST_F(Aircraft, TheCameraTakesTheSeatAndThePlaneTakesOffAtSpeedAndNeverPassesIt
 }
 
 TEST_F(Aircraft, TheSimplePlaneLeavesItsThrottleAndItsGravityAsItFoundThem) {
-    const Ref<DrivableAircraft> glider = Nearest<DrivableAircraft>(places::kRunway.Ahead(6) + Vec3::Right() * 9);
+    const Ref<DrivableAircraft> glider = Nearest<DrivableAircraft>(sample::PlaneSpot(sample::Plane::Simple).Position);
     ASSERT_NE(glider, plane_);
     std::vector<float> topSpeeds;
     for (int boarding = 0; boarding < 3; ++boarding) {
@@ -114,7 +116,7 @@ TEST_F(Aircraft, TheSimplePlaneLeavesItsThrottleAndItsGravityAsItFoundThem) {
         EXPECT_TRUE(glider->MainRigidbody()->UsesGravity());
         EXPECT_FLOAT_EQ(AircraftControlPanel::Instance()->AircraftSpeedSlider->Maximum(), 1)
             << "the slider's range is as it was";
-        glider->Host().SetPose(places::kRunway.Ahead(6) + Vec3::Right() * 9, places::kRunway.Rotation());
+        glider->Host().SetPose(sample::PlaneSpot(sample::Plane::Simple).Position, places::kRunway.Rotation());
         glider->MainRigidbody()->SetVelocity({});
         Wait(2);
     }

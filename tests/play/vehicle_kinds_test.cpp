@@ -12,6 +12,7 @@
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/city/places.h"
+#include "sample/vehicles/aircraft.h"
 #include "sample/vehicles/two_wheelers.h"
 #include "tests/support/city_play.h"
 
@@ -38,8 +39,8 @@ const Kind kKinds[] = {
     {"Bicycle", places::ParkingBay(sample::kBicycleBay).Position, {1.6f, 0, -0.5f}, 4},
     {"Tank", places::kRunway.Position + Vec3{-30, 0, 0}, {-3, 0, 0}, 3},
     {"Helicopter", places::kHelipad.Position, {-1.9f, 0, 0}, 9},
-    {"Plane", places::kRunway.Ahead(6), {-1.6f, 0, -0.2f}, 8},
-    {"Glider", places::kRunway.Ahead(6) + Vec3::Right() * 9, {-1.6f, 0, -0.2f}, 8},
+    {"Plane", sample::PlaneSpot(sample::Plane::Throttled).Position, {-1.6f, 0, -0.2f}, 8},
+    {"Glider", sample::PlaneSpot(sample::Plane::Simple).Position, {-1.6f, 0, -0.2f}, 8},
     {"Bigfoot", places::kRunway.Position + Vec3{-50, 0, 6}, {2.2f, 0, 0}, 4},
     {"Spider", places::kRunway.Position + Vec3{-50, 0, 24}, {2.4f, 0, 0}, 4},
 };
