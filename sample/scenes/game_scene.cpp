@@ -10,6 +10,7 @@
 #include "sample/hero/hero.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/player_managers.h"
+#include "sample/hero/skills.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
@@ -65,6 +66,7 @@ void BuildGameScene() {
     ui::AddHudDisplays();
     ui::AddMap(city);
     AddQuickUseButtons();
+    AddSkills(hero);
     ui::AddGameMenu();
 
     FinishCity(city);
