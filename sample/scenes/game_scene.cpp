@@ -7,6 +7,7 @@
 #include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
 #include "sample/controls/control_panels.h"
+#include "sample/hero/combos.h"
 #include "sample/hero/hero.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/player_managers.h"
@@ -67,6 +68,7 @@ void BuildGameScene() {
     ui::AddMap(city);
     AddQuickUseButtons();
     AddSkills(hero);
+    AddCombos(hero);
     ui::AddGameMenu();
 
     FinishCity(city);

@@ -65,7 +65,10 @@ void ComboManager::OnStart() {
 }
 
 void ComboManager::OnFrame() {
-    if (Time::Now() - previousKillTime > maxTimeBetweenKills) ResetAllCombos();
+    // Only while a combo runs: clearing the meter each idle frame would hold off the first kill's update.
+    if (previousWeapon != WeaponNameList::None && Time::Now() - previousKillTime > maxTimeBetweenKills) {
+        ResetAllCombos();
+    }
     ManageComboMeter();
 }
 
