@@ -10,6 +10,7 @@
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/driver_status.h"
+#include "game/player/abilities/transformer.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/models/player_initializer.h"
@@ -128,7 +129,9 @@ void PlayerManager::ResetPlayer() {
 }
 
 Object& PlayerManager::DismissCurrent() {
-    if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
+    if (Player->IsTransformer && Player->Transformer->currentForm == TransformerForm::Car) {
+        Player->Transformer->ResetToRobotForm();
+    } else if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
         vehicles.InstantExitVehicle(false);
     }
     Player->ResetRagdoll();

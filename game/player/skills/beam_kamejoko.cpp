@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/routine.h"
 #include "game/player/damage/hit_entity.h"
+#include "game/player/skills/laser_beam.h"
 #include "game/player/skills/skill_hits.h"
 
 namespace game {
@@ -17,10 +18,13 @@ void BeamKamejoko::Describe(Description<BeamKamejoko>& type) {
         .Field("beamEnd", &BeamKamejoko::beamEnd)
         .Field("line", &BeamKamejoko::line)
         .Field("damageTrigger", &BeamKamejoko::damageTrigger)
-        .Field("triggerWidth", &BeamKamejoko::triggerWidth);
+        .Field("triggerWidth", &BeamKamejoko::triggerWidth)
+        .Field("textureScrollSpeed", &BeamKamejoko::textureScrollSpeed)
+        .Field("textureLengthScale", &BeamKamejoko::textureLengthScale);
 }
 
 void BeamKamejoko::ShootFireInDir(Vec3 from, Vec3 direction, Vec3 to) {
+    isStart = true;
     start = from;
     dir = direction;
     end = to;
@@ -36,6 +40,10 @@ void BeamKamejoko::ShootFireInDir(Vec3 from, Vec3 direction, Vec3 to) {
         damageTrigger->SetCenter({0, 0, distance / 2});
     }
     StartRoutine(HideSoon());
+}
+
+void BeamKamejoko::OnFrame() {
+    if (isStart) ScrollBeamTexture(*line, distance, textureLengthScale, textureScrollSpeed);
 }
 
 Routine BeamKamejoko::HideSoon() {

@@ -19,7 +19,9 @@ public:
     Ref<engine::LineRenderer> line;
     /// Optional; it is stretched along the beam, so that the damage reaches as far as the beam is drawn.
     Ref<engine::BoxCollider> damageTrigger;
-    float triggerWidth = 1;  ///< metres
+    float triggerWidth = 1;        ///< metres
+    float textureScrollSpeed = 8;  ///< repeats a second
+    float textureLengthScale = 3;  ///< metres of one repeat
 
     /// Draws the beam from `start` to `end`; `dir` is where it was aimed.
     void ShootFireInDir(Vec3 start, Vec3 dir, Vec3 end);
@@ -29,8 +31,10 @@ public:
     static void Describe(Description<BeamKamejoko>& type);
 
 private:
+    void OnFrame() override;
     Routine HideSoon();
 
+    bool isStart = false;  ///< set by the first shot, and kept
     float distance = 0;
     Vec3 start, dir, end;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 
 namespace game {
 namespace {
@@ -9,6 +10,13 @@ namespace {
 constexpr float kMissLength = 100;  // times the direction, past the owner
 
 }  // namespace
+
+void ScrollBeamTexture(engine::LineRenderer& line, float length, float lengthScale, float scrollSpeed) {
+    if (!line.Material) return;
+    engine::TextureSlot& texture = line.Material->Values.Slot();
+    texture.Scale = {length / lengthScale, 1};
+    texture.Offset.x -= scrollSpeed * Time::Delta();
+}
 
 void LaserBeamParts::Show(bool on) const {
     beamStart.SetActive(on);

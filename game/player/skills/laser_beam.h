@@ -8,6 +8,10 @@ class LineRenderer;
 
 namespace game {
 
+/// Stretches the line's texture so that one repeat spans `lengthScale` metres, and runs it along at `scrollSpeed`
+/// repeats a second. The material is the line's own, shared by every beam that uses it.
+void ScrollBeamTexture(engine::LineRenderer& line, float length, float lengthScale, float scrollSpeed);
+
 /// The ends and the line of a laser beam, as the laser skill and the robot's eyes draw it.
 struct LaserBeamParts {
     Object& beamStart;

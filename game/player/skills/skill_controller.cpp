@@ -109,7 +109,9 @@ void LASER_SKILL::Describe(Description<LASER_SKILL>& type) {
         .Field("beam", &LASER_SKILL::beam)
         .Field("damage", &LASER_SKILL::damage)
         .Field("range", &LASER_SKILL::range)
-        .Field("beamEndOffset", &LASER_SKILL::beamEndOffset);
+        .Field("beamEndOffset", &LASER_SKILL::beamEndOffset)
+        .Field("textureScrollSpeed", &LASER_SKILL::textureScrollSpeed)
+        .Field("textureLengthScale", &LASER_SKILL::textureLengthScale);
 }
 
 void SkillController::Describe(Description<SkillController>& type) {

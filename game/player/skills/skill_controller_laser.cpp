@@ -52,7 +52,9 @@ void SkillController::FireLaser() {
         laser.isStart = true;
     }
     const Vec3 start = laser.laserTransform->Position();
-    PartsOf(laser).Draw(start, hit->Point - start, Host().Position(), laser.beamEndOffset, aiming.ShootingLayerMask);
+    const Vec3 end = PartsOf(laser).Draw(start, hit->Point - start, Host().Position(), laser.beamEndOffset,
+                                         aiming.ShootingLayerMask);
+    ScrollBeamTexture(*laser.line, Distance(start, end), laser.textureLengthScale, laser.textureScrollSpeed);
     if (const Ref<HitEntity> victim = SkillVictimOf(*hit->Collider)) {
         victim->OnHit(DamageType::Energy, player, laser.damage * Time::Delta(), hit->Point, hit->Point - start, 0);
     }

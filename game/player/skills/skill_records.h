@@ -90,9 +90,11 @@ struct LASER_SKILL {
     Ref<Object> beamStart;
     Ref<Object> beamEnd;
     Ref<Object> beam;
-    float damage = 0;         ///< each second on the target
-    float range = 0;          ///< metres
-    float beamEndOffset = 1;  ///< metres short of what it hits
+    float damage = 0;              ///< each second on the target
+    float range = 0;               ///< metres
+    float beamEndOffset = 1;       ///< metres short of what it hits
+    float textureScrollSpeed = 8;  ///< repeats a second
+    float textureLengthScale = 3;  ///< metres of one repeat
 
     static void Describe(Description<LASER_SKILL>& type);
 };
