@@ -51,7 +51,8 @@ constexpr SkillButton kButtons[] = {
 };
 
 constexpr float kButtonSize = 104;
-constexpr Vec2 kFirstButton{-110, 610};  ///< from the bottom right; the others follow to the left
+constexpr Vec2 kFirstButton{-110,
+                            720};  ///< from the bottom right, above the door button; the others follow to the left
 constexpr float kButtonStep = 122;
 
 constexpr float kSlamRadius = 7;  // metres

@@ -66,12 +66,13 @@ void Transformer::Init(TransformerForm form) {
     Say("Заинициэйтился");
     robotModel->SetActive(true);
     currentForm = form;
-    mainAnimator = Host().Find<engine::Animator>();
-    if (!mainAnimator) mainAnimator = robotModel->FindInChildren<engine::Animator>();
-    transformAnimator = transformationModel->FindInChildren<engine::Animator>(engine::Search::IncludeInactive);
-    transformationModel->SetActive(false);
     mainController = Host().Find<AnimationController>();
     baseNpc = Host().Find<BaseNPC>();
+    mainAnimator = mainController ? mainController->MainAnimator
+                   : baseNpc      ? baseNpc->NPCAnimator
+                                  : robotModel->FindInChildren<engine::Animator>();
+    transformAnimator = transformationModel->FindInChildren<engine::Animator>(engine::Search::IncludeInactive);
+    transformationModel->SetActive(false);
     if (!std::exchange(measured, true)) {
         trColSize = transformationCollider->Size();
         trColCenter = transformationCollider->Center();

@@ -61,11 +61,12 @@ void DamageBurstCombo::OnStart() {
 }
 
 void DamageBurstCombo::AddStackEffect() {
+    boosted = true;
     SetDamage(originalDamage + originalDamage * DamagePercentPerStack * static_cast<float>(currStacks) / 100);
 }
 
 void DamageBurstCombo::ClearStacksEffects() {
-    SetDamage(originalDamage);
+    if (std::exchange(boosted, false)) SetDamage(originalDamage);
 }
 
 void DamageBurstCombo::SetDamage(float damage) const {
@@ -117,11 +118,12 @@ void SpeedBurstCombo::OnStart() {
 }
 
 void SpeedBurstCombo::AddStackEffect() {
+    boosted = true;
     Apply(1 + static_cast<float>(currStacks) * SpeedPercentPerStack / 100);
 }
 
 void SpeedBurstCombo::ClearStacksEffects() {
-    Apply(1);
+    if (std::exchange(boosted, false)) Apply(1);
 }
 
 void SpeedBurstCombo::Apply(float factor) const {

@@ -48,6 +48,7 @@ private:
 
     Ref<Weapon> linkedWeapon;
     float originalDamage = 0;
+    bool boosted = false;  ///< a stop that follows no start must not overwrite the weapon's damage
 };
 
 /// More defence for the player.
@@ -87,6 +88,7 @@ private:
     Vec2 originalSpeedMults;
     float originalAirSpeed = 0;
     float originalClimbeSpeed = 0;
+    bool boosted = false;  ///< a stop that follows no start must not overwrite the speeds
 };
 
 /// Keeps the player on its feet against collisions and blasts. It holds the immunity as one of its holders.
