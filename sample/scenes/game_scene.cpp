@@ -11,6 +11,7 @@
 #include "sample/hero/hero.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/player_managers.h"
+#include "sample/hero/robot.h"
 #include "sample/hero/skills.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
@@ -69,6 +70,7 @@ void BuildGameScene() {
     AddQuickUseButtons();
     AddSkills(hero);
     AddCombos(hero);
+    AddRobotContent();
     ui::AddGameMenu();
 
     FinishCity(city);

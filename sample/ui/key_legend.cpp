@@ -23,7 +23,7 @@ constexpr KeyUse kKeyUses[] = {
     {"R", "Rope, radio"},
     {"V", "Fly"},
     {"T G K J L", "Skills"},
-    {"Y", "Robot to car"},
+    {"Y, U", "Robot: car, eyes"},
     {"Q, 0 - 9", "Weapons"},
     {"H", "Health kit"},
     {"B", "Body armour"},

@@ -170,7 +170,9 @@ TEST_F(Menus, TheControlsPageNamesEveryBoundKey) {
                                                                {Key::G, "T G K J L"},
                                                                {Key::K, "T G K J L"},
                                                                {Key::J, "T G K J L"},
-                                                               {Key::L, "T G K J L"}};
+                                                               {Key::L, "T G K J L"},
+                                                               {Key::Y, "Y, U"},
+                                                               {Key::U, "Y, U"}};
         if (key >= Key::Digit0 && key <= Key::Digit9) return "Q, 0 - 9";
         const auto found = kShortNames.find(key);
         return found == kShortNames.end() ? std::string(engine::EnumName(key)) : found->second;

@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "game/camera_input/controls/controls.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/skills/entity.h"
 #include "game/player/skills/laser_beam.h"
@@ -30,6 +31,7 @@ void EyeShooting::Describe(Description<EyeShooting>& type) {
         .Field("textureLengthScale", &EyeShooting::textureLengthScale)
         .Field("range", &EyeShooting::range)
         .Field("skin", &EyeShooting::skin)
+        .Field("fireButton", &EyeShooting::fireButton)
         .Method("StartFireLaser", &EyeShooting::StartFireLaser)
         .Method("EndFireLaser", &EyeShooting::EndFireLaser);
 }
@@ -60,6 +62,9 @@ void EyeShooting::EndFireLaser() {
 }
 
 void EyeShooting::OnFrame() {
+    if (!fireButton.empty() && Controls::GetButton(fireButton) != isPressing) {
+        isPressing ? EndFireLaser() : StartFireLaser();
+    }
     if (isPressing) FireLaser();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/prelude.h"
@@ -36,6 +37,8 @@ public:
     float textureLengthScale = 3;  ///< metres of one repeat
     float range = 0;               ///< metres
     int skin = 0;                  ///< of mainMaterial's lists
+    /// Optional: the virtual button that holds the laser, for a body made from a template that no HUD button reaches.
+    std::string fireButton;
 
     bool IsPressing() const { return isPressing; }
 
