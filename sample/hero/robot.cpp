@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "game/camera_input/controls/controls_type.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/abilities/eye_shooting.h"
 #include "game/player/abilities/transformer.h"
 #include "game/player/player.h"
@@ -167,6 +168,18 @@ void AddEyes(Object& hero, Material& skin) {
     eyes.fireButton = std::string(kEyeLaserButton);
 }
 
+Transformer& AddTransformer(Object& body, Object& model) {
+    auto& transformer = body.Add<Transformer>();
+    transformer.robotModel = model;
+    transformer.transformationModel = AddUnfolding(body);
+    transformer.transformationCollider = AddRoom(body);
+    transformer.timeToTransformation = kUnfoldSeconds;
+    transformer.carPrefab = RobotCarTemplate();
+    transformer.SpaceCheckMask = LayerMask::Of(
+        {layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic, layers::kCharacter, layers::kTerrain});
+    return transformer;
+}
+
 }  // namespace
 
 const Look& RobotLook() {
@@ -182,21 +195,19 @@ Object& RobotCarTemplate() {
 
 void AddRobotForm(Object& hero) {
     auto& player = hero.Get<Player>();
-    Material& skin = SkinMaterial();
-    player.rootModel->Get<JointedRenderer>().Material = skin;
-
-    auto& transformer = hero.Add<Transformer>();
+    player.rootModel->Get<JointedRenderer>().Material = SkinMaterial();
+    Transformer& transformer = AddTransformer(hero, *player.rootModel);
     player.IsTransformer = true;
     player.Transformer = transformer;
     transformer.isPlayer = true;
-    transformer.robotModel = player.rootModel;
-    transformer.transformationModel = AddUnfolding(hero);
-    transformer.transformationCollider = AddRoom(hero);
-    transformer.timeToTransformation = kUnfoldSeconds;
-    transformer.carPrefab = RobotCarTemplate();
-    transformer.SpaceCheckMask = LayerMask::Of(
-        {layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic, layers::kCharacter, layers::kTerrain});
-    AddEyes(hero, skin);
+    AddEyes(hero, SkinMaterial());
+}
+
+void AddRobotNpcForm(Object& npc) {
+    Object& model = *npc.FindChild("Model");
+    model.Get<JointedRenderer>().Material = SkinMaterial();
+    npc.Get<HumanoidStatusNPC>().IsTransformer = true;
+    AddTransformer(npc, model);
 }
 
 void AddRobotContent() {

@@ -11,6 +11,9 @@ const Look& RobotLook();
 /// Makes a built hero the robot: its unfolding, its car and its eyes.
 void AddRobotForm(Object& hero);
 
+/// Makes a built NPC a robot that stands up out of its car.
+void AddRobotNpcForm(Object& npc);
+
 /// The car that the robot becomes, for the pool.
 Object& RobotCarTemplate();
 
