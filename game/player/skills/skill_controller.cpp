@@ -221,7 +221,9 @@ void SkillController::Grounded_SlamSkill() {
     Restart(*slam_Skill.slamSkillEffect);
     playerState = PlayerState::Idle;
     DestroyObject(slam_Skill.slamSkillEffect, kSlamEffectSeconds);
-    HitAround(slam_Skill.radiusSlam, slam_Skill.damage, DamageType::Slam);
+    EntiyDamagedBySlamSkill_Group(
+        engine::Physics::OverlapSphere(Host().Position(), slam_Skill.radiusSlam, layerObjectSlam), slam_Skill.damage,
+        DamageType::Slam);
 }
 
 // The ground slam
@@ -250,7 +252,9 @@ void SkillController::Grounded_GroundSlam_Skill() {
     Restart(*ground.GroundSkillEffect);
     playerState = PlayerState::Idle;
     DestroyObject(ground.GroundSkillEffect, kGroundEffectSeconds);
-    HitAround(groundSlam_Skill.radiusGroundSlam, groundSlam_Skill.damage, DamageType::GroundSlam);
+    EntiyDamagedBySlamSkill_Group(
+        engine::Physics::OverlapSphere(Host().Position(), groundSlam_Skill.radiusGroundSlam, layerObjectSlam),
+        groundSlam_Skill.damage, DamageType::GroundSlam);
 }
 
 void SkillController::EndGroundSkill() {
@@ -423,9 +427,10 @@ void SkillController::DestroyObject(Ref<Object> object, float time) {
 
 // The victims
 
-void SkillController::HitAround(float radius, float damage, DamageType type) const {
-    for (const Ref<engine::Collider>& each :
-         engine::Physics::OverlapSphere(Host().Position(), radius, layerObjectSlam)) {
+void SkillController::EntiyDamagedBySlamSkill_Group(const std::vector<Ref<engine::Collider>>& colliders, float damage,
+                                                    DamageType type) const {
+    // Each collider is hit, so a victim with several is hit as often.
+    for (const Ref<engine::Collider>& each : colliders) {
         if (!each) continue;
         const Ref<HitEntity> victim = SkillVictimOf(*each);
         if (!victim) continue;

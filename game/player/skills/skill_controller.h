@@ -109,7 +109,8 @@ private:
     void KeepOnlyYaw();
     void HideEffect(Ref<Object> effect) const;
     void Restart(Object& effect) const;
-    void HitAround(float radius, float damage, DamageType type) const;
+    void EntiyDamagedBySlamSkill_Group(const std::vector<Ref<engine::Collider>>& colliders, float damage,
+                                       DamageType type) const;
     void Throw(HitEntity& victim) const;
     void DestroyObject(Ref<Object> object, float time);
     bool RagdollIsActive() const;

@@ -26,7 +26,7 @@ public:
         int ComboMultiplier = 0;
         Ref<HitEntity> LastVictim;
     };
-    using ComboEvent = engine::Event<const ComboInfo&>;
+    using ComboDelegate = engine::Event<const ComboInfo&>;
 
     /// The time that a given pedestrian density allows, before the multiplier.
     static constexpr float kKillTimePerPedestrian = 90;  ///< seconds × pedestrians
@@ -40,9 +40,9 @@ public:
     Ref<engine::Slider> ComboMeterSlider;
     float ComboMeterUpdateCooldown = 0.01f;  ///< seconds
 
-    ComboEvent OverallComboEvent;
+    ComboDelegate OverallComboEvent;
     /// Not raised for kills made from a vehicle.
-    ComboEvent WeaponComboEvent;
+    ComboDelegate WeaponComboEvent;
 
     const ComboInfo& WeaponComboInfo() const { return weaponComboInfo; }
     const ComboInfo& OverallComboInfo() const { return overallComboInfo; }
