@@ -1,10 +1,10 @@
 // The traffic manager's vehicles. Each is put together from pooled parts, and comes apart again through the pool's
 // callbacks, which run newest first: what drives it, then who sits in it, and last its place in the count.
+#include "game/actors/body/transformer.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/player/abilities/transformer.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/traffic/spawning/fast_spawn_area.h"
@@ -14,6 +14,7 @@
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "game/vehicles/ai/transformer_autopilot.h"
+#include "game/vehicles/cars/car_transformer.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 

@@ -1,9 +1,10 @@
 #include "sample/traffic/robot_traffic.h"
 
 #include "engine/physics/colliders.h"
-#include "game/player/abilities/transformer.h"
+#include "game/actors/body/transformer.h"
 #include "game/traffic/spawning/fast_spawn_area.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/vehicles/cars/car_transformer.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"

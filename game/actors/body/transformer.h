@@ -23,6 +23,9 @@ enum class TransformerForm { Robot, Car };
 /// A body that switches between a walking robot and a drivable car. The switch is a timed sequence: the robot's model
 /// gives way to one that unfolds, a growing box claims the room, and at the end a pooled car takes the body inside it,
 /// or lets it out.
+///
+/// Humans, NPCs and vehicles ask it for the form; the switch itself, which reaches the player, the NPCs and the
+/// vehicles, is in game/player/abilities/transformer.cpp.
 class Transformer : public Component {
 public:
     /// The parameters of the unfolding model's machine.
@@ -97,17 +100,6 @@ private:
     float hitTimer = 1;  ///< the light-object hit sound plays while it is negative, which it never becomes
     int bigDynamicLayer = 0;
     float transformationTryTime = -1e9f;  ///< game time of the last attempt
-};
-
-/// Gives the car of an NPC robot the robot's health, defences and worth.
-class CarTransformer : public Component {
-public:
-    Ref<Object> NPCRobotPrefab;
-
-    static void Describe(Description<CarTransformer>& type);
-
-private:
-    void OnStart() override;
 };
 
 }  // namespace game

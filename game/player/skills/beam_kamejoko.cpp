@@ -4,7 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/routine.h"
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/player/skills/laser_beam.h"
 #include "game/player/skills/skill_hits.h"
 

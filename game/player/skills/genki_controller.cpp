@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
-#include "game/player/damage/hit_entity.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/player/skills/skill_hits.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/tween.h"
-#include "game/player/damage/damage_type.h"
-#include "game/player/damage/force_multipliers.h"
+#include "game/actors/damage/damage_type.h"
+#include "game/actors/damage/force_multipliers.h"
 #include "game/player/skills/skill_records.h"
 
 namespace engine {

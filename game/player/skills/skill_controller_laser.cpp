@@ -1,8 +1,8 @@
 // The laser skill, which burns what lies under the crosshair for as long as its button is held.
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/player/aiming/target_manager.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/skills/laser_beam.h"
 #include "game/player/skills/skill_controller.h"

@@ -1,7 +1,7 @@
 // How the energy attacks find their victims.
 #pragma once
 
-#include "game/player/damage/damage_type.h"
+#include "game/actors/damage/damage_type.h"
 #include "game/prelude.h"
 
 namespace engine {

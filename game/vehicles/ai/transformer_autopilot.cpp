@@ -2,14 +2,15 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/transformer.h"
+#include "game/actors/damage/hit_entity.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
-#include "game/player/abilities/transformer.h"
-#include "game/player/damage/hit_entity.h"
 #include "game/player/player.h"
-#include "game/player/sensors/water_sensor.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/vehicles/cars/car_transformer.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/weapons/combos/combo_manager.h"
+#include "game/player/combos/combo_manager.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "game/weapons/combos/combo_effects.h"
+#include "game/player/combos/combo_effects.h"
 
 #include <algorithm>
 
 #include "engine/reflect/description.h"
 #include "game/core/globals/game_manager.h"
+#include "game/player/combos/special_weapon_combo_controller.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/weapons/combos/special_weapon_combo_controller.h"
 #include "game/weapons/melee/melee_weapon.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/core/pools/pool_manager.h"
+#include "game/player/combos/combo_effects.h"
+#include "game/player/combos/combo_manager.h"
+#include "game/player/combos/special_weapon_combo_controller.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/weapons/combos/combo_effects.h"
-#include "game/weapons/combos/combo_manager.h"
-#include "game/weapons/combos/special_weapon_combo_controller.h"
 #include "game/weapons/weapon.h"
 #include "tests/support/engine_test.h"
 

@@ -16,7 +16,6 @@
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/controllers/base_controller_npc.h"
-#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/dont_go_through_things.h"
@@ -35,7 +34,6 @@ constexpr float kHeavyProp = 5;         // kg from which a hit prop makes no sou
 }  // namespace
 
 ENGINE_TYPE(Transformer);
-ENGINE_TYPE(CarTransformer);
 
 void Transformer::Describe(Description<Transformer>& type) {
     type.Field("DebugLog", &Transformer::DebugLog)
@@ -300,20 +298,6 @@ void Transformer::Effects(const engine::Contact& contact) {
             hitTimer = 1;
         }
     }
-}
-
-void CarTransformer::Describe(Description<CarTransformer>& type) {
-    type.Field("NPCRobotPrefab", &CarTransformer::NPCRobotPrefab);
-}
-
-void CarTransformer::OnStart() {
-    const Ref<VehicleStatus> status = Host().FindInChildren<VehicleStatus>();
-    const Ref<HumanoidStatusNPC> robot = NPCRobotPrefab->Find<HumanoidStatusNPC>();
-    if (!status || !robot) return;
-    // A copy for each car: the template's own stat would be shared by every car, and changed in the template.
-    status->Health = robot->Health;
-    status->Defence = robot->Defence;
-    status->ExperienceForAKill = robot->ExperienceForAKill;
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // What a combo sets off: timed buffs on the player and its weapon, and instant bonuses.
 #pragma once
 
-#include "game/player/damage/defence.h"
+#include "game/actors/damage/defence.h"
+#include "game/player/combos/combo_manager.h"
 #include "game/weapons/buffs/base_buff.h"
-#include "game/weapons/combos/combo_manager.h"
 
 namespace game {
 

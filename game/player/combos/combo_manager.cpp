@@ -1,4 +1,4 @@
-#include "game/weapons/combos/combo_manager.h"
+#include "game/player/combos/combo_manager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "game/weapons/combos/special_weapon_combo_controller.h"
+#include "game/player/combos/special_weapon_combo_controller.h"
 
 #include "engine/reflect/description.h"
 #include "engine/reflect/enum.h"
+#include "game/player/combos/combo_effects.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/weapons/combos/combo_effects.h"
 #include "game/weapons/weapon.h"
 
 namespace game {

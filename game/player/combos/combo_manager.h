@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/core/bases/found_instance.h"
-#include "game/weapons/weapon_types.h"
 
 namespace engine {
 class Label;
