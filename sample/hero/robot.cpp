@@ -9,11 +9,13 @@
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "game/actors/body/transformer.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_type.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/abilities/eye_shooting.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_setuper_helper.h"
 #include "game/player/skills/entity.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "sample/characters/humanoid.h"
@@ -194,6 +196,7 @@ Object& RobotCarTemplate() {
 }
 
 void AddRobotForm(Object& hero) {
+    hero.Get<PlayerSetuperHelper>().TransformationControlsPanels = {ControlsType::Car};
     auto& player = hero.Get<Player>();
     player.rootModel->Get<JointedRenderer>().Material = SkinMaterial();
     Transformer& transformer = AddTransformer(hero, *player.rootModel);
@@ -224,14 +227,19 @@ void AddRobotContent() {
     entity.health = entity.orgHealth = kEyeTargetHealth;
     entity.orgPosition = places::kEyeTarget;
 
-    Object& onFoot = *ControlPanelOf(ControlsType::Character).FindChild("OnGroundControls");
-    BindKey(Key::Y, AddHoldButton(onFoot, "Transform", "Action", UnderRightThumb({-640, 470}, 115), Icon::Car), "Y");
-    BindKey(
-        Key::U,
-        AddHoldButton(onFoot, "EyeLaser", std::string(kEyeLaserButton), UnderRightThumb({-790, 420}, 115), Icon::Aim),
-        "U");
-    Object& car = ControlPanelOf(ControlsType::Car);
-    BindKey(Key::Y, AddHoldButton(car, "Transform", "Action", UnderRightThumb({-640, 470}, 115), Icon::Jump), "Y");
+    // Shown, like the doors' buttons they replace, only for a model that turns into a car; the eyes go with them.
+    Object& onFoot = *ControlPanelOf(ControlsType::Character).FindChild(control_names::kOnGroundControls);
+    Object& transform = AddHoldButton(onFoot, control_names::kTransformationButton, "Action",
+                                      UnderRightThumb({-130, 590}, 140), Icon::Car);
+    BindKey(Key::Y, transform, "Y");
+    Object& eyes = AddHoldButton(transform, std::string(kEyeLaserButton), std::string(kEyeLaserButton),
+                                 ui::Centred(ui::kCentre, {-160, 10}, {100, 100}), Icon::Aim);
+    BindKey(Key::U, eyes, "U");
+    transform.SetActive(false);
+    Object& inCar = AddHoldButton(ControlPanelOf(ControlsType::Car), control_names::kTransformationButton, "Action",
+                                  UnderRightThumb({-130, 590}, 140), Icon::Jump);
+    BindKey(Key::Y, inCar, "Y");
+    inCar.SetActive(false);
 }
 
 void AddRobotSwitch(Object& page) {

@@ -18,7 +18,7 @@ void AddRobotNpcForm(Object& npc);
 Object& RobotCarTemplate();
 
 /// The buttons that turn the robot and fire its eyes, on the character's and the car's panels, and a target for its
-/// eyes beside the start.
+/// eyes behind the start.
 void AddRobotContent();
 /// The pause page's button that puts on the robot skin, beside the hero switch.
 void AddRobotSwitch(Object& page);

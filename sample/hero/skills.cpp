@@ -34,8 +34,8 @@ namespace {
 
 namespace names = game::skill_names;
 
-// Saves name items by id, so these never change.
-constexpr int kFirstSkillId = 400;
+// Saves name items by id, so these never change; the garage's start at 400.
+constexpr int kFirstSkillId = 500;
 
 /// The look and the key of each skill's button, in the order of SkillType.
 struct SkillButton {
@@ -234,7 +234,7 @@ UnlockSkillPanel& AddUnlockPanel(SkillController& skills) {
     return panel;
 }
 
-/// For each skill, its button, the offer that stands in for it while it is locked, and the lock on the offer.
+/// For each skill, its button and the locked offer that stands in for it until it is owned.
 void AddButtons(SkillController& skills, UnlockSkillPanel& unlock) {
     Object& holder = ui::AddWidget(ControlPanelOf(ControlsType::Character), "Skills");
     PlayerManager::Instance()->Skill = holder;
@@ -256,17 +256,15 @@ void AddButtons(SkillController& skills, UnlockSkillPanel& unlock) {
         }
         BindKey(key, button, caption);
 
-        Object& offer = ui::AddHudDisc(holder, std::string(name) + "Offer", area, icon, ui::kText.WithAlpha(0.4f));
+        // A lock in the button's place, which offers the skill; it is the button's lock as well.
+        Object& offer = ui::AddIcon(holder, area, Icon::Lock, ui::kAccent).Host();
+        offer.SetName(std::string(name) + "Offer");
         ui::MakeButton(offer).Clicked.Connect(unlock, &UnlockSkillPanel::SetData, type);
-        BindKey(key, offer, caption);
-        Object& lock = ui::AddIcon(holder, ui::Centred(ui::kBottomRight, area.Offset + Vec2{30, 30}, {44, 44}),
-                                   Icon::Lock, ui::kAccent)
-                           .Host();
-        lock.SetName(std::string(name) + "Lock");
+        BindChord(Key::None, key, offer);
 
         skills.btnSkills.push_back(button);
         skills.btnSkillsOffline.push_back(offer);
-        skills.btnSkillsLock.push_back(lock);
+        skills.btnSkillsLock.push_back(offer);
         skills.gameItemSkills.push_back(SkillItem(type));
     }
 }

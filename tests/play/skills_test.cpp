@@ -29,7 +29,7 @@ namespace places = sample::places;
 namespace names = skill_names;
 
 constexpr std::string_view kCivilian = "People/StudentNpc";
-constexpr int kFirstSkillId = 400;
+constexpr int kFirstSkillId = 500;
 
 class Skills : public CityPlay {
 protected:
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(Skills, ALockedSkillOffersAPausedVideoThatUnlocksItForGood) {
     StartOwning(false);
-    EXPECT_TRUE(IsShown("Skills/SlamOffer") && IsShown("Skills/SlamLock"));
+    EXPECT_TRUE(IsShown("Skills/SlamOffer"));
     EXPECT_FALSE(IsShown("Skills/Slam"));
     Screenshot("skills-locked");
 
@@ -120,15 +120,15 @@ TEST_F(Skills, ALockedSkillOffersAPausedVideoThatUnlocksItForGood) {
     ASSERT_TRUE(WaitUntil([] { return Ads::OnScreen().has_value(); }, 2));
     Screenshot("skills-video");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Skills/Slam"); }, 10));
-    EXPECT_FALSE(IsShown("Skills/SlamLock") || IsShown("WatchVideo"));
+    EXPECT_FALSE(IsShown("Skills/SlamOffer") || IsShown("WatchVideo"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsShown("Skills/Genki")) << "only the skill that was offered";
 
     Start({});
     Wait(0.5f);
     EXPECT_TRUE(IsShown("Skills/Slam")) << "after a restart";
-    EXPECT_FALSE(IsShown("Skills/SlamLock"));
-    EXPECT_TRUE(IsShown("Skills/GenkiLock"));
+    EXPECT_FALSE(IsShown("Skills/SlamOffer"));
+    EXPECT_TRUE(IsShown("Skills/GenkiOffer"));
 }
 
 TEST_F(Skills, TheSlamsHurtAndThrowWhatIsNearAndSpareTheHero) {

@@ -169,6 +169,8 @@ bool SkillController::RagdollIsActive() const {
 }
 
 bool SkillController::PassesGate() {
+    // The buttons stay wired to this model while the player manager has switched it off for another.
+    if (!Host().IsActive()) return false;
     if (Time::RealNow() - m_LastPressTime < m_PressDelay) return false;
     m_LastPressTime = Time::RealNow();
     SetupDataSkill();
@@ -231,6 +233,7 @@ void SkillController::Grounded_SlamSkill() {
 void SkillController::BeginGroundSlam() {
     NoticeUseSkill("GroundSlam");
     // Without its collider the body would drop through the ground, so it hangs still until the end.
+    holdsBodyUp = true;
     collider->SetEnabled(false);
     player->rigidbody->SetKinematic(true);
     playerState = PlayerState::Skill;
@@ -258,8 +261,7 @@ void SkillController::Grounded_GroundSlam_Skill() {
 }
 
 void SkillController::EndGroundSkill() {
-    collider->SetEnabled(true);
-    player->rigidbody->SetKinematic(false);
+    ReleaseBody();
     ReturnCamera(timeCamSlam);
     Vibration::Cancel();
     KeepOnlyYaw();
@@ -357,7 +359,7 @@ void SkillController::EventWhenPlayerDie() {
     laser_Skill.isPressing = laser_Skill.isStart = false;
     kamejoko_Skill.isKamejokoing = false;
     groundSlam_Skill.SkillGround.isGround = false;
-    if (collider) collider->SetEnabled(true);
+    ReleaseBody();
     for (const Ref<Object>& effect :
          {slam_Skill.slamSkillEffect, groundSlam_Skill.SkillGround.GroundSkillEffect, groundSlam_Skill.sprintEffect,
           kamejoko_Skill.chargeKameEffect, kamejoko_Skill.kameJoko, chargeEffect, laser_Skill.beamStart,
@@ -408,6 +410,12 @@ void SkillController::ReturnCamera(float seconds, bool easeOut, std::function<vo
 void SkillController::RotateToCamera() {
     const float yaw = cameraMain->Rotation().EulerAngles().y;
     Host().SetRotation(Quat::Euler(0, yaw, 0));
+}
+
+void SkillController::ReleaseBody() {
+    if (!std::exchange(holdsBodyUp, false)) return;
+    collider->SetEnabled(true);
+    player->rigidbody->SetKinematic(false);
 }
 
 void SkillController::KeepOnlyYaw() {

@@ -107,6 +107,8 @@ private:
     void RotateToCamera();
     void LookAt() { RotateToCamera(); }
     void KeepOnlyYaw();
+    /// Gives the body back its collider and its fall, which the ground slam held.
+    void ReleaseBody();
     void HideEffect(Ref<Object> effect) const;
     void Restart(Object& effect) const;
     void EntiyDamagedBySlamSkill_Group(const std::vector<Ref<engine::Collider>>& colliders, float damage,
@@ -122,6 +124,7 @@ private:
     Quat cacheRot;
     float m_LastPressTime = -1e9f;  ///< real time
     engine::Tween cameraTween;
+    bool holdsBodyUp = false;
 };
 
 }  // namespace game

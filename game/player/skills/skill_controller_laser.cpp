@@ -18,7 +18,7 @@ LaserBeamParts PartsOf(const LASER_SKILL& laser) {
 }  // namespace
 
 void SkillController::StartFireLaser() {
-    if (playerState != PlayerState::Idle || RagdollIsActive()) return;
+    if (!Host().IsActive() || playerState != PlayerState::Idle || RagdollIsActive()) return;
     laser_Skill.isPressing = laser_Skill.isStart = true;
     PartsOf(laser_Skill).Show(true);
     playerState = PlayerState::Skill;
