@@ -11,6 +11,7 @@
 #include "game/actors/body/transformer.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_type.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/abilities/eye_shooting.h"
 #include "game/player/player.h"
@@ -229,15 +230,15 @@ void AddRobotContent() {
 
     // Shown, like the doors' buttons they replace, only for a model that turns into a car; the eyes go with them.
     Object& onFoot = *ControlPanelOf(ControlsType::Character).FindChild(control_names::kOnGroundControls);
-    Object& transform = AddHoldButton(onFoot, control_names::kTransformationButton, "Action",
+    Object& transform = AddHoldButton(onFoot, control_names::kTransformationButton, input_names::kAction,
                                       UnderRightThumb({-130, 590}, 140), Icon::Car);
     BindKey(Key::Y, transform, "Y");
     Object& eyes = AddHoldButton(transform, std::string(kEyeLaserButton), std::string(kEyeLaserButton),
                                  ui::Centred(ui::kCentre, {-160, 10}, {100, 100}), Icon::Aim);
     BindKey(Key::U, eyes, "U");
     transform.SetActive(false);
-    Object& inCar = AddHoldButton(ControlPanelOf(ControlsType::Car), control_names::kTransformationButton, "Action",
-                                  UnderRightThumb({-130, 590}, 140), Icon::Jump);
+    Object& inCar = AddHoldButton(ControlPanelOf(ControlsType::Car), control_names::kTransformationButton,
+                                  input_names::kAction, UnderRightThumb({-130, 590}, 140), Icon::Jump);
     BindKey(Key::Y, inCar, "Y");
     inCar.SetActive(false);
 }
