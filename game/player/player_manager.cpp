@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
+#include "game/actors/body/transformer.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/modes/camera_mode.h"
@@ -128,7 +129,9 @@ void PlayerManager::ResetPlayer() {
 }
 
 Object& PlayerManager::DismissCurrent() {
-    if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
+    if (Player->IsTransformer && Player->Transformer->currentForm == TransformerForm::Car) {
+        Player->Transformer->ResetToRobotForm();
+    } else if (PlayerInteractionsManager& vehicles = *PlayerInteractionsManager::Instance(); vehicles.inVehicle) {
         vehicles.InstantExitVehicle(false);
     }
     Player->ResetRagdoll();

@@ -9,6 +9,7 @@
 #include "game/traffic/gps/gps_manager.h"
 #include "game/traffic/roads/node.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
+#include "game/traffic/spawning/fast_spawn_area.h"
 #include "game/traffic/spawning/vehicle_drivers_weight.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -34,6 +35,10 @@ void TrafficManager::Describe(Description<TrafficManager>& type) {
         .Field("MaxCountPedestrians", &TrafficManager::MaxCountPedestrians)
         .Field("CopsSpawnCooldown", &TrafficManager::CopsSpawnCooldown)
         .Field("CopsPerStar", &TrafficManager::CopsPerStar)
+        .Field("TransformerAutopilotPrefab", &TrafficManager::TransformerAutopilotPrefab)
+        .Field("TransformerVehiclesPrefab", &TrafficManager::TransformerVehiclesPrefab)
+        .Field("TransformerSpawnCooldown", &TrafficManager::TransformerSpawnCooldown)
+        .Field("TransformersMaxCountOnHighLevel", &TrafficManager::TransformersMaxCountOnHighLevel)
         .Field("DebugShowLines", &TrafficManager::DebugShowLines)
         .Method("ChangeTrafficDensity", &TrafficManager::ChangeTrafficDensity)
         .Method("EnableTrafficSpawn", &TrafficManager::EnableTrafficSpawn)
@@ -60,6 +65,8 @@ void TrafficManager::AwakeDeferred() {
     }
     if (CiviliansWeightPoints) civilianWeightObjects = CiviliansWeightPoints->FindAllInChildren<CivilianWeightObject>();
     InitDistribution();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    TransformersMaxCountOnHighLevel = WholeWaves(TransformersMaxCountOnHighLevel);
     awaked = true;
 }
 
@@ -86,6 +93,11 @@ void TrafficManager::SlowUpdate() {
     if (currentPedestrianCount < MaxCountPedestrians) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
+    UpdateTransformerSpawnRate();
+}
+
+void TrafficManager::UpdateTransformerSpawnRate() {
+    TransformerSpawnCooldown = FastSpawnArea::PlayerInArea() ? FastSpawnArea::dt : deffTransformerSpawnTime;
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, SpawnAtPoint spawnAtPoint) {

@@ -35,6 +35,8 @@ public:
     Ref<RoadMap> m_RoadMapCars;
     Ref<RoadMap> m_RoadMapPedestrian;
 
+    Ref<Object> TransformerAutopilotPrefab;  ///< with a TransformerAutopilot: the driver of the robots' cars
+    std::vector<Ref<DrivableVehicle>> TransformerVehiclesPrefab;
     Ref<SpawnVehicleList> m_CitizenSpawnVehicles;
     CopsSpawnLists m_CopsSpawnList;
     Ref<game::VehicleDriversWeight> VehicleDriversWeight;
@@ -43,6 +45,9 @@ public:
     int MaxCountPedestrians = 0;
     float CopsSpawnCooldown = 1;  ///< seconds
     int CopsPerStar = 1;
+    /// Seconds of pause after a wave of robot cars. Below 1 they come only into a fast-spawn area, where it reads 1.
+    float TransformerSpawnCooldown = 0;
+    int TransformersMaxCountOnHighLevel = 3;  ///< kept a multiple of 3
     bool DebugShowLines = false;
     bool trafficSpawnEnabled = true;
 
@@ -69,6 +74,7 @@ public:
     int VehicleCount() const { return currentVehicleCount; }
     int PedestrianCount() const { return currentPedestrianCount; }
     int CopsVehicleCount() const { return currentCopsVehicleCount; }
+    int TransformersCount() const { return currentTransformersCount; }
     const std::vector<Ref<DrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
     const std::vector<Ref<BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
 
@@ -80,6 +86,8 @@ public:
     void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
     void FreeTransformerVehicleSlot() { --currentTransformersCount; }
     void ResetTransformersSpawnTime() { lastTransformerSpawnTime = Time::Now(); }
+    /// Shortens the pause between waves while the player is in a fast-spawn area.
+    void UpdateTransformerSpawnRate();
 
     /// Sends a car round the waypoints. There is one at a time, and it is not counted.
     void SpawnQuestCar(const DrivableVehicle& carPrefab, Vec3 spawnPos, Vec3 startDir, std::vector<Vec3> waypoints);
@@ -126,7 +134,12 @@ private:
     int SpawnPedestrtianAtPoint(const RoadMapPoint& point);
     void Enlist(BaseNPC& npc);
 
+    static constexpr int kTransformersWave = 3;
+    static constexpr int WholeWaves(int count) { return count / kTransformersWave * kTransformersWave; }
+
     bool CheckCopsSpawn();
+    bool TransformerWindowOpen() const;
+    void StartRobotChase(Autopilot& autopilot, DrivableVehicle& vehicle, bool police, bool ofAWave);
     int SpawnVehicleAtPoint(const RoadMapPoint& point);
     DrivableVehicle& PlaceVehicle(const DrivableVehicle& prefab, Vec3 position, Vec3 heading);
     void Enlist(DrivableVehicle& vehicle);
@@ -155,6 +168,7 @@ private:
     int currStarsCount = 0;
     float lastCopsSpawnTime = 0;         ///< game seconds
     float lastTransformerSpawnTime = 0;  ///< game seconds
+    float deffTransformerSpawnTime = 0;  ///< the designed TransformerSpawnCooldown
 };
 
 }  // namespace game

@@ -1,15 +1,20 @@
 // The traffic manager's vehicles. Each is put together from pooled parts, and comes apart again through the pool's
 // callbacks, which run newest first: what drives it, then who sits in it, and last its place in the count.
+#include "game/actors/body/transformer.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/quests/events/game_event_manager.h"
 #include "game/services/remote_config_control.h"
+#include "game/traffic/spawning/fast_spawn_area.h"
 #include "game/traffic/spawning/vehicle_drivers_weight.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/ai/transformer_autopilot.h"
+#include "game/vehicles/cars/car_transformer.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -17,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr float kHeatPerStar = 2;
-constexpr int kTransformersMaxCount = 3;
 
 /// A part may have gone back by itself, and be serving another vehicle by now.
 void ReturnWith(DrivableVehicle& vehicle, Object& part) {
@@ -36,23 +40,39 @@ bool TrafficManager::CheckCopsSpawn() {
         static_cast<float>(CopsPerStar) * static_cast<float>(RemoteConfigControl::Instance()->multi_police);
     maxCopsVehicle = engine::ToInt(static_cast<float>(currStarsCount) * carsPerStar);
     return relation <= -kHeatPerStar && Time::Now() - lastCopsSpawnTime >= CopsSpawnCooldown &&
-           currentCopsVehicleCount < maxCopsVehicle && currentTransformersCount < kTransformersMaxCount;
+           currentCopsVehicleCount < maxCopsVehicle && currentTransformersCount < kTransformersWave;
+}
+
+bool TrafficManager::TransformerWindowOpen() const {
+    if (FastSpawnArea::PlayerInArea()) return true;
+    return deffTransformerSpawnTime >= FastSpawnArea::dt &&
+           Time::Now() - lastTransformerSpawnTime > TransformerSpawnCooldown;
 }
 
 int TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     if (point.links.empty()) return 0;
-    const Ref<SpawnVehicleList> list =
-        CheckCopsSpawn() ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
-    const DrivableVehicle& prefab = *list->m_VehicleList->GetRandomVehicle();
+    // Robots come in waves of three, and the police stay away while they live.
+    const bool robotsMayCome = TransformerWindowOpen() && !TransformerVehiclesPrefab.empty();
+    const int robotsAlive = currentTransformersCount;
+    const bool police = CheckCopsSpawn();
+    const bool robot = robotsMayCome && robotsAlive < kTransformersWave;
+    const Ref<SpawnVehicleList> list = police ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
+    const DrivableVehicle& prefab =
+        robot ? *engine::At(TransformerVehiclesPrefab, Random().Range(0, engine::Count(TransformerVehiclesPrefab)))
+              : *list->m_VehicleList->GetRandomVehicle();
     const std::optional<Spot> spot =
         FindFreeLane(*m_RoadMapCars, point, &TrafficManager::CalcTargetPoint, prefab.VehicleSpecificPrefab->MaxLength);
     if (!spot) return 0;
 
     DrivableVehicle& vehicle = PlaceVehicle(prefab, spot->Lane.Start, spot->Lane.End - spot->Lane.Start);
     Enlist(vehicle);
-    SeatDriverNpc(vehicle, prefab);
-    Object& driver = MountDriver(vehicle, *list->m_AutoPilotPrefab);
-    if (const Ref<Autopilot> autopilot = driver.Find<Autopilot>()) {
+    Object& driverPrefab = robot ? *TransformerAutopilotPrefab : *list->m_AutoPilotPrefab;
+    const bool robotDriver = static_cast<bool>(driverPrefab.Find<TransformerAutopilot>());
+    if (!robotDriver) SeatDriverNpc(vehicle, prefab);
+    Object& driver = MountDriver(vehicle, driverPrefab);
+    if (robotDriver) {
+        StartRobotChase(driver.Get<TransformerAutopilot>(), vehicle, police, robot);
+    } else if (const Ref<Autopilot> autopilot = driver.Find<Autopilot>()) {
         StartChase(*autopilot, vehicle);
     } else {
         StartDriving(driver.Get<TrafficDriver>(), vehicle, *spot);
@@ -130,6 +150,22 @@ void TrafficManager::StartChase(Autopilot& autopilot, DrivableVehicle& vehicle) 
     PoolManager::Instance()->AddBeforeReturnEvent(autopilot, {this, release});
     autopilot.InitChase(*vehicle.MainRigidbody());
     if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
+}
+
+void TrafficManager::StartRobotChase(Autopilot& autopilot, DrivableVehicle& vehicle, bool police, bool ofAWave) {
+    VehicleStatus& status = *vehicle.GetVehicleStatus();
+    const float health = vehicle.Host().Get<CarTransformer>().NPCRobotPrefab->Get<HumanoidStatusNPC>().Health.Max;
+    status.Health.Setup(health, health);
+    TakeTransformerVehicleSlot();
+    const auto release = [this, &autopilot](Object&) {
+        FreeTransformerVehicleSlot();
+        autopilot.DeInit();
+    };
+    PoolManager::Instance()->AddBeforeReturnEvent(autopilot, {this, release});
+    status.Faction = police ? Faction::Police : Faction::Transformer;
+    autopilot.InitChase(*vehicle.MainRigidbody());
+    // The third of a wave begins the pause; a robot car of the police list is of no wave.
+    if (ofAWave && currentTransformersCount >= kTransformersWave) lastTransformerSpawnTime = Time::Now();
 }
 
 void TrafficManager::StartDriving(TrafficDriver& driver, DrivableVehicle& vehicle, const Spot& spot) {

@@ -15,6 +15,7 @@
 #include "game/quests/events/game_event_manager.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/cars/car_transformer.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_source.h"
@@ -69,6 +70,7 @@ void DrivableVehicle::Describe(Description<DrivableVehicle>& type) {
 }
 
 void DrivableVehicle::OnCreate() {
+    isTransformer = static_cast<bool>(Host().Find<CarTransformer>());
     vehicleSource = Host().FindInChildren<VehicleSource>();
     if (!vehicleSource) return;
     boxSource = vehicleSource->SourceCollider();

@@ -6,6 +6,7 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "sample/arsenal/arsenal.h"
+#include "sample/hero/skills.h"
 #include "sample/ui/theme.h"
 
 namespace sample {
@@ -77,6 +78,7 @@ Object& ItemsRoot() {
     MakeConsumable(
         AddItem<GameItemBodyArmor>(root, kBodyArmorId, ItemsTypes::BodyArmor, "Body armor", ui::SpriteOf(Icon::Shield)),
         kBodyArmorPrice, 1);
+    AddSkillItems(root);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "game/weapons/holding/attack_assistants.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
+#include "sample/characters/clips/skill_clips.h"
 #include "sample/characters/clips/vehicle_clips.h"
 #include "sample/characters/fighting_layers.h"
 #include "sample/characters/machines.h"
@@ -55,6 +56,8 @@ public:
         OnFoot();
         OffTheGround();
         Stunts();
+        for (const clips::SkillMove& move : clips::SkillMoves())
+            OneShot(std::string(move.State.Text()), move.Clip(), move.kExitTime);
         Vehicles();
         AddFightingLayers(builder_, {.Melee = [](MachineBuilder& state) { state.With<MeleeHitAssistant>(); },
                                      .Shooting = [](MachineBuilder& state) { state.With<ShootingAssistant>(); }});

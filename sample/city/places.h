@@ -22,6 +22,8 @@ inline constexpr float kPavement = street_plan::kKerbHeight;
 
 /// Level, open paving for 45 m ahead, 5 m behind and 4 m to either side.
 inline constexpr Spot kStart{{17, kPavement, -220}, 0};
+/// What the robot's eyes burn, behind the start.
+inline constexpr engine::Vec3 kEyeTarget{17, kPavement, -236};
 
 /// A free-standing wall, and where to stand kVaultRunUp in front of it.
 struct VaultWall {

@@ -21,6 +21,7 @@
 #include "sample/characters/ragdoll.h"
 #include "sample/city/places.h"
 #include "sample/hero/hero_ui.h"
+#include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
@@ -128,6 +129,13 @@ Object& AddHero() {
 
 Object& SecondHeroTemplate() {
     return SharedTemplate("Hero/SecondHero", [](Object& hero) { BuildHero(hero, SecondHeroLook()); });
+}
+
+Object& RobotHeroTemplate() {
+    return SharedTemplate("Hero/Robot", [](Object& hero) {
+        BuildHero(hero, RobotLook());
+        AddRobotForm(hero);
+    });
 }
 
 }  // namespace sample

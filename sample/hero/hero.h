@@ -9,5 +9,7 @@ Object& AddHero();
 
 /// The template of another playable model, which the hero can change into.
 Object& SecondHeroTemplate();
+/// The template of the robot, which turns into a car.
+Object& RobotHeroTemplate();
 
 }  // namespace sample

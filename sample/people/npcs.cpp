@@ -10,6 +10,7 @@
 #include "sample/characters/humanoid.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/ragdoll.h"
+#include "sample/hero/robot.h"
 #include "sample/kit/layers.h"
 #include "sample/people/npc_controllers.h"
 #include "sample/people/npc_kits.h"
@@ -38,6 +39,7 @@ constexpr Traits kTraits[] = {
     {Faction::Civilian, ActionType::Coward, 50, {NpcKit::Fists, NpcKit::Fists}},
     {Faction::Gang, ActionType::Agressive, 100, {NpcKit::Pistol, NpcKit::Bat}},
     {Faction::Police, ActionType::Agressive, 120, {NpcKit::Pistol, NpcKit::Pistol}},
+    {Faction::Transformer, ActionType::Agressive, 300, {NpcKit::Fists, NpcKit::Fists}},
 };
 
 CapsuleCollider& AddCapsule(Object& root) {
@@ -124,6 +126,7 @@ void BuildNpc(Object& root, const Traits& traits, const Look& look, NpcKit kit) 
 
 std::span<const Look> LooksOf(NpcRole role) {
     if (role == NpcRole::Civilian) return CivilianLooks();
+    if (role == NpcRole::Robot) return {&RobotLook(), 1};
     return role == NpcRole::Gangster ? GangsterLooks() : PoliceLooks();
 }
 
@@ -132,6 +135,7 @@ Object& NpcTemplate(NpcRole role, int lookIndex) {
     const Look& look = At(LooksOf(role), lookIndex);
     return SharedTemplate(fmt::format("People/{}Npc", look.Name), [&](Object& root) {
         BuildNpc(root, traits, look, traits.Kits[lookIndex % traits.Kits.size()]);
+        if (role == NpcRole::Robot) AddRobotNpcForm(root);
     });
 }
 

@@ -11,6 +11,7 @@ enum class NpcRole {
     Civilian,  ///< runs from trouble
     Gangster,  ///< hostile to the hero on sight, with a pistol or a bat
     Officer,   ///< answers any disturbance with a pistol
+    Robot,     ///< stands up out of a robot car to fight the hero
 };
 
 /// The people who have that role; there is a template for each.

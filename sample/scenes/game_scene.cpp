@@ -7,9 +7,12 @@
 #include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
 #include "sample/controls/control_panels.h"
+#include "sample/hero/combos.h"
 #include "sample/hero/hero.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/player_managers.h"
+#include "sample/hero/robot.h"
+#include "sample/hero/skills.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
@@ -65,6 +68,9 @@ void BuildGameScene() {
     ui::AddHudDisplays();
     ui::AddMap(city);
     AddQuickUseButtons();
+    AddSkills(hero);
+    AddCombos(hero);
+    AddRobotContent();
     ui::AddGameMenu();
 
     FinishCity(city);

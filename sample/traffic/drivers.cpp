@@ -6,6 +6,7 @@
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/ai/transformer_autopilot.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/city.h"
 #include "sample/kit/layers.h"
@@ -38,6 +39,22 @@ Object& SeatedModelTemplate(const Look& look) {
                           [&](Object& root) { AddHumanoid(root, look).FarthestView = kSeatedFarthestView; });
 }
 
+template <class Pilot>
+void BuildAutopilot(Object& root) {
+    AddEngineSource(root);
+    auto& autopilot = root.Add<Pilot>();
+    autopilot.DropPassengersBlockingLayer = layers::kFooting;
+    autopilot.NavMeshAgent = root.CreateChild("Agent").Add<NavAgent>();
+    autopilot.NavMeshAgent->Radius = kCarClearance;
+    autopilot.NavMeshAgent->Host().SetActive(false);
+    autopilot.Triggers = root.CreateChild("Triggers");
+    for (const auto sensor : EnumValues<CollisionTrigger::Sensor>()) {
+        Object& feeler = autopilot.Triggers->CreateChild(EnumName(sensor));
+        AddTrigger(feeler, layers::kCollisionSensor, {0.6f, 1, 1});
+        feeler.Add<CollisionTrigger>().SensorType = sensor;
+    }
+}
+
 }  // namespace
 
 Object& TrafficDriverTemplate() {
@@ -49,20 +66,11 @@ Object& TrafficDriverTemplate() {
 }
 
 Object& AutopilotTemplate() {
-    return SharedTemplate("Traffic/Autopilot", [](Object& root) {
-        AddEngineSource(root);
-        auto& autopilot = root.Add<Autopilot>();
-        autopilot.DropPassengersBlockingLayer = layers::kFooting;
-        autopilot.NavMeshAgent = root.CreateChild("Agent").Add<NavAgent>();
-        autopilot.NavMeshAgent->Radius = kCarClearance;
-        autopilot.NavMeshAgent->Host().SetActive(false);
-        autopilot.Triggers = root.CreateChild("Triggers");
-        for (const auto sensor : EnumValues<CollisionTrigger::Sensor>()) {
-            Object& feeler = autopilot.Triggers->CreateChild(EnumName(sensor));
-            AddTrigger(feeler, layers::kCollisionSensor, {0.6f, 1, 1});
-            feeler.Add<CollisionTrigger>().SensorType = sensor;
-        }
-    });
+    return SharedTemplate("Traffic/Autopilot", BuildAutopilot<Autopilot>);
+}
+
+Object& TransformerAutopilotTemplate() {
+    return SharedTemplate("Traffic/TransformerAutopilot", BuildAutopilot<TransformerAutopilot>);
 }
 
 Object& SeatedDriverTemplate(NpcRole role, int lookIndex) {

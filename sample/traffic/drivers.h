@@ -8,6 +8,8 @@ namespace sample {
 
 Object& TrafficDriverTemplate();
 Object& AutopilotTemplate();
+/// Drives a robot's car, which stands up as the robot in the end.
+Object& TransformerAutopilotTemplate();
 
 /// A seated person, who gets out as NpcTemplate(role, lookIndex).
 Object& SeatedDriverTemplate(NpcRole role, int lookIndex);

@@ -9,6 +9,7 @@
 #include "sample/kit/layers.h"
 #include "sample/traffic/drivers.h"
 #include "sample/traffic/road_maps.h"
+#include "sample/traffic/robot_traffic.h"
 #include "sample/vehicles/cars.h"
 
 namespace sample {
@@ -72,6 +73,7 @@ void AddTraffic(Object& parent) {
     traffic.m_CopsSpawnList.m_Details = {SpawnList("Police", std::array{CarModel::Police}, AutopilotTemplate())};
     traffic.VehicleDriversWeight = AddDrivers(object);
     traffic.CiviliansWeightPoints = AddNeighbourhoods(object);
+    AddRobotTraffic(traffic);
 }
 
 }  // namespace sample

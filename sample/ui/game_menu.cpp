@@ -5,6 +5,7 @@
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
 #include "sample/hero/hero_ui.h"
+#include "sample/hero/robot.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
@@ -36,6 +37,7 @@ Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
     AddCard(page.Host(), {600, 732}, "PAUSED", Icon::Pause, {kColumn, 0});
     AddKeyLegend(page.Host(), {330, 0});
     AddHeroSwitch(page.Host());
+    AddRobotSwitch(page.Host());
     const auto addButton = [&](int row, const char* name, Icon icon, const char* text,
                                Color color = kRaised) -> Button& {
         return AddButton(page.Host(), name, Centred(kCentre, {kColumn, 140.f - row * 132}, {488, 108}), icon, text,

@@ -22,6 +22,8 @@ constexpr KeyUse kKeyUses[] = {
     {"X", "Super kick"},
     {"R", "Rope, radio"},
     {"V", "Fly"},
+    {"T G K J L", "Skills"},
+    {"Y, U", "Robot: car, eyes"},
     {"Q, 0 - 9", "Weapons"},
     {"H", "Health kit"},
     {"B", "Body armour"},
@@ -31,9 +33,9 @@ constexpr KeyUse kKeyUses[] = {
     {"F12", "Screenshot"},
 };
 
-constexpr int kRows = 9;
-/// Low enough that the card of nine rows leaves the pause page's corner button clear.
-constexpr Vec2 kCell{500, 66};
+constexpr int kRows = 10;
+/// Low enough that the card of ten rows leaves the pause page's corner button clear.
+constexpr Vec2 kCell{500, 60};
 constexpr Vec2 kKeySize{170, 56};
 
 }  // namespace

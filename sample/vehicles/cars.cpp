@@ -150,7 +150,8 @@ DrivableCar& BuildCar(Object& root, CarModel model) {
     body.SetAngularDrag(0.8f);
     body.SetMaxAngularSpeed(4);
 
-    auto& car = root.Add<DrivableCar>();
+    // A robot's car has its own kind of body.
+    auto& car = root.Find<DrivableCar>() ? root.Get<DrivableCar>() : root.Add<DrivableCar>();
     car.VehicleControllerPrefab = CarControllerTemplate();
     car.VehicleSpecificPrefab = CarSpecificTemplate(design);
     car.SoundsPrefab = {ClipOf(Sound::GearShift), {ClipOf(design.Engine)}};

@@ -165,7 +165,14 @@ TEST_F(Menus, TheControlsPageNamesEveryBoundKey) {
                                                                {Key::A, "W A S D"},
                                                                {Key::S, "W A S D"},
                                                                {Key::D, "W A S D"},
-                                                               {Key::Q, "Q, 0 - 9"}};
+                                                               {Key::Q, "Q, 0 - 9"},
+                                                               {Key::T, "T G K J L"},
+                                                               {Key::G, "T G K J L"},
+                                                               {Key::K, "T G K J L"},
+                                                               {Key::J, "T G K J L"},
+                                                               {Key::L, "T G K J L"},
+                                                               {Key::Y, "Y, U"},
+                                                               {Key::U, "Y, U"}};
         if (key >= Key::Digit0 && key <= Key::Digit9) return "Q, 0 - 9";
         const auto found = kShortNames.find(key);
         return found == kShortNames.end() ? std::string(engine::EnumName(key)) : found->second;

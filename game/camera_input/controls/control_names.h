@@ -15,5 +15,7 @@ inline constexpr char kOnGroundControls[] = "OnGroundControls";
 // The doors' buttons, which a panel may hold
 inline constexpr char kGetInButton[] = "GetInButton";
 inline constexpr char kGetOutButton[] = "GetOutButton";
+/// In their place, for a model that turns into vehicles.
+inline constexpr char kTransformationButton[] = "Transformation";
 
 }  // namespace game::control_names

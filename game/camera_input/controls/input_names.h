@@ -16,5 +16,6 @@ inline constexpr char kCrouch[] = "Crouch";
 inline constexpr char kShootRope[] = "ShootRope";
 inline constexpr char kFly[] = "Fly";
 inline constexpr char kSuperKick[] = "SuperKick";
+inline constexpr char kAction[] = "Action";  ///< a robot's change into a car and back
 
 }  // namespace game::input_names

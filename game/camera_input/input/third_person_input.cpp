@@ -21,7 +21,7 @@ constexpr std::pair<InputType, std::string_view> kButtons[] = {
     {InputType::MeleeFoot, "Cross"},
     {InputType::ShootRope, input_names::kShootRope},
     {InputType::Fly, input_names::kFly},
-    {InputType::Action, "Action"},
+    {InputType::Action, input_names::kAction},
 };
 
 constexpr std::string_view kAxes[] = {input_names::kHorizontal, input_names::kVertical, input_names::kHorizontalR,

@@ -72,11 +72,11 @@ void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const O
                                                engine::EnumName(ControlsType::Character), names::kOnGroundControls);
     const Ref<engine::Widget> onFootPanel = engine::FindWidget(hud, onFootPath);
     const Ref<Object> onFoot = onFootPanel ? Ref(onFootPanel->Host()) : nullptr;
-    ShowButton(onFoot, "Transformation", transforms);
+    ShowButton(onFoot, names::kTransformationButton, transforms);
     ShowButton(onFoot, names::kGetInButton, !transforms);
     for (const ControlsType type : kVehiclePanels) {
         const Ref<Object> panel = ControlsPanelManager::Instance()->GetControlPanel(type);
-        ShowButton(panel, "Transformation", engine::Contains(transformsInto, type));
+        ShowButton(panel, names::kTransformationButton, engine::Contains(transformsInto, type));
         ShowButton(panel, names::kGetOutButton, !transforms);
     }
 }

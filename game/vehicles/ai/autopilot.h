@@ -57,6 +57,12 @@ public:
 
     static void Describe(Description<Autopilot>& type);
 
+protected:
+    /// Stands the vehicle still with its brakes on.
+    void Halt();
+    /// Whom it let out, whose death it hears of.
+    void KeepDriver(Ref<HitEntity> driver) { use_.Driver = std::move(driver); }
+
 private:
     using Sensor = CollisionTrigger::Sensor;
 
@@ -70,7 +76,6 @@ private:
     void OnStep() override;
 
     void Init(Tactic newTactic, engine::Body& vehicleBody);
-    void Halt();
     void LetOut(DummyDriver& driver);
 
     void InitSensors();

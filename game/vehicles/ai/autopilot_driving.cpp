@@ -103,6 +103,7 @@ void Autopilot::OnStep() {
     use_.Speed = Dot(use_.Body->Velocity(), use_.Body->Host().Forward());
     DetectStack();
     const Steering steering = use_.Tactic == Tactic::Chase ? Chase() : TourWaypoints();
+    if (!use_.Vehicle) return;
     if (use_.IsWorking) Apply(steering);
     use_.Vehicle->ApplyStabilization(Time::kStep * kStabilizationForce);
     use_.Sensed.clear();
@@ -149,6 +150,8 @@ Autopilot::Steering Autopilot::PullUpBeside(const engine::Body& quarry) {
     if (use_.Speed < kMaxOwnVelocityToDrop && use_.ExitBlockTime <= 0) {
         use_.ExitBlockTime = kExitBlockedCheckFreq;
         if (CanDropPassengers()) DropPassangers();
+        // A robot's car goes back to its pool as the robot stands up out of it.
+        if (!use_.Body) return {};
     }
     return ProceedSensors(use_.Body->Host().DirectionToLocal(quarry.Host().Forward()).x, 0);
 }

@@ -1,0 +1,25 @@
+#include "game/vehicles/cars/car_transformer.h"
+
+#include "engine/reflect/description.h"
+#include "game/npc/status/humanoid_status_npc.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace game {
+
+ENGINE_TYPE(CarTransformer);
+
+void CarTransformer::Describe(Description<CarTransformer>& type) {
+    type.Field("NPCRobotPrefab", &CarTransformer::NPCRobotPrefab);
+}
+
+void CarTransformer::OnStart() {
+    const Ref<VehicleStatus> status = Host().FindInChildren<VehicleStatus>();
+    const Ref<HumanoidStatusNPC> robot = NPCRobotPrefab->Find<HumanoidStatusNPC>();
+    if (!status || !robot) return;
+    // A copy for each car: the template's own stat would be shared by every car, and changed in the template.
+    status->Health = robot->Health;
+    status->Defence = robot->Defence;
+    status->ExperienceForAKill = robot->ExperienceForAKill;
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "sample/hero/combos.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/player/combos/combo_effects.h"
+#include "game/player/combos/combo_manager.h"
+#include "game/player/combos/special_weapon_combo_controller.h"
+#include "game/weapons/buffs/visual_effects.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "sample/kit/effects.h"
+#include "sample/ui/hud_frame.h"
+#include "sample/ui/widgets.h"
+
+namespace sample {
+namespace {
+
+constexpr float kEffectSeconds = 6;
+constexpr float kSpeedPercent = 15;
+constexpr float kDamagePercent = 25;
+constexpr int kFirstThreshold = 2;
+constexpr int kDamageThreshold = 3;
+constexpr float kDefencePerStack = 0.1f;
+
+void AddMeter(ComboManager& manager) {
+    Object& panel =
+        ui::AddImage(ui::Sheet(ui::HudSheet::Displays), "ComboPanel", ui::Pinned(ui::kTop, {0, -120}, {520, 110}),
+                     ui::SpriteOf(ui::Plate::Rounded), ui::kGlass)
+            .Host();
+    manager.ComboPanel = panel;
+    manager.ComboMeterText = ui::AddLabel(panel, "ComboText", ui::Centred(ui::kTop, {0, -32}, {500, 50}), "",
+                                          {.Size = 38, .Tint = ui::kAccent, .Shadow = true});
+    Slider& time = ui::AddSlider(panel, "ComboTime", ui::Centred(ui::kBottom, {0, 26}, {440, 40}));
+    time.Host().Get<Image>().StopsPointers = false;
+    manager.ComboMeterSlider = time;
+}
+
+/// A glow round the hero while the combo rages.
+BaseObjectsVFX& AddRage(Object& effects, Object& hero) {
+    Object& aura = hero.CreateChild("ComboAura", {0, 1, 0});
+    ParticleEmitter& glints = effects::AddSparks(aura, 1);
+    glints.Loops = true;
+    glints.Burst = 0;
+    glints.Rate = 50;
+    glints.Radius = 0.8f;
+    glints.Spread = 180;
+    glints.StartColor = palette::kOrange;
+    aura.SetActive(false);
+    auto& vfx = effects.Add<BaseObjectsVFX>();
+    vfx.FxObjects = {aura};
+    return vfx;
+}
+
+template <class Effect>
+Effect& AddEffect(Object& effects) {
+    auto& effect = effects.Add<Effect>();
+    effect.EffectDuration = kEffectSeconds;
+    return effect;
+}
+
+}  // namespace
+
+void AddCombos(Object& hero) {
+    Object& root = Object::Create("Combos");
+    auto& manager = root.Add<ComboManager>();
+    AddMeter(manager);
+
+    Object& effects = root.CreateChild("FistCombos");
+    auto& controller = effects.Add<SpecialWeaponComboController>();
+    controller.LinkedWeapon = hero.Get<WeaponController>().WeaponSet.Slots.front().WeaponInstance;
+
+    auto& rage = AddEffect<EnrageCombo>(effects);
+    rage.VFX = AddRage(effects, hero);
+    auto& speed = AddEffect<SpeedBurstCombo>(effects);
+    speed.SpeedPercentPerStack = kSpeedPercent;
+    speed.MaxStacks = 3;
+    auto& defence = AddEffect<DefenceBurstCombo>(effects);
+    for (const DamageType kind : {DamageType::MeleeHit, DamageType::Bullet}) {
+        defence.DefencePerStack.SetValue(kind, kDefencePerStack);
+    }
+    auto& immune = AddEffect<ImuneToFallCombo>(effects);
+    immune.CollisionInvul = immune.ExplosionInvul = true;
+    auto& damage = AddEffect<DamageBurstCombo>(effects);
+    damage.DamagePercentPerStack = kDamagePercent;
+    damage.MaxStacks = 4;
+    auto& experience = effects.Add<ExperienceBurstCombo>();
+    auto& health = effects.Add<HPRegenCombo>();
+
+    controller.comboEffectTriggers = {
+        {kFirstThreshold, {rage, speed, defence, immune, experience, health}},
+        {kDamageThreshold, {damage}},
+    };
+}
+
+}  // namespace sample

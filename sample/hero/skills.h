@@ -1,0 +1,20 @@
+// The super-hero's five skills: their effects, camera paths, buttons and the panel that unlocks them.
+#pragma once
+
+#include "game/player/skills/skill_type.h"
+#include "sample/prelude.h"
+
+namespace game {
+class GameItemSkill;
+}
+
+namespace sample {
+
+/// Puts the skill items below the registry.
+void AddSkillItems(Object& itemsRoot);
+game::GameItemSkill& SkillItem(game::SkillType type);
+
+/// Sets up the hero's skill controller, with its effects, its buttons on the HUD and the unlock panel.
+void AddSkills(Object& hero);
+
+}  // namespace sample

@@ -1,0 +1,82 @@
+// Kills in quick succession build a combo, whose effects last a while.
+
+#include "engine/animation/animator.h"
+#include "engine/content/resources.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/body/base_npc.h"
+#include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/combos/combo_manager.h"
+#include "game/player/locomotion/animation_controller.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/weapon.h"
+#include "sample/city/places.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace places = sample::places;
+
+constexpr std::string_view kCivilian = "People/StudentNpc";
+
+class Combos : public CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        if (const auto traffic = FindInScenes<TrafficManager>()) traffic->EnableTrafficSpawn(false);
+        Wait(0.5f);
+    }
+
+    /// Punches a frail pedestrian before the hero until it dies.
+    void KnockDownOne() {
+        Object& npc = PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), places::kStart.Ahead(1),
+                                                           Quat::Euler(0, 180, 0));
+        auto& victim = npc.Get<HumanoidStatusNPC>();
+        victim.BaseNPC->NPCAnimator->SetEnabled(false);
+        victim.Health.Set(1);
+        KeyDown(Key::F);
+        ASSERT_TRUE(WaitUntil([&] { return victim.Dead; }, 3));
+        KeyUp(Key::F);
+    }
+
+    static const Weapon& Fists() { return *Hero().WeaponController()->CurrentWeapon(); }
+    static Vec2 Speed() { return Hero().Host().Get<AnimationController>().SpeedMults(); }
+};
+
+TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
+    const Vec2 speed = Speed();
+    const float damage = Fists().Damage;
+    const float defence = Hero().Defence.GetValue(DamageType::MeleeHit);
+    EXPECT_FALSE(IsShown("ComboPanel"));
+
+    KnockDownOne();
+    EXPECT_TRUE(AnyLabelSays("X1 COMBO"));
+    KnockDownOne();
+    EXPECT_TRUE(AnyLabelSays("X2 COMBO"));
+    EXPECT_TRUE(IsShown("ComboTime"));
+    EXPECT_GT(Speed().x, speed.x);
+    EXPECT_GT(Hero().Defence.GetValue(DamageType::MeleeHit), defence);
+    EXPECT_TRUE(Hero().RDCollInvul() && Hero().RDExpInvul());
+    EXPECT_GT(Hero().Health.Current, Hero().Health.Max) << "the combo's health may pass the maximum";
+    EXPECT_TRUE(Hero().Host().FindChild("ComboAura")->IsActive());
+    EXPECT_EQ(Fists().Damage, damage) << "from the third kill on";
+    KnockDownOne();
+    EXPECT_TRUE(AnyLabelSays("X3 COMBO"));
+    EXPECT_GT(Fists().Damage, damage);
+    Screenshot("combos-x3");
+
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("ComboPanel"); }, 8)) << "the meter runs out";
+    Wait(6.5f);
+    EXPECT_EQ(Speed(), speed);
+    EXPECT_EQ(Fists().Damage, damage);
+    EXPECT_FLOAT_EQ(Hero().Defence.GetValue(DamageType::MeleeHit), defence);
+    EXPECT_FALSE(Hero().RDCollInvul() || Hero().RDExpInvul()) << "the immunity ends with its effect";
+    KnockDownOne();
+    EXPECT_TRUE(AnyLabelSays("X1 COMBO"));
+}
+
+}  // namespace
+}  // namespace test
