@@ -136,7 +136,8 @@ TEST_F(Robot, DeathOrTheMenuInCarFormLeaveNothingBroken) {
     EXPECT_TRUE(Form().robotModel->IsActive());
     EXPECT_FALSE(Hero().rigidbody->IsKinematic());
     ExpectTheStickToWork();
-    Wait(1.1f);
+    // The burnt-out car lies where it died, so the next car needs room of its own.
+    StandAt(places::kStart.Ahead(12), places::kStart.Heading);
     BecomeACar();
 
     Press(Key::Escape);
