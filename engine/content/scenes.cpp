@@ -52,11 +52,18 @@ void Remove(const std::vector<Ref<Scene>>& scenes) {
     for (const std::string& name : names) Guarded(nullptr, [&] { state->Unloaded.Raise(name); });
 }
 
-Scene& Activate(const std::string& name, ContentReader& reader) {
+Ref<Scene> LoadedScene(const std::string& name) {
+    for (const Ref<Scene>& scene : Lifecycle::LoadedScenes()) {
+        if (scene->Name() == name) return scene;
+    }
+    return {};
+}
+
+Scene& Activate(const std::string& name, ContentReader& reader, bool additive = false) {
     std::vector<Ref<Object>> roots;
     for (const Ref<Entity>& root : reader.Finish()) roots.push_back(root.As<Object>());
 
-    Scene& scene = Scenes::StartEmpty(name);
+    Scene& scene = additive ? Lifecycle::AddScene(name) : Scenes::StartEmpty(name);
     AssetStore::EnableUsedBy(roots);
     Lifecycle::Move(roots, scene, nullptr);
     Guarded(nullptr, [&] { state->Loaded.Raise(scene); });
@@ -111,6 +118,26 @@ std::shared_ptr<SceneLoad> Scenes::LoadGradually(std::string name) {
     auto report = std::make_shared<SceneLoad>();
     state->Requests.emplace_back(GradualLoad{std::move(name), report});
     return report;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAdditive(std::string name) {
+    auto report = std::make_shared<SceneLoad>();
+    state->Requests.emplace_back([name = std::move(name), report] {
+        if (!LoadedScene(name)) Activate(name, *Open(name), true);
+        report->Progress = 1;
+        report->IsDone = true;
+        report->Completed.Raise();
+        return true;
+    });
+    return report;
+}
+
+void Scenes::Unload(std::string name) {
+    state->Requests.emplace_back([name = std::move(name)] {
+        const Ref<Scene> scene = LoadedScene(name);
+        if (scene && scene != Scene::Main()) Remove({scene});
+        return true;
+    });
 }
 
 Scene& Scenes::LoadNow(const std::string& name) {

@@ -23,6 +23,10 @@ public:
     /// These act at the end of the frame.
     static void Load(std::string name);
     static std::shared_ptr<SceneLoad> LoadGradually(std::string name);
+    /// Adds the scene beside those loaded, as an interior is added to the city. One already loaded is left as it is.
+    static std::shared_ptr<SceneLoad> LoadAdditive(std::string name);
+    /// Removes a scene that was added; the main scene and names not loaded are left alone.
+    static void Unload(std::string name);
 
     /// For the app, tools and tests, between frames.
     static Scene& LoadNow(const std::string& name);

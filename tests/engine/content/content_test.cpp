@@ -146,6 +146,28 @@ TEST_F(ContentTest, AssetsAreEnabledWhileASceneUsesThemAndGradualLoadsReportProg
     EXPECT_EQ(breed->Users, 0);
 }
 
+TEST_F(ContentTest, AnAddedSceneComesAndGoesBesideTheMainOne) {
+    Scenes::StartEmpty("Street");
+    const Ref<Object> lamp = Object::Create("Lamp");
+    const auto load = Scenes::LoadAdditive("Park");
+    Scenes::LoadAdditive("Park");
+    EXPECT_FALSE(engine::TryFindObject("Pack"));
+    RunFrames(1);
+    EXPECT_TRUE(load->IsDone);
+    ASSERT_EQ(Scene::All().size(), 3);
+    EXPECT_EQ(Scene::Main().Name(), "Street");
+    EXPECT_EQ(Zed().Breed->Users, 1);
+    const Ref<Breed> breed = Zed().Breed;
+
+    Scenes::Unload("Street");
+    Scenes::Unload("Park");
+    RunFrames(1);
+    EXPECT_FALSE(engine::TryFindObject("Pack"));
+    EXPECT_TRUE(lamp);
+    EXPECT_EQ(Scene::Main().Name(), "Street");
+    EXPECT_EQ(breed->Users, 0);
+}
+
 TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
     const struct {
         const char *From, *To, *Place, *Fault;
