@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "game/core/shell/constants.h"
 #include "sample/kit/layers.h"
+#include "sample/places/club.h"
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
 #include "sample/scenes/menu_scenes.h"
@@ -27,6 +28,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {"Consent", BuildConsentScene},
         {EnumName(Scenes::Menu), BuildMenuScene},
         {EnumName(Scenes::Game), BuildGameScene},
+        {EnumName(Scenes::Club), BuildClubScene},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstring>
@@ -110,11 +111,10 @@ public:
     }
     void Clear() { listeners_.clear(); }
 
-    bool HasListeners() const {
-        for (const Listener& listener : listeners_) {
-            if (listener) return true;
-        }
-        return false;
+    bool HasListeners() const { return ListenerCount() > 0; }
+    /// Those whose owners live.
+    int ListenerCount() const {
+        return static_cast<int>(std::ranges::count_if(listeners_, [](const Listener& listener) { return !!listener; }));
     }
 
     void Raise(Args... args) const {

@@ -95,6 +95,12 @@ Object& AddCharacterPanel(Object& sheet) {
     return panel.Host();
 }
 
+Object& AddIndoorPanel(Object& sheet) {
+    auto& panel = AddPanel<SubPanelsController>(sheet, ControlsType::CharacterIndoor);
+    panel.ControlPanels = {AddCharacterControls(panel.Host(), "IndoorControls", {kJump, kSprint, kCrouch}).Host()};
+    return panel.Host();
+}
+
 Object& AddCarPanel(Object& sheet) {
     constexpr auto& steering = input_names::kHorizontal;
     constexpr auto& pedals = input_names::kVertical;
@@ -111,6 +117,7 @@ void AddControlPanels(Object& sheet) {
     sheet.Add<MenuPanelManager>().FirstOpen = AddCharacterPanel(sheet).Get<Animator>();
     AddCarPanel(sheet).SetActive(false);
     AddRidingPanels(sheet);
+    AddIndoorPanel(sheet).SetActive(false);
     sheet.Add<ControlsPanelManager>();
     BindAxes();
 }

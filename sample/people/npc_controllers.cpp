@@ -8,6 +8,7 @@
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
 #include "game/npc/controllers/dummy_npc_sensor.h"
 #include "game/npc/controllers/pedestrian_humanoid_controller.h"
+#include "game/npc/controllers/visitor_humonoid_controller.h"
 #include "sample/characters/humanoid.h"
 #include "sample/characters/machines.h"
 #include "sample/kit/layers.h"
@@ -107,6 +108,11 @@ void BuildCombatController(Object& root) {
 }
 
 }  // namespace
+
+Ref<BaseControllerNPC> VisitorController() {
+    return SharedTemplate("People/VisitorController", BuildQuietController<VisitorHumonoidController>)
+        .Get<BaseControllerNPC>();
+}
 
 PhysicsSurface& WalkingSurface() {
     return SharedAsset<PhysicsSurface>("People/Walking", [](PhysicsSurface& surface) { surface.Friction = 0; });

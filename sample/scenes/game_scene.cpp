@@ -16,6 +16,7 @@
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
+#include "sample/places/club.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
 #include "sample/sounds/radio.h"
@@ -72,6 +73,7 @@ void BuildGameScene() {
     AddCombos(hero);
     AddRobotContent();
     ui::AddGameMenu();
+    AddClubDoor(world);
 
     FinishCity(city);
 }

@@ -21,6 +21,7 @@
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/world/locations/locations_manager.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -114,6 +115,7 @@ Routine PlayerDieManager::OnPlayerDieCoroutine() {
 
     EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(CurrentPlayer().Host().Position(), kClearAroundRadius);
     SectorManager::Instance()->PlayerDieEvent();
+    if (const auto locations = LocationsManager::instance) locations->PlayerDieEvent();
     const DethType death =
         std::exchange(dieInCar, false) ? DethType::CarAccident : DeathBy(CurrentPlayer().LastDamageType);
     ChangeRessurectInfo();

@@ -1,0 +1,79 @@
+#include "game/world/locations/club_interior.h"
+
+#include "engine/reflect/description.h"
+#include "game/actors/sensors/water_sensor.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/npc/body/base_npc.h"
+#include "game/world/locations/location_info.h"
+#include "game/world/locations/locations_manager.h"
+#include "game/world/locations/map_of_interest_points.h"
+#include "game/world/triggers/trigger_point.h"
+
+namespace game {
+
+ENGINE_TYPE(ClubInterior);
+
+void ClubInterior::Describe(Description<ClubInterior>& type) {
+    type.Field("visitorPrefabs", &ClubInterior::visitorPrefabs)
+        .Field("spawnPoints", &ClubInterior::spawnPoints)
+        .Field("MaxStaticVisitors", &ClubInterior::MaxStaticVisitors)
+        .Field("MaxDynamicVisitors", &ClubInterior::MaxDynamicVisitors)
+        .Field("enterPoint", &ClubInterior::enterPoint)
+        .Field("triggerPoint", &ClubInterior::triggerPoint)
+        .Field("locationInfo", &ClubInterior::locationInfo)
+        .Field("mapOfInterestPoints", &ClubInterior::mapOfInterestPoints)
+        .Field("CollisionDetectionLayes", &ClubInterior::CollisionDetectionLayes);
+}
+
+void ClubInterior::OnEnable() {
+    if (const auto manager = LocationsManager::instance) manager->LocationWasLoad(Ref<ILocationInterior>(this));
+    triggerPoint->m_OnCharacterEnter.Add(this, &ClubInterior::OnPlayerExit);
+}
+
+void ClubInterior::OnDisable() {
+    if (triggerPoint) triggerPoint->m_OnCharacterEnter.RemoveAll(this);
+}
+
+void ClubInterior::OnDestroy() {
+    if (const auto pool = PoolManager::instance) {
+        for (const Ref<BaseNPC>& visitor : std::vector(spawnedNpcs)) {
+            if (visitor) pool->ReturnToPool(visitor);
+        }
+    }
+    spawnedNpcs.clear();
+}
+
+void ClubInterior::ForgetVisitor(Object& visitor) {
+    std::erase(spawnedNpcs, visitor.Find<BaseNPC>());
+}
+
+void ClubInterior::OnPlayerExit() {
+    if (const auto manager = LocationsManager::instance) manager->PlayerTryExitLocation();
+}
+
+Ref<Object> ClubInterior::GetRandomPrefab() const {
+    return Random().Pick(visitorPrefabs);
+}
+
+Vec3 ClubInterior::GetRandomStartPoint() const {
+    return Random().Pick(spawnPoints)->Position();
+}
+
+void ClubInterior::PlaceNextVisitor() {
+    if (currentStaticVisitors >= std::min(MaxStaticVisitors, engine::Count(spawnPoints))) return;
+    SpawnStaticVisitor(*engine::At(spawnPoints, currentStaticVisitors));
+}
+
+void ClubInterior::SpawnStaticVisitor(const Object& spawnPoint) {
+    const auto pool = PoolManager::Instance();
+    Object& visitor = pool->GetFromPool(GetRandomPrefab(), spawnPoint.Position());
+    const Ref<BaseNPC> npc = visitor.Find<BaseNPC>();
+    spawnedNpcs.push_back(npc);
+    // A visitor that goes back by itself may be taken by somebody else before the club closes.
+    pool->AddBeforeReturnEvent(visitor, {this, &ClubInterior::ForgetVisitor});
+    ++currentStaticVisitors;
+    if (npc && npc->WaterSensor) npc->WaterSensor->Reset();
+    visitor.SetRotation(spawnPoint.Rotation());
+}
+
+}  // namespace game
