@@ -37,6 +37,7 @@ struct View {
     ClearMode Clear = ClearMode::SolidColor;
     Color Background = Color::Black();
     const Mesh* Sky = nullptr;
+    float SkyRotation = 0;  ///< degrees about the vertical
     engine::Fog Fog;
     engine::Lighting Lighting;
     std::optional<ShadowCascades> Shadows;

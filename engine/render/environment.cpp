@@ -20,7 +20,10 @@ void AmbientLight::Describe(Description<AmbientLight>& type) {
 }
 
 void Environment::Describe(Description<Environment>& type) {
-    type.Field("Sky", &Environment::Sky).Field("Ambient", &Environment::Ambient).Field("Fog", &Environment::Fog);
+    type.Field("Sky", &Environment::Sky)
+        .Field("SkyRotation", &Environment::SkyRotation)
+        .Field("Ambient", &Environment::Ambient)
+        .Field("Fog", &Environment::Fog);
 }
 
 Ref<Environment> Environment::Current() {

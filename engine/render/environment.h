@@ -31,6 +31,7 @@ class Environment : public Component {
 public:
     /// Drawn round the camera behind everything else, unlit, each triangle over those before it.
     Ref<Mesh> Sky;
+    float SkyRotation = 0;  ///< degrees that the sky is turned about the vertical
     AmbientLight Ambient;
     engine::Fog Fog;
 

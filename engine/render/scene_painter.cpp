@@ -53,6 +53,7 @@ View ViewOf(const Camera& camera, Vec2 screenSize) {
     view.Fog = environment.Fog;
     view.Fog.End = std::min(view.Fog.End, camera.FarClip);  // so that nothing is seen being cut off
     if (camera.Clear == ClearMode::Sky) view.Sky = environment.Sky.Get();
+    view.SkyRotation = environment.SkyRotation;
     return view;
 }
 

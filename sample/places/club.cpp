@@ -12,12 +12,14 @@
 #include "game/world/locations/location_info.h"
 #include "game/world/locations/locations_manager.h"
 #include "game/world/locations/map_of_interest_points.h"
+#include "game/world/movers/real_fixed_joint.h"
 #include "game/world/triggers/trigger_point.h"
 #include "sample/city/parts/site.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/palette.h"
 #include "sample/people/npc_controllers.h"
 #include "sample/people/npcs.h"
+#include "sample/places/movers.h"
 #include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
@@ -191,6 +193,54 @@ void AddMusic(Object& parent) {
     music.Volume = 0.8f;
 }
 
+/// A mirror ball over the floor, with a light that circles it.
+Object& AddMirrorBall(Object& parent) {
+    Object& pivot = parent.CreateChild("MirrorBall", places::kClubRoom + Vec3{0, 5.2f, 0});
+    Spin(pivot, 60);
+    AddModel(pivot, SharedMesh("Places/MirrorBall", [](MeshBuilder& mesh) {
+                 mesh.Paint(kSteel)
+                     .Box({0, 0.9f, 0}, {0.05f, 1.8f, 0.05f})
+                     .Paint(kLightGrey)
+                     .BevelledBox({}, Vec3::One() * 0.9f, 0.25f);
+             }));
+    Object& spot = pivot.CreateChild("Spot", {3, -1.5f, 0});
+    auto& light = spot.Add<Light>();
+    light.Color = kCyan;
+    light.Range = 6;
+    return spot;
+}
+
+/// A stage light on an arm that follows the circling spot.
+void AddLightArm(Object& parent, Object& spot) {
+    Mesh& bone = SharedMesh("Places/ArmBone", [](MeshBuilder& mesh) {
+        mesh.Paint(kGold).Box({0, 0, 0.5f}, {0.18f, 0.18f, 1});
+    });
+    const Vec3 base = places::kClubRoom + Vec3{kRoomSize.x / 2 - 2.5f, 0.6f, -3};
+    Object& plinth = parent.CreateChild("ArmBase", base);
+    AddModel(plinth, SharedMesh("Places/ArmBase", [](MeshBuilder& mesh) {
+                 mesh.Paint(kGunmetal).Box({0, 0.5f, 0}, {0.5f, 1, 0.5f});
+             }));
+    Object& upper = parent.CreateChild("UpperArm", base + Vec3{0, 1, 0});
+    Object& forearm = upper.CreateChild("Forearm", {0, 0, 1});
+    Object& hand = forearm.CreateChild("Hand", {0, 0, 1});
+    for (Object* part : {&upper, &forearm}) AddModel(*part, bone);
+    AddModel(hand,
+             SharedMesh("Places/ArmLamp",
+                        [](MeshBuilder& mesh) {
+                            mesh.Paint(kLamplight).Box({0, 0, 0.1f}, {0.3f, 0.3f, 0.25f});
+                        }),
+             materials::Unlit());
+
+    auto& arm = upper.Add<RealFixedJoint>();
+    arm.Forearm = forearm;
+    arm.Hand = hand;
+    arm.Target = spot;
+    arm.RooTransform = plinth;
+    // The bones' models lie along their own forward axes already.
+    arm.OfsetRotation = arm.ForearmOfsetRotation = arm.HandOfsetRotation = {};
+    arm.elbowAngle = 20;
+}
+
 void AddInterestPoints(Object& parent, ClubInterior& interior) {
     Object& markers = parent.CreateChild("InterestPoints");
     std::vector<Ref<InterestPointBackup>> backups;
@@ -230,6 +280,7 @@ void BuildClubScene() {
     Object& club = Object::Create("Club");
     BuildRoom(club);
     AddMusic(club);
+    AddLightArm(club, AddMirrorBall(club));
 
     auto& interior = club.Add<ClubInterior>();
     interior.locationInfo = ClubInfo();

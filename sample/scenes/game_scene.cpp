@@ -17,6 +17,7 @@
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
 #include "sample/places/club.h"
+#include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
 #include "sample/sounds/radio.h"
@@ -74,6 +75,7 @@ void BuildGameScene() {
     AddRobotContent();
     ui::AddGameMenu();
     AddClubDoor(world);
+    AddWorldMovers(world);
 
     FinishCity(city);
 }

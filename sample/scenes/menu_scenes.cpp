@@ -8,6 +8,7 @@
 #include "sample/app_services.h"
 #include "sample/hero/player_managers.h"
 #include "sample/scenes/menu_backdrop.h"
+#include "sample/ui/credits_page.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
 
@@ -73,6 +74,7 @@ void AddMainPage(Object& canvas, UIMenu& menu) {
     LinkSubPage(panels, AddMenuButton(page, 2, "Settings", Icon::Settings, "SETTINGS"), settings);
 
     AnswerBackKey(AddMenuButton(page, 3, "Exit", Icon::Power, "EXIT")).Clicked.Connect(menu, &UIMenu::CloseApplication);
+    AddCreditsPage(canvas, panels);
 }
 
 }  // namespace

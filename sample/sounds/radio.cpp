@@ -41,6 +41,10 @@ Object& AddDialButton(Object& panel, const char* name, Vec2 side, Icon icon, flo
 
 }  // namespace
 
+MusicList& RadioStations() {
+    return Stations();
+}
+
 void AddRadio(Object& parent) {
     auto& radio = parent.CreateChild("RadioManager").Add<RadioManager>();
     radio.m_Stations = Stations();

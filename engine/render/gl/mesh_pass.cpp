@@ -126,7 +126,7 @@ void MeshPass::DrawColor(const View& view, const DrawList& list) {
 void MeshPass::DrawSky(const View& view) {
     const Surface surface{{.Blend = Blend::Alpha, .Fogged = false, .TwoSided = true}};
     DrawList sky;
-    sky.AddMesh(*view.Sky, {}, surface);
+    sky.AddMesh(*view.Sky, Mat4::Compose({}, Quat::Euler(0, view.SkyRotation, 0)), surface);
     Upload(GL_ARRAY_BUFFER, instances_, sky.Instances(), GL_STREAM_DRAW);
 
     Program& program = Use(kSky);

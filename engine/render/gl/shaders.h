@@ -92,7 +92,8 @@ void main() {
     vec3 position = vec4(aPosition, 1.0) * rows;
     gl_Position = uViewProjection * vec4(position, 1.0);
 #ifdef SKY
-    gl_Position = uViewProjection * vec4(aPosition, 0.0);
+    // Only the instance's turn counts: the sky is a direction, however far the camera goes.
+    gl_Position = uViewProjection * vec4(vec4(aPosition, 0.0) * rows, 0.0);
     gl_Position.z = gl_Position.w * kSkyDepth;
 #endif
 
