@@ -17,6 +17,7 @@
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
 #include "sample/places/club.h"
+#include "sample/places/metro.h"
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
@@ -76,6 +77,7 @@ void BuildGameScene() {
     ui::AddGameMenu();
     AddClubDoor(world);
     AddWorldMovers(world);
+    AddMetro(world);
 
     FinishCity(city);
 }

@@ -28,6 +28,7 @@ constexpr KeyUse kKeyUses[] = {
     {"H", "Health kit"},
     {"B", "Body armour"},
     {"E", "Get in or out"},
+    {"M", "Metro"},
     {"Enter", "Confirm"},
     {"Esc", "Pause, back"},
     {"F12", "Screenshot"},

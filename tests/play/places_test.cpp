@@ -1,14 +1,20 @@
 #include "engine/audio/sound_source.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/ui/image.h"
+#include "game/camera_input/camera/camera_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/visitor_humonoid_controller.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/world/cutscenes/cutscene_manager.h"
 #include "game/world/locations/club_exterior.h"
 #include "game/world/locations/club_interior.h"
 #include "game/world/locations/locations_manager.h"
+#include "game/world/metro/metro.h"
+#include "game/world/metro/metro_manager.h"
 #include "game/world/triggers/trigger_point.h"
 #include "sample/places/club.h"
+#include "sample/places/metro.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -113,6 +119,107 @@ TEST_F(Club, GoingInAndOutTenTimesLeavesNothingBehind) {
     }));
     EXPECT_EQ(door.m_OnCharacterEnter.ListenerCount(), listeners);
     EXPECT_EQ(listeners, 1);
+}
+
+class MetroRide : public CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        GoTo(0);
+    }
+
+    void GoTo(int station) {
+        const sample::Spot& approach = places::kMetroApproaches[station];
+        Hero().Host().SetPose(approach.Position, approach.Rotation());
+        Wait(1);
+    }
+
+    static MetroManager& Rides() { return *MetroManager::Instance(); }
+    static Metro& Station(int index) { return *engine::At(Rides().Metros, index); }
+    static bool PanelShown() { return IsShown("MetroPanel/Card/Stations"); }
+
+    /// Up the front steps and down into the pit, until the way in starts.
+    bool WalkDown() {
+        KeyDown(Key::W);
+        const bool started = WaitUntil([] { return Rides().InMetro; }, 8);
+        KeyUp(Key::W);
+        return started;
+    }
+
+    static bool Playing() {
+        return std::ranges::any_of(Rides().Metros, [](const Ref<Metro>& metro) {
+            return metro->MainEnterCutsceneManager->Inited() || metro->MainExitCutsceneManager->Inited();
+        });
+    }
+
+    /// Nothing of a ride is left over.
+    void ExpectNothingStuck() {
+        EXPECT_FALSE(Rides().InMetro);
+        EXPECT_FALSE(Playing());
+        EXPECT_TRUE(Hero().IsEnabled());
+        EXPECT_FALSE(Hero().agent->IsEnabled());
+        const CameraManager& camera = *CameraManager::Instance();
+        EXPECT_EQ(camera.GetCurrentCameraMode(), camera.ActivateModeOnStart);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+};
+
+TEST_F(MetroRide, TheStairsLeadToThePanelAndTheChosenStationLetsTheHeroOut) {
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -3.0f - PoliceRelation());
+    Screenshot("metro-entrance");
+    ASSERT_TRUE(WalkDown());
+    Wait(0.5f);
+    Screenshot("metro-way-in");
+    ASSERT_TRUE(WaitUntil(PanelShown, 12));
+    EXPECT_NEAR(PoliceRelation(), 1, 0.01f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Screenshot("metro-panel");
+
+    Tap("Stations/" + Station(1).Host().Name());
+    EXPECT_EQ(Rides().TerminusMetro, Station(1));
+    EXPECT_TRUE(Rides().InMetro);
+    Wait(0.5f);
+    Screenshot("metro-chosen");
+    Tap("Stations/" + Station(1).Host().Name());
+    ASSERT_TRUE(WaitUntil([] { return !Rides().InMetro; }, 15));
+    EXPECT_EQ(Rides().CurrentMetro, Station(1));
+    EXPECT_LT(Distance(Hero().Host().Position(), Station(1).Host().Position()), 6);
+    EXPECT_GT(Hero().Host().Position().y, Station(1).Host().Position().y - 0.5f);  // up on the deck again
+    ExpectNothingStuck();
+    Wait(0.5f);
+    Screenshot("metro-out");
+}
+
+TEST_F(MetroRide, ADeathOnTheWayInLeavesNothingStuck) {
+    ASSERT_TRUE(WalkDown());
+    Wait(1);
+    ASSERT_TRUE(Playing());
+    Hero().Die();
+    ASSERT_TRUE(WaitUntil([] { return !Hero().Dead; }, 20));
+    Wait(3);
+    ExpectNothingStuck();
+}
+
+TEST_F(MetroRide, DroppingOntoTheStairsFootFromAboveIsNoWayIn) {
+    // Over the stairs' foot at the deck's height, to drop into its trigger from above.
+    const Object& station = Station(0).Host();
+    Hero().Host().SetPose(station.Position() + station.Rotation() * Vec3{0, 0.2f, -2.5f}, station.Rotation());
+    Wait(2);
+    EXPECT_LT(Hero().Host().Position().y, station.Position().y - 2);
+    EXPECT_FALSE(Rides().InMetro);
+    EXPECT_FALSE(PanelShown());
+    Screenshot("metro-dropped-in");
+}
+
+TEST_F(MetroRide, LeavingForTheMenuDuringTheWayInLeavesNothingStuck) {
+    ASSERT_TRUE(WalkDown());
+    Wait(0.5f);
+    Press(Key::Escape);
+    Tap("PausePage/Leave");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
+    Tap("Menu/Play");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("OnGroundControls/Jump"); }));
+    ExpectNothingStuck();
 }
 
 }  // namespace

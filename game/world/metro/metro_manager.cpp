@@ -1,0 +1,84 @@
+#include "game/world/metro/metro_manager.h"
+
+#include <cmath>
+
+#include "engine/reflect/description.h"
+#include "engine/ui/button.h"
+#include "game/core/globals/gameplay_utils.h"
+#include "game/npc/factions/factions_manager.h"
+#include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/world/metro/metro.h"
+#include "game/world/metro/metro_interfaces.h"
+
+namespace game {
+
+ENGINE_TYPE(MetroManager);
+
+void MetroManager::Describe(Description<MetroManager>& type) {
+    type.Field("MetroPanel", &MetroManager::MetroPanel)
+        .Method("GetInMetro", &MetroManager::GetInMetro)
+        .Method("TakeTheSubway", &MetroManager::TakeTheSubway)
+        .Method("ExitMetro", &MetroManager::ExitMetro);
+}
+
+Ref<MetroManager> MetroManager::Instance() {
+    if (!instance) throw engine::Error("Metro Manager not find");
+    return instance;
+}
+
+void MetroManager::OnStart() {
+    const auto interactions = PlayerInteractionsManager::Instance();
+    if (interactions->GetInMetroButton) getInButton = interactions->GetInMetroButton->Host();
+    if (const auto hero = interactions->Player()) player = hero->Host();
+}
+
+void MetroManager::RegisterMetro(Metro& metro) {
+    if (std::ranges::find(Metros, Ref(metro)) == Metros.end()) Metros.emplace_back(metro);
+}
+
+void MetroManager::GetInMetro() {
+    if (InMetro || !CurrentMetro) return;
+    CurrentMetro->EnterInMetro({this, &MetroManager::OnEnteredMetro});
+    InMetro = true;
+}
+
+void MetroManager::OnEnteredMetro() {
+    LoseCopsAttention();
+    // The full map, on which the stations are chosen, is not there yet: the panel lists the stations itself.
+    if (MetroPanel) MetroPanel->Open();
+}
+
+int MetroManager::CopStars(float relation) {
+    return static_cast<int>(std::abs(relation) * 0.5f);
+}
+
+void MetroManager::LoseCopsAttention() {
+    const auto factions = FactionsManager::Instance();
+    const int stars = CopStars(factions->GetPlayerRelationsValue(Faction::Police));
+    if (stars < 1 || stars > MaxCopStarsToLostAttention) return;
+    factions->ChangePlayerRelations(Faction::Police, kCalmingStep);
+    factions->ChangePlayerRelations(Faction::Police, kCalmingStep);
+}
+
+void MetroManager::TakeTheSubway() {
+    if (!CurrentMetro || !TerminusMetro) return;
+    // What the HUD's resume does.
+    GameplayUtils::ResumeGame();
+    TerminusMetro->ExitFromMetro();
+}
+
+void MetroManager::ExitMetro() {
+    if (CurrentMetro) CurrentMetro->ExitFromMetro();
+    AdsManager::Instance()->ShowBanner();
+}
+
+void MetroManager::HideDistantButton() {
+    if (!CurrentMetro || !player || !getInButton) return;
+    if (Distance(player->Position(), CurrentMetro->Host().Position()) > DistanceToDisableButton) {
+        getInButton->SetActive(false);
+    }
+}
+
+}  // namespace game
