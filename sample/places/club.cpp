@@ -5,6 +5,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/core/shell/constants.h"
 #include "game/npc/body/base_npc.h"
 #include "game/world/locations/club_exterior.h"
@@ -129,7 +130,7 @@ void AddBlackScreen(LocationsManager& manager) {
     spinner.Host().SetActive(false);
     manager.blackScreen = black;
     manager.spinner = spinner.Host();
-    manager.uiGame = canvas.FindChild("Game");
+    manager.uiGame = canvas.FindChild(control_names::kHud);
     manager.uiMain = ui::Sheet(ui::HudSheet::Displays);
 }
 

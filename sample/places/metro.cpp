@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/camera_input/config/configs.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_type.h"
 #include "game/camera_input/modes/look_at_camera_mode.h"
 #include "game/core/shell/menu_panel_manager.h"
@@ -247,7 +248,7 @@ void AddMetroPanel(MetroManager& manager, const std::vector<Ref<Metro>>& station
 }
 
 void AddGetInButton(MetroManager& manager) {
-    Object& panel = *ControlPanelOf(ControlsType::Character).FindChild("OnGroundControls");
+    Object& panel = *ControlPanelOf(ControlsType::Character).FindChild(control_names::kOnGroundControls);
     Object& disc =
         ui::AddHudDisc(panel, "GetInMetroButton", ui::Centred(ui::kBottomRight, {-300, 590}, {140, 140}), Icon::Pin);
     BindKey(Key::M, disc, "M");
