@@ -20,7 +20,7 @@ void ScrollSnapShopItems::OnCreate() {
     const std::vector<Ref<Object>> pages = m_ContentHolder->Children();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int page = static_cast<int>(i);
-        if (const auto button = pages[i]->Find<engine::Button>())
+        if (const auto button = pages[i]->FindInChildren<engine::Button>())
             button->Clicked.Add(this, [this, page] { m_ScrollSnap->TurnToPage(page); });
     }
 }

@@ -12,7 +12,7 @@ namespace game {
 /// A row of item buttons that snaps to one at a time: a tap on a button turns to its page.
 class ScrollSnapShopItems : public Component {
 public:
-    /// Its children are the pages, each a button.
+    /// Its children are the pages, each with a button.
     Ref<Object> m_ContentHolder;
     Ref<engine::ScrollView> m_ScrollSnap;
     Ref<engine::SoundSource> m_AudioClipSnap;
