@@ -49,7 +49,7 @@ Animator& AddTitlePage(Object& canvas, std::string name) {
 }
 
 Button& AddMenuButton(Object& page, int row, std::string name, Icon icon, std::string text) {
-    return AddButton(page, std::move(name), Pinned(kLeft, {kLeftEdge, -70.f - row * 108}, {520, 92}), icon,
+    return AddButton(page, std::move(name), Pinned(kLeft, {kLeftEdge, -46.f - row * 100}, {520, 88}), icon,
                      std::move(text));
 }
 
@@ -154,7 +154,7 @@ void AddMainPage(Object& canvas, UIMenu& menu) {
     Object& page = panels.FirstOpen->Host();
 
     Button& play = AnswerEnterKey(
-        AddButton(page, "Play", Pinned(kLeft, {kLeftEdge, 66}, {520, 136}), Icon::Play, "PLAY", kAccent));
+        AddButton(page, "Play", Pinned(kLeft, {kLeftEdge, 90}, {520, 128}), Icon::Play, "PLAY", kAccent));
     play.Clicked.Connect(panels, &MenuPanelManager::OpenPanel, menu.LoadingPanel);
     play.Clicked.Connect(*menu.SceneController, &LoadSceneController::Load);
 

@@ -10,6 +10,8 @@
 #include "game/ui/hud/count_badges.h"
 #include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/hud/player_info_displays.h"
+#include "game/ui/hud/top_center_bar.h"
+#include "game/ui/localization/localized_text.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/views/buy_button_view.h"
@@ -27,14 +29,17 @@
 namespace sample::ui {
 namespace {
 
-constexpr float kMenuColumn = -590;
-constexpr Vec2 kMenuCard{600, 900};
+constexpr float kMenuColumn = -570;
+constexpr Vec2 kMenuCard{660, 900};
 constexpr float kFirstRow = 232;
 constexpr float kRowPitch = 108;
-constexpr Vec2 kWideButton{488, 92};
-constexpr Vec2 kHalfButton{238, 92};
+constexpr Vec2 kWideButton{560, 92};
+constexpr Vec2 kHalfButton{274, 92};
 constexpr Vec2 kShopCell{300, 360};
 constexpr float kShopGap = 40;
+constexpr Vec2 kShopCard{1400, 640};
+constexpr Vec2 kTopBar{440, 56};
+constexpr float kTopBarTop = -118;  ///< below the wanted level
 
 void OpenOnClick(Button& button, UIGame& game, N_UIGame& menu, StateUI page) {
     button.Clicked.Connect(game, &UIGame::Pause);
@@ -49,6 +54,43 @@ void LinkShopButton(UIGame& game, N_UIGame& menu, Object& buttons) {
     for (const auto& display : FindAllInScenes<PlayerEquipmentItemDisplay>()) display->shopButton = shop;
 }
 
+/// One of the top bar's looks: a pill with a text, which a tap may follow. It has no icon, as the first view of the
+/// city has no draw call to spare.
+Object& AddTopBarLook(Object& parent, const std::string& name, Color color, const std::string& text) {
+    Image& pill = AddImage(parent, name, Filling(), SpriteOf(Plate::Pill), kGlass);
+    AddText(pill.Host(), "Text", Inset(64, 0, 64, 0), text, {30, color});
+    pill.Host().SetActive(false);
+    return pill.Host();
+}
+
+/// The bar under the wanted level: the task under way, the daily reward, or the side jobs.
+void AddTopBar(UIGame& game, N_UIGame& menu, Object& buttons) {
+    Object& root = AddWidget(buttons, "TopBar", Pinned(kTop, {0, kTopBarTop}, kTopBar));
+    auto& bar = root.Add<TopCenterBar>();
+
+    bar.Task_Bar = AddTopBarLook(root, "Task", kAccent, "");
+    bar.nameTask = bar.Task_Bar->FindChild("Text")->Get<Label>();
+    bar.nameTask->Host().Get<LocalizedText>().SetEnabled(false);  // a task's name comes translated
+    bar.statusTask = AddWidget(*bar.Task_Bar, "Status", Pinned(kRight, {-14, 0}, {40, 40}));
+    AddIcon(*bar.statusTask, Filling(), Icon::Play, kText);
+    AddIcon(*bar.statusTask, Filling(), Icon::Check, kMoney);
+
+    bar.DailyReward_Bar = AddTopBarLook(root, "DailyReward", kGems, "DAILY REWARD");
+    bar.DailyReward_Bar->Get<Image>().StopsPointers = true;
+    OpenOnClick(MakeButton(*bar.DailyReward_Bar), game, menu, StateUI::Daily);
+
+    bar.Job_Bar = AddTopBarLook(root, "Jobs", kMoney, "SIDE JOBS");
+    bar.dropdownBtn_Job = AddButton(*bar.Job_Bar, "Open", Pinned(kRight, {-6, 0}, {48, 48}), Icon::Down).Host();
+    bar.dropdownBtn_Job->Get<Button>().Clicked.Connect(bar, &TopCenterBar::DropdownJobBtn_OnClick);
+    bar.closeBtn_Job = AddButton(*bar.Job_Bar, "Close", Pinned(kRight, {-6, 0}, {48, 48}), Icon::Up).Host();
+    bar.closeBtn_Job->Get<Button>().Clicked.Connect(bar, &TopCenterBar::CloseJobBtn_OnLcik);
+    bar.closeBtn_Job->SetActive(false);
+    bar.pageJob = AddPanel(*bar.Job_Bar, "Page", Pinned(kTop, {0, -kTopBar.y - 8}, {kTopBar.x, 120}), kGlass);
+    AddText(*bar.pageJob, "Text", Inset(24, 10, 24, 10), "Side jobs pay a reward when they are done.",
+            {.Size = 28, .Wrap = true});
+    bar.pageJob->SetActive(false);
+}
+
 Object& AddHudButtons(UIGame& game, N_UIGame& menu) {
     Object& buttons = AddWidget(Sheet(HudSheet::Displays), "MenuButtons");
     Button& pause = MakeButton(AddHudDisc(buttons, "Pause", Pinned(kTopRight, {-36, -26}, {100, 100}), Icon::Pause));
@@ -59,6 +101,7 @@ Object& AddHudButtons(UIGame& game, N_UIGame& menu) {
     levelUp.Host().Add<LevelUpedButton>();
     OpenOnClick(levelUp, game, menu, StateUI::Upgrade);
     LinkShopButton(game, menu, buttons);
+    AddTopBar(game, menu, buttons);
     return buttons;
 }
 
@@ -164,12 +207,14 @@ void AddShopCell(Object& row, int index, const GameItem& item) {
 /// The things for sale in a row that turns one at a time.
 Animator& AddShopPage() {
     Animator& page = AddPage(GameCanvas(), "ShopPage");
-    Object& card = AddCard(page.Host(), {1400, 640}, "SHOP", Icon::Coin);
+    Object& card = AddCard(page.Host(), kShopCard, "SHOP", Icon::Coin);
     const std::vector<const GameItem*> items = {&HealthKitItem(),         &BodyArmorItem(),
                                                 &WeaponItem(Arm::Pistol), &WeaponItem(Arm::Shotgun),
                                                 &WeaponItem(Arm::Rifle),  &WeaponItem(Arm::RocketLauncher)};
 
-    Object& view = AddWidget(card, "Items", Inset(kShopCell.x, 40, kShopCell.x, 170));
+    constexpr float kShown = 3;  ///< cells side by side
+    const float margin = (kShopCard.x - kShown * kShopCell.x - (kShown - 1) * kShopGap) / 2;
+    Object& view = AddWidget(card, "Items", Inset(margin, 40, margin, 170));
     view.Add<ClipMask>();
     auto& scroll = view.Add<ScrollView>();
     scroll.Vertical = false;
