@@ -136,9 +136,12 @@ void AddNewsView(Object& canvas) {
     Button& next = AnswerEnterKey(AddButton(card, "Next", corner, Icon::Right, "NEXT", kAccent));
     next.Clicked.Connect(scroll, &ScrollView::NextPage);
     news.nextButton = next.Host();
-    Button& close = AnswerEnterKey(AnswerBackKey(AddButton(card, "Close", corner, Icon::Check, "CLOSE", kAccent)));
+    Button& close = AnswerEnterKey(AddButton(card, "Close", corner, Icon::Check, "CLOSE", kAccent));
     close.Clicked.Connect(news, &NewContentInfoView::CloseView);
     news.closeButton = close.Host();
+    // Whoever does not care for the news may close them on any page.
+    AddButton(card, "Skip", Pinned(kTopRight, {-40, -36}, {96, 84}), Icon::Close)
+        .Clicked.Connect(news, &NewContentInfoView::CloseView);
 
     news.newContentInfo.assign(std::begin(kNews), std::end(kNews));
     for (std::size_t i = 0; i < std::size(kNews); ++i) news.newContentInfo[i].image = SpriteOf(kNewsIcons[i]);

@@ -12,6 +12,7 @@
 #include "game/ui/hud/player_info_displays.h"
 #include "game/ui/hud/top_center_bar.h"
 #include "game/ui/localization/localized_text.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/views/buy_button_view.h"
@@ -136,7 +137,7 @@ constexpr MenuEntry kMenuEntries[] = {
     {"ComingSoon", Icon::Lock, "SOON", StateUI::CommingSoon},
 };
 
-Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
+Animator& AddPausePage(UIGame& game, N_UIGame& menu, MiniMap& map) {
     Animator& page = AddPage(GameCanvas(), "PausePage");
     AddCard(page.Host(), kMenuCard, "PAUSED", Icon::Pause, {kMenuColumn, 0});
     AddKeyLegend(page.Host(), {330, 0});
@@ -151,6 +152,7 @@ Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
     resume.Clicked.Connect(menu, &N_UIGame::OnClickResume);
     resume.Clicked.Connect(game, &UIGame::Resume);
     resume.Clicked.Connect(*menu.shopManager, &ShopManager::Disable);
+    resume.Clicked.Connect(map, &MiniMap::ChangeMapSize, false);
 
     const float halfStep = (kWideButton.x - kHalfButton.x) / 2;
     for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
@@ -160,6 +162,7 @@ Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
             AddButton(page.Host(), entry.name, Centred(kCentre, {x, rowY(1 + static_cast<int>(i) / 2)}, kHalfButton),
                       entry.icon, entry.text);
         button.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, entry.page);
+        if (entry.page == StateUI::Map) button.Clicked.Connect(map, &MiniMap::ChangeMapSize, true);
         if (entry.page == StateUI::Quets)
             AddBadge(button, SharedAsset<QuestCount>("UI/Counts/Quests", [](QuestCount&) {}));
         if (entry.page == StateUI::Upgrade)
@@ -243,7 +246,13 @@ void AddGameMenu() {
     menu.shopManager = FindInScenes<ShopManager>();
     menu.PanelButton = AddHudButtons(game, menu);
 
-    menu.allUI.UIMainPanel = AddPausePage(game, menu);
+    MiniMap& map = *FindInScenes<MiniMap>();
+    menu.allUI.UIMainPanel = AddPausePage(game, menu, map);
+    // The map's page closes back to the menu's main page.
+    Object& fullMap = *canvas.FindChild("FullMap");
+    menu.allUI.UIMap = fullMap.FindOrAdd<Animator>();
+    AnswerBackKey(fullMap.FindChild("Close")->Get<Button>())
+        .Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::None);
     menu.allUI.UISettingsPanel = AddPage(canvas, "SettingsPage");
     AddSettingsCard(menu.allUI.UISettingsPanel->Host());
     menu.allUI.UIQuestPanel =

@@ -9,6 +9,7 @@
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -62,15 +63,15 @@ TEST_F(Pages, TheMenuStopsPlayAndEachPageOpensThroughTheAdGateOfThePageLeft) {
     ShootInBothLanguages("pages-pause");
 
     const std::pair<const char*, const char*> kPages[] = {
-        {"Settings", "Setting"},       {"Quests", "Quets"}, {"Shop", "Shop"},
-        {"Upgrades", "Upgrade"},       {"Daily", "Daily"},  {"Credits", "Credits"},
-        {"ComingSoon", "CommingSoon"},
+        {"Map", "Map"},          {"Settings", "Setting"}, {"Quests", "Quets"},    {"Shop", "Shop"},
+        {"Upgrades", "Upgrade"}, {"Daily", "Daily"},      {"Credits", "Credits"}, {"ComingSoon", "CommingSoon"},
     };
     std::string left = "Main";  // going back ends on the main page with the menu's state cleared
     for (const auto& [button, state] : kPages) {
         Tap(std::string("PausePage/") + button);
         EXPECT_EQ(Placement(), "FA_" + std::exchange(left, "None")) << button;
         EXPECT_FALSE(IsShown("PausePage/Resume")) << button;
+        EXPECT_EQ(The<MiniMap>().IsFullScreen, button == std::string("Map"));
         ShootInBothLanguages(std::string("pages-") + button);
         Press(Key::Escape);
         EXPECT_EQ(Placement(), std::string("FA_") + state);
@@ -80,6 +81,7 @@ TEST_F(Pages, TheMenuStopsPlayAndEachPageOpensThroughTheAdGateOfThePageLeft) {
     Press(Key::Return);
     EXPECT_FALSE(IsShown("PausePage") || GameplayUtils::OnPause());
     EXPECT_TRUE(IsShown("MenuButtons/Pause"));
+    EXPECT_FALSE(The<MiniMap>().IsFullScreen);
     EXPECT_GT(RunAhead(), 2);
 }
 
@@ -173,11 +175,16 @@ TEST_F(Pages, TheNewsOpenOnceForEachVersionAndTurnPageByPage) {
     Start({.Scene = "Menu", .News = true});
     Wait(0.3f);
     EXPECT_FALSE(NewsOpen()) << "seen in this version";
+    Press(Key::Escape);
+    EXPECT_TRUE(IsShown("Question")) << "the back key leaves the closed news alone";
+    Press(Key::Escape);
 
     engine::WriteFile(data_ / "settings.json", R"({"Version": "99.0.0"})");
     Start({.Scene = "Menu", .News = true});
     Wait(0.3f);
     EXPECT_TRUE(NewsOpen()) << "an update brings them back";
+    Tap("News/Card/Skip");
+    EXPECT_FALSE(NewsOpen());
 }
 
 TEST_F(Pages, TheShopsRowTurnsToTheItemTappedAndTheTopBarLeadsToTheDailyReward) {
