@@ -72,7 +72,7 @@ Object& AddMenuPanel(Object& canvas, UIMenu& menu, StateMenu state, const std::s
                      Icon icon, const std::string& message) {
     Object& page = AddPage(canvas, name).Host();
     Object& card = AddCard(page, {1000, 480}, title, icon);
-    AddText(card, "Message", Inset(56, 60, 56, 180), message, {.Size = 40, .Tint = kDimText, .Wrap = true});
+    AddText(card, "Message", Inset(56, 160, 56, 170), message, {.Size = 40, .Tint = kDimText, .Wrap = true});
     menu.m_UI_PanelList.resize(std::max(menu.m_UI_PanelList.size(), static_cast<std::size_t>(state) + 1));
     menu.m_UI_PanelList[static_cast<std::size_t>(state)] = page;
     return page;

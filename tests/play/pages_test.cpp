@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -185,6 +186,23 @@ TEST_F(Pages, TheNewsOpenOnceForEachVersionAndTurnPageByPage) {
     EXPECT_TRUE(NewsOpen()) << "an update brings them back";
     Tap("News/Card/Skip");
     EXPECT_FALSE(NewsOpen());
+}
+
+TEST_F(Pages, TheMenuScenesPanelsOpenAndCloseAndTheSecondSessionAsksForARating) {
+    Start({.Scene = "Menu"});
+    EXPECT_FALSE(IsShown("RatePage"));
+    Tap("Menu/Credits");
+    EXPECT_TRUE(IsShown("CreditsPage"));
+    ShootInBothLanguages("pages-menu-credits");
+    Press(Key::Escape);
+    EXPECT_FALSE(IsShown("CreditsPage") || IsShown("Back"));
+
+    Start({.Scene = "Menu", .Arrange = [] { engine::Preferences::SetInt("Session", 2); }});
+    EXPECT_TRUE(IsShown("RatePage"));
+    ShootInBothLanguages("pages-menu-rate");
+    Tap("RatePage/Card/Later");
+    EXPECT_FALSE(IsShown("RatePage") || IsShown("Back"));
+    EXPECT_TRUE(IsShown("Menu/Play"));
 }
 
 TEST_F(Pages, TheShopsRowTurnsToTheItemTappedAndTheTopBarLeadsToTheDailyReward) {
