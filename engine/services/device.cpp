@@ -64,6 +64,11 @@ int Device::SdkLevel() {
     return ServiceSettings::Current().SdkLevel;
 }
 
+std::string Device::Version() {
+    const std::string& version = ServiceSettings::Current().Version;
+    return version.empty() ? UPTOWN_VERSION : version;
+}
+
 std::string Device::Id() {
     if (deviceId->empty()) *deviceId = LoadOrMakeId();
     return *deviceId;

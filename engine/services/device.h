@@ -16,6 +16,8 @@ public:
     static float Dpi();
     /// The version of the phone's system interface.
     static int SdkLevel();
+    /// The app's own version, such as "0.1.0", which an update changes.
+    static std::string Version();
     /// Random, and the same for as long as the data folder is kept.
     static std::string Id();
 

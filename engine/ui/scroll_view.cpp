@@ -22,7 +22,8 @@ void ScrollView::Describe(Description<ScrollView>& type) {
         .Field("Vertical", &ScrollView::Vertical)
         .Field("PageLength", &ScrollView::PageLength)
         .Field("PageChanged", &ScrollView::PageChanged)
-        .Method("TurnToPage", &ScrollView::TurnToPage);
+        .Method("TurnToPage", &ScrollView::TurnToPage)
+        .Method("NextPage", &ScrollView::NextPage);
 }
 
 float ScrollView::MaxScroll() const {

@@ -22,6 +22,7 @@ public:
 
     int Page() const { return page_; }
     void TurnToPage(int page);
+    void NextPage() { TurnToPage(page_ + 1); }
 
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;

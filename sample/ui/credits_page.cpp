@@ -3,7 +3,6 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/shell/menu_panel_manager.h"
 #include "game/ui/kit/bonus_info_primitive.h"
 #include "game/ui/menus/credits_manager.h"
 #include "game/world/sound/music_list.h"
@@ -34,7 +33,7 @@ BonusInfoPrimitive& RowTemplate(const std::string& name, float height, float tex
 
 }  // namespace
 
-void AddCreditsPage(Object& canvas, MenuPanelManager& panels) {
+Object& AddCreditsPage(Object& canvas) {
     Animator& page = AddPage(canvas, "CreditsPage");
     Object& card = AddCard(page.Host(), kListSize + Vec2{120, 220}, "MUSIC", Icon::Music);
 
@@ -56,11 +55,7 @@ void AddCreditsPage(Object& canvas, MenuPanelManager& panels) {
     credits.m_Content = content;
     credits.m_StationViewObject = RowTemplate("Station", kStationRow, 44, kText, true);
     credits.m_TrackViewObject = RowTemplate("Track", kTrackRow, 32, kDimText, false);
-
-    Object& main = panels.FirstOpen->Host();
-    Button& opener = AddButton(main, "Credits", Pinned(kTopRight, {-60, -60}, {300, 92}), Icon::Music, "CREDITS");
-    opener.Clicked.Connect(panels, &MenuPanelManager::OpenPanel, page);
-    AddBackButton(page.Host()).Clicked.Connect(panels, &MenuPanelManager::OpenPanel, panels.FirstOpen);
+    return page.Host();
 }
 
 }  // namespace sample::ui

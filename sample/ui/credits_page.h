@@ -2,13 +2,9 @@
 
 #include "sample/prelude.h"
 
-namespace game {
-class MenuPanelManager;
-}
-
 namespace sample::ui {
 
-/// The menu's credits: a button on the main page, and a page that lists the radio's music, which scrolls.
-void AddCreditsPage(Object& canvas, MenuPanelManager& panels);
+/// The menu's credits: a page that lists the radio's music, which scrolls. Returns the page.
+Object& AddCreditsPage(Object& canvas);
 
 }  // namespace sample::ui

@@ -1,11 +1,27 @@
 #include "sample/ui/game_menu.h"
 
+#include "engine/audio/sound_source.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/scroll_view.h"
 #include "game/camera_input/controls/control_names.h"
+#include "game/economy/items/game_item.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/ui/hud/count_badges.h"
+#include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/hud/player_info_displays.h"
+#include "game/ui/hud/top_center_bar.h"
+#include "game/ui/localization/localized_text.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
+#include "game/ui/views/buy_button_view.h"
+#include "game/ui/views/game_item_view.h"
+#include "game/ui/views/scroll_snap_shop_items.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
+#include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
@@ -14,9 +30,66 @@
 namespace sample::ui {
 namespace {
 
+constexpr float kMenuColumn = -570;
+constexpr Vec2 kMenuCard{660, 900};
+constexpr float kFirstRow = 232;
+constexpr float kRowPitch = 108;
+constexpr Vec2 kWideButton{560, 92};
+constexpr Vec2 kHalfButton{274, 92};
+constexpr Vec2 kShopCell{300, 360};
+constexpr float kShopGap = 40;
+constexpr Vec2 kShopCard{1400, 640};
+constexpr Vec2 kTopBar{440, 56};
+constexpr float kTopBarTop = -118;  ///< below the wanted level
+
 void OpenOnClick(Button& button, UIGame& game, N_UIGame& menu, StateUI page) {
     button.Clicked.Connect(game, &UIGame::Pause);
     button.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, page);
+}
+
+/// The quick-use buttons go to the shop when the player has none left.
+void LinkShopButton(UIGame& game, N_UIGame& menu, Object& buttons) {
+    Button& shop = MakeButton(AddImage(buttons, "Shop", Pinned(kTopRight, {}, {}), nullptr, Color::Clear()).Host());
+    shop.Host().SetActive(false);
+    OpenOnClick(shop, game, menu, StateUI::Shop);
+    for (const auto& display : FindAllInScenes<PlayerEquipmentItemDisplay>()) display->shopButton = shop;
+}
+
+/// One of the top bar's looks: a pill with a text, which a tap may follow. It has no icon, as the first view of the
+/// city has no draw call to spare.
+Object& AddTopBarLook(Object& parent, const std::string& name, Color color, const std::string& text) {
+    Image& pill = AddImage(parent, name, Filling(), SpriteOf(Plate::Pill), kGlass);
+    AddText(pill.Host(), "Text", Inset(64, 0, 64, 0), text, {30, color});
+    pill.Host().SetActive(false);
+    return pill.Host();
+}
+
+/// The bar under the wanted level: the task under way, the daily reward, or the side jobs.
+void AddTopBar(UIGame& game, N_UIGame& menu, Object& buttons) {
+    Object& root = AddWidget(buttons, "TopBar", Pinned(kTop, {0, kTopBarTop}, kTopBar));
+    auto& bar = root.Add<TopCenterBar>();
+
+    bar.Task_Bar = AddTopBarLook(root, "Task", kAccent, "");
+    bar.nameTask = bar.Task_Bar->FindChild("Text")->Get<Label>();
+    bar.nameTask->Host().Get<LocalizedText>().SetEnabled(false);  // a task's name comes translated
+    bar.statusTask = AddWidget(*bar.Task_Bar, "Status", Pinned(kRight, {-14, 0}, {40, 40}));
+    AddIcon(*bar.statusTask, Filling(), Icon::Play, kText);
+    AddIcon(*bar.statusTask, Filling(), Icon::Check, kMoney);
+
+    bar.DailyReward_Bar = AddTopBarLook(root, "DailyReward", kGems, "DAILY REWARD");
+    bar.DailyReward_Bar->Get<Image>().StopsPointers = true;
+    OpenOnClick(MakeButton(*bar.DailyReward_Bar), game, menu, StateUI::Daily);
+
+    bar.Job_Bar = AddTopBarLook(root, "Jobs", kMoney, "SIDE JOBS");
+    bar.dropdownBtn_Job = AddButton(*bar.Job_Bar, "Open", Pinned(kRight, {-6, 0}, {48, 48}), Icon::Down).Host();
+    bar.dropdownBtn_Job->Get<Button>().Clicked.Connect(bar, &TopCenterBar::DropdownJobBtn_OnClick);
+    bar.closeBtn_Job = AddButton(*bar.Job_Bar, "Close", Pinned(kRight, {-6, 0}, {48, 48}), Icon::Up).Host();
+    bar.closeBtn_Job->Get<Button>().Clicked.Connect(bar, &TopCenterBar::CloseJobBtn_OnLcik);
+    bar.closeBtn_Job->SetActive(false);
+    bar.pageJob = AddPanel(*bar.Job_Bar, "Page", Pinned(kTop, {0, -kTopBar.y - 8}, {kTopBar.x, 120}), kGlass);
+    AddText(*bar.pageJob, "Text", Inset(24, 10, 24, 10), "Side jobs pay a reward when they are done.",
+            {.Size = 28, .Wrap = true});
+    bar.pageJob->SetActive(false);
 }
 
 Object& AddHudButtons(UIGame& game, N_UIGame& menu) {
@@ -28,33 +101,138 @@ Object& AddHudButtons(UIGame& game, N_UIGame& menu) {
         AddButton(buttons, "LevelUp", Pinned(kTopLeft, {36, -186}, {250, 64}), Icon::Upgrade, "UPGRADE", kAccent);
     levelUp.Host().Add<LevelUpedButton>();
     OpenOnClick(levelUp, game, menu, StateUI::Upgrade);
+    LinkShopButton(game, menu, buttons);
+    AddTopBar(game, menu, buttons);
     return buttons;
 }
 
-Animator& AddPausePage(UIGame& game, N_UIGame& menu) {
-    constexpr float kColumn = -590;
+/// A count that slides in at a button's top right corner while it is worth showing.
+void AddBadge(Button& button, CountScriptable& counter) {
+    Object& badge = AddWidget(button.Host(), "Badge", Centred(kTopRight, {-8, -8}, {56, 56}));
+    auto& view = badge.Add<SimpleCountView>();
+    view.m_Counter = counter;
+    view.m_CanvasGroup = badge.Add<FadeGroup>();
+    Object& holder = AddImage(badge, "Holder", Filling(), SpriteOf(Plate::Disc), kAccent).Host();
+    view.m_ViewHolder = holder.Get<Widget>();
+    view.m_CountLabel = AddLabel(holder, "Count", Filling(), "0", {32, kInk});
+    view.m_AlphaCurve = Curve::Linear(0, 0, 1, 1);
+}
+
+struct MenuEntry {
+    const char* name;
+    Icon icon;
+    const char* text;
+    StateUI page;
+};
+
+/// In the order of the menu's pages, two to a row.
+constexpr MenuEntry kMenuEntries[] = {
+    {"Map", Icon::Pin, "MAP", StateUI::Map},
+    {"Settings", Icon::Settings, "SETTINGS", StateUI::Setting},
+    {"Quests", Icon::Star, "QUESTS", StateUI::Quets},
+    {"Shop", Icon::Coin, "SHOP", StateUI::Shop},
+    {"Upgrades", Icon::Upgrade, "UPGRADES", StateUI::Upgrade},
+    {"Daily", Icon::Gem, "DAILY", StateUI::Daily},
+    {"Credits", Icon::Info, "CREDITS", StateUI::Credits},
+    {"ComingSoon", Icon::Lock, "SOON", StateUI::CommingSoon},
+};
+
+Animator& AddPausePage(UIGame& game, N_UIGame& menu, MiniMap& map) {
     Animator& page = AddPage(GameCanvas(), "PausePage");
-    AddCard(page.Host(), {600, 732}, "PAUSED", Icon::Pause, {kColumn, 0});
+    AddCard(page.Host(), kMenuCard, "PAUSED", Icon::Pause, {kMenuColumn, 0});
     AddKeyLegend(page.Host(), {330, 0});
     AddHeroSwitch(page.Host());
     AddRobotSwitch(page.Host());
-    const auto addButton = [&](int row, const char* name, Icon icon, const char* text,
-                               Color color = kRaised) -> Button& {
-        return AddButton(page.Host(), name, Centred(kCentre, {kColumn, 140.f - row * 132}, {488, 108}), icon, text,
-                         color);
-    };
+    const auto rowY = [](int row) { return kFirstRow - static_cast<float>(row) * kRowPitch; };
 
-    Button& resume = AnswerEnterKey(AnswerBackKey(addButton(0, "Resume", Icon::Play, "RESUME", kAccent)));
+    Button& resume = AnswerEnterKey(AnswerBackKey(AddButton(
+        page.Host(), "Resume", Centred(kCentre, {kMenuColumn, rowY(0)}, kWideButton), Icon::Play, "RESUME", kAccent)));
     resume.Clicked.Connect(menu, &N_UIGame::BackAllPanel);
     resume.Clicked.Connect(page.Host(), &Object::SetActive, false);
     resume.Clicked.Connect(menu, &N_UIGame::OnClickResume);
     resume.Clicked.Connect(game, &UIGame::Resume);
+    resume.Clicked.Connect(*menu.shopManager, &ShopManager::Disable);
+    resume.Clicked.Connect(map, &MiniMap::ChangeMapSize, false);
 
-    addButton(1, "Upgrades", Icon::Upgrade, "UPGRADES")
-        .Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::Upgrade);
-    addButton(2, "Settings", Icon::Settings, "SETTINGS")
-        .Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::Setting);
-    addButton(3, "Leave", Icon::Home, "MAIN MENU").Clicked.Connect(game, &UIGame::ExitInMenu);
+    const float halfStep = (kWideButton.x - kHalfButton.x) / 2;
+    for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
+        const MenuEntry& entry = kMenuEntries[i];
+        const float x = kMenuColumn + (i % 2 == 0 ? -halfStep : halfStep);
+        Button& button =
+            AddButton(page.Host(), entry.name, Centred(kCentre, {x, rowY(1 + static_cast<int>(i) / 2)}, kHalfButton),
+                      entry.icon, entry.text);
+        button.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, entry.page);
+        if (entry.page == StateUI::Map) button.Clicked.Connect(map, &MiniMap::ChangeMapSize, true);
+        if (entry.page == StateUI::Quets)
+            AddBadge(button, SharedAsset<QuestCount>("UI/Counts/Quests", [](QuestCount&) {}));
+        if (entry.page == StateUI::Upgrade)
+            AddBadge(button, SharedAsset<UpgradeCount>("UI/Counts/Upgrades", [](UpgradeCount&) {}));
+    }
+    const int lastRow = 1 + static_cast<int>(std::size(kMenuEntries)) / 2;
+    AddButton(page.Host(), "Leave", Centred(kCentre, {kMenuColumn, rowY(lastRow)}, kWideButton), Icon::Home,
+              "MAIN MENU")
+        .Clicked.Connect(game, &UIGame::ExitInMenu);
+    return page;
+}
+
+/// A page with one card that says what it holds.
+Animator& AddMessagePage(const std::string& name, const std::string& title, Icon icon, const std::string& message) {
+    Animator& page = AddPage(GameCanvas(), name);
+    Object& card = AddCard(page.Host(), {1000, 480}, title, icon);
+    AddText(card, "Message", Inset(56, 60, 56, 180), message, {.Size = 40, .Tint = kDimText, .Wrap = true});
+    return page;
+}
+
+/// One item of the shop's row: its icon, and a button with its price.
+void AddShopCell(Object& row, int index, const GameItem& item) {
+    Object& cell =
+        AddPanel(row, item.ShopVariables.Name,
+                 Pinned(kLeft, {static_cast<float>(index) * (kShopCell.x + kShopGap), 0}, kShopCell), kRaised);
+    auto& icon = cell.Add<GameItemView>();
+    icon.m_Icon = AddImage(cell, "Icon", Centred(kTop, {0, -110}, {150, 150}), nullptr);
+    icon.SetIcon(item.ShopVariables.ItemIcon);
+    icon.SetIconColor(kText);
+    AddText(cell, "Name", Pinned(kTop, {0, -200}, {kShopCell.x - 20, 50}), item.ShopVariables.Name, {32});
+
+    Button& buy = AddButton(cell, "Buy", Pinned(kBottom, {0, 24}, {kShopCell.x - 48, 84}), {}, "", kAccent);
+    auto& price = buy.Host().Add<BuyButtonView>();
+    price.m_Button = buy;
+    price.m_CurrencyIcon = AddIcon(buy.Face->Host(), Centred(kLeft, {44, 0}, {48, 48}), Icon::Coin);
+    price.m_PriceLabel = AddLabel(buy.Face->Host(), "Price", Inset(84, 0, 20, 0), "", {40, kInk});
+    price.m_StackLabel = AddLabel(cell, "Stack", Pinned(kTopRight, {-16, -14}, {90, 44}), "", {32, kAccent, kRight});
+    price.SetCurrencyIcon(SpriteOf(Icon::Coin));
+    price.SetCurrencyColor(kInk);
+    price.SetPrice(std::to_string(item.ShopVariables.price));
+    price.SetStack("x" + std::to_string(item.ShopVariables.PerStackAmount));
+    price.SetActiveStack(item.ShopVariables.PerStackAmount > 1);
+}
+
+/// The things for sale in a row that turns one at a time.
+Animator& AddShopPage() {
+    Animator& page = AddPage(GameCanvas(), "ShopPage");
+    Object& card = AddCard(page.Host(), kShopCard, "SHOP", Icon::Coin);
+    const std::vector<const GameItem*> items = {&HealthKitItem(),         &BodyArmorItem(),
+                                                &WeaponItem(Arm::Pistol), &WeaponItem(Arm::Shotgun),
+                                                &WeaponItem(Arm::Rifle),  &WeaponItem(Arm::RocketLauncher)};
+
+    constexpr float kShown = 3;  ///< cells side by side
+    const float margin = (kShopCard.x - kShown * kShopCell.x - (kShown - 1) * kShopGap) / 2;
+    Object& view = AddWidget(card, "Items", Inset(margin, 40, margin, 170));
+    view.Add<ClipMask>();
+    auto& scroll = view.Add<ScrollView>();
+    scroll.Vertical = false;
+    scroll.PageLength = kShopCell.x + kShopGap;
+    const float length = static_cast<float>(items.size()) * (kShopCell.x + kShopGap) - kShopGap;
+    Object& row = AddWidget(view, "Row", {kTopLeft, kTopLeft, kTopLeft, {}, {length, kShopCell.y}});
+    scroll.Content = row.Get<Widget>();
+    for (std::size_t i = 0; i < items.size(); ++i) AddShopCell(row, static_cast<int>(i), *items[i]);
+
+    auto& snapping = view.Add<ScrollSnapShopItems>();
+    snapping.m_ContentHolder = row;
+    snapping.m_ScrollSnap = scroll;
+    snapping.m_AudioClipSnap = view.Add<SoundSource>();
+    snapping.m_AudioClipSnap->SetClip(ClipOf(Sound::Click));
+    scroll.PageChanged.Connect(snapping, &ScrollSnapShopItems::SelectionPageChangedHandle);
     return page;
 }
 
@@ -65,13 +243,29 @@ void AddGameMenu() {
     UIGame& game = canvas.Parent()->Add<UIGame>();
     N_UIGame& menu = canvas.Add<N_UIGame>();
     menu.Player = canvas.FindChild(game::control_names::kHud);
+    menu.shopManager = FindInScenes<ShopManager>();
     menu.PanelButton = AddHudButtons(game, menu);
 
-    menu.allUI.UIMainPanel = AddPausePage(game, menu);
+    MiniMap& map = *FindInScenes<MiniMap>();
+    menu.allUI.UIMainPanel = AddPausePage(game, menu, map);
+    // The map's page closes back to the menu's main page.
+    Object& fullMap = *canvas.FindChild("FullMap");
+    menu.allUI.UIMap = fullMap.FindOrAdd<Animator>();
+    AnswerBackKey(fullMap.FindChild("Close")->Get<Button>())
+        .Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::None);
     menu.allUI.UISettingsPanel = AddPage(canvas, "SettingsPage");
     AddSettingsCard(menu.allUI.UISettingsPanel->Host());
+    menu.allUI.UIQuestPanel =
+        AddMessagePage("QuestsPage", "QUESTS", Icon::Star, "Quests that you take in the city are listed here.");
+    menu.allUI.UIShopPanel = AddShopPage();
     menu.allUI.UIUpgradePanel = AddPage(canvas, "UpgradePage");
     AddUpgradeCard(menu.allUI.UIUpgradePanel->Host());
+    menu.allUI.UIDailyReward =
+        AddMessagePage("DailyPage", "DAILY REWARD", Icon::Gem, "Come back every day for a reward.");
+    menu.allUI.UICreditsPanel = AddMessagePage("CreditsPage", "CREDITS", Icon::Info,
+                                               "Uptown: city, people, cars, pictures and sounds are all made by code.");
+    menu.allUI.UICommingSoonPanel =
+        AddMessagePage("ComingSoonPage", "COMING SOON", Icon::Lock, "More of the city opens in the next update.");
 
     Button& back = AddBackButton(canvas);
     back.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::None);

@@ -11,7 +11,9 @@
 #include "game/core/shell/main_button.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/aiming/target_manager.h"
+#include "game/ui/kit/activable_image.h"
 #include "game/ui/localization/language_view.h"
+#include "game/ui/menus/n_setting_controller.h"
 #include "game/ui/menus/sound_controls.h"
 #include "game/ui/menus/universal_yes_no_panel.h"
 #include "game/world/sound/sound_controllers.h"
@@ -27,6 +29,9 @@ constexpr float kCardHeader = 150;
 constexpr float kRowHeight = 84;
 constexpr float kRowPitch = 116;
 constexpr float kControlWidth = 520;
+constexpr float kTabHeight = 88;
+constexpr float kTabWidth = 300;
+constexpr float kTabsHeight = kTabHeight + 30;  ///< from the card's rule to the first row
 
 StateMachine& PageMachine() {
     return SharedAsset<StateMachine>("UI/Animation/Page", [](StateMachine& machine) {
@@ -42,10 +47,13 @@ StateMachine& PageMachine() {
 }
 
 /// Gives the row, whose control goes to its right end.
-Object& AddSettingsRow(Object& card, int index, const std::string& name) {
-    Object& row = AddWidget(
-        card, name,
-        {kTopLeft, kTopRight, kTop, {0, -kCardHeader - 20 - index * kRowPitch}, {-2 * kCardMargin, kRowHeight}});
+Object& AddSettingsRow(Object& tab, int index, const std::string& name) {
+    Object& row = AddWidget(tab, name,
+                            {kTopLeft,
+                             kTopRight,
+                             kTop,
+                             {0, -kCardHeader - kTabsHeight - 20 - index * kRowPitch},
+                             {-2 * kCardMargin, kRowHeight}});
     AddText(row, "Name", Inset(0, 0, kControlWidth + kRowHeight + 40, 0), name, {40, kText, kLeft});
     return row;
 }
@@ -139,18 +147,49 @@ Animator& Animate(Object& object, AnimationClip& clip, AnimatorClock clock) {
     return animator;
 }
 
+namespace {
+
+/// A tab's button and the switched-off widget of its rows.
+Object& AddSettingsTab(Object& card, N_SettingController& tabs, StateSetting state, const char* name, const char* text,
+                       Icon icon) {
+    const float left = kCardMargin + static_cast<float>(tabs.settingPanel.size()) * (kTabWidth + 24);
+    Button& button = AddButton(card, name, Pinned(kTopLeft, {left, -kCardHeader - 10}, {kTabWidth, kTabHeight}), icon,
+                               text, kRaised);
+    button.Clicked.Connect(tabs, &N_SettingController::OnClickChange, state);
+    auto& look = button.Face->Host().Add<ActivableImageComponent>();
+    look.activableImage.image = button.Face.As<Image>();
+    look.Transitor().transition = ImageTransition::ColorTint;
+    look.Transitor().colorTintData = {PaletteColorOf("Accent", kAccent), PaletteColorOf("Raised", kRaised)};
+    tabs.buttons.push_back(look);
+    tabs.texts.push_back(button.Host().FindInChildren<Label>());
+
+    Object& panel = AddWidget(card, std::string(name) + "Tab");
+    panel.SetActive(false);
+    tabs.settingPanel.push_back({panel});
+    return panel;
+}
+
+}  // namespace
+
 void AddSettingsCard(Object& page) {
     using SoundType = SoundManager::SoundType;
     const Ref<TargetManager> aiming = FindInScenes<TargetManager>();
-    Object& card = AddCard(page, {1120, aiming ? 680 + kRowPitch : 680}, "SETTINGS", Icon::Settings);
+    const int gameRows = aiming ? 3 : 2;
+    Object& card =
+        AddCard(page, {1120, kCardHeader + kTabsHeight + 60 + gameRows * kRowPitch}, "SETTINGS", Icon::Settings);
+    auto& tabs = card.Add<N_SettingController>();
+    Object& game = AddSettingsTab(card, tabs, StateSetting::Game, "Game", "GAME", Icon::Grid);
+    Object& sound = AddSettingsTab(card, tabs, StateSetting::Sound, "Sound", "SOUND", Icon::Sound);
+
+    AddLanguage(AddSettingsRow(game, 0, "Language"));
+    AddSensitivity(AddSettingsRow(game, 1, "Sensitivity"));
+    if (aiming) AddAutoAim(AddSettingsRow(game, 2, "Auto-aim"), *aiming);
+
     auto& volumes = card.Add<LocalSoundManager>();
-    AddLanguage(AddSettingsRow(card, 0, "Language"));
-    AddVolume(AddSettingsRow(card, 1, "Music"), Icon::Music, SoundType::Music, volumes,
+    AddVolume(AddSettingsRow(sound, 0, "Music"), Icon::Music, SoundType::Music, volumes,
               &LocalSoundManager::SetMusicVolume);
-    AddVolume(AddSettingsRow(card, 2, "Sound"), Icon::Sound, SoundType::Sound, volumes,
+    AddVolume(AddSettingsRow(sound, 1, "Sound"), Icon::Sound, SoundType::Sound, volumes,
               &LocalSoundManager::SetSoundVolume);
-    AddSensitivity(AddSettingsRow(card, 3, "Sensitivity"));
-    if (aiming) AddAutoAim(AddSettingsRow(card, 4, "Auto-aim"), *aiming);
 }
 
 void AddYesNoDialog(Object& canvas) {

@@ -148,7 +148,7 @@ TEST_F(Items, APassivePowerIsOfferedOnlyPassiveSlots) {
 
 TEST_F(Items, APowerUpRunsOutInStepsCoolsDownAndStandsWhileTheShopIsOpen) {
     GameItemPowerUp& boost = EquippedPowerUp(5);
-    Shop().ShopOpeningEvent.Raise(false);
+    Shop().ShopOpeningEvent.Raise(0);
     Wait(1);
     Shop().ShopCloseningEvent.Raise();
     Wait(5.5f);

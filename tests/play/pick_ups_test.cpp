@@ -124,9 +124,11 @@ TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {
 }
 
 TEST_F(PickUps, ACollectionItemPaysOnceAndStaysGoneAfterARestart) {
-    const int money = PlayerInfoManager::Money();
+    PlayerInfoManager::SetMoney(9500);
     ASSERT_NO_FATAL_FAILURE(Fetch(kStarSpot));
-    EXPECT_EQ(PlayerInfoManager::Money() - money, 2000);
+    EXPECT_EQ(PlayerInfoManager::Money(), 11500);
+    EXPECT_EQ(engine::FindObject("Displays/Money/Amount")->Get<engine::Label>().Text, "11.500")
+        << "the HUD counts in the short number format";
     EXPECT_TRUE(WaitUntil([] { return AnyLabelEndsWith("Stars found: 1 of 5"); }, 2));
 
     Start();

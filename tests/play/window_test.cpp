@@ -60,9 +60,12 @@ protected:
 };
 
 TEST_F(RealWindow, MouseAndKeysLeadFromConsentToTheCityAndAKillLosesNoSetting) {
+    Start({.Scene = ""});  // for its saves, in which the news of this version are seen
+    Quit();
     Launch();
     Click(Await("Consent/Accept/Face"));
     Click(Await("Menu/Settings/Face"));
+    Click(Await("Card/Sound/Face"));
     Click(Await("Music/Slider/Track"));
     Xdotool({"key", "Escape"});
     Click(Await("Menu/Play/Face"));

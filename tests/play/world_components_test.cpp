@@ -44,7 +44,7 @@ TEST_F(WorldComponents, TheCreditsListTheRadiosMusicAndScroll) {
     EXPECT_GT(list.Scroll(), 50);
     Screenshot("credits-scrolled");
 
-    Tap("CreditsPage/Back");
+    Press(Key::Escape);
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }, 2));
     EXPECT_EQ(content->ChildCount(), 0);
 }

@@ -7,7 +7,11 @@
 #include "engine/app/actor.h"
 #include "engine/base/files.h"
 #include "engine/input/input_feed.h"
+#include "engine/services/device.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/widget_search.h"
+#include "game/core/profile/base_profile.h"
+#include "game/ui/menus/new_content_info_view.h"
 
 namespace test {
 
@@ -40,6 +44,12 @@ void Playthrough::Start(const Setup& setup) {
                                     .Height = static_cast<int>(kScreenSize.y),
                                     .Headless = true,
                                     .Seed = setup.Seed});
+    if (!setup.News) {
+        // As the profile keeps it, so that this library needs no game code: JSON text under the profile's prefix.
+        const std::string key =
+            std::string(game::BaseProfile::SerializationPrefix).append(game::NewContentInfoView::VersionSaveKey);
+        engine::Preferences::SetString(key, fmt::format("\"{}\"", engine::Device::Version()));
+    }
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

@@ -26,6 +26,8 @@ protected:
         std::uint64_t Seed = 1;
         /// Empty is the sample content in the build folder.
         std::string ContentFolder;
+        /// Whether the news of this version are still unseen, as after an update.
+        bool News = false;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };

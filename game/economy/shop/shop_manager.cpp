@@ -52,7 +52,8 @@ void ShopManager::Describe(Description<ShopManager>& type) {
         .Field("ShopIcons", &ShopManager::ShopIcons)
         .Field("Ammobutton", &ShopManager::Ammobutton)
         .Field("BuyGemsPanel", &ShopManager::BuyGemsPanel)
-        .Field("BuyMoneyPanel", &ShopManager::BuyMoneyPanel);
+        .Field("BuyMoneyPanel", &ShopManager::BuyMoneyPanel)
+        .Method("Disable", &ShopManager::Disable);
 }
 
 void ShopManager::Init() {

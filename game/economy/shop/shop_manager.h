@@ -43,10 +43,13 @@ public:
     Ref<Object> Ammobutton;                   ///< shown while the last saved stock of ammunition is empty
     Ref<Object> BuyGemsPanel, BuyMoneyPanel;  ///< shown when a purchase cannot be paid
 
-    engine::Event<bool> ShopOpeningEvent;
+    /// Tells which screen opened: 0 the shop itself, 1 the in-game menu, 2 the upgrades.
+    engine::Event<int> ShopOpeningEvent;
     engine::Event<> ShopCloseningEvent;
 
     void Init();
+    /// Play goes on once the shop, or a menu page that counts as it, is closed.
+    void Disable() { ShopCloseningEvent.Raise(); }
 
     static void LoadBI();
     static void SaveBI();

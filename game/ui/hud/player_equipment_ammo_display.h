@@ -1,19 +1,33 @@
 #pragma once
 
+#include <vector>
+
 #include "game/actors/combat/weapon_types.h"
-#include "game/core/bases/scene_instance.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
-/// Knows which ammunition the HUD's refill button stands for: the kind whose stock was saved last.
-class PlayerEquipmentAmmoDisplay : public Component, public SceneInstance<PlayerEquipmentAmmoDisplay> {
+class GameItemAmmo;
+
+/// The HUD's ammunition button, which stands for the kind whose stock was saved last.
+class PlayerEquipmentAmmoDisplay : public Component {
 public:
+    /// By ammunition kind.
+    std::vector<Ref<GameItemAmmo>> PatronsGameItem;
+    Ref<engine::Button> AmmoButton;
     AmmoTypes ammoTypes = AmmoTypes::mm9;
+
+    /// Goes where this kind of ammunition is bought.
+    void UseEquipmentItemAmmo();
 
     static void Describe(Description<PlayerEquipmentAmmoDisplay>& type);
 
 private:
-    void OnCreate() override { Register(); }
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/hud/player_equipment_item_display.h"
 
 #include "engine/reflect/description.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/simple_items.h"
@@ -18,6 +19,7 @@ ENGINE_TYPE(PlayerEquipmentItemDisplay);
 void PlayerEquipmentItemDisplay::Describe(Description<PlayerEquipmentItemDisplay>& type) {
     type.Field("gameItem", &PlayerEquipmentItemDisplay::gameItem)
         .Field("amountText", &PlayerEquipmentItemDisplay::amountText)
+        .Field("shopButton", &PlayerEquipmentItemDisplay::shopButton)
         .Method("UpdateValue", &PlayerEquipmentItemDisplay::UpdateValue)
         .Method("UseEquipmentItem", &PlayerEquipmentItemDisplay::UseEquipmentItem);
 }
@@ -27,7 +29,8 @@ void PlayerEquipmentItemDisplay::CallEvent(const GameItem& item, int amount) {
 }
 
 void PlayerEquipmentItemDisplay::UpdateValue() {
-    onAmountChanged->AddOnce(this, &PlayerEquipmentItemDisplay::ChangeText);
+    // A disabled display reads the count again when it is enabled.
+    if (IsLive()) onAmountChanged->AddOnce(this, &PlayerEquipmentItemDisplay::ChangeText);
     const int owned = ShopManager::OwnedCount(*gameItem);
     ChangeText(*gameItem, owned);
 
@@ -38,8 +41,15 @@ void PlayerEquipmentItemDisplay::UpdateValue() {
 }
 
 void PlayerEquipmentItemDisplay::UseEquipmentItem() {
-    if (gameItem.As<GameItemBodyArmor>()) BodyArmorManager::Instance()->ResurrectBodyArmor();
-    if (gameItem.As<GameItemHealth>()) BodyArmorManager::Instance()->ResurrectHealth();
+    const bool armour = static_cast<bool>(gameItem.As<GameItemBodyArmor>());
+    if (!armour && !gameItem.As<GameItemHealth>()) return;
+    if (ShopManager::OwnedCount(*gameItem) <= 0) {
+        if (shopButton) shopButton->Click();
+    } else if (armour) {
+        BodyArmorManager::Instance()->ResurrectBodyArmor();
+    } else {
+        BodyArmorManager::Instance()->ResurrectHealth();
+    }
 }
 
 void PlayerEquipmentItemDisplay::OnDisable() {

@@ -3,8 +3,9 @@
 #include "game/prelude.h"
 
 namespace engine {
+class Button;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,12 +16,15 @@ class PlayerEquipmentItemDisplay : public Component {
 public:
     Ref<GameItem> gameItem;
     Ref<engine::Label> amountText;
+    /// Opens where more can be bought.
+    Ref<engine::Button> shopButton;
 
     /// Tells every display that the count of an item has changed.
     static void CallEvent(const GameItem& item, int amount);
 
+    /// Shows the count owned, and follows its changes while the display is enabled.
     void UpdateValue();
-    /// Uses one, if that would help.
+    /// Uses one, or goes to buy some when there are none.
     void UseEquipmentItem();
 
     static void Describe(Description<PlayerEquipmentItemDisplay>& type);

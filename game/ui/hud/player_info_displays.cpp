@@ -10,6 +10,7 @@ namespace game {
 using StringsUtility::FormatNumber;
 
 ENGINE_TYPE(LevelUpedButton);
+ENGINE_TYPE(PlayerVipLevelDisplay);
 
 void PlayerInfoDisplayBase::OnCreate() {
     if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::instance) {

@@ -55,6 +55,13 @@ private:
     void Display() override;
 };
 
+/// Follows the VIP level for whoever reads it, and shows nothing itself.
+class PlayerVipLevelDisplay : public PlayerInfoDisplayBase {
+private:
+    PlayerInfoType GetInfoType() const override { return PlayerInfoType::VipLvL; }
+    void Display() override {}
+};
+
 /// Shows its object while there are upgrade points to spend.
 class LevelUpedButton : public PlayerInfoDisplayBase {
 private:

@@ -16,6 +16,7 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/traffic/gps/gps_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mark_button.h"
 #include "game/ui/map/mark_for_mini_map.h"
 
@@ -24,6 +25,13 @@ namespace {
 
 constexpr std::string_view kSetAPoint = "SET A POINT";
 constexpr std::string_view kRemoveCurrentPoint = "REMOVE CURRENT POINT";
+
+/// The set-point button's caption, in the player's language wherever there is a translator.
+void ShowCaption(const Ref<engine::Label>& caption, std::string_view key) {
+    if (!caption) return;
+    if (const Ref<LocalizationManager> texts = LocalizationManager::instance) return texts->Show(*caption, key);
+    caption->Text = key;
+}
 constexpr std::string_view kTargetState = "Target";
 /// The plane is this thin to rays, so that a tap on the map always meets it.
 constexpr float kPlaneThickness = 0.01f;
@@ -89,13 +97,14 @@ void MiniMap::OnCreate() {
 
 // A scene without a GPS still has a map, which then only shows where the point is.
 void MiniMap::OnStart() {
+    ShowCaption(currentStateCheckingMapTxt, isCheckingMap ? kRemoveCurrentPoint : kSetAPoint);
     if (const Ref<GPSManager> gps = GPSManager::instance) gps->UserMarkDeleted.Add(this, &MiniMap::OnUserMarkDeleted);
 }
 
 void MiniMap::OnUserMarkDeleted() {
     isCheckingMap = false;
     if (UserMark) UserMark->SetActive(false);
-    if (currentStateCheckingMapTxt) currentStateCheckingMapTxt->Text = kSetAPoint;
+    ShowCaption(currentStateCheckingMapTxt, kSetAPoint);
 }
 
 void MiniMap::Init() {
@@ -167,7 +176,7 @@ void MiniMap::OnClickSetAPoint() {
         if (TargetAnimation) TargetAnimation->SetEnabled(false);
         if (gps) gps->RemoveUserMarkChecking();
         isCheckingMap = false;
-        if (currentStateCheckingMapTxt) currentStateCheckingMapTxt->Text = kSetAPoint;
+        ShowCaption(currentStateCheckingMapTxt, kSetAPoint);
         return;
     }
     LocateUserMark(kAimMarkOffset);
@@ -177,7 +186,7 @@ void MiniMap::OnClickSetAPoint() {
         TargetAnimation->Play(kTargetState);
     }
     isCheckingMap = true;
-    if (currentStateCheckingMapTxt) currentStateCheckingMapTxt->Text = kRemoveCurrentPoint;
+    ShowCaption(currentStateCheckingMapTxt, kRemoveCurrentPoint);
 }
 
 void MiniMap::ChooseShopOnClick(int shop) {

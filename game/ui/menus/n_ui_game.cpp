@@ -3,26 +3,34 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/reflect/description.h"
+#include "engine/scene/runtime.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/config.h"
 
 namespace game {
 namespace {
+
+constexpr int kNoShopOpening = -1;
 
 struct Page {
     StateUI state;
     Ref<engine::Animator> AllUI::*panel;
     bool showsBackButton = true;
     bool hidesBanner = false;
+    /// What the shop's listeners are told, as if the shop had opened.
+    int shopOpening = kNoShopOpening;
 };
 
 constexpr Page kPages[] = {
-    {StateUI::Main, &AllUI::UIMainPanel, false},
+    {StateUI::Main, &AllUI::UIMainPanel, false, false, 1},
     {StateUI::Map, &AllUI::UIMap, false},
     {StateUI::Setting, &AllUI::UISettingsPanel},
     {StateUI::Quets, &AllUI::UIQuestPanel},
     {StateUI::Shop, &AllUI::UIShopPanel, true, true},
-    {StateUI::Upgrade, &AllUI::UIUpgradePanel, true, true},
+    {StateUI::Upgrade, &AllUI::UIUpgradePanel, true, true, 2},
     {StateUI::Daily, &AllUI::UIDailyReward},
     {StateUI::Credits, &AllUI::UICreditsPanel},
     {StateUI::CommingSoon, &AllUI::UICommingSoonPanel},
@@ -49,14 +57,18 @@ void N_UIGame::Describe(Description<N_UIGame>& type) {
         .Field("PanelButton", &N_UIGame::PanelButton)
         .Field("BackMenu", &N_UIGame::BackMenu)
         .Field("Player", &N_UIGame::Player)
+        .Field("shopManager", &N_UIGame::shopManager)
         .Method("OnClickSwitchUI", &N_UIGame::OnClickSwitchUI)
         .Method("ProcessSwitchUI", &N_UIGame::ProcessSwitchUI)
         .Method("BackAllPanel", &N_UIGame::BackAllPanel)
         .Method("OnClickResume", &N_UIGame::OnClickResume)
-        .Method("PannelPause", &N_UIGame::PannelPause);
+        .Method("PannelPause", &N_UIGame::PannelPause)
+        .Method("ResetSaves", &N_UIGame::ResetSaves)
+        .Method("ExitApplication", &N_UIGame::ExitApplication);
 }
 
 void N_UIGame::OnStart() {
+    Config::n_UIGame = this;
     AdsManager::Instance()->ShowBanner();
 }
 
@@ -76,6 +88,7 @@ void N_UIGame::ProcessSwitchUI(StateUI state) {
 
     stateUI = state;
     Player->SetActive(false);
+    if (page->shopOpening != kNoShopOpening && shopManager) shopManager->ShopOpeningEvent.Raise(page->shopOpening);
     ShowOnly(allUI.*page->panel);
     if (page->showsBackButton) BackMenu->SetActive(true);
     if (page->hidesBanner) AdsManager::Instance()->HideBanner();
@@ -86,6 +99,14 @@ void N_UIGame::BackAllPanel() {
     BackMenu->SetActive(false);
     ShowOnly(allUI.UIMainPanel);
     AdsManager::Instance()->ShowBanner();
+}
+
+void N_UIGame::ResetSaves() {
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+}
+
+void N_UIGame::ExitApplication() {
+    engine::Runtime::RequestQuit();
 }
 
 void N_UIGame::ShowOnly(Ref<engine::Animator> shown) {

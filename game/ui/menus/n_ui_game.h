@@ -8,6 +8,8 @@ class Animator;
 
 namespace game {
 
+class ShopManager;
+
 /// The pages of the in-game menu. The names are part of the ad placements.
 enum class StateUI { None, Main, Map, Setting, Quets, Achievment, Shop, Upgrade, Daily, Credits, CommingSoon };
 
@@ -33,6 +35,8 @@ public:
     Ref<Object> PanelButton;  ///< the HUD's buttons that open the menu
     Ref<Object> BackMenu;     ///< the back button of the sub-pages
     Ref<Object> Player;       ///< the HUD, which a page hides
+    /// Hears that the main page or the upgrades opened, as if the shop had.
+    Ref<ShopManager> shopManager;
 
     StateUI State() const { return stateUI; }
 
@@ -44,6 +48,9 @@ public:
     /// Shows the HUD again. The resume button's other wires close the page and restart time.
     void OnClickResume() { Player->SetActive(true); }
     void PannelPause(bool active) { PanelButton->SetActive(active); }
+    /// Starts anew, keeping the settings.
+    void ResetSaves();
+    void ExitApplication();
 
     static void Describe(Description<N_UIGame>& type);
 

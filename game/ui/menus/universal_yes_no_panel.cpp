@@ -9,24 +9,21 @@
 
 namespace game {
 
-ENGINE_TYPE(UniversalYesNoPanel);
+ENGINE_TYPE(YesNoPanelBase);
 
-void UniversalYesNoPanel::Describe(Description<UniversalYesNoPanel>& type) {
-    type.Field("m_MasterColor", &UniversalYesNoPanel::m_MasterColor)
-        .Field("m_SlaveColor", &UniversalYesNoPanel::m_SlaveColor)
-        .Field("m_MasterBackground", &UniversalYesNoPanel::m_MasterBackground)
-        .Field("m_SlaveBackground", &UniversalYesNoPanel::m_SlaveBackground)
-        .Field("Content", &UniversalYesNoPanel::Content)
-        .Field("HeaderContent", &UniversalYesNoPanel::HeaderContent)
-        .Field("HeaderText", &UniversalYesNoPanel::HeaderText)
-        .Field("MessageText", &UniversalYesNoPanel::MessageText)
-        .Field("GemPanel", &UniversalYesNoPanel::GemPanel)
-        .Method("YesClick", &UniversalYesNoPanel::YesClick)
-        .Method("NoClick", &UniversalYesNoPanel::NoClick)
-        .Method("HidePanel", &UniversalYesNoPanel::HidePanel);
+void YesNoPanelBase::Describe(Description<YesNoPanelBase>& type) {
+    type.Field("m_MasterColor", &YesNoPanelBase::m_MasterColor)
+        .Field("m_SlaveColor", &YesNoPanelBase::m_SlaveColor)
+        .Field("m_MasterBackground", &YesNoPanelBase::m_MasterBackground)
+        .Field("m_SlaveBackground", &YesNoPanelBase::m_SlaveBackground)
+        .Field("Content", &YesNoPanelBase::Content)
+        .Field("HeaderContent", &YesNoPanelBase::HeaderContent)
+        .Field("HeaderText", &YesNoPanelBase::HeaderText)
+        .Field("MessageText", &YesNoPanelBase::MessageText)
+        .Method("HidePanel", &YesNoPanelBase::HidePanel);
 }
 
-void UniversalYesNoPanel::DisplayOffer(Offer offer) {
+void YesNoPanelBase::DisplayOffer(Offer offer) {
     offer_ = std::move(offer);
     m_MasterBackground->Color = (offer_.revertButtonsColor ? m_SlaveColor : m_MasterColor)->color;
     m_SlaveBackground->Color = (offer_.revertButtonsColor ? m_MasterColor : m_SlaveColor)->color;
@@ -40,21 +37,29 @@ void UniversalYesNoPanel::DisplayOffer(Offer offer) {
     timeWasFrozen = true;
 }
 
-void UniversalYesNoPanel::YesClick() {
-    if (offer_.disableYesBitton) return GemPanel->SetActive(true);
-    offer_.onYesAction();
+void YesNoPanelBase::Answer(bool yes) {
+    (yes ? offer_.onYesAction : offer_.onNoAction)();
     HidePanel();
 }
 
-void UniversalYesNoPanel::NoClick() {
-    offer_.onNoAction();
-    HidePanel();
-}
-
-void UniversalYesNoPanel::HidePanel() {
+void YesNoPanelBase::HidePanel() {
     if (std::exchange(timeWasFrozen, false)) GameplayUtils::ResumeGame();
     Content->SetActive(false);
     offer_ = {};
+}
+
+ENGINE_TYPE(UniversalYesNoPanel);
+
+void UniversalYesNoPanel::Describe(Description<UniversalYesNoPanel>& type) {
+    type.Extends<YesNoPanelBase>()
+        .Field("GemPanel", &UniversalYesNoPanel::GemPanel)
+        .Method("YesClick", &UniversalYesNoPanel::YesClick)
+        .Method("NoClick", &UniversalYesNoPanel::NoClick);
+}
+
+void UniversalYesNoPanel::YesClick() {
+    if (offer_.disableYesBitton) return GemPanel->SetActive(true);
+    Answer(true);
 }
 
 }  // namespace game

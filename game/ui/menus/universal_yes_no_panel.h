@@ -12,8 +12,9 @@ class Label;
 
 namespace game {
 
-/// The game's one yes-or-no dialog. It pauses play while it is open, unless somebody else has.
-class UniversalYesNoPanel : public Component, public SceneInstance<UniversalYesNoPanel> {
+/// What the game's yes-or-no dialogs share: how an offer looks, and that play stands still while one is open, unless
+/// somebody else had already stopped it.
+class YesNoPanelBase : public Component {
 public:
     struct Offer {
         std::string header;  ///< none when empty
@@ -21,7 +22,7 @@ public:
         engine::Action onYesAction;
         engine::Action onNoAction;
         bool revertButtonsColor = false;
-        /// Yes then shows `GemPanel` instead of acting.
+        /// Yes cannot be had for this offer.
         bool disableYesBitton = false;
     };
 
@@ -33,21 +34,36 @@ public:
     Ref<Object> HeaderContent;
     Ref<engine::Label> HeaderText;
     Ref<engine::Label> MessageText;
-    Ref<Object> GemPanel;
 
     /// Replaces an offer that is still open.
-    void DisplayOffer(Offer offer);
-    void YesClick();
-    void NoClick();
+    virtual void DisplayOffer(Offer offer);
     void HidePanel();
+
+    static void Describe(Description<YesNoPanelBase>& type);
+
+protected:
+    /// Runs the chosen action while the dialog is still open and play still stopped, then closes.
+    void Answer(bool yes);
+
+    Offer offer_;
+
+private:
+    bool timeWasFrozen = false;
+};
+
+/// The game's one yes-or-no dialog.
+class UniversalYesNoPanel : public YesNoPanelBase, public SceneInstance<UniversalYesNoPanel> {
+public:
+    /// Shown instead of acting when Yes is pressed for an offer that disables it.
+    Ref<Object> GemPanel;
+
+    void YesClick();
+    void NoClick() { Answer(false); }
 
     static void Describe(Description<UniversalYesNoPanel>& type);
 
 private:
     void OnCreate() override { Register(); }
-
-    Offer offer_;
-    bool timeWasFrozen = false;
 };
 
 }  // namespace game

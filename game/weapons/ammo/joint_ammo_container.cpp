@@ -5,6 +5,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/ui/config.h"
 #include "game/ui/hud/player_equipment_ammo_display.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
@@ -25,7 +26,7 @@ void JointAmmoContainer::UpdateAmmo() {
 
 void JointAmmoContainer::SaveAmmo() const {
     ShopManager::SetBIValue(GameItemAmmo->ID, AmmoCount(), false);
-    if (const auto display = PlayerEquipmentAmmoDisplay::instance) display->ammoTypes = GameItemAmmo->AmmoType;
+    if (const auto display = Config::playerEquipmentAmmoDisplay) display->ammoTypes = GameItemAmmo->AmmoType;
     if (const Ref<Object> button = ShopManager::Instance()->Ammobutton) button->SetActive(AmmoCount() < 1);
 }
 

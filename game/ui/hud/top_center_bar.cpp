@@ -1,0 +1,62 @@
+#include "game/ui/hud/top_center_bar.h"
+
+#include "engine/base/utf8.h"
+#include "engine/reflect/description.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(TopCenterBar);
+
+void TopCenterBar::Describe(Description<TopCenterBar>& type) {
+    type.Field("Task_Bar", &TopCenterBar::Task_Bar)
+        .Field("DailyReward_Bar", &TopCenterBar::DailyReward_Bar)
+        .Field("Job_Bar", &TopCenterBar::Job_Bar)
+        .Field("nameTask", &TopCenterBar::nameTask)
+        .Field("statusTask", &TopCenterBar::statusTask)
+        .Field("btnClaim", &TopCenterBar::btnClaim)
+        .Field("pageJob", &TopCenterBar::pageJob)
+        .Field("dropdownBtn_Job", &TopCenterBar::dropdownBtn_Job)
+        .Field("closeBtn_Job", &TopCenterBar::closeBtn_Job)
+        .Method("DropdownJobBtn_OnClick", &TopCenterBar::DropdownJobBtn_OnClick)
+        .Method("CloseJobBtn_OnLcik", &TopCenterBar::CloseJobBtn_OnLcik);
+}
+
+void TopCenterBar::OnStart() {
+    const Ref<TutorialManager> tutorial = TutorialManager::instance;
+    if (tutorial && !tutorial->finishedTutorial) return ShowOnly({});
+    const bool claimed = engine::Preferences::GetInt("claimed") == 1 || engine::Preferences::GetInt("claimedX2") == 1;
+    ShowOnly(claimed ? Job_Bar : DailyReward_Bar);
+}
+
+void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {
+    switch (type) {
+        case TypeBar::Task: {
+            ShowOnly(Task_Bar);
+            nameTask->Text = engine::ToUpper(package.name);
+            const std::vector<Ref<Object>> icons = statusTask->Children();
+            const bool claim = package.status == InfoPackage::Status::Claim;
+            engine::At(icons, 0)->SetActive(!claim);
+            engine::At(icons, 1)->SetActive(claim);
+            break;
+        }
+        case TypeBar::DailyReward: return ShowOnly(DailyReward_Bar);
+        case TypeBar::Job: return ShowOnly(Job_Bar);
+    }
+}
+
+void TopCenterBar::ShowOnly(const Ref<Object>& bar) {
+    for (const Ref<Object>& each : {Task_Bar, DailyReward_Bar, Job_Bar}) {
+        if (each) each->SetActive(each == bar);
+    }
+}
+
+void TopCenterBar::ShowJobPage(bool open) {
+    pageJob->SetActive(open);
+    closeBtn_Job->SetActive(open);
+    dropdownBtn_Job->SetActive(!open);
+}
+
+}  // namespace game

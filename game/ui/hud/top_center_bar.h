@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/bases/scene_instance.h"
+#include "game/ui/views/info_package.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+/// The bar at the top of the HUD, which shows one of: the task under way, the daily reward, or the side jobs.
+class TopCenterBar : public Component, public SceneInstance<TopCenterBar> {
+public:
+    enum class TypeBar { Task, DailyReward, Job };
+
+    Ref<Object> Task_Bar;
+    Ref<Object> DailyReward_Bar;
+    Ref<Object> Job_Bar;
+    Ref<engine::Label> nameTask;
+    /// Its first child shows a task under way, its second a reward to claim.
+    Ref<Object> statusTask;
+    Ref<Object> btnClaim;
+    Ref<Object> pageJob;
+    Ref<Object> dropdownBtn_Job;
+    Ref<Object> closeBtn_Job;
+
+    /// Shows that bar alone; a task's bar shows its name and state.
+    void SetData(TypeBar type, const InfoPackage& package = {});
+    /// Opens the list of side jobs.
+    void DropdownJobBtn_OnClick() { ShowJobPage(true); }
+    void CloseJobBtn_OnLcik() { ShowJobPage(false); }
+
+    static void Describe(Description<TopCenterBar>& type);
+
+private:
+    void OnCreate() override { RegisterIfFirst(); }
+    void OnStart() override;
+
+    void ShowOnly(const Ref<Object>& bar);
+    void ShowJobPage(bool open);
+};
+
+}  // namespace game

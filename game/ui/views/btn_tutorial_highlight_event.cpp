@@ -1,0 +1,19 @@
+#include "game/ui/views/btn_tutorial_highlight_event.h"
+
+#include "engine/reflect/description.h"
+#include "game/quests/events/game_event_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(BtnTutorialHighlightEvent);
+
+void BtnTutorialHighlightEvent::Describe(Description<BtnTutorialHighlightEvent>& type) {
+    type.Method("SetEvent_TutorialHighlight", &BtnTutorialHighlightEvent::SetEvent_TutorialHighlight);
+}
+
+void BtnTutorialHighlightEvent::SetEvent_TutorialHighlight() {
+    if (std::exchange(firstClick, true)) return;
+    GameEventManager::Instance()->Event.ClickItemEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class ScrollView;
+class SoundSource;
+}  // namespace engine
+
+namespace game {
+
+/// A row of item buttons that snaps to one at a time: a tap on a button turns to its page.
+class ScrollSnapShopItems : public Component {
+public:
+    /// Its children are the pages, each with a button.
+    Ref<Object> m_ContentHolder;
+    Ref<engine::ScrollView> m_ScrollSnap;
+    Ref<engine::SoundSource> m_AudioClipSnap;
+
+    /// Wired to the scroll view's change of page.
+    void SelectionPageChangedHandle(int page);
+
+    static void Describe(Description<ScrollSnapShopItems>& type);
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace game
