@@ -208,7 +208,6 @@ Wheel& AddGearWheel(Object& parent, Vec3 hub) {
 }
 
 void AddStatus(Object& root) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     hull.SetLayer(layers::kBigDynamic);
     auto& box = hull.Add<BoxCollider>();
@@ -225,9 +224,7 @@ void AddStatus(Object& root) {
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 120;
     status.SmokePoint = root.CreateChild("Engine", {0, 1.4f, 1.9f});
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckTemplate();
     status.ReplacementDestroyTime = 10;
     status.Explosion = ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140});

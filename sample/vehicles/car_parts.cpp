@@ -195,4 +195,11 @@ Object& EngineSmokeTemplate(EngineSmoke smoke) {
     });
 }
 
+std::vector<VehicleStatus::Smoke> EngineSmokes() {
+    using State = VehicleStatus::SmokeState;
+    return {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
+            {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
+            {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+}
+
 }  // namespace sample

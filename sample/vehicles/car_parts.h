@@ -1,6 +1,9 @@
 // The templates that a car takes from the pool as it is driven, damaged and destroyed.
 #pragma once
 
+#include <vector>
+
+#include "game/vehicles/vehicle_status.h"
 #include "sample/vehicles/car_designs.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ Object& WreckTemplate(const CarDesign& design);
 
 enum class EngineSmoke { Wisps, Clouds, Flames };
 Object& EngineSmokeTemplate(EngineSmoke smoke);
+/// Wisps when a vehicle is worn, clouds when it is badly hurt, and flames before it blows up.
+std::vector<game::VehicleStatus::Smoke> EngineSmokes();
 
 /// Slippery, so that a car scrapes along a wall and does not stick to it.
 PhysicsSurface& CarBodywork();

@@ -96,7 +96,6 @@ void AddPoints(DrivableCar& car, const CarShape& shape) {
 }
 
 void AddStatus(Object& root, const CarDesign& design) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     AddHull(hull, design.Shape);
     hull.Add<VehicleSource>();
@@ -108,9 +107,7 @@ void AddStatus(Object& root, const CarDesign& design) {
     status.ExperienceForAKill = 50;
     status.SmokePoint =
         root.CreateChild("Engine", Vec3{0, design.Shape.Belt - 0.1f, design.Shape.FrontAxle} + kRoadToCar);
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckTemplate(design);
     status.ReplacementDestroyTime = 10;
     status.Explosion = ExplosionTemplate("CarExplosion");

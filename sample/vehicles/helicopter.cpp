@@ -185,7 +185,6 @@ Object& WreckTemplate() {
 }
 
 void AddStatus(Object& root) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     hull.SetLayer(layers::kBigDynamic);
     auto& box = hull.Add<BoxCollider>();
@@ -205,9 +204,7 @@ void AddStatus(Object& root) {
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 150;
     status.SmokePoint = root.CreateChild("Engine", {0, 2.1f, -0.6f});
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckTemplate();
     status.ReplacementDestroyTime = 10;
     status.Explosion = ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150});

@@ -247,7 +247,6 @@ Object& WreckTemplate(const Design& design) {
 }
 
 void AddStatus(Object& root, const Design& design) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     hull.SetLayer(layers::kBigDynamic);
     auto& box = hull.Add<BoxCollider>();
@@ -261,9 +260,7 @@ void AddStatus(Object& root, const Design& design) {
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 250;
     status.SmokePoint = root.CreateChild("Engine", {0, kHipsHeight + 1, 0.6f});
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckTemplate(design);
     status.ReplacementDestroyTime = 10;
     status.Explosion = ExplosionTemplate(std::string(design.Name) + "Explosion", {.Range = 9, .Damage = 180});

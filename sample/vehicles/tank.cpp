@@ -208,7 +208,6 @@ Object& WreckTemplate() {
 }
 
 void AddStatus(Object& root) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     hull.SetLayer(layers::kBigDynamic);
     auto& box = hull.Add<BoxCollider>();
@@ -222,9 +221,7 @@ void AddStatus(Object& root) {
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 300;
     status.SmokePoint = root.CreateChild("Engine", {0, kHullTop, -kHullLength / 2 + 0.8f});
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckTemplate();
     status.ReplacementDestroyTime = 12;
     status.Explosion = ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160});

@@ -295,7 +295,6 @@ Object& WreckOf(const Layout& layout, TwoWheeler kind) {
 }
 
 void AddStatus(Object& root, const Layout& layout, TwoWheeler kind) {
-    using State = VehicleStatus::SmokeState;
     Object& hull = root.CreateChild("Hull");
     hull.SetLayer(layers::kBigDynamic);
     auto& box = hull.Add<BoxCollider>();
@@ -309,9 +308,7 @@ void AddStatus(Object& root, const Layout& layout, TwoWheeler kind) {
     status.HitEffect = HitEffectType::Sparks;
     status.ExperienceForAKill = 20;
     status.SmokePoint = root.CreateChild("Smoke", {0, 0.6f, 0.1f});
-    status.CarSmokes = {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
-                        {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
-                        {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+    status.CarSmokes = EngineSmokes();
     status.DestroyReplace = WreckOf(layout, kind);
     status.ReplacementDestroyTime = 10;
     status.Explosion = ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60});
