@@ -47,8 +47,8 @@ void Aim(Tyre::Row& row, btRigidBody& rigid, const btVector3& direction, const b
     Apply(row, rigid, row.Impulse);
 }
 
-Sweep RayOf(const Tyre& tyre, const Solid& solid) {
-    const btTransform top = solid.Origin() * tyre.Mount;
+/// The ray along which a wheel hangs from `top`, its mount in the world.
+Sweep RayFrom(const Tyre& tyre, const btTransform& top) {
     return {top.getOrigin(), -top.getBasis().getColumn(1), tyre.Travel + tyre.Radius};
 }
 
@@ -57,7 +57,7 @@ void CollectGround(const Solid& solid, const BroadPhase& scenery, std::vector<co
     btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 highest = -lowest;
     for (const Tyre* tyre : solid.Tyres) {
-        const Sweep ray = RayOf(*tyre, solid);
+        const Sweep ray = RayFrom(*tyre, solid.Origin() * tyre->Mount);
         for (const btVector3& end : {ray.Origin, ray.Origin + ray.Direction * ray.Length}) {
             lowest.setMin(end);
             highest.setMax(end);
@@ -74,7 +74,7 @@ void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<c
     const btVector3 up = top.getBasis().getColumn(1);
     const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
     const auto hit =
-        BroadPhase::CastFirstAmong(near, RayOf(tyre, solid), [&](const Volume& volume) { return volume.IsOn(layers); });
+        BroadPhase::CastFirstAmong(near, RayFrom(tyre, top), [&](const Volume& volume) { return volume.IsOn(layers); });
     if (!hit || hit->Normal.dot(up) < kFlattestWall) return tyre.LeaveGround();
     tyre.Ground = *hit;
 
