@@ -10,10 +10,10 @@
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/marks/mark_lists.h"
+#include "game/ui/map/metro_mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/metro/metro_panel.h"
-#include "game/ui/metro/metro_station_button.h"
 #include "game/ui/ui_game.h"
 #include "game/world/cutscenes/animate_panel.h"
 #include "game/world/cutscenes/custscen_camera_control.h"
@@ -28,6 +28,7 @@
 #include "sample/kit/palette.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
+#include "sample/ui/map.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/widgets.h"
 
@@ -39,6 +40,9 @@ using namespace palette;
 /// Only characters meet it, so that the hero's wide sensor does not reach the stairs' foot from the deck above.
 constexpr int kStairsFootLayer = layers::kAmbientSound;
 
+constexpr float kStationMarkMetres = 30;  ///< across, on the map
+/// Metres above the map's other icons, so that the pin which the same tap sets does not hide the chosen station.
+constexpr float kStationMarkLift = 5;
 constexpr float kDeckHeight = 2.5f;
 constexpr float kHeading = 270;  ///< the front steps face west, toward the street
 constexpr float kPitHalfWidth = 1.5f;
@@ -211,35 +215,33 @@ void AddCutscenePanel(Object& canvas) {
     pause.Clicked.Connect(*menu, &N_UIGame::OnClickSwitchUI, StateUI::Main);
 }
 
-Button& AddStationButton(Object& row, Metro& metro, int index, std::string caption) {
-    Button& button =
-        ui::AddButton(row, metro.Host().Name(), ui::Centred(ui::kCentre, {-230.0f + 460 * index, 0}, {400, 150}),
-                      std::nullopt, std::move(caption));
-    auto& mark = button.Host().Add<MetroStationButton>();
-    mark.Station = metro;
-    mark.drawedIcon = ui::AddIcon(button.Host(), ui::Pinned(ui::kTop, {0, 40}, {64, 64}), Icon::Pin, Color::White());
+void AddStationMark(Metro& metro) {
+    auto& mark = metro.Host().CreateChild("MapMark").Add<MetroMarkForMiniMap>();
+    mark.MainMetro = metro;
+    mark.IconImage = ui::MarkSprite();
+    mark.IconScale = kStationMarkMetres;
+    mark.SortLayer = kStationMarkLift;
     metro.MetroMark = Ref<IMetroMark>(&mark);
-    button.Clicked.Connect(mark, &MetroStationButton::MarckOnClick);
-    return button;
 }
 
-void AddMetroPanel(MetroManager& manager, const std::vector<Ref<Metro>>& stations) {
+void AddMetroPanel(MetroManager& manager) {
     Animator& page = ui::AddPage(ui::GameCanvas(), "MetroPanel");
-    Object& card = ui::AddCard(page.Host(), {1040, 520}, "METRO", Icon::Pin);
-    ui::AddText(card, "Hint", ui::Pinned(ui::kTop, {0, -150}, {900, 50}), "Tap a station, and tap it again to go",
-                {.Size = 32, .Tint = ui::kDimText});
-    Object& row = ui::AddWidget(card, "Stations", ui::Centred(ui::kCentre, {0, -60}, {960, 200}));
-    for (int index = 0; index < Count(stations); ++index) {
-        AddStationButton(row, *At(stations, index), index, index == 0 ? "SOUTH" : "NORTH");
-    }
+    const Ref<MiniMap> map = MiniMap::Instance();
+    ui::AddMapView(page.Host(), *map);
+    manager.Map = Ref<IMetroMap>(map.Get());
+    ui::AddText(page.Host(), "Title", ui::Pinned(ui::kRight, {-60, 200}, {600, 80}), "METRO",
+                {.Size = 54, .Alignment = ui::kLeft});
+    ui::AddText(page.Host(), "Hint", ui::Pinned(ui::kRight, {-60, 60}, {600, 160}),
+                "Tap a station, and tap it again to go", {.Size = 32, .Tint = ui::kDimText, .Alignment = ui::kLeft});
     ui::AnswerBackKey(
-        ui::AddButton(page.Host(), "Close", ui::Pinned(ui::kTopLeft, {40, -40}, {300, 100}), Icon::Close, "LEAVE"))
+        ui::AddButton(page.Host(), "Close", ui::Pinned(ui::kRight, {-60, -120}, {400, 110}), Icon::Close, "LEAVE"))
         .Clicked.Connect(manager, &MetroManager::ExitMetro);
 
     auto& panel = page.Host().Add<MetroPanel>();
     panel.MetroPaneleAnimator = page;
     panel.MenuManager = HudPanels();
-    panel.MetroMapMarkScale = 1.2f;
+    panel.MetroMapMarkDefaultScale = kStationMarkMetres;
+    panel.MetroMapMarkScale = kStationMarkMetres * 1.5f;
     panel.AnimationSettings.Scale = 1.4f;
     panel.AnimationSettings.StartColor = kGreen;
     panel.AnimationSettings.EndColor = Color::White();
@@ -258,26 +260,15 @@ void AddGetInButton(MetroManager& manager) {
     FindInScenes<PlayerInteractionsManager>()->GetInMetroButton = button;
 }
 
-void AddMetroMarks() {
-    const Ref<MarkListBase> marks = Resources::Known("UI/Marks").As<MarkListBase>();
-    marks->Add({.markType = MetroStationButton::kMarkType,
-                .icon = ui::SpriteOf(Icon::Pin),
-                .color = kBlue,
-                .offset = {0, 4},
-                .hideDistance = 6});
-}
-
 }  // namespace
 
 void AddMetro(Object& world) {
     Object& metro = world.CreateChild("Metro");
     auto& manager = metro.Add<MetroManager>();
-    std::vector<Ref<Metro>> stations;
-    for (const StationPlan& plan : kStations) stations.emplace_back(AddStation(metro, plan));
+    for (const StationPlan& plan : kStations) AddStationMark(AddStation(metro, plan));
     AddCutscenePanel(ui::GameCanvas());
-    AddMetroPanel(manager, stations);
+    AddMetroPanel(manager);
     AddGetInButton(manager);
-    AddMetroMarks();
 }
 
 }  // namespace sample

@@ -83,6 +83,8 @@ Sprite& ViewConeSprite() {
     });
 }
 
+}  // namespace
+
 /// The look of every plain mark, in the mark's own colour, which its arrow takes too.
 Sprite& MarkSprite() {
     return PaintedSprite("MapMark", kSignPixels, kSignPixels, [](Painter& painter) {
@@ -91,6 +93,26 @@ Sprite& MarkSprite() {
             .Fill(Shape::Disc(kMiddle, 14), kDimText.Shaded(0.4f));
     });
 }
+
+Object& AddMapView(Object& page, MiniMap& map) {
+    auto& picture =
+        AddWidget(page, "View", Centred(kCentre, kFullMapOffset, Vec2::One() * kFullMapSide)).Add<TextureView>();
+    picture.Texture = map.MiniMapCamera->Target;
+    picture.StopsPointers = true;
+    Object& surface = picture.Host();
+    auto& drag = surface.Add<TouchPad>();
+    drag.ControlType = ControlStyle::Look;
+    drag.Sensitivity = kFullMapDrag;
+    drag.HorizontalAxisName = MiniMap::HorizontalScrollAxis;
+    drag.VerticalAxisName = MiniMap::VerticalScrollAxis;
+    auto& taps = surface.Add<TouchPadForUserMark>();
+    taps.MainRect = surface.Get<Widget>();
+    taps.miniMap = map;
+    surface.Add<ZoomPinch>();
+    return surface;
+}
+
+namespace {
 
 Sprite& RimArrowSprite() {
     return PaintedSprite("MapArrow", kSignPixels, kSignPixels, [](Painter& painter) {
@@ -184,25 +206,11 @@ Animator& AddAimPulse(Object& aim) {
     return animator;
 }
 
-void AddFullMap(MiniMap& map, Texture& view) {
+void AddFullMap(MiniMap& map) {
     Image& page = AddImage(GameCanvas(), "FullMap", Filling(), nullptr, kVeil);
     page.StopsPointers = true;
 
-    auto& picture =
-        AddWidget(page.Host(), "View", Centred(kCentre, kFullMapOffset, Vec2::One() * kFullMapSide)).Add<TextureView>();
-    picture.Texture = view;
-    picture.StopsPointers = true;
-    Object& surface = picture.Host();
-    auto& drag = surface.Add<TouchPad>();
-    drag.ControlType = ControlStyle::Look;
-    drag.Sensitivity = kFullMapDrag;
-    drag.HorizontalAxisName = MiniMap::HorizontalScrollAxis;
-    drag.VerticalAxisName = MiniMap::VerticalScrollAxis;
-    auto& taps = surface.Add<TouchPadForUserMark>();
-    taps.MainRect = surface.Get<Widget>();
-    taps.miniMap = map;
-    surface.Add<ZoomPinch>();
-
+    Object& surface = AddMapView(page.Host(), map);
     const float aimLift = MiniMap::kAimMarkOffset.z / (2 * MiniMap::FullMapOrthographicSize) * kFullMapSide;
     Image& aim = AddIcon(surface, Centred(kCentre, {0, aimLift}, {64, 64}), Icon::Crosshair, kAccent);
     aim.Host().SetName("Aim");
@@ -251,7 +259,7 @@ void AddMap(const Object& city) {
     map.PlayerMark = AddPlayerMark(root);
     AddLandmarks(root);
     AddHudMap(map, view);
-    AddFullMap(map, view);
+    AddFullMap(map);
 }
 
 }  // namespace sample::ui

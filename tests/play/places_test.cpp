@@ -6,6 +6,7 @@
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/visitor_humonoid_controller.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "game/world/cutscenes/cutscene_manager.h"
 #include "game/world/locations/club_exterior.h"
 #include "game/world/locations/club_interior.h"
@@ -136,7 +137,19 @@ protected:
 
     static MetroManager& Rides() { return *MetroManager::Instance(); }
     static Metro& Station(int index) { return *engine::At(Rides().Metros, index); }
-    static bool PanelShown() { return IsShown("MetroPanel/Card/Stations"); }
+    static bool PanelShown() { return IsShown("MetroPanel/View"); }
+
+    /// A finger on the metro panel's map, over the station's mark.
+    void TapStation(int index) {
+        const MiniMap& map = *MiniMap::Instance();
+        const Vec2 fromMiddle = Station(index).Host().Position().XZ() - map.Host().Position().XZ();
+        const Rect view = ScreenRectOf("MetroPanel/View");
+        const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
+        Touch(0, view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y});
+        Wait(0.05f);
+        Lift(0);
+        Wait(0.05f);
+    }
 
     /// Up the front steps and down into the pit, until the way in starts.
     bool WalkDown() {
@@ -173,18 +186,20 @@ TEST_F(MetroRide, TheStairsLeadToThePanelAndTheChosenStationLetsTheHeroOut) {
     ASSERT_TRUE(WaitUntil(PanelShown, 12));
     EXPECT_NEAR(PoliceRelation(), 1, 0.01f);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(MiniMap::Instance()->IsFullScreen);
     Screenshot("metro-panel");
 
-    Tap("Stations/" + Station(1).Host().Name());
+    TapStation(1);
     EXPECT_EQ(Rides().TerminusMetro, Station(1));
     EXPECT_TRUE(Rides().InMetro);
     Wait(0.5f);
     Screenshot("metro-chosen");
-    Tap("Stations/" + Station(1).Host().Name());
+    TapStation(1);
     ASSERT_TRUE(WaitUntil([] { return !Rides().InMetro; }, 15));
     EXPECT_EQ(Rides().CurrentMetro, Station(1));
     EXPECT_LT(Distance(Hero().Host().Position(), Station(1).Host().Position()), 6);
     EXPECT_GT(Hero().Host().Position().y, Station(1).Host().Position().y - 0.5f);  // up on the deck again
+    EXPECT_FALSE(MiniMap::Instance()->IsFullScreen);
     ExpectNothingStuck();
     Wait(0.5f);
     Screenshot("metro-out");

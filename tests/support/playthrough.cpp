@@ -94,10 +94,10 @@ bool Playthrough::IsShown(std::string_view path) {
     return !engine::ShownWidgets(path).empty();
 }
 
-Vec2 Playthrough::CentreOf(std::string_view path) {
+engine::Rect Playthrough::ScreenRectOf(std::string_view path) {
     const auto shown = engine::ShownWidgets(path);
     if (shown.empty()) throw engine::Error("no widget {} is shown", path);
-    return shown.front()->ScreenRect().Center();
+    return shown.front()->ScreenRect();
 }
 
 void Playthrough::Touch(int finger, Vec2 position) {

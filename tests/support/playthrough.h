@@ -7,6 +7,7 @@
 
 #include "engine/app/app.h"
 #include "engine/input/key.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_test.h"
 
@@ -53,7 +54,8 @@ protected:
     /// Widgets go by the end of their path. Tapping one that a finger could not reach is an error.
     void Tap(std::string_view path);
     static bool IsShown(std::string_view path);
-    static engine::Vec2 CentreOf(std::string_view path);
+    static engine::Rect ScreenRectOf(std::string_view path);
+    static engine::Vec2 CentreOf(std::string_view path) { return ScreenRectOf(path).Center(); }
     /// Puts down or moves a finger from 0 to 8, in pixels from the bottom left.
     static void Touch(int finger, engine::Vec2 position);
     static void Lift(int finger);

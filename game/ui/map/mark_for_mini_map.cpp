@@ -1,8 +1,10 @@
 #include "game/ui/map/mark_for_mini_map.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/widget.h"
+#include "game/ui/map/mark_button.h"
 #include "game/ui/map/mini_map.h"
 
 namespace game {
@@ -11,6 +13,9 @@ namespace {
 /// Icons are made this high and then lowered to their own height, so that they never flash at the map's middle.
 constexpr float kFirstIconHeight = 300;
 constexpr float kFlatAngle = 90;  ///< degrees of pitch that lay a sprite flat, facing up
+/// Of the sprite's size, so that a finger finds a small icon.
+constexpr float kColliderScaleRate = 2;
+constexpr float kColliderDepth = 0.01f;
 
 engine::SpriteRenderer& AddSprite(Object& parent, std::string name, Vec3 position, Vec3 angles, float scale,
                                   Ref<engine::Sprite> sprite, Color color) {
@@ -56,6 +61,14 @@ void MarkForMiniMap::DrawIcon() {
     drawedIcon = AddSprite(*parent, "MapIcon", {position.x, kFirstIconHeight, position.z}, {kFlatAngle, 0, 0},
                            IconScale, IconImage, Color);
     drawing = true;
+}
+
+void MarkForMiniMap::MakeTappable() {
+    if (!drawedIcon || drawedIcon->Host().Find<MarkButton>()) return;
+    Object& icon = drawedIcon->Host();
+    const Vec2 size = drawedIcon->Size() * kColliderScaleRate;
+    icon.Add<engine::BoxCollider>().SetSize({size.x, size.y, kColliderDepth});
+    icon.Add<MarkButton>().Init(*this);
 }
 
 Ref<Object> MarkForMiniMap::DrawnIcon() const {

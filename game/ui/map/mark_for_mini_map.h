@@ -54,6 +54,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void OnFrame() override;
+    /// Lets a tap on the drawn icon reach MarckOnClick, through a collider twice the sprite's size.
+    void MakeTappable();
 
     Ref<engine::SpriteRenderer> drawedIcon;
     Ref<engine::SpriteRenderer> drawedArrow;

@@ -1,23 +1,12 @@
 #include "game/ui/map/mark_for_property.h"
 
 #include "engine/animation/animator.h"
-#include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
-#include "engine/ui/sprite_renderer.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/properties/check_internet.h"
 #include "game/economy/properties/interactive_panel_container.h"
-#include "game/ui/map/mark_button.h"
 
 namespace game {
-namespace {
-
-/// Of the sprite's size, so that a finger finds a small icon.
-constexpr float kColliderScaleRate = 2;
-constexpr float kColliderDepth = 0.01f;
-
-}  // namespace
-
 ENGINE_TYPE(MarkForProperty);
 
 void MarkForProperty::Describe(Description<MarkForProperty>& type) {
@@ -37,11 +26,7 @@ void MarkForProperty::OnStart() {
 
 void MarkForProperty::DrawIcon() {
     MarkForMiniMap::DrawIcon();
-    if (!drawedIcon || drawedIcon->Host().Find<MarkButton>()) return;
-    Object& icon = drawedIcon->Host();
-    const Vec2 size = drawedIcon->Size() * kColliderScaleRate;
-    icon.Add<engine::BoxCollider>().SetSize({size.x, size.y, kColliderDepth});
-    icon.Add<MarkButton>().Init(*this);
+    MakeTappable();
 }
 
 bool MarkForProperty::ConnectInternet() {

@@ -7,6 +7,7 @@
 
 #include "engine/render/surface.h"
 #include "game/core/bases/found_instance.h"
+#include "game/world/metro/metro_interfaces.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,7 @@ class MarkForMiniMap;
 
 /// The one map camera over a picture of the city: a small map on the HUD that follows the player, and a full-screen
 /// map that scrolls, zooms, takes a GPS point and opens the marks tapped on it.
-class MiniMap : public Component, public FoundInstance<MiniMap> {
+class MiniMap : public Component, public FoundInstance<MiniMap>, public IMetroMap {
 public:
     static constexpr float MiniMapOrthographicSize = 120;
     static constexpr float FullMapOrthographicSize = 550;
@@ -94,7 +95,7 @@ public:
     void SetTarget(Ref<Object> newTarget) { Target = newTarget; }
     void ResetTarget() { Target = firstTarget(); }
 
-    void ChangeMapSize(bool fullScreen);
+    void ChangeMapSize(bool fullScreen) override;
     /// Puts the user mark on the ground under the map camera's position plus the offset, and routes the GPS to it.
     void LocateUserMark(Vec3 pointerOffset);
     /// Opens the mark whose icon lies under the map camera's position plus the offset.

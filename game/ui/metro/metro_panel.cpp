@@ -7,6 +7,7 @@
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/ui_game.h"
 #include "game/world/metro/metro.h"
 #include "game/world/metro/metro_manager.h"
@@ -56,13 +57,14 @@ void MetroPanel::OnDisable() {
     if (const auto hud = UIGame::Instance()) hud->Resume();
     animatedMetro = nullptr;
     SetAllMarks(MetroMapMarkDefaultScale, &m_DefaultColor);
+    if (const auto map = MiniMap::Instance()) map->ChangeMapSize(false);
 }
 
 void MetroPanel::SetAllMarks(float scale, const Color* color) {
     for (const Ref<Metro>& metro : manager->Metros) {
         if (!metro || !metro->MetroMark) continue;
-        metro->MetroMark->SetIconScale(scale);
-        if (color) metro->MetroMark->SetIconColor(*color);
+        metro->MetroMark->SetMarkScale(scale);
+        if (color) metro->MetroMark->SetMarkColor(*color);
     }
 }
 
@@ -87,7 +89,7 @@ void MetroPanel::OnFrame() {
 // On the fixed step's length, so that it runs while the game waits.
 void MetroPanel::Pulse() {
     if (animatedMetro != manager->TerminusMetro) {
-        if (animatedMetro && animatedMetro->MetroMark) animatedMetro->MetroMark->SetIconScale(MetroMapMarkScale);
+        if (animatedMetro && animatedMetro->MetroMark) animatedMetro->MetroMark->SetMarkScale(MetroMapMarkScale);
         animatedMetro = manager->TerminusMetro;
         timer = 0;
     }
@@ -98,8 +100,8 @@ void MetroPanel::Pulse() {
     const bool growing = timer < AnimationSettings.timePerFrame / 2;
     const Color colour = growing ? AnimationSettings.StartColor : AnimationSettings.EndColor;
     const float scale = growing ? MetroMapMarkScale * AnimationSettings.Scale : MetroMapMarkScale;
-    mark->SetIconColor(engine::LerpUnclamped(mark->IconColor(), colour, std::min(1.0f, kColourRate * step)));
-    mark->SetIconScale(engine::LerpUnclamped(mark->IconScale(), scale, std::min(1.0f, kScaleRate * step)));
+    mark->SetMarkColor(engine::LerpUnclamped(mark->MarkColor(), colour, std::min(1.0f, kColourRate * step)));
+    mark->SetMarkScale(engine::LerpUnclamped(mark->MarkScale(), scale, std::min(1.0f, kScaleRate * step)));
     if (timer > AnimationSettings.timePerFrame) timer = 0;
 }
 

@@ -10,6 +10,7 @@ class Animator;
 namespace game {
 
 class MenuPanelManager;
+class Metro;
 class MetroManager;
 class Player;
 

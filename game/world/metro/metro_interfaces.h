@@ -5,16 +5,13 @@
 
 namespace game {
 
-class Metro;
-
 /// A station's mark on the map, on which the player chooses where to go.
 class IMetroMark {
 public:
-    virtual Ref<Metro> MainMetro() const = 0;
-    virtual float IconScale() const = 0;
-    virtual void SetIconScale(float scale) = 0;
-    virtual Color IconColor() const = 0;
-    virtual void SetIconColor(Color color) = 0;
+    virtual float MarkScale() const = 0;
+    virtual void SetMarkScale(float scale) = 0;
+    virtual Color MarkColor() const = 0;
+    virtual void SetMarkColor(Color color) = 0;
     /// Where the player is.
     virtual void SetCurrent() = 0;
     /// Where the player goes.
@@ -34,6 +31,15 @@ public:
 
 protected:
     ~IMetroPanel() = default;
+};
+
+/// The map, which shows the whole city while a ride waits for its destination.
+class IMetroMap {
+public:
+    virtual void ChangeMapSize(bool fullScreen) = 0;
+
+protected:
+    ~IMetroMap() = default;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ ENGINE_TYPE(MetroManager);
 
 void MetroManager::Describe(Description<MetroManager>& type) {
     type.Field("MetroPanel", &MetroManager::MetroPanel)
+        .Field("Map", &MetroManager::Map)
         .Method("GetInMetro", &MetroManager::GetInMetro)
         .Method("TakeTheSubway", &MetroManager::TakeTheSubway)
         .Method("ExitMetro", &MetroManager::ExitMetro);
@@ -46,7 +47,7 @@ void MetroManager::GetInMetro() {
 
 void MetroManager::OnEnteredMetro() {
     LoseCopsAttention();
-    // The full map, on which the stations are chosen, is not there yet: the panel lists the stations itself.
+    if (Map) Map->ChangeMapSize(true);
     if (MetroPanel) MetroPanel->Open();
 }
 

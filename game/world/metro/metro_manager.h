@@ -7,6 +7,7 @@
 
 namespace game {
 
+class IMetroMap;
 class IMetroPanel;
 class Metro;
 
@@ -21,6 +22,7 @@ public:
     Ref<Metro> CurrentMetro;
     Ref<Metro> TerminusMetro;
     Ref<IMetroPanel> MetroPanel;
+    Ref<IMetroMap> Map;  ///< shown whole while the destination is chosen
     std::vector<Ref<Metro>> Metros;
 
     /// Throws "Metro Manager not find" when there is none.
