@@ -144,8 +144,8 @@ void AddNewsView(Object& canvas) {
     Button& close = AnswerEnterKey(AddButton(card, "Close", corner, Icon::Check, "CLOSE", kAccent));
     close.Clicked.Connect(news, &NewContentInfoView::CloseView);
     news.closeButton = close.Host();
-    // Whoever does not care for the news may close them on any page.
-    AddButton(card, "Skip", Pinned(kTopRight, {-40, -36}, {96, 84}), Icon::Close)
+    // Whoever does not care for the news may close them on any page, also with the back key.
+    AnswerBackKey(AddButton(card, "Skip", Pinned(kTopRight, {-40, -36}, {96, 84}), Icon::Close))
         .Clicked.Connect(news, &NewContentInfoView::CloseView);
 
     news.newContentInfo.assign(std::begin(kNews), std::end(kNews));

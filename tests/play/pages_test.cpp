@@ -186,6 +186,15 @@ TEST_F(Pages, TheNewsOpenOnceForEachVersionAndTurnPageByPage) {
     EXPECT_TRUE(NewsOpen()) << "an update brings them back";
     Tap("News/Card/Skip");
     EXPECT_FALSE(NewsOpen());
+
+    engine::WriteFile(data_ / "settings.json", R"({"Version": "98.0.0"})");
+    Start({.Scene = "Menu", .News = true});
+    Wait(0.3f);
+    ASSERT_TRUE(NewsOpen());
+    Press(Key::Escape);
+    Wait(0.3f);
+    EXPECT_FALSE(NewsOpen()) << "the back key closes the news";
+    EXPECT_FALSE(IsShown("Question")) << "and does not also ask to leave the game";
 }
 
 TEST_F(Pages, TheMenuScenesPanelsOpenAndCloseAndTheSecondSessionAsksForARating) {

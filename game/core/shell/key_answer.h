@@ -11,8 +11,8 @@ class Button;
 
 namespace game {
 
-/// The buttons that answer one key, in the order they were enabled. The newest answers, so that the key works the page
-/// in front.
+/// The buttons that answer one key, in the order they were enabled or came into use. The newest answers, so that the
+/// key works the page in front, also one that is faded in over a page enabled after it.
 class KeyAnswer {
 public:
     void Enable(Ref<engine::Button> button);
@@ -21,7 +21,15 @@ public:
     void Answer(engine::Key key, const Ref<engine::Button>& button);
 
 private:
-    std::vector<Ref<engine::Button>> buttons_;
+    struct Entry {
+        Ref<engine::Button> button;
+        bool usable = false;  ///< when last seen
+    };
+
+    /// Moves the button to the newest place when it has come into use since it was last seen.
+    void Track(const Ref<engine::Button>& button);
+
+    std::vector<Entry> entries_;
     /// The click usually closes a page, and the button that this uncovers must not take the same press.
     int answeredFrame_ = -1;
 };

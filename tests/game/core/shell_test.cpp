@@ -48,6 +48,24 @@ TEST_F(Shell, EachBackOrEnterKeyPressClosesOnlyTheNewestPage) {
     }
 }
 
+TEST_F(Shell, APageFadedInOverANewerOneTakesTheBackKey) {
+    Object& faded = Object::Create();
+    auto& group = faded.Add<engine::FadeGroup>();
+    group.Interactable = false;
+    faded.Add<engine::Button>().Clicked.Connect(faded, &Object::SetActive, false);
+    faded.Add<BackButton>();
+    Object& newer = Object::Create();
+    newer.Add<engine::Button>().Clicked.Connect(newer, &Object::SetActive, false);
+    newer.Add<BackButton>();
+    RunFrames();
+
+    group.Interactable = true;
+    RunFrames();
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(faded.IsActive());
+    EXPECT_TRUE(newer.IsActive());
+}
+
 TEST_F(Shell, TheMenuOpensOnTheLevelListOnceWhenAsked) {
     MApplication::Instance().MenuState = Constants::MenuState::Levels;
     Object& menu = SwitchedOff();
