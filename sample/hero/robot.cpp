@@ -18,6 +18,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/skills/entity.h"
+#include "game/player/skills/shield_sprint.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -54,6 +55,8 @@ constexpr int kEyeLaserDamage = 2;          // each frame
 constexpr float kEyeLaserRange = 60;        // metres
 constexpr std::string_view kEyeLaserButton = "EyeLaser";
 constexpr int kEyeTargetHealth = 1000;
+constexpr int kShieldDamage = 100;
+constexpr float kShieldRadius = 1.2f;  ///< metres round the robot's middle
 
 /// Plates of steel with darker seams.
 Texture& SkinTexture() {
@@ -171,6 +174,16 @@ void AddEyes(Object& hero, Material& skin) {
     eyes.fireButton = std::string(kEyeLaserButton);
 }
 
+/// Whatever plain target the robot runs into takes a knock.
+void AddShield(Object& hero) {
+    Object& shield = hero.CreateChild("SprintShield", {0, 1, 0});
+    shield.SetLayer(layers::kIgnoreRays);
+    auto& area = shield.Add<SphereCollider>();
+    area.SetTrigger(true);
+    area.SetRadius(kShieldRadius);
+    shield.Add<ShieldSprint>().dmg = kShieldDamage;
+}
+
 Transformer& AddTransformer(Object& body, Object& model) {
     auto& transformer = body.Add<Transformer>();
     transformer.robotModel = model;
@@ -205,6 +218,7 @@ void AddRobotForm(Object& hero) {
     player.Transformer = transformer;
     transformer.isPlayer = true;
     AddEyes(hero, SkinMaterial());
+    AddShield(hero);
 }
 
 void AddRobotNpcForm(Object& npc) {

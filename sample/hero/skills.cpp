@@ -3,20 +3,26 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/reflect/enum.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
+#include "game/player/aiming/ray_shoot.h"
+#include "game/player/aiming/target_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/skills/beam_kamejoko.h"
+#include "game/player/skills/bullet_trace.h"
 #include "game/player/skills/camera_shake.h"
 #include "game/player/skills/genki_controller.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/skills/skill_names.h"
 #include "game/player/skills/unlock_skill_panel.h"
+#include "game/player/skills/vorn_pool_manager.h"
 #include "sample/arsenal/items.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
@@ -290,6 +296,17 @@ GameItemSkill& SkillItem(SkillType type) {
     throw Error("the sample has no {} skill", EnumName(type));
 }
 
+/// What the energy attacks share: their pool, the camera's rays and a burst of sparks.
+void AddEnergyServices(Object& world) {
+    world.Add<vornPoolManager>();
+    auto& rays = world.Add<RayShoot>();
+    rays.camMain = Camera::Main();
+    rays.imgRec = FindInScenes<TargetManager>()->CrosshairImage->Host().Get<Widget>();
+    Object& sparks = world.CreateChild("BulletTrace");
+    sparks.SetActive(false);
+    world.Add<BulletTrace>().bulletTrace = effects::AddSparks(sparks);
+}
+
 void AddSkills(Object& hero) {
     auto& skills = hero.Get<SkillController>();
     CameraManager& camera = *CameraManager::Instance();
@@ -307,6 +324,7 @@ void AddSkills(Object& hero) {
     AddBall(skills, hero, world, poses);
     AddLaser(skills, hero);
     AddButtons(skills, AddUnlockPanel(skills));
+    AddEnergyServices(world);
 }
 
 }  // namespace sample

@@ -9,6 +9,7 @@
 #include "game/player/abilities/eye_shooting.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/skills/entity.h"
+#include "game/player/skills/shield_sprint.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -171,6 +172,18 @@ TEST_F(Robot, ItsEyesBurnTheTargetTheyRestOn) {
     const int after = target.health;
     Wait(0.3f);
     EXPECT_EQ(target.health, after) << "it stops at release";
+}
+
+TEST_F(Robot, RunningIntoAPlainTargetKnocksItsHealth) {
+    auto& target = The<game::Entity>();
+    const int health = target.health;
+    StandAt(places::kEyeTarget - Vec3{0, 0, 4}, 0);
+    EXPECT_EQ(target.health, health);
+    KeyDown(Key::W);
+    const bool hit = WaitUntil([&] { return target.health < health; }, 4);
+    KeyUp(Key::W);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(health - target.health, Hero().Host().FindInChildren<ShieldSprint>()->dmg) << "once for the meeting";
 }
 
 }  // namespace
