@@ -238,6 +238,10 @@ void AddMetroPanel(MetroManager& manager) {
         .Clicked.Connect(manager, &MetroManager::ExitMetro);
 
     auto& panel = page.Host().Add<MetroPanel>();
+    const ui::PointButton setPoint =
+        ui::AddSetPointButton(page.Host(), ui::Pinned(ui::kRight, {-60, -280}, {620, 120}));
+    panel.currentStateCheckingMapTxt = setPoint.caption;
+    setPoint.button.Clicked.Connect(panel, &MetroPanel::OnClickSetAPoint);
     panel.MetroPaneleAnimator = page;
     panel.MenuManager = HudPanels();
     panel.MetroMapMarkDefaultScale = kStationMarkMetres;

@@ -112,6 +112,15 @@ Object& AddMapView(Object& page, MiniMap& map) {
     return surface;
 }
 
+PointButton AddSetPointButton(Object& page, Area area) {
+    Button& button = AddButton(page, "SetPoint", area, {}, {}, kAccent);
+    Object& face = button.Face->Host();
+    AddIcon(face, Centred(kLeft, {64, 0}, {72, 72}), Icon::Pin, kInk);
+    Label& caption = AddLabel(face, "Caption", Inset(116, 0, 24, 0), std::string(MiniMap::kSetAPoint),
+                              {.Size = 40, .Tint = kInk, .Alignment = kLeft});
+    return {button, caption};
+}
+
 namespace {
 
 Sprite& RimArrowSprite() {
@@ -217,13 +226,9 @@ void AddFullMap(MiniMap& map) {
     map.TargetPoint = aim.Host();
     map.TargetAnimation = AddAimPulse(aim.Host());
 
-    Button& setPoint = AddButton(page.Host(), "SetPoint", Pinned(kRight, {-60, -60}, {620, 120}), {}, {}, kAccent);
-    Object& face = setPoint.Face->Host();
-    AddIcon(face, Centred(kLeft, {64, 0}, {72, 72}), Icon::Pin, kInk);
-    Label& caption =
-        AddLabel(face, "Caption", Inset(116, 0, 24, 0), "SET A POINT", {.Size = 40, .Tint = kInk, .Alignment = kLeft});
-    map.currentStateCheckingMapTxt = caption;
-    setPoint.Clicked.Connect(map, &MiniMap::OnClickSetAPoint);
+    const PointButton setPoint = AddSetPointButton(page.Host(), Pinned(kRight, {-60, -60}, {620, 120}));
+    map.currentStateCheckingMapTxt = setPoint.caption;
+    setPoint.button.Clicked.Connect(map, &MiniMap::OnClickSetAPoint);
 
     Button& close = AddButton(page.Host(), "Close", Pinned(kTopRight, {-48, -44}, {130, 110}), Icon::Close);
     close.Clicked.Connect(map, &MiniMap::ChangeMapSize, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sample/prelude.h"
+#include "sample/ui/widgets.h"
 
 namespace engine {
 class Sprite;
@@ -17,6 +18,13 @@ void AddMap(const Object& city);
 
 /// The map camera's picture on a page, which drags, zooms and passes taps to the marks under them.
 Object& AddMapView(Object& page, game::MiniMap& map);
+
+/// A button that sets a point on the map and takes it away again, with the caption that says which it does.
+struct PointButton {
+    engine::Button& button;
+    engine::Label& caption;
+};
+PointButton AddSetPointButton(Object& page, Area area);
 
 /// The look of every plain mark, in the mark's own colour.
 engine::Sprite& MarkSprite();

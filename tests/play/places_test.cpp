@@ -189,6 +189,13 @@ TEST_F(MetroRide, TheStairsLeadToThePanelAndTheChosenStationLetsTheHeroOut) {
     EXPECT_TRUE(MiniMap::Instance()->IsFullScreen);
     Screenshot("metro-panel");
 
+    Tap("MetroPanel/SetPoint");
+    EXPECT_TRUE(MiniMap::Instance()->UserMark->IsActive());
+    EXPECT_TRUE(AnyLabelSays("REMOVE CURRENT POINT"));
+    Tap("MetroPanel/SetPoint");
+    EXPECT_FALSE(MiniMap::Instance()->UserMark->IsActive());
+    EXPECT_TRUE(AnyLabelSays("SET A POINT"));
+
     TapStation(1);
     EXPECT_EQ(Rides().TerminusMetro, Station(1));
     EXPECT_TRUE(Rides().InMetro);

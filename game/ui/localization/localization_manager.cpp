@@ -74,6 +74,11 @@ void LocalizationManager::Show(engine::Label& label, std::string_view text) {
     label.Font = GetFontForCurrentLanguage();
 }
 
+void LocalizationManager::ShowTranslated(engine::Label& label, std::string_view text) {
+    if (instance) return instance->Show(label, text);
+    label.Text = text;
+}
+
 Ref<engine::Font> LocalizationManager::GetFontForLanguage(LanguageType language) const {
     const auto found = typeToParameters.find(language);
     return found != typeToParameters.end() && found->second.LanguageFont ? found->second.LanguageFont : standardFont;

@@ -34,6 +34,8 @@ public:
     std::string Translate(std::string_view text);
     /// Gives a label the translation and the language's font.
     void Show(engine::Label& label, std::string_view text);
+    /// Shows the text in the player's language, or as it is in a scene without a translator.
+    static void ShowTranslated(engine::Label& label, std::string_view text);
 
     Ref<engine::Font> GetFontForLanguage(LanguageType language) const;
     Ref<engine::Font> GetFontForCurrentLanguage() const { return GetFontForLanguage(currentLanguage); }

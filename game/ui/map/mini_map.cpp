@@ -23,14 +23,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSetAPoint = "SET A POINT";
-constexpr std::string_view kRemoveCurrentPoint = "REMOVE CURRENT POINT";
-
-/// The set-point button's caption, in the player's language wherever there is a translator.
 void ShowCaption(const Ref<engine::Label>& caption, std::string_view key) {
-    if (!caption) return;
-    if (const Ref<LocalizationManager> texts = LocalizationManager::instance) return texts->Show(*caption, key);
-    caption->Text = key;
+    if (caption) LocalizationManager::ShowTranslated(*caption, key);
 }
 constexpr std::string_view kTargetState = "Target";
 /// The plane is this thin to rays, so that a tap on the map always meets it.

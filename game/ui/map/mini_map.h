@@ -29,6 +29,9 @@ class MiniMap : public Component, public FoundInstance<MiniMap>, public IMetroMa
 public:
     static constexpr float MiniMapOrthographicSize = 120;
     static constexpr float FullMapOrthographicSize = 550;
+    /// The set-point buttons' captions.
+    static constexpr std::string_view kSetAPoint = "SET A POINT";
+    static constexpr std::string_view kRemoveCurrentPoint = "REMOVE CURRENT POINT";
     static constexpr float ScrollSpeed = 2;
     static constexpr float ZoomSpeed = 10;
     static constexpr float MinOrthographicSize = 250;

@@ -4,9 +4,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
+#include "engine/ui/label.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/ui_game.h"
 #include "game/world/metro/metro.h"
@@ -31,7 +33,9 @@ void MetroPanel::Describe(Description<MetroPanel>& type) {
         .Field("MenuManager", &MetroPanel::MenuManager)
         .Field("AnimationSettings", &MetroPanel::AnimationSettings)
         .Method("Open", &MetroPanel::Open)
-        .Method("CheckSelected", &MetroPanel::CheckSelected);
+        .Field("currentStateCheckingMapTxt", &MetroPanel::currentStateCheckingMapTxt)
+        .Method("CheckSelected", &MetroPanel::CheckSelected)
+        .Method("OnClickSetAPoint", &MetroPanel::OnClickSetAPoint);
 }
 
 Ref<MetroManager> MetroPanel::Manager() {
@@ -79,6 +83,22 @@ void MetroPanel::CheckSelected() {
         } else {
             metro->MetroMark->DisableSelected();
         }
+    }
+}
+
+void MetroPanel::OnClickSetAPoint() {
+    const Ref<MiniMap> map = MiniMap::Instance();
+    if (isCheckingMap) {
+        if (map && map->UserMark) map->UserMark->SetActive(false);
+        isCheckingMap = false;
+    } else {
+        Log::Info("On Click ");
+        if (map) map->LocateUserMark(kMapPointOffset);
+        isCheckingMap = true;
+    }
+    if (currentStateCheckingMapTxt) {
+        LocalizationManager::ShowTranslated(*currentStateCheckingMapTxt,
+                                            isCheckingMap ? MiniMap::kRemoveCurrentPoint : MiniMap::kSetAPoint);
     }
 }
 

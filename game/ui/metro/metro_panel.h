@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Label;
+}  // namespace engine
 
 namespace game {
 
@@ -33,16 +34,20 @@ public:
     Ref<engine::Animator> MetroPaneleAnimator;
     Ref<game::MenuPanelManager> MenuManager;
     AnimationSetup AnimationSettings;
+    Ref<engine::Label> currentStateCheckingMapTxt;  ///< the map-point button's caption
 
     /// Not for a dead player.
     void Open() override;
     void CheckSelected() override;
+    /// The map-point button: sets a point near the middle of the map, or hides the one set.
+    void OnClickSetAPoint();
 
     static void Describe(Description<MetroPanel>& type);
 
 private:
     static constexpr float kColourRate = 8;  ///< shares of the way a second
     static constexpr float kScaleRate = 2;
+    static constexpr Vec3 kMapPointOffset{0.14f, 0, 14.83f};  ///< metres from the map's middle
 
     void OnCreate() override { Register(); }
     void OnEnable() override;
@@ -55,7 +60,8 @@ private:
 
     Ref<MetroManager> manager;
     Ref<Metro> animatedMetro;
-    float timer = 0;  ///< seconds into the pulse
+    float timer = 0;             ///< seconds into the pulse
+    bool isCheckingMap = false;  ///< a map point is set
     Ref<game::Player> player;
 };
 
