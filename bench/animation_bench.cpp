@@ -19,10 +19,14 @@ bench::Figures MeasureCrowd() {
         AddSkeleton(person);
         Animator& animator = AddAnimator(person, index % 5 == 0 ? CombatNpcMachine() : QuietNpcMachine());
         animator.UseRootMotion = true;
-        for (const char* flag : {"Walk", "Strafe"}) animator.SetBool(flag, true);
-        animator.SetFloat("Forward", 0.6f);
-        animator.SetFloat("StrafeDir", 0.3f);
-        animator.SetInt("RangedWeaponType", 0);
+        // The quiet machine has none of the fighters' parameters.
+        const auto set = [&](const char* name, float value) {
+            if (animator.HasParameter(name)) animator.SetFloat(name, value);
+        };
+        for (const char* flag : {"Walk", "Strafe"}) set(flag, 1);
+        set("Forward", 0.6f);
+        set("StrafeDir", 0.3f);
+        set("RangedWeaponType", 0);
     }
 
     double best = kInfinity;
