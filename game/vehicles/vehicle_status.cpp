@@ -67,6 +67,9 @@ void VehicleStatus::OnStart() {
 void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/) {
     HitEntity::Initialization(setUpHealth, true);
     if (setUpHealth) {
+        // A new use: the last one's smoke and fire go, while the camera's markers left with the last driver.
+        RemoveSmoke();
+        use_ = {};
         Health.Current = Health.Max;
         UpdateSmokeState();
     }
@@ -76,7 +79,7 @@ void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/)
 
 void VehicleStatus::Restore() {
     Dead = false;
-    burned = false;
+    use_.Burned = false;
     Health.Setup();
     EntityManager::Instance()->Register(*this);
     UpdateSmokeState();
@@ -99,7 +102,7 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
     if (playerInside && ThePlayer()->IsTransformer) return;
 
     UpdateSmokeState();
-    if (currentSmokeState == SmokeState::Critical) IgniteCar();
+    if (use_.SmokeState == SmokeState::Critical) IgniteCar();
     if (!playerInside && owner && owner == ThePlayer()) WorsenRelations();
 }
 
@@ -115,7 +118,7 @@ SmokeState VehicleStatus::CalculateSmokeState(float currentHpProcent) const {
     for (const auto& [threshold, state] : kSmokeRates) {
         if (currentHpProcent > threshold) return state;
     }
-    return currentSmokeState;
+    return use_.SmokeState;
 }
 
 Ref<Object> VehicleStatus::GetCurrentSmoke(SmokeState state) const {
@@ -126,25 +129,25 @@ Ref<Object> VehicleStatus::GetCurrentSmoke(SmokeState state) const {
 void VehicleStatus::UpdateSmokeState() {
     if (!SmokePoint) return;
     const SmokeState state = CalculateSmokeState(HealthProcent());
-    if (std::exchange(currentSmokeState, state) == state) return;
+    if (std::exchange(use_.SmokeState, state) == state) return;
 
     RemoveSmoke();
     const Ref<Object> prefab = GetCurrentSmoke(state);
     if (!prefab) return;
-    currentSmoke = MountFromPool(*prefab, *SmokePoint);
-    for (const auto& emitter : currentSmoke->FindAllInChildren<engine::ParticleEmitter>()) emitter->Play();
+    use_.Smoke = MountFromPool(*prefab, *SmokePoint);
+    for (const auto& emitter : use_.Smoke->FindAllInChildren<engine::ParticleEmitter>()) emitter->Play();
 }
 
 void VehicleStatus::RemoveSmoke() {
-    const Ref<Object> smoke = std::exchange(currentSmoke, {});
+    const Ref<Object> smoke = std::exchange(use_.Smoke, {});
     if (!smoke) return;
     for (const auto& emitter : smoke->FindAllInChildren<engine::ParticleEmitter>()) emitter->Stop();
     PoolManager::Instance()->ReturnToPool(smoke);
 }
 
 void VehicleStatus::IgniteCar() {
-    if (!Host().IsActive() || burned) return;
-    burned = true;
+    if (!Host().IsActive() || use_.Burned) return;
+    use_.Burned = true;
     if (rootDrivableVehicle->controller) rootDrivableVehicle->controller->DisableEngine();
     StartRoutine(CarBurned());
 }
@@ -159,22 +162,22 @@ Routine VehicleStatus::CarBurned() {
 void VehicleStatus::Repair(float amount) {
     Health.Change(amount);
     UpdateSmokeState();
-    if (!std::exchange(burned, false)) return;
+    if (!std::exchange(use_.Burned, false)) return;
     if (rootDrivableVehicle->controller) rootDrivableVehicle->controller->EnableEngine();
     StopRoutines();
 }
 
 void VehicleStatus::SetCameraIgnoreCollision() {
-    ignoreCollisionsInstance.push_back(Host().Add<IgnoreCollision>());
+    use_.IgnoreCollisions.push_back(Host().Add<IgnoreCollision>());
     for (const Ref<engine::Collider>& collider : AdditionalColliders) {
-        ignoreCollisionsInstance.push_back(collider->Host().Add<IgnoreCollision>());
+        use_.IgnoreCollisions.push_back(collider->Host().Add<IgnoreCollision>());
     }
     PoolManager::Instance()->AddBeforeReturnEvent(rootDrivableVehicle,
                                                   {this, &VehicleStatus::RemoveCameraIgnoreCollision});
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision() {
-    for (const Ref<IgnoreCollision>& marker : std::exchange(ignoreCollisionsInstance, {})) {
+    for (const Ref<IgnoreCollision>& marker : std::exchange(use_.IgnoreCollisions, {})) {
         if (marker) marker->Destroy();
     }
 }

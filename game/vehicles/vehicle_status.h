@@ -38,8 +38,8 @@ public:
 
     /// The share of its health that is left, to one decimal.
     float HealthProcent() const;
-    SmokeState CurrentSmokeState() const { return currentSmokeState; }
-    bool IsBurning() const { return burned; }
+    SmokeState CurrentSmokeState() const { return use_.SmokeState; }
+    bool IsBurning() const { return use_.Burned; }
     Ref<HitEntity> GetVehicleDriver() const override;
 
     void SetCameraIgnoreCollision();
@@ -66,11 +66,16 @@ private:
     Object& LaunchWreck();
     void DeInitOnExplosion();
 
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        VehicleStatus::SmokeState SmokeState = SmokeState::None;
+        Ref<Object> Smoke;
+        bool Burned = false;
+        std::vector<Ref<IgnoreCollision>> IgnoreCollisions;  ///< keeping the camera out while it is driven
+    };
+
     Ref<DrivableVehicle> rootDrivableVehicle;
-    SmokeState currentSmokeState = SmokeState::None;
-    Ref<Object> currentSmoke;
-    bool burned = false;
-    std::vector<Ref<IgnoreCollision>> ignoreCollisionsInstance;
+    Use use_;
 };
 
 }  // namespace game
