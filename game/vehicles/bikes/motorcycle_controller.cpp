@@ -65,8 +65,9 @@ void MotorcycleController::Init(game::DrivableVehicle& drivableVehicle) {
     body.SetMass(BikeMass);
     body.SetMaxAngularSpeed(MaxAngularVelocity);
 
-    const Ref<engine::Wheel> front = steerWheels.empty() ? nullptr : steerWheels.front();
-    for (const Ref<engine::Wheel>& wheel : wheels) (wheel == front ? FrontWheelCollider : RearWheelCollider) = wheel;
+    const Ref<engine::Wheel> front = use_.SteerWheels.empty() ? nullptr : use_.SteerWheels.front();
+    for (const Ref<engine::Wheel>& wheel : use_.Wheels)
+        (wheel == front ? FrontWheelCollider : RearWheelCollider) = wheel;
     FrontWheelController = ControllerOf(FrontWheelCollider);
     RearWheelController = ControllerOf(RearWheelCollider);
     if (FrontWheelController && motorcycleSpecific->FrontWheelPoint) {
@@ -108,7 +109,7 @@ void MotorcycleController::OnFrame() {
     if (!IsInitialized) return;
     ProceedPlayerStats();
     Drive();
-    gearbox_.ShiftGears(state.MotorInput, speed, Time::Delta());
+    use_.Gearbox.ShiftGears(state.MotorInput, use_.Speed, Time::Delta());
     ProceedEnginePitchSound(state.MotorInput);
     Braking();
     BrakeEffect();
@@ -126,7 +127,7 @@ void MotorcycleController::Inputs() {
     } else {
         state.MotorInput = Controls::GetAxis(kThrottleAxis);
         const float stick = Controls::GetAxis(kSteerAxis);
-        const float fraction = two_wheeler::SteerFraction(Time::Delta(), speed, state.maxSpeed, stick == 0);
+        const float fraction = two_wheeler::SteerFraction(Time::Delta(), use_.Speed, state.maxSpeed, stick == 0);
         state.steerInput = engine::MoveTowards(state.steerInput, stick, fraction);
     }
     const float forward = Dot(MainRigidbody->Velocity(), DrivableVehicle->Host().Forward());
@@ -135,33 +136,33 @@ void MotorcycleController::Inputs() {
 
 void MotorcycleController::Drive() {
     ResetWheelRadii();
-    speed = DrivableVehicle->Speed();
+    use_.Speed = DrivableVehicle->Speed();
     const float steer =
-        SteerAngle * state.steerInput * (1 - 0.25f * (state.maxSpeed > 0 ? std::abs(speed) / state.maxSpeed : 0));
+        SteerAngle * state.steerInput * (1 - 0.25f * (state.maxSpeed > 0 ? std::abs(use_.Speed) / state.maxSpeed : 0));
     if (FrontWheelCollider) FrontWheelCollider->SetSteerAngle(steer);
     if (helm)
         helm->SetLocalRotation(
             Quat::Euler(state.helmStartRotation.WithZ(state.helmStartRotation.z + steer * state.helmAngleMultiplier)));
     if (!RearWheelCollider) return;
 
-    if (speed > state.maxSpeed) return RearWheelCollider->SetMotorTorque(0);
+    if (use_.Speed > state.maxSpeed) return RearWheelCollider->SetMotorTorque(0);
     if (state.reversing) {
         return RearWheelCollider->SetMotorTorque(
-            two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, speed));
+            two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, use_.Speed));
     }
     const float pedal = Controls::GetAxis(kThrottleAxis);
     const float push =
         pedal > 0 && AnyWheelGrounded()
             ? DrivableVehicle->Acceleration * player->stats.GetPlayerStat(StatsList::CarAcceleration) * pedal
             : 0;
-    RearWheelCollider->SetMotorTorque(engine::Clamp(gearbox_.GearEffect(), kLeastGearEffect, kMostGearEffect) *
+    RearWheelCollider->SetMotorTorque(engine::Clamp(use_.Gearbox.GearEffect(), kLeastGearEffect, kMostGearEffect) *
                                       engine::Clamp01(state.MotorInput) * EngineTorque);
     MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (kPushPerAcceleration * push));
 }
 
 void MotorcycleController::Braking() {
     const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
-    isBraking = brakes.Braking;
+    use_.IsBraking = brakes.Braking;
     if (FrontWheelCollider) FrontWheelCollider->SetBrakeTorque(brakes.Front);
     if (RearWheelCollider) RearWheelCollider->SetBrakeTorque(brakes.Rear);
     if (brakes.Braking && AnyWheelGrounded()) {
@@ -183,8 +184,8 @@ void MotorcycleController::OnLateFrame() {
     if (!IsInitialized || !DrivableVehicle) return;
     Object& root = DrivableVehicle->Host();
     if (!AnyWheelGrounded() || root.Up().y <= 0) return;
-    const float target =
-        two_wheeler::LeanTarget(state.leanAngle, state.steerInput, speed, state.maxSpeed, gearbox_.SpeedToNextGear());
+    const float target = two_wheeler::LeanTarget(state.leanAngle, state.steerInput, use_.Speed, state.maxSpeed,
+                                                 use_.Gearbox.SpeedToNextGear());
     const Vec3 angles = root.Rotation().EulerAngles();
     const float roll = angles.z + engine::DeltaAngle(angles.z, target) * std::min(1.0f, LeanRate * Time::Delta());
     root.SetRotation(Quat::Euler(angles.WithZ(roll)));

@@ -40,32 +40,34 @@ void CarController::Describe(Description<CarController>& type) {
 
 void CarController::Init(game::DrivableVehicle& drivableVehicle) {
     VehicleController::Init(drivableVehicle);
-    wheels = drivableVehicle.Host().FindAllInChildren<engine::Wheel>();
-    if (const auto steering = drivableVehicle.Host().FindInChildren<SteeringWheels>()) steerWheels = steering->Wheels;
+    const Ref<SteeringWheels> steering = drivableVehicle.Host().FindInChildren<SteeringWheels>();
+    use_ = {.Wheels = drivableVehicle.Host().FindAllInChildren<engine::Wheel>(),
+            .SteerWheels = steering ? steering->Wheels : std::vector<Ref<engine::Wheel>>{},
+            .CarSpecific = VehicleSpecific.As<game::CarSpecific>(),
+            .Gearbox = game::Gearbox(CalcMaxSpeed(false))};
     SetWheelTorques(0, 0);
-    carSpecific = VehicleSpecific.As<CarSpecific>();
-    gearbox_ = Gearbox(CalcMaxSpeed(false));
     TakeSounds();
 }
 
 void CarController::Animate(game::DrivableVehicle& drivableVehicle) {
-    if (carSpecific && drivableVehicle.AnimateGetInOut) carSpecific->OpenDoor(VehicleDoor::LeftDoor, true);
+    if (use_.CarSpecific && drivableVehicle.AnimateGetInOut) use_.CarSpecific->OpenDoor(VehicleDoor::LeftDoor, true);
 }
 
 void CarController::DeInit(engine::Action callbackAfterDeInit) {
     StopVehicle(false);
     if (EngineAudioSource) EngineAudioSource->Stop();
-    isBraking = false;
+    use_.IsBraking = false;
     BrakeEffect();
     IsInitialized = false;
     engineEnabled = true;
-    wheels.clear();
-    steerWheels.clear();
+    use_.Wheels.clear();
+    use_.SteerWheels.clear();
 
     deInitAction = std::move(callbackAfterDeInit);
-    if (!carSpecific || !carSpecific->CarAnimator || !DrivableVehicle->AnimateGetInOut) return DeferredDeInit();
-    carSpecific->OpenDoor(VehicleDoor::LeftDoor, false);
-    CallAfter(carSpecific->GetOutAnimationTime, &CarController::DeferredDeInit);
+    if (!use_.CarSpecific || !use_.CarSpecific->CarAnimator || !DrivableVehicle->AnimateGetInOut)
+        return DeferredDeInit();
+    use_.CarSpecific->OpenDoor(VehicleDoor::LeftDoor, false);
+    CallAfter(use_.CarSpecific->GetOutAnimationTime, &CarController::DeferredDeInit);
 }
 
 void CarController::FinishDeInit() {
@@ -75,7 +77,7 @@ void CarController::FinishDeInit() {
 }
 
 void CarController::DeferredDeInit() {
-    carSpecific = nullptr;
+    use_.CarSpecific = nullptr;
     VehicleController::DeInit(std::exchange(deInitAction, {}));
 }
 
@@ -85,56 +87,56 @@ float CarController::CalcMaxSpeed(bool isReverse) const {
 }
 
 bool CarController::OnGround() const {
-    return std::ranges::all_of(wheels, &engine::Wheel::IsGrounded);
+    return std::ranges::all_of(use_.Wheels, &engine::Wheel::IsGrounded);
 }
 
 bool CarController::EnabledToExit() const {
-    return std::ranges::any_of(wheels, &engine::Wheel::IsGrounded);
+    return std::ranges::any_of(use_.Wheels, &engine::Wheel::IsGrounded);
 }
 
 void CarController::OnFrame() {
     if (!IsInitialized) return;
     const float angle = Controls::GetAxis(kSteerAxis) * kSteerMaxAngle;
-    for (const Ref<engine::Wheel>& wheel : steerWheels) wheel->SetSteerAngle(angle);
+    for (const Ref<engine::Wheel>& wheel : use_.SteerWheels) wheel->SetSteerAngle(angle);
 }
 
 void CarController::OnStep() {
     VehicleController::OnStep();
     if (!IsInitialized) return;
 
-    speed = DrivableVehicle->Speed();
+    use_.Speed = DrivableVehicle->Speed();
     const float pedal = Controls::GetAxis(kThrottleAxis);
-    isBraking = pedal * std::trunc(speed) < 0;
+    use_.IsBraking = pedal * std::trunc(use_.Speed) < 0;
     BrakeEffect();
 
     const float throttle = engineEnabled ? pedal : 0;
-    gearbox_.ShiftGears(throttle, speed, Time::Delta());
+    use_.Gearbox.ShiftGears(throttle, use_.Speed, Time::Delta());
     ProceedEnginePitchSound(throttle);
     ApplyThrottle(throttle);
 
-    const float turn = Controls::GetAxis(kSteerAxis) * engine::Sign(speed);
+    const float turn = Controls::GetAxis(kSteerAxis) * engine::Sign(use_.Speed);
     MainRigidbody->AddLocalTorque(Vec3::Up() * (turn * kRotateForce * Time::Delta()));
     DrivableVehicle->ApplyStabilization(kStabilizationForce * Time::kStep);
 }
 
 void CarController::ApplyThrottle(float throttle) {
-    const bool atLimit = std::abs(speed) >= CalcMaxSpeed(speed < 0) && throttle * speed >= 0;
+    const bool atLimit = std::abs(use_.Speed) >= CalcMaxSpeed(use_.Speed < 0) && throttle * use_.Speed >= 0;
     if (atLimit) return SetWheelTorques(0, 0);
 
     if (OnGround()) {
-        const float strength = gearbox_.GearEffect() * DrivableVehicle->Acceleration *
+        const float strength = use_.Gearbox.GearEffect() * DrivableVehicle->Acceleration *
                                player->stats.GetPlayerStat(StatsList::CarAcceleration);
         MainRigidbody->AddLocalForce(Vec3::Forward() * (throttle * kPullForce * Time::Delta() * strength));
     }
-    if (isBraking) {
+    if (use_.IsBraking) {
         SetWheelTorques(0, kLockingBrakeTorque);
-    } else if (!wheels.empty()) {
-        SetWheelTorques(throttle * kEngineTorque * Time::Delta() / static_cast<float>(wheels.size()), 0);
+    } else if (!use_.Wheels.empty()) {
+        SetWheelTorques(throttle * kEngineTorque * Time::Delta() / static_cast<float>(use_.Wheels.size()), 0);
     }
 }
 
 void CarController::SetWheelTorques(float motor, float brake) {
-    for (const Ref<engine::Wheel>& wheel : wheels) {
+    for (const Ref<engine::Wheel>& wheel : use_.Wheels) {
         wheel->SetMotorTorque(motor);
         wheel->SetBrakeTorque(brake);
     }

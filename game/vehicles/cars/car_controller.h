@@ -29,7 +29,7 @@ public:
     void Particles(const engine::Contact& contact) override;
     bool EnabledToExit() const override;
 
-    int CurrentGear() const { return gearbox_.CurrentGear(); }
+    int CurrentGear() const { return use_.Gearbox.CurrentGear(); }
     /// km/h.
     float CalcMaxSpeed(bool isReverse) const;
     /// The noise and the sparks of a blow.
@@ -47,12 +47,20 @@ protected:
     /// Whether every wheel is.
     bool OnGround() const;
 
-    float speed = 0;  ///< km/h, negative in reverse
-    bool isBraking = false;
-    Gearbox gearbox_;
-    Ref<CarSpecific> carSpecific;
-    std::vector<Ref<engine::Wheel>> wheels;
-    std::vector<Ref<engine::Wheel>> steerWheels;
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        std::vector<Ref<engine::Wheel>> Wheels;
+        std::vector<Ref<engine::Wheel>> SteerWheels;
+        Ref<game::CarSpecific> CarSpecific;
+        game::Gearbox Gearbox;
+        float Speed = 0;  ///< km/h, negative in reverse
+        bool IsBraking = false;
+        VehicleSound Sound;
+        float AverageSpeed = 0;    ///< km/h
+        bool ReducePitch = false;  ///< the note has been let fall, and must glide back
+    };
+
+    Use use_;
 
 private:
     void TakeSounds();
@@ -61,9 +69,6 @@ private:
     void SetWheelTorques(float motor, float brake);
     void DeferredDeInit();
 
-    VehicleSound vehicleSound;
-    float averageSpeed = 0;    ///< km/h
-    bool reducePitch = false;  ///< the note has been let fall, and must glide back
     engine::Action deInitAction;
 };
 

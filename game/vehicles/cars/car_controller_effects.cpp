@@ -46,34 +46,31 @@ EngineNote NoteOf(const Gearbox& gearbox, float speed, float offset) {
 }  // namespace
 
 void CarController::TakeSounds() {
-    vehicleSound = {};
-    averageSpeed = 0;
-    reducePitch = false;
-    if (!carSpecific) return;
-    vehicleSound = DrivableVehicle->SoundsPrefab;
-    if (!carSpecific->EngineSounds.empty()) vehicleSound.EngineSounds = carSpecific->EngineSounds;
-    if (carSpecific->GearShiftSound) vehicleSound.GearShiftSound = carSpecific->GearShiftSound;
-    if (BrakeAudioSource && carSpecific->BrakeSound) {
-        BrakeAudioSource->SetClip(carSpecific->BrakeSound);
+    if (!use_.CarSpecific) return;
+    use_.Sound = DrivableVehicle->SoundsPrefab;
+    if (!use_.CarSpecific->EngineSounds.empty()) use_.Sound.EngineSounds = use_.CarSpecific->EngineSounds;
+    if (use_.CarSpecific->GearShiftSound) use_.Sound.GearShiftSound = use_.CarSpecific->GearShiftSound;
+    if (BrakeAudioSource && use_.CarSpecific->BrakeSound) {
+        BrakeAudioSource->SetClip(use_.CarSpecific->BrakeSound);
         BrakeAudioSource->Loop = true;
     }
     if (EngineAudioSource) EngineAudioSource->Pitch = kStartPitch;
 }
 
 void CarController::ProceedEnginePitchSound(float throttle) {
-    if (!EngineAudioSource || !carSpecific) return;
-    averageSpeed = engine::Lerp(averageSpeed, speed, Time::Delta());
-    const auto [low, target, high] = NoteOf(gearbox_, averageSpeed, carSpecific->PitchOffset);
+    if (!EngineAudioSource || !use_.CarSpecific) return;
+    use_.AverageSpeed = engine::Lerp(use_.AverageSpeed, use_.Speed, Time::Delta());
+    const auto [low, target, high] = NoteOf(use_.Gearbox, use_.AverageSpeed, use_.CarSpecific->PitchOffset);
     const bool idles = std::abs(throttle) < kIdleThrottle;
-    if (!idles) ProceedEngineSound(gearbox_.CurrentGear());
+    if (!idles) ProceedEngineSound(use_.Gearbox.CurrentGear());
 
     float& pitch = EngineAudioSource->Pitch;
-    if (idles || isBraking) {
-        reducePitch = true;
+    if (idles || use_.IsBraking) {
+        use_.ReducePitch = true;
         pitch = engine::Lerp(pitch, low, kPitchGlide * Time::Delta());
-    } else if (reducePitch) {
+    } else if (use_.ReducePitch) {
         pitch = engine::Clamp(engine::Lerp(pitch, target, kPitchGlide * Time::Delta()), low, high);
-        reducePitch = std::abs(pitch - target) >= kPitchTolerance;
+        use_.ReducePitch = std::abs(pitch - target) >= kPitchTolerance;
     } else if (OnGround()) {
         pitch = engine::Clamp(target, low, high);
     } else {
@@ -82,12 +79,12 @@ void CarController::ProceedEnginePitchSound(float throttle) {
 }
 
 void CarController::ProceedEngineSound(int id) {
-    const auto& clips = vehicleSound.EngineSounds;
+    const auto& clips = use_.Sound.EngineSounds;
     if (clips.empty()) return;
     const Ref<engine::SoundClip> clip = engine::At(clips, std::min(id, engine::Count(clips) - 1));
     if (EngineAudioSource->Clip() != clip) {
-        if (vehicleSound.GearShiftSound) {
-            PointSoundManager::Instance()->PlaySoundAtPoint(Host().Position(), vehicleSound.GearShiftSound, 1);
+        if (use_.Sound.GearShiftSound) {
+            PointSoundManager::Instance()->PlaySoundAtPoint(Host().Position(), use_.Sound.GearShiftSound, 1);
         }
         EngineAudioSource->SetClip(clip);
     }
@@ -95,15 +92,15 @@ void CarController::ProceedEngineSound(int id) {
 }
 
 void CarController::BrakeEffect() {
-    if (!carSpecific) return;
+    if (!use_.CarSpecific) return;
     if (BrakeAudioSource) {
-        if (!isBraking || !OnGround()) {
+        if (!use_.IsBraking || !OnGround()) {
             BrakeAudioSource->Stop();
-        } else if (!BrakeAudioSource->IsPlaying() && std::abs(speed) > gearbox_.SpeedToNextGear()) {
+        } else if (!BrakeAudioSource->IsPlaying() && std::abs(use_.Speed) > use_.Gearbox.SpeedToNextGear()) {
             BrakeAudioSource->Play();
         }
     }
-    for (const Ref<Object>& light : carSpecific->Taillights) light->SetActive(isBraking);
+    for (const Ref<Object>& light : use_.CarSpecific->Taillights) light->SetActive(use_.IsBraking);
 }
 
 void CarController::Particles(const engine::Contact& contact) {
