@@ -94,6 +94,7 @@ void DrivableVehicle::Prepare(bool setUpHealth) {
     if (!VehicleControllerPrefab) {
         throw engine::Error("{} DrivableVehicle is missing VehicleControllerPrefab", Host().Name());
     }
+    use_ = {};
     GetVehicleStatus()->Initialization(setUpHealth, true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ChangeColor(m_Renderers);
@@ -115,7 +116,6 @@ void DrivableVehicle::DeInit() {
     }
     RemoveObstacle();
     if (WaterSensor) WaterSensor->Reset();
-    waterDepth = game::WaterSensor::defaultSurfaceHeight;
     DeepInWater = false;
 }
 
@@ -193,11 +193,11 @@ void DrivableVehicle::RemoveObstacle() {
 void DrivableVehicle::OnStep() {
     verySlowUpdateProc.ProceedOnFixedUpdate();
     if (!IsLive()) return;
-    hitTimer = std::max(hitTimer - Time::Delta(), 0.0f);
+    use_.HitTimer = std::max(use_.HitTimer - Time::Delta(), 0.0f);
 
-    if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
+    if (WaterSensor) use_.WaterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (DeepInWater && CurrentDriver && WaterSensor->InWater()) {
-        CurrentDriver->Drowning(waterDepth, 1);
+        CurrentDriver->Drowning(use_.WaterDepth, 1);
         GameEventManager::Instance()->Event.VehicleDrawingEvent(this);
     }
     DrowningDummyDriver();
@@ -206,14 +206,14 @@ void DrivableVehicle::OnStep() {
 
 Routine DrivableVehicle::CheckingIsOnWater() {
     while (IsLive()) {
-        DeepInWater = waterDepth > Host().Position().y + Host().Up().y * MaxAcceptableWaterHigh;
+        DeepInWater = use_.WaterDepth > Host().Position().y + Host().Up().y * MaxAcceptableWaterHigh;
         co_await engine::Seconds(kWaterCheckPeriod);
     }
 }
 
 void DrivableVehicle::DrowningDummyDriver() {
     if (!DeepInWater || !DummyDriver) return;
-    DummyDriver->DropRagdoll({}, {}, false, true, waterDepth);
+    DummyDriver->DropRagdoll({}, {}, false, true, use_.WaterDepth);
     ResetDriver();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "game/actors/body/draggable.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/vehicles/vehicle_sound.h"
@@ -24,7 +25,6 @@ class Player;
 class VehicleController;
 class VehicleSource;
 class VehicleStatus;
-class WaterSensor;
 
 inline constexpr float kKmhPerMetreASecond = 3.6f;
 inline constexpr float kParkingBrakeTorque = 100;  ///< N·m a wheel
@@ -153,10 +153,16 @@ private:
     void Effects(const engine::Contact& contact);
     void DealCollisionDamage(const engine::Contact& contact, float impact);
 
-    int m_ColorIndex = 0;
-    float waterDepth = -1000;                         ///< the height of the surface
     static constexpr float kLightHitSoundGap = 0.5f;  ///< seconds between the sounds of small things hit
-    float hitTimer = kLightHitSoundGap;               ///< seconds until a small thing hit is heard again
+
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        float WaterDepth = game::WaterSensor::defaultSurfaceHeight;  ///< the height of the surface
+        float HitTimer = kLightHitSoundGap;                          ///< seconds until a small thing hit is heard again
+    };
+
+    int m_ColorIndex = 0;
+    Use use_;
     Ref<engine::NavObstacle> obstacle;
     Ref<engine::BoxCollider> boxSource;
     Ref<VehicleSource> vehicleSource;

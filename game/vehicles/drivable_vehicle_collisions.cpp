@@ -79,10 +79,10 @@ void DrivableVehicle::Effects(const engine::Contact& contact) {
         crash(TypeOfSound::CarHit);
     } else if ((speed > kHardHit && IsOn(other, {layer_names::kBigDynamic})) || IsOn(other, {layer_names::kDefault})) {
         crash(TypeOfSound::CarHitCar);
-    } else if (speed > kLightHit && IsOn(other, {layer_names::kSmallDynamic}) && hitTimer <= 0) {
+    } else if (speed > kLightHit && IsOn(other, {layer_names::kSmallDynamic}) && use_.HitTimer <= 0) {
         const Ref<engine::Body> body = other.Find<engine::Body>();
         if (body && body->Mass() >= kLightObjectMass) return;
-        hitTimer = kLightHitSoundGap;
+        use_.HitTimer = kLightHitSoundGap;
         body ? play(TypeOfSound::CarHitHuman) : crash(TypeOfSound::CarHit);
     }
 }
