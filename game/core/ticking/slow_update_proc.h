@@ -19,6 +19,8 @@ public:
     float DeltaTime() const { return updateTime - updateCurrentTime; }
 
     float UpdateTime() const { return updateTime; }
+    /// Counts down afresh, as a new one does: the next step calls it.
+    void Restart() { updateCurrentTime = 0; }
     /// Takes effect at the next firing.
     void SetUpdateTime(float period) { updateTime = period; }
 

@@ -21,6 +21,8 @@ public:
 private:
     virtual void ApplyEffect() = 0;
 
+    /// A pooled pick-up checks its range from the start of each use, and not where its last use left the count.
+    void OnEnable() override { slowUpdateProc_.Restart(); }
     void OnTriggerEnter(engine::Collider& other) override;
     void OnFrame() override;
     void OnStep() override { slowUpdateProc_.ProceedOnFixedUpdate(); }
