@@ -71,8 +71,9 @@ public:
 protected:
     void OnStart() override;
 
-    Ref<Player> player;        ///< the owner, when that is the player
-    float lastAttackTime = 0;  ///< game time
+    Ref<Player> player;  ///< the owner, when that is the player; each Init finds it anew
+    /// Game time. It outlasts DeInit, so that putting a weapon away and taking it up again skips no cooldown.
+    float lastAttackTime = 0;
 };
 
 }  // namespace game

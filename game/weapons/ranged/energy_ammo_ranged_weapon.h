@@ -9,7 +9,8 @@ class EnergyAmmoRangedWeapon : public RangedWeapon {
 public:
     float EnergyPerShot = 1;
 
-    void DeInit() override {}
+    /// Keeps its shots: they are the player's energy, or an NPC's own cartridge with no stock to go back to.
+    void DeInit() override { ForgetCallbacks(); }
     RangedAttackState GetRangedAttackState() override;
 
     int AmmoInCartridgeCount() const override;

@@ -75,7 +75,7 @@ public:
     /// Puts the cartridge's rounds back into the stock.
     void Discharge();
     /// How far the reload has come, from 0 to 1.
-    float GetRechargeStatus() const { return (Time::Now() - rechargeStartTime) / RechargeDelay; }
+    float GetRechargeStatus() const { return (Time::Now() - use_.RechargeStartTime) / RechargeDelay; }
     void PlayRechargeSound(Ref<engine::SoundSource> audioSource) const { PlaySound(audioSource, RechargeSound); }
 
     /// A new random offset to add to a unit direction.
@@ -95,6 +95,9 @@ protected:
     /// How many shots of that price the player's stamina pays for.
     int ShotsInStamina(float price) const;
 
+    /// Lets go of the holder's callbacks as the weapon is put away.
+    void ForgetCallbacks();
+
     int ammoInCartridgeCount = 0;
 
 private:
@@ -113,7 +116,12 @@ private:
     void SaveStock() const;
     void ShowModel(bool shown) const;
 
-    float rechargeStartTime = 0;
+    /// What one use holds, and none passes on to the next.
+    struct Use {
+        float RechargeStartTime = 0;  ///< game time
+    };
+
+    Use use_;
 };
 
 }  // namespace game

@@ -8,15 +8,20 @@ namespace game {
 
 void RangedWeapon::Init() {
     Weapon::Init();
+    use_ = {};
     const Ref<AmmoManager> stocks = player ? AmmoManager::Instance() : nullptr;
     AmmoContainer = stocks ? stocks->GetContainer(AmmoType) : nullptr;
     if (IsCartridgeEmpty()) RechargeFinish();
 }
 
 void RangedWeapon::DeInit() {
+    ForgetCallbacks();
+    Discharge();
+}
+
+void RangedWeapon::ForgetCallbacks() {
     AmmoChangedEvent = {};
     RechargeStartedEvent = {};
-    Discharge();
 }
 
 int RangedWeapon::AmmoInCartridgeCount() const {
@@ -59,7 +64,7 @@ Routine RangedWeapon::Recharge() {
 
 void RangedWeapon::RechargeStart() {
     IsRecharging = true;
-    rechargeStartTime = Time::Now();
+    use_.RechargeStartTime = Time::Now();
     RechargeStartedEvent(*this);
     if (BigGun) ShowModel(true);
 }
