@@ -1,6 +1,7 @@
 #include "game/vehicles/mounting.h"
 
 #include "game/core/pools/pool_manager.h"
+#include "game/weapons/weapon.h"
 
 namespace game {
 
@@ -9,6 +10,13 @@ Object& MountFromPool(Object& prefab, Object& parent) {
     instance.SetParent(parent, engine::Keep::LocalPose);
     instance.SetLocalPose({}, {});
     return instance;
+}
+
+void ReleaseToPool(Weapon& weapon) {
+    weapon.InflictDamageEvent = {};
+    weapon.PerformAttackEvent = {};
+    weapon.DeInit();
+    PoolManager::Instance()->ReturnToPool(weapon);
 }
 
 }  // namespace game

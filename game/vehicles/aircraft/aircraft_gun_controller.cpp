@@ -4,7 +4,6 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/core/pools/pool_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
 #include "game/vehicles/aircraft/old_aircraft_controller.h"
@@ -22,10 +21,6 @@ void AircraftGunController::Describe(Description<AircraftGunController>& type) {
         .Field("LauncherPrefab", &AircraftGunController::LauncherPrefab)
         .Field("MinigunPoint", &AircraftGunController::MinigunPoint)
         .Field("launcherPoints", &AircraftGunController::launcherPoints);
-}
-
-void AircraftGunController::OnCreate() {
-    audioSource = Host().Find<engine::SoundSource>();
 }
 
 void AircraftGunController::Init(DrivableAircraft& drivableAircraft, HitEntity& driver) {
@@ -70,15 +65,6 @@ void AircraftGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngl
     weapon.Attack(driver ? *driver : *weapon.WeaponOwner, direction);
 }
 
-void AircraftGunController::InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos,
-                                               Vec3 hitVector, float defenceReduction) {
-    victim.OnHit(DamageType::Bullet, owner, weapon.Damage, hitPos, hitVector, defenceReduction);
-}
-
-void AircraftGunController::OverallWeaponAttackEvent(Weapon& weapon) {
-    if (audioSource) weapon.PlayAttackSound(audioSource);
-}
-
 void AircraftGunController::LauncherShot(Weapon& weapon) {
     // One handler does both, in order: the next launch point, then the sound.
     if (!launcherPoints.empty()) {
@@ -88,17 +74,8 @@ void AircraftGunController::LauncherShot(Weapon& weapon) {
 }
 
 void AircraftGunController::DeInit() {
-    if (minigunInstance) {
-        minigunInstance->InflictDamageEvent = {};
-        minigunInstance->PerformAttackEvent = {};
-        minigunInstance->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(minigunInstance, {}));
-    }
-    if (launcherInstance) {
-        launcherInstance->PerformAttackEvent = {};
-        launcherInstance->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(launcherInstance, {}));
-    }
+    ReleaseToPool(minigunInstance);
+    ReleaseToPool(launcherInstance);
     currentAircraft = nullptr;
     oldAircraftController = nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/prelude.h"
+#include "game/vehicles/vehicle_gun_controller.h"
 
 namespace engine {
 class SoundSource;
@@ -19,7 +19,7 @@ class VehicleStatus;
 class Weapon;
 
 /// A minigun and rockets for a plane, fired at the camera's aim but never backward. No plane carries one yet.
-class AircraftGunController : public Component {
+class AircraftGunController : public VehicleGunController {
 public:
     static constexpr std::string_view MinigunShootStateName = "Fire";
     static constexpr std::string_view LauncherShootStateName = "Fire2";
@@ -43,12 +43,7 @@ public:
     static void Describe(Description<AircraftGunController>& type);
 
 private:
-    void OnCreate() override;
-
     void ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle);
-    void InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos, Vec3 hitVector,
-                            float defenceReduction);
-    void OverallWeaponAttackEvent(Weapon& weapon);
     void LauncherShot(Weapon& weapon);
 
     int currentLauncherPointIndex = 0;
@@ -57,7 +52,6 @@ private:
     Ref<DrivableAircraft> currentAircraft;
     Ref<OldAircraftController> oldAircraftController;
     Ref<VehicleStatus> vehStatus;
-    Ref<engine::SoundSource> audioSource;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/core/pools/pool_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_control_panel.h"
@@ -27,10 +26,6 @@ ENGINE_TYPE(HelicopterGunController);
 void HelicopterGunController::Describe(Description<HelicopterGunController>& type) {
     type.Field("MinigunPrefab", &HelicopterGunController::MinigunPrefab)
         .Field("LauncherPrefab", &HelicopterGunController::LauncherPrefab);
-}
-
-void HelicopterGunController::OnCreate() {
-    audioSource = Host().Find<engine::SoundSource>();
 }
 
 void HelicopterGunController::Init(DrivableHelicopter& drivableHelicopter, HitEntity& driver) {
@@ -86,41 +81,18 @@ void HelicopterGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAn
     weapon.Attack(driver ? *driver : *weapon.WeaponOwner, body.DirectionToWorld(limited));
 }
 
-void HelicopterGunController::InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos,
-                                                 Vec3 hitVector, float defenceReduction) {
-    victim.OnHit(DamageType::Bullet, owner, weapon.Damage, hitPos, hitVector, defenceReduction);
-}
-
-void HelicopterGunController::OverallWeaponAttackEvent(Weapon& weapon) {
-    if (audioSource) weapon.PlayAttackSound(audioSource);
-}
-
 void HelicopterGunController::RechargeStartedEvent(Weapon& /*weapon*/) {
     if (audioSource) launcherInstance->PlayRechargeSound(audioSource);
 }
 
-void HelicopterGunController::LauncherAttackEvent(Weapon& /*weapon*/) {
-    currentLauncherPointIndex = launcherPoints.empty() ? 0 : (currentLauncherPointIndex + 1) % launcherPoints.size();
-}
-
 void HelicopterGunController::LauncherShot(Weapon& weapon) {
-    LauncherAttackEvent(weapon);
+    currentLauncherPointIndex = launcherPoints.empty() ? 0 : (currentLauncherPointIndex + 1) % launcherPoints.size();
     OverallWeaponAttackEvent(weapon);
 }
 
 void HelicopterGunController::DeInit() {
-    if (minigunInstance) {
-        minigunInstance->InflictDamageEvent = {};
-        minigunInstance->PerformAttackEvent = {};
-        minigunInstance->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(minigunInstance, {}));
-    }
-    if (launcherInstance) {
-        launcherInstance->RechargeStartedEvent = {};
-        launcherInstance->PerformAttackEvent = {};
-        launcherInstance->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(launcherInstance, {}));
-    }
+    ReleaseToPool(minigunInstance);
+    ReleaseToPool(launcherInstance);
     helicopterController = nullptr;
     currentHelicopter = nullptr;
     shootIndicator = nullptr;

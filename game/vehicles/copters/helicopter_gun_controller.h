@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/prelude.h"
+#include "game/vehicles/vehicle_gun_controller.h"
 
 namespace engine {
 class Image;
@@ -20,7 +20,7 @@ class VehicleStatus;
 class Weapon;
 
 /// The minigun and the rockets of a flying helicopter, fired at the camera's aim but never backward.
-class HelicopterGunController : public Component {
+class HelicopterGunController : public VehicleGunController {
 public:
     static constexpr float MinigunXMaxAngle = 45;
     static constexpr float MinigunYMaxAngle = 70;
@@ -43,15 +43,10 @@ public:
     static void Describe(Description<HelicopterGunController>& type);
 
 private:
-    void OnCreate() override;
     void OnStep() override;
 
     void ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle);
-    void InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos, Vec3 hitVector,
-                            float defenceReduction);
-    void OverallWeaponAttackEvent(Weapon& weapon);
     void RechargeStartedEvent(Weapon& weapon);
-    void LauncherAttackEvent(Weapon& weapon);
     void LauncherShot(Weapon& weapon);
 
     std::vector<Ref<Object>> launcherPoints;
@@ -62,7 +57,6 @@ private:
     Ref<HelicopterController> helicopterController;
     Ref<VehicleStatus> vehStatus;
     Ref<engine::Image> shootIndicator;
-    Ref<engine::SoundSource> audioSource;
 };
 
 }  // namespace game

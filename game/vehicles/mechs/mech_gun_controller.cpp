@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/core/pools/pool_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_control_panel.h"
@@ -37,10 +36,6 @@ void MechGunController::Describe(Description<MechGunController>& type) {
         .Field("LauncherPrefab", &MechGunController::LauncherPrefab);
 }
 
-void MechGunController::OnCreate() {
-    audioSource = Host().Find<engine::SoundSource>();
-}
-
 Ref<RangedWeapon> MechGunController::TakeLaser(Object& mount, HitEntity& driver) {
     const Ref<RangedWeapon> laser = MountFromPool(*RangedWeaponPrefab, mount).Get<RangedWeapon>();
     laser->Init();
@@ -62,6 +57,8 @@ void MechGunController::Init(DrivableMech& drivableMech, HitEntity& driver) {
     rangeWeaponProjectile->Init();
     rangeWeaponProjectile->SetWeaponOwner(shooter);
     rangeWeaponProjectile->PerformAttackEvent = {this, &MechGunController::WeaponAttackEvent};
+    const Ref<Object> round = rangeWeaponProjectile->Projectile;
+    homingLauncher_ = round && round->Find<HomingProjectile>();
 
     rangedWeapon1 = TakeLaser(*drivableMech.LasergunPoint1, shooter);
     rangedWeapon1->PerformAttackEvent = {this, &MechGunController::OverallWeaponAttackEvent};
@@ -84,8 +81,7 @@ void MechGunController::OnFrame() {
     Ref<HitEntity> target;
     if (Controls::GetButton(kSecondWeaponShootStateName)) {
         Aim(*rangeWeaponProjectile, *driver, direction, target, hitPosition);
-        const Ref<Object> round = rangeWeaponProjectile->Projectile;
-        if (round && round->Find<HomingProjectile>()) {
+        if (homingLauncher_) {
             target ? rangeWeaponProjectile->HomingAttack(*driver, *target)
                    : rangeWeaponProjectile->HomingAttack(*driver, hitPosition);
         } else {
@@ -121,28 +117,10 @@ void MechGunController::WeaponAttackEvent(Weapon& weapon) {
     rangeWeaponProjectile->RechargeCall();
 }
 
-void MechGunController::InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos,
-                                           Vec3 hitVector, float defenceReduction) {
-    victim.OnHit(DamageType::Bullet, owner, weapon.Damage, hitPos, hitVector, defenceReduction);
-}
-
-void MechGunController::OverallWeaponAttackEvent(Weapon& weapon) {
-    if (audioSource) weapon.PlayAttackSound(audioSource);
-}
-
 void MechGunController::DeInit() {
-    for (Ref<RangedWeapon>* laser : {&rangedWeapon1, &rangedWeapon2}) {
-        if (!*laser) continue;
-        (*laser)->InflictDamageEvent = {};
-        (*laser)->PerformAttackEvent = {};
-        (*laser)->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(*laser, {}));
-    }
-    if (rangeWeaponProjectile) {
-        rangeWeaponProjectile->PerformAttackEvent = {};
-        rangeWeaponProjectile->DeInit();
-        PoolManager::Instance()->ReturnToPool(std::exchange(rangeWeaponProjectile, {}));
-    }
+    ReleaseToPool(rangedWeapon1);
+    ReleaseToPool(rangedWeapon2);
+    ReleaseToPool(rangeWeaponProjectile);
     currentMech = nullptr;
     RechargeIndicator = nullptr;
 }

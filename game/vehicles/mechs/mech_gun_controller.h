@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/vehicles/vehicle_gun_controller.h"
 
 namespace engine {
 class Image;
@@ -17,7 +17,7 @@ class VehicleStatus;
 class Weapon;
 
 /// A mech's two lasers on Fire and its launcher on the second fire, aimed from the camera.
-class MechGunController : public Component {
+class MechGunController : public VehicleGunController {
 public:
     bool LimitedShotDirections = false;
     int PermittedAngleForShooting = 25;  ///< degrees either side of the body's backward axis
@@ -39,23 +39,19 @@ public:
     static void Describe(Description<MechGunController>& type);
 
 private:
-    void OnCreate() override;
     void OnFrame() override;
 
     void Aim(RangedWeapon& weapon, HitEntity& driver, Vec3& direction, Ref<HitEntity>& target, Vec3& hitPosition) const;
     Ref<RangedWeapon> TakeLaser(Object& mount, HitEntity& driver);
     void WeaponAttackEvent(Weapon& weapon);
-    void InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos, Vec3 hitVector,
-                            float defenceReduction);
-    void OverallWeaponAttackEvent(Weapon& weapon);
 
-    Ref<engine::SoundSource> audioSource;
     Ref<RangedWeapon> rangedWeapon1;
     Ref<RangedWeapon> rangedWeapon2;
     Ref<RangeWeaponProjectile> rangeWeaponProjectile;
     Ref<engine::Image> RechargeIndicator;
     Ref<VehicleStatus> vehStatus;
     Ref<DrivableMech> currentMech;
+    bool homingLauncher_ = false;  ///< whether the launcher's rounds seek what the camera aims at
 };
 
 }  // namespace game
