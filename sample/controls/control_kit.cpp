@@ -101,4 +101,11 @@ Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, 
     return disc;
 }
 
+Button& AddDoorButton(Object& panel, std::string name, Icon icon) {
+    Object& disc = ui::AddHudDisc(panel, std::move(name), UnderRightThumb({-130, 590}, 140), icon);
+    BindKey(Key::E, disc, "E");
+    disc.SetActive(false);
+    return ui::MakeButton(disc);
+}
+
 }  // namespace sample

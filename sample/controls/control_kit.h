@@ -30,5 +30,8 @@ Object& AddHoldButton(Object& panel, std::string name, const std::string& button
 /// Holds a virtual axis at a value.
 Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area,
                       Icon icon);
+/// Gets in or out, on E; hidden until a vehicle is at hand. On the panel of the controls that it belongs with, so
+/// that it goes when they do.
+Button& AddDoorButton(Object& panel, std::string name, Icon icon);
 
 }  // namespace sample

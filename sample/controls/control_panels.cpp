@@ -40,16 +40,6 @@ constexpr HoldButton kKick{"Kick", input_names::kSuperKick, Icon::Kick, {-110, 4
 constexpr HoldButton kCrouch{"Crouch", input_names::kCrouch, Icon::Crouch, {-645, 110}, 115, Key::C, "C"};
 constexpr HoldButton kFly{"Fly", input_names::kFly, Icon::Fly, {-610, 275}, 115, Key::V, "V"};
 
-template <class Panel>
-Panel& AddPanel(Object& sheet, ControlsType type) {
-    Object& object = ui::AddWidget(sheet, EnumName(type));
-    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
-    object.Add<Animator>();
-    Panel& panel = object.Add<Panel>();
-    panel.ControlsType = type;
-    return panel;
-}
-
 SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::initializer_list<HoldButton> buttons) {
     Object& object = ui::AddWidget(parent, std::move(name));
     auto& panel = object.Add<SubCharacterPanel>();
@@ -102,14 +92,8 @@ Object& AddIndoorPanel(Object& sheet) {
 }
 
 Object& AddCarPanel(Object& sheet) {
-    constexpr auto& steering = input_names::kHorizontal;
-    constexpr auto& pedals = input_names::kVertical;
     Object& panel = AddPanel<CarControlPanel>(sheet, ControlsType::Car).Host();
-    AddLookPad(panel);
-    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
-    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
-    AddKeyBadge(AddAxisButton(panel, "Brake", pedals, -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
-    AddKeyBadge(AddAxisButton(panel, "Throttle", pedals, 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+    AddDrivingControls(panel);
     return panel;
 }
 
@@ -123,6 +107,23 @@ void AddControlPanels(Object& sheet) {
 }
 
 }  // namespace
+
+Object& AddPanelObject(Object& sheet, ControlsType type) {
+    Object& object = ui::AddWidget(sheet, EnumName(type));
+    object.SetSiblingIndex(0);
+    object.Add<Animator>();
+    return object;
+}
+
+void AddDrivingControls(Object& panel) {
+    constexpr auto& steering = input_names::kHorizontal;
+    constexpr auto& pedals = input_names::kVertical;
+    AddLookPad(panel);
+    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
+    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
+    AddKeyBadge(AddAxisButton(panel, "Brake", pedals, -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
+    AddKeyBadge(AddAxisButton(panel, "Throttle", pedals, 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+}
 
 Object& ControlPanelOf(ControlsType type) {
     Object& sheet = ui::Sheet(ui::HudSheet::Controls);

@@ -5,6 +5,19 @@
 
 namespace sample {
 
+/// An empty panel of that type on the controls sheet. It goes first among the sheet's children, so that its look pad
+/// lies behind the sheet's other buttons.
+Object& AddPanelObject(Object& sheet, ControlsType type);
+template <class Panel>
+Panel& AddPanel(Object& sheet, ControlsType type) {
+    auto& panel = AddPanelObject(sheet, type).Add<Panel>();
+    panel.ControlsType = type;
+    return panel;
+}
+
+/// The look pad, the steering and the pedals, with their keys, of anything driven on wheels or tracks.
+void AddDrivingControls(Object& panel);
+
 /// The HUD's panel of on-screen controls for Character or Car. The first call makes them all, and binds their keys.
 /// The character's has the sub-panels "OnGroundControls" and "FlightControls".
 Object& ControlPanelOf(ControlsType type);

@@ -7,8 +7,8 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
+#include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
-#include "sample/controls/keys.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/cars.h"
@@ -27,14 +27,6 @@ constexpr std::pair<int, CarModel> kInBays[] = {
     {1, CarModel::Hatchback}, {4, CarModel::Van},     {5, CarModel::Sports},     {8, CarModel::Sedan},
     {13, CarModel::Police},   {16, CarModel::Pickup}, {21, CarModel::Hatchback}, {26, CarModel::Taxi},
 };
-
-/// On the panel of the controls that it belongs with, so that it goes when they do.
-Button& AddDoorButton(Object& panel, const char* name, Icon icon) {
-    Object& disc = ui::AddHudDisc(panel, name, ui::Centred(ui::kBottomRight, {-130, 590}, {140, 140}), icon);
-    BindKey(Key::E, disc, "E");
-    disc.SetActive(false);
-    return ui::MakeButton(disc);
-}
 
 void Park(Object& parent, CarModel model, const Spot& spot) {
     Object& point = parent.CreateChild("Parked" + DesignOf(model).Name(), spot.Position - kRoadToCar, spot.Rotation());

@@ -1,10 +1,9 @@
 #include "sample/vehicles/vehicle_kinds.h"
 
-#include "engine/animation/animator.h"
-#include "engine/reflect/enum.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/vehicle_panels.h"
 #include "game/camera_input/widgets/joystick.h"
 #include "game/camera_input/widgets/touch_pad.h"
@@ -31,29 +30,18 @@ constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto,   ControlsTyp
                                                ControlsType::Copter, ControlsType::Aircraft, ControlsType::Mech};
 constexpr float kTankGetInSeconds = 0.5f;
 
-void AddRidingControls(Object& panel) {
-    AddLookPad(panel);
-    AddKeyBadge(AddAxisButton(panel, "SteerLeft", "Horizontal", -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
-    AddKeyBadge(AddAxisButton(panel, "SteerRight", "Horizontal", 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
-    AddKeyBadge(AddAxisButton(panel, "Brake", "Vertical", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
-    AddKeyBadge(AddAxisButton(panel, "Throttle", "Vertical", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
-}
-
+/// Hidden until it is asked for, with its way out shown once the rider has had that long to get in.
 template <class Panel>
-Panel& AddPanel(Object& sheet, ControlsType type, float getInSeconds) {
-    Object& object = ui::AddWidget(sheet, EnumName(type));
-    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
-    object.Add<Animator>();
-    auto& panel = object.Add<Panel>();
-    panel.ControlsType = type;
+Panel& AddDelayedPanel(Object& sheet, ControlsType type, float getInSeconds) {
+    auto& panel = AddPanel<Panel>(sheet, type);
     panel.GetInAnimationLength = getInSeconds;
-    object.SetActive(false);
+    panel.Host().SetActive(false);
     return panel;
 }
 
 void AddTwoWheelerPanel(Object& sheet, ControlsType type, float getInSeconds) {
-    Object& panel = AddPanel<DelayedGetOutPanel>(sheet, type, getInSeconds).Host();
-    AddRidingControls(panel);
+    Object& panel = AddDelayedPanel<DelayedGetOutPanel>(sheet, type, getInSeconds).Host();
+    AddDrivingControls(panel);
     if (type != ControlsType::Bike) return;
     BindKey(Key::Space, AddHoldButton(panel, "Jump", "Jump", UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
 }
@@ -74,19 +62,23 @@ Object& AddFireButton(Object& panel) {
     return fire;
 }
 
+/// The second gun's button, with the ring of its reload.
+Image& AddRocketsButton(Object& panel) {
+    Object& rockets = AddHoldButton(panel, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
+    BindKey(Key::V, rockets, "V");
+    return AddReloadRing(rockets);
+}
+
 void AddTankPanel(Object& sheet) {
-    auto& panel = AddPanel<TankControlPanel>(sheet, ControlsType::Tank, kTankGetInSeconds);
-    AddRidingControls(panel.Host());
+    auto& panel = AddDelayedPanel<TankControlPanel>(sheet, ControlsType::Tank, kTankGetInSeconds);
+    AddDrivingControls(panel.Host());
     panel.ReloadIndicator = AddReloadRing(AddFireButton(panel.Host()));
 }
 
 /// The climb and the descent, the two guns, and a look pad to aim them by.
 void AddCopterPanel(Object& sheet) {
-    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Copter));
-    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
-    object.Add<Animator>();
-    auto& panel = object.Add<HelicopterControlPanel>();
-    panel.ControlsType = ControlsType::Copter;
+    auto& panel = AddPanel<HelicopterControlPanel>(sheet, ControlsType::Copter);
+    Object& object = panel.Host();
     panel.RotatePad = AddLookPad(object);
     panel.MoveJoystick = AddMoveStick(object);
     BindKey(Key::Space, AddAxisButton(object, "Climb", "Vertical_Heli", 1, UnderRightThumb({-210, 220}, 200), Icon::Up),
@@ -94,19 +86,14 @@ void AddCopterPanel(Object& sheet) {
     BindKey(Key::C,
             AddAxisButton(object, "Descend", "Vertical_Heli", -1, UnderRightThumb({-430, 150}, 160), Icon::Down), "C");
     AddFireButton(object);
-    Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
-    BindKey(Key::V, rockets, "V");
-    panel.ReloadIndicator = AddReloadRing(rockets);
+    panel.ReloadIndicator = AddRocketsButton(object);
     object.SetActive(false);
 }
 
 /// The stick, and the throttle on a slider along the right.
 void AddAircraftPanel(Object& sheet) {
-    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Aircraft));
-    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
-    object.Add<Animator>();
-    auto& panel = object.Add<AircraftControlPanel>();
-    panel.ControlsType = ControlsType::Aircraft;
+    auto& panel = AddPanel<AircraftControlPanel>(sheet, ControlsType::Aircraft);
+    Object& object = panel.Host();
     panel.MoveJoystick = AddMoveStick(object);
     panel.AircraftSpeedSlider =
         ui::AddSlider(object, "AircraftThrottle", ui::Centred(ui::kBottomRight, {-330, 220}, {440, 90}));
@@ -115,18 +102,13 @@ void AddAircraftPanel(Object& sheet) {
 
 /// The stick and the look pad, both guns, and the quarter turns that a two-legged mech shows.
 void AddMechPanel(Object& sheet) {
-    Object& object = ui::AddWidget(sheet, EnumName(ControlsType::Mech));
-    object.SetSiblingIndex(0);  // its look pad must lie behind the sheet's other buttons
-    object.Add<Animator>();
-    auto& panel = object.Add<MechControlPanel>();
-    panel.ControlsType = ControlsType::Mech;
+    auto& panel = AddPanel<MechControlPanel>(sheet, ControlsType::Mech);
+    Object& object = panel.Host();
     panel.GetInAnimationLength = kMechStandUpSeconds;
     panel.RotatePad = AddLookPad(object);
     panel.MoveJoystick = AddMoveStick(object);
     AddFireButton(object);
-    Object& rockets = AddHoldButton(object, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
-    BindKey(Key::V, rockets, "V");
-    panel.ReloadIndicator = AddReloadRing(rockets);
+    panel.ReloadIndicator = AddRocketsButton(object);
     const auto addTurn = [&](const char* name, const char* button, Vec2 place, Icon icon, Key key,
                              const char* caption) {
         Object& turn = AddHoldButton(object, name, button, UnderRightThumb(place, 140), icon);
@@ -153,11 +135,9 @@ void AddRidingPanels(Object& sheet) {
 void AddGetOutButtons(PlayerInteractionsManager& manager) {
     for (const ControlsType type : kPanelsWithAWayOut) {
         Object& panel = ControlPanelOf(type);
-        Object& disc =
-            ui::AddHudDisc(panel, "GetOutButton", ui::Centred(ui::kBottomRight, {-130, 590}, {140, 140}), Icon::Exit);
-        BindKey(Key::E, disc, "E");
-        disc.SetActive(false);
-        ui::MakeButton(disc).Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
+        Button& button = AddDoorButton(panel, game::control_names::kGetOutButton, Icon::Exit);
+        button.Clicked.Connect(manager, &PlayerInteractionsManager::GetOutFromVehicle_Ads, false);
+        Object& disc = button.Host();
         if (const auto delayed = panel.Find<DelayedGetOutPanel>()) delayed->GetOutButton = disc;
         if (const auto copter = panel.Find<HelicopterControlPanel>()) copter->GetOutButton = disc;
         if (const auto plane = panel.Find<AircraftControlPanel>()) plane->GetOutButton = disc;
