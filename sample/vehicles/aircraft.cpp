@@ -5,7 +5,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/aircraft/aircraft_controller.h"
 #include "game/vehicles/aircraft/aircraft_specific.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
@@ -277,11 +276,7 @@ void BuildAircraft(Object& root, Plane which) {
 
     AddPoints(plane);
     AddStatus(root);
-    Object& sensor = root.CreateChild("WaterSensor", {0, 0.5f, 0});
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    plane.WaterSensor = sensor.Add<WaterSensor>();
-    plane.MaxAcceptableWaterHigh = 0.8f;
+    AddWaterSensor(plane, {0, 0.5f, 0}, 0.8f);
 }
 
 }  // namespace

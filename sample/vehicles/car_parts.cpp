@@ -7,9 +7,11 @@
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/enum.h"
 #include "engine/render/particle_emitter.h"
+#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
@@ -200,6 +202,14 @@ std::vector<VehicleStatus::Smoke> EngineSmokes() {
     return {{State::Low, EngineSmokeTemplate(EngineSmoke::Wisps)},
             {State::Medium, EngineSmokeTemplate(EngineSmoke::Clouds)},
             {State::Critical, EngineSmokeTemplate(EngineSmoke::Flames)}};
+}
+
+void AddWaterSensor(DrivableVehicle& vehicle, Vec3 place, float deepWater) {
+    Object& sensor = vehicle.Host().CreateChild("WaterSensor", place);
+    sensor.SetLayer(layers::kWaterSensor);
+    sensor.Add<SphereCollider>().SetTrigger(true);
+    vehicle.WaterSensor = sensor.Add<WaterSensor>();
+    vehicle.MaxAcceptableWaterHigh = deepWater;
 }
 
 }  // namespace sample

@@ -12,7 +12,8 @@ class PhysicsSurface;
 
 namespace game {
 class CarSpecific;
-}
+class DrivableVehicle;
+}  // namespace game
 
 namespace sample {
 
@@ -25,6 +26,10 @@ enum class EngineSmoke { Wisps, Clouds, Flames };
 Object& EngineSmokeTemplate(EngineSmoke smoke);
 /// Wisps when a vehicle is worn, clouds when it is badly hurt, and flames before it blows up.
 std::vector<game::VehicleStatus::Smoke> EngineSmokes();
+
+/// A water sensor at that place on the body, and the depth, in metres above the body's origin, that the water may
+/// reach before the vehicle counts as deep in it.
+void AddWaterSensor(DrivableVehicle& vehicle, Vec3 place, float deepWater);
 
 /// Slippery, so that a car scrapes along a wall and does not stick to it.
 PhysicsSurface& CarBodywork();

@@ -4,7 +4,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "game/vehicles/cars/police_siren.h"
@@ -27,6 +26,7 @@ constexpr float kWeight = kMass * 9.81f;
 constexpr float kAirDrag = 0.09f;
 constexpr float kDamagePerSpeed = 2.5f;
 constexpr float kWheelViewDistance = 90;
+constexpr float kCarDeepWater = 0.5f;  ///< metres above the body's origin
 
 /// Full lock is far more than a tyre can use at speed. Soft front tyres make it progressive, and a little more grip
 /// at the back lets the tail step out without spinning.
@@ -113,14 +113,6 @@ void AddStatus(Object& root, const CarDesign& design) {
     status.Explosion = ExplosionTemplate("CarExplosion");
 }
 
-void AddWaterSensor(DrivableCar& car) {
-    Object& sensor = car.Host().CreateChild("WaterSensor");
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    car.WaterSensor = sensor.Add<WaterSensor>();
-    car.MaxAcceptableWaterHigh = 0.5f;
-}
-
 void AddSiren(Object& root, const CarDesign& design) {
     const auto addBeacon = [&](const char* name, float side) -> Object& {
         Object& beacon = root.CreateChild(name);
@@ -166,7 +158,7 @@ DrivableCar& BuildCar(Object& root, CarModel model) {
     AddWheels(car, design);
     AddPoints(car, design.Shape);
     AddStatus(root, design);
-    AddWaterSensor(car);
+    AddWaterSensor(car, {}, kCarDeepWater);
     if (model == CarModel::Police) AddSiren(root, design);
     return car;
 }

@@ -4,7 +4,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"
@@ -253,11 +252,7 @@ void BuildHelicopter(Object& root) {
 
     AddPoints(copter);
     AddStatus(root);
-    Object& sensor = root.CreateChild("WaterSensor", {0, 0.4f, 0});
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    copter.WaterSensor = sensor.Add<WaterSensor>();
-    copter.MaxAcceptableWaterHigh = 0.8f;
+    AddWaterSensor(copter, {0, 0.4f, 0}, 0.8f);
 }
 
 }  // namespace

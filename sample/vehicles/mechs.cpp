@@ -4,7 +4,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_animation_controller.h"
 #include "game/vehicles/mechs/mech_controller.h"
@@ -326,11 +325,7 @@ void BuildMech(Object& root, Mech which) {
 
     AddPoints(mech);
     AddStatus(root, design);
-    Object& sensor = root.CreateChild("WaterSensor", {0, 1, 0});
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    mech.WaterSensor = sensor.Add<WaterSensor>();
-    mech.MaxAcceptableWaterHigh = 1.8f;
+    AddWaterSensor(mech, {0, 1, 0}, 1.8f);
 }
 
 }  // namespace

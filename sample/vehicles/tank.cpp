@@ -5,7 +5,6 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
@@ -227,14 +226,6 @@ void AddStatus(Object& root) {
     status.Explosion = ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160});
 }
 
-void AddWaterSensor(DrivableTank& tank) {
-    Object& sensor = tank.Host().CreateChild("WaterSensor", {0, 0.8f, 0});
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    tank.WaterSensor = sensor.Add<WaterSensor>();
-    tank.MaxAcceptableWaterHigh = 1.2f;
-}
-
 Object& ControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/TankController", [](Object& root) {
         auto& controller = root.Add<TankController>();
@@ -305,7 +296,7 @@ void BuildTank(Object& root) {
     AddTower(tank);
     AddPoints(tank);
     AddStatus(root);
-    AddWaterSensor(tank);
+    AddWaterSensor(tank, {0, 0.8f, 0}, 1.2f);
 }
 
 }  // namespace

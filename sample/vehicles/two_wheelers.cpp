@@ -5,7 +5,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/enum.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/bike_trigger.h"
@@ -314,14 +313,6 @@ void AddStatus(Object& root, const Layout& layout, TwoWheeler kind) {
     status.Explosion = ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60});
 }
 
-void AddWaterSensor(DrivableVehicle& vehicle) {
-    Object& sensor = vehicle.Host().CreateChild("WaterSensor", {0, 0.4f, 0});
-    sensor.SetLayer(layers::kWaterSensor);
-    sensor.Add<SphereCollider>().SetTrigger(true);
-    vehicle.WaterSensor = sensor.Add<WaterSensor>();
-    vehicle.MaxAcceptableWaterHigh = 0.6f;
-}
-
 /// Round the rider, above the frame: it meets walls, people and other vehicles, and never the street.
 BikeTrigger& AddRiderTrigger(Object& root, const Layout& layout) {
     Object& object = root.CreateChild("RiderTrigger");
@@ -456,7 +447,7 @@ Kind& BuildTwoWheeler(Object& root, TwoWheeler which) {
     AddWheels(vehicle, layout);
     AddPoints(vehicle, layout);
     AddStatus(root, layout, which);
-    AddWaterSensor(vehicle);
+    AddWaterSensor(vehicle, {0, 0.4f, 0}, 0.6f);
     vehicle.BikeTrigger = AddRiderTrigger(root, layout);
     return vehicle;
 }
