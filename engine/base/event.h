@@ -111,7 +111,10 @@ public:
     }
     void Clear() { listeners_.clear(); }
 
-    bool HasListeners() const { return ListenerCount() > 0; }
+    /// Whether an owner of one lives. Asked every frame, so it stops at the first.
+    bool HasListeners() const {
+        return std::ranges::any_of(listeners_, [](const Listener& listener) { return !!listener; });
+    }
     /// Those whose owners live.
     int ListenerCount() const {
         return static_cast<int>(std::ranges::count_if(listeners_, [](const Listener& listener) { return !!listener; }));
