@@ -15,8 +15,12 @@ void Widget::Describe(Description<Widget>& type) {
 }
 
 Vec2 Widget::Offset() const {
+    return OffsetFrom(AnchorPointIn(RectAbove(Host())));
+}
+
+Vec2 Widget::OffsetFrom(Vec2 anchorPoint) const {
     const Vec2 position = Host().LocalPosition().XY();
-    return placedAt_ && position != *placedAt_ ? position - AnchorPointIn(RectAbove(Host())) : offset_;
+    return placedAt_ && position != *placedAt_ ? position - anchorPoint : offset_;
 }
 
 void Widget::SetOffset(Vec2 offset) {
@@ -25,8 +29,7 @@ void Widget::SetOffset(Vec2 offset) {
 
 void Widget::PlaceIn(const Rect& above) {
     const Vec2 anchorPoint = AnchorPointIn(above);
-    const Vec2 position = Host().LocalPosition().XY();
-    Put(anchorPoint, placedAt_ && position != *placedAt_ ? position - anchorPoint : offset_);
+    Put(anchorPoint, OffsetFrom(anchorPoint));
 }
 
 void Widget::Put(Vec2 anchorPoint, Vec2 offset) {
@@ -50,12 +53,14 @@ void Widget::SetSize(Vec2 size) {
 }
 
 Rect Widget::LocalRect() const {
-    const Vec2 size = Size();
-    return {-size.x * Pivot.x, -size.y * Pivot.y, size.x, size.y};
+    return AroundPivot(Size());
 }
 
 Rect Widget::LocalRectIn(const Rect& above) const {
-    const Vec2 size = SizeIn(above);
+    return AroundPivot(SizeIn(above));
+}
+
+Rect Widget::AroundPivot(Vec2 size) const {
     return {-size.x * Pivot.x, -size.y * Pivot.y, size.x, size.y};
 }
 

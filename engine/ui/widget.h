@@ -47,7 +47,10 @@ private:
     void OnEnable() override { Place(); }
 
     Vec2 SizeIn(const Rect& above) const;
+    Rect AroundPivot(Vec2 size) const;
     Vec2 AnchorPointIn(const Rect& above) const;
+    /// Its own offset, unless somebody else has moved the object since it placed it.
+    Vec2 OffsetFrom(Vec2 anchorPoint) const;
     void Put(Vec2 anchorPoint, Vec2 offset);
 
     Vec2 offset_;
