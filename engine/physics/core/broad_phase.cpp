@@ -139,12 +139,8 @@ void BroadPhase::PairUp(Volume& volume) {
         const auto joins = [&](const Pair* pair) { return &pair->OtherThan(volume) == &other; };
         if (MayMeet(volume, other) && std::ranges::none_of(volume.Pairs, joins)) near_.push_back(&other);
     };
-    const btDbvtVolume& bounds = volume.Leaf->volume;
-    const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
     // Fixed volumes never meet each other.
-    for (int kind = volume.Carrier ? 0 : kMoving; kind < kTreeKinds; ++kind) {
-        Descend(trees_[kind].Nodes.m_root, enters, collect);
-    }
+    ForEachNearFrom(volume.Carrier ? 0 : kMoving, volume.Leaf->volume, collect);
     std::ranges::sort(near_, {}, &Volume::Serial);  // The shape of the tree must not show in the result.
     for (Volume* other : near_) {
         Pair& pair = *pairs_.emplace_back(std::make_unique<Pair>());

@@ -42,8 +42,7 @@ public:
     /// Calls `visit(volume)` for each volume whose bounds may overlap.
     template <class Visit>
     void ForEachNear(const btDbvtVolume& bounds, Visit visit) const {
-        const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
-        for (const Tree& tree : trees_) Descend(tree.Nodes.m_root, enters, visit);
+        ForEachNearFrom(0, bounds, visit);
     }
 
     /// Calls `visit(volume)` for each volume that the sweep may meet. The visitor may shorten the sweep.
@@ -136,6 +135,13 @@ private:
             if (node->isleaf()) return visit(*static_cast<Volume*>(node->data));
             Descend(node->childs[0], enters, visit);
         }
+    }
+
+    /// As ForEachNear, in the trees of that kind and of those after it.
+    template <class Visit>
+    void ForEachNearFrom(int firstKind, const btDbvtVolume& bounds, Visit& visit) const {
+        const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
+        for (int kind = firstKind; kind < kTreeKinds; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
     }
 
     static TreeKind KindOf(const Volume& volume);
