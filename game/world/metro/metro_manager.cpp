@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/npc/factions/factions_manager.h"
+#include "game/npc/factions/relation_rows.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -52,15 +53,17 @@ void MetroManager::OnEnteredMetro() {
 }
 
 int MetroManager::CopStars(float relation) {
-    return static_cast<int>(std::abs(relation) * 0.5f);
+    return static_cast<int>(std::abs(relation) / PlayerRelations::OneStarWeight);
 }
 
 void MetroManager::LoseCopsAttention() {
     const auto factions = FactionsManager::Instance();
     const int stars = CopStars(factions->GetPlayerRelationsValue(Faction::Police));
     if (stars < 1 || stars > MaxCopStarsToLostAttention) return;
-    factions->ChangePlayerRelations(Faction::Police, kCalmingStep);
-    factions->ChangePlayerRelations(Faction::Police, kCalmingStep);
+    // A star's worth at a time, twice.
+    for (int step = 0; step < kCalmingSteps; ++step) {
+        factions->ChangePlayerRelations(Faction::Police, PlayerRelations::OneStarWeight);
+    }
 }
 
 void MetroManager::TakeTheSubway() {

@@ -44,7 +44,7 @@ public:
     static void Describe(Description<MetroManager>& type);
 
 private:
-    static constexpr float kCalmingStep = 2;
+    static constexpr int kCalmingSteps = 2;  ///< of a star's worth each, as the player goes down into the metro
 
     void OnCreate() override { Register(); }
     void OnStart() override;
