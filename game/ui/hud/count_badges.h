@@ -26,31 +26,38 @@ public:
     static void Describe(Description<CountScriptable>& type);
 };
 
-/// The number of quests under way.
-class QuestCount : public CountScriptable {
+/// A whole number, shown while it is above nought.
+class NumberCount : public CountScriptable {
 public:
-    std::string GetValue() override { return std::to_string(GetCount()); }
-    bool NeedShow() override { return GetCount() > 0; }
+    std::string GetValue() override { return std::to_string(Count()); }
+    bool NeedShow() override { return Count() > 0; }
+
+protected:
+    virtual int Count() = 0;
+};
+
+/// The number of quests under way.
+class QuestCount : public NumberCount {
+public:
     int GetCount();
 
     static void Describe(Description<QuestCount>& type);
 
 private:
+    int Count() override { return GetCount(); }
+
     Ref<GameEventManager> manager;
 };
 
 /// One of the player's counters, the upgrade points unless told otherwise.
-class UpgradeCount : public CountScriptable {
+class UpgradeCount : public NumberCount {
 public:
     PlayerInfoType InfoType = PlayerInfoType::UpgradePoints;
-
-    std::string GetValue() override { return std::to_string(Count()); }
-    bool NeedShow() override { return Count() > 0; }
 
     static void Describe(Description<UpgradeCount>& type);
 
 private:
-    int Count();
+    int Count() override;
 
     Ref<PlayerInfoManager> manager;
 };
