@@ -35,7 +35,7 @@ constexpr Layer kLayers[] = {
     {kWorldEdge, "WorldEdge"},
     {kNpcSensor, "NpcSensor", kMovers},
     {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
-    {kMiniMap, "MiniMap", {}},
+    {kMiniMap, layer_names::kMiniMap, {}},
     {kAutoAim, "AutoAim", {}},
     {kStrike, "Strike", kMovers},
     {kProjectile, "Projectile", kSolids | LayerMask::Of({kWorldEdge})},

@@ -15,5 +15,6 @@ inline constexpr std::string_view kBigDynamic = "BigDynamic";
 inline constexpr std::string_view kCharacter = "Character";
 inline constexpr std::string_view kAmbientSound = "AmbiantSound";
 inline constexpr std::string_view kTrafficPseudoObstacles = "TrafficPseudoObstacles";
+inline constexpr std::string_view kMiniMap = "MiniMap";  ///< what only the map's camera sees
 
 }  // namespace game::layer_names

@@ -7,6 +7,7 @@
 
 #include "engine/render/surface.h"
 #include "game/core/bases/found_instance.h"
+#include "game/core/globals/layer_names.h"
 #include "game/world/metro/metro_interfaces.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     static constexpr float ZoomSpeed = 10;
     static constexpr float MinOrthographicSize = 250;
     static constexpr float AdditionalBorderSize = 1000;
-    static constexpr std::string_view MiniMapLayerName = "MiniMap";
+    static constexpr std::string_view MiniMapLayerName = layer_names::kMiniMap;
     static constexpr std::string_view ShaderSpecularColorPropertyName = "_SpecColor";
     static constexpr std::string_view ShaderEmissionPropertyName = "_Emission";
     static constexpr std::string_view HorizontalScrollAxis = "Horizontal_Map";
