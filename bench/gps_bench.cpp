@@ -4,6 +4,7 @@
 
 #include "bench/figures.h"
 #include "engine/scene/runtime.h"
+#include "game/traffic/gps/algorithm_dijkstra.h"
 #include "game/traffic/gps/gps_calculator.h"
 #include "game/traffic/gps/gps_line.h"
 #include "sample/traffic/road_maps.h"
@@ -23,8 +24,10 @@ const RoadMapPoint& Farthest(const RoadMap& map, const RoadMapPoint& from) {
     GPSLine line;
     line.Init(map.m_Details);
     if (!line.PathFinderForLine->TestAlgorithm(from, from)) throw Error("the GPS lost its own goal");
-    return *std::ranges::max_element(map.m_Details, {}, [](const RoadMapPoint& point) {
-        return point.DijkstraDistUser == kInfinity ? -1 : point.DijkstraDistUser;
+    const auto& search = dynamic_cast<const AlgorithmDijkstra&>(*line.PathFinderForLine);
+    return *std::ranges::max_element(map.m_Details, {}, [&](const RoadMapPoint& point) {
+        const float distance = search.DistanceToGoal(point);
+        return distance == kInfinity ? -1 : distance;
     });
 }
 

@@ -25,13 +25,6 @@ struct RoadMapPoint {
     int LineCount = 1;                 ///< lanes each way on the segments that leave it
     float SpeedLimit = kNoSpeedLimit;  ///< km/h
 
-    // The route search's labels, one pair for each route, so that the two never disturb each other. They are no part
-    // of the baked map, which is otherwise read-only in play.
-    mutable float DijkstraDistQwest = std::numeric_limits<float>::infinity();  ///< metres to the quest route's goal
-    mutable float DijkstraDistUser = std::numeric_limits<float>::infinity();   ///< metres to the user mark's
-    mutable const RoadMapPoint* NextPointToQwest = nullptr;
-    mutable const RoadMapPoint* NextPointToUserpoint = nullptr;
-
     bool IsJunction() const { return links.size() >= 3; }
 
     static void Describe(Description<RoadMapPoint>& type);

@@ -9,11 +9,12 @@ void AlgorithmDijkstra::Init(std::span<const RoadMapPoint> graph, bool qwest) {
     PathFinderAlgorithm::Init(graph, qwest);
     this->qwest = qwest;
     currentGoal = nullptr;
+    labels_.assign(graph.size(), {});
 }
 
 bool AlgorithmDijkstra::Algorithm(const RoadMapPoint& start, const RoadMapPoint& goal) {
     RecalculateLabels(&goal);
-    return DistanceOf(start) != engine::kInfinity;
+    return DistanceToGoal(start) != engine::kInfinity;
 }
 
 void AlgorithmDijkstra::RecalculateLabels(const RoadMapPoint* goal) {
@@ -23,10 +24,7 @@ void AlgorithmDijkstra::RecalculateLabels(const RoadMapPoint* goal) {
     }
     if (goal == currentGoal) return;
     currentGoal = goal;
-    for (const RoadMapPoint& point : AllNodes) {
-        DistanceOf(point) = engine::kInfinity;
-        NextOf(point) = nullptr;
-    }
+    labels_.assign(AllNodes.size(), {});
     DistanceOf(*goal) = 0;
 
     BinaryMinHeap<Label> heap;
@@ -41,8 +39,7 @@ void AlgorithmDijkstra::RecalculateLabels(const RoadMapPoint* goal) {
             if (d == DistanceOf(point)) d += MinDifference;
             if (d < DistanceOf(neighbour)) {
                 if (&neighbour == &point) Log::Error("Warning!");
-                DistanceOf(neighbour) = d;
-                NextOf(neighbour) = &point;
+                LabelOf(neighbour) = {d, &point};
                 heap.AddItem({d, &neighbour});
             }
         }
@@ -56,7 +53,7 @@ void AlgorithmDijkstra::ReconstructPath(const RoadMapPoint* start, const RoadMap
     const RoadMapPoint* point = start;
     Path->push_back(point);
     for (int steps = 0; point != goal; ++steps) {
-        point = NextOf(*point);
+        point = NextToGoal(*point);
         if (!point || steps == MaxCycleDurability) {
             Path.reset();
             Log::Error("Endless cycle!");

@@ -23,7 +23,7 @@ public:
 
     /// Whether Path runs from the goal to the start.
     virtual bool PathIsInverted() const = 0;
-    /// `qwest` tells which of the points' pairs of labels it owns.
+    /// `qwest` tells which route it finds: the quest's, or the one to the player's own mark.
     virtual void Init(std::span<const RoadMapPoint> graph, bool qwest);
 
     /// From start to goal, or none; the same query gives the route it found last.

@@ -49,6 +49,10 @@ protected:
     }
 
     const RoadMapPoint* Point(int index) const { return &(*map_)[index]; }
+    static const AlgorithmDijkstra& SearchOf(const GPSLine& line) {
+        return dynamic_cast<const AlgorithmDijkstra&>(*line.PathFinderForLine);
+    }
+    float QuestDistance(int index) const { return SearchOf(line_).DistanceToGoal(*Point(index)); }
     const std::optional<Route>& Find(int start, int goal) {
         return line_.PathFinderForLine->GetPath(Point(start), Point(goal));
     }
@@ -70,7 +74,7 @@ TEST_F(Gps, TheShortestWayIsFoundAndItsGoalComesOnce) {
     EXPECT_EQ(*Find(0, 2), (Route{Point(0), Point(1), Point(2)}));
     EXPECT_EQ(*Find(4, 0), (Route{Point(4), Point(3), Point(0)}));
     EXPECT_EQ(*Find(1, 1), (Route{Point(1)}));
-    EXPECT_FLOAT_EQ(Point(4)->DijkstraDistQwest, Distance(Point(4)->Point, Point(3)->Point) + 40);
+    EXPECT_FLOAT_EQ(QuestDistance(4), Distance(Point(4)->Point, Point(3)->Point) + 40);
 }
 
 TEST_F(Gps, TheTwoRoutesKeepTheirOwnLabels) {
@@ -79,17 +83,17 @@ TEST_F(Gps, TheTwoRoutesKeepTheirOwnLabels) {
     user.Init(map_->m_Details);
     ASSERT_TRUE(Find(0, 2));
     ASSERT_TRUE(user.PathFinderForLine->GetPath(Point(2), Point(0)));
-    EXPECT_EQ(Point(0)->NextPointToQwest, Point(1));
-    EXPECT_EQ(Point(2)->NextPointToUserpoint, Point(1));
-    EXPECT_FLOAT_EQ(Point(0)->DijkstraDistQwest, 80);
-    EXPECT_FLOAT_EQ(Point(0)->DijkstraDistUser, 0);
+    EXPECT_EQ(SearchOf(line_).NextToGoal(*Point(0)), Point(1));
+    EXPECT_EQ(SearchOf(user).NextToGoal(*Point(2)), Point(1));
+    EXPECT_FLOAT_EQ(QuestDistance(0), 80);
+    EXPECT_FLOAT_EQ(SearchOf(user).DistanceToGoal(*Point(0)), 0);
 }
 
 TEST_F(Gps, TwoPointsInOnePlaceNeverLeadToEachOther) {
     Draw({{0, 0, 0}, {0, 0, 0}, {50, 0, 0}}, {{0, 1}, {1, 2}});
     ASSERT_TRUE(Find(0, 2));
     EXPECT_EQ(*Find(0, 2), (Route{Point(0), Point(1), Point(2)}));
-    EXPECT_NEAR(Point(0)->DijkstraDistQwest - Point(1)->DijkstraDistQwest, AlgorithmDijkstra::MinDifference, 1e-5f);
+    EXPECT_NEAR(QuestDistance(0) - QuestDistance(1), AlgorithmDijkstra::MinDifference, 1e-5f);
 
     // Standing on the doubled point itself, with the target across the road from it.
     FindRoute({0, 0, 0}, {50, 0, 0}, true);
