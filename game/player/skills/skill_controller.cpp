@@ -336,20 +336,18 @@ void SkillController::EndGenki() {
 // The buttons
 
 void SkillController::SetupDataSkill() {
-    for (const Ref<GameItemSkill>& item : gameItemSkills) {
-        const auto index = static_cast<size_t>(item->typeSkill);
-        const bool owned = ShopManager::BoughtAlredy(*item);
-        Show(engine::At(btnSkills, index), owned);
-        Show(engine::At(btnSkillsOffline, index), !owned);
-        Show(engine::At(btnSkillsLock, index), !owned);
-    }
+    for (const Ref<GameItemSkill>& item : gameItemSkills) ShowSkillButton(*item, ShopManager::BoughtAlredy(*item));
 }
 
 void SkillController::EquipSkill(const GameItemSkill& item) {
+    ShowSkillButton(item, true);
+}
+
+void SkillController::ShowSkillButton(const GameItemSkill& item, bool owned) {
     const auto index = static_cast<size_t>(item.typeSkill);
-    Show(engine::At(btnSkills, index), true);
-    Show(engine::At(btnSkillsOffline, index), false);
-    Show(engine::At(btnSkillsLock, index), false);
+    Show(engine::At(btnSkills, index), owned);
+    Show(engine::At(btnSkillsOffline, index), !owned);
+    Show(engine::At(btnSkillsLock, index), !owned);
 }
 
 void SkillController::EventWhenPlayerDie() {

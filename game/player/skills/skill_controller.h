@@ -89,6 +89,8 @@ public:
 private:
     /// A skill button's press, which the lock and a running skill refuse.
     bool PassesGate();
+    /// Its button when it is owned, or the button that offers it and the lock when it is not.
+    void ShowSkillButton(const GameItemSkill& item, bool owned);
     void BeginSlam();
     void BeginGroundSlam();
     void BeginKamejoko();
