@@ -32,8 +32,8 @@ ActivableImageComponent& MakeActivable(Image& image, const std::string& name, Co
 
 void AddSlotButton(Object& card, int slot) {
     const Vec2 cell{static_cast<float>(slot % kColumns - kColumns / 2), slot < kColumns ? 0.3f : -0.7f};
-    Image& plate = AddImage(card, fmt::format("Slot{}", slot), Centred(kCentre, Scale(cell, kSlotPitch), kSlotSize),
-                            SpriteOf(Plate::Rounded));
+    Image& plate = AddImage(card, UIWeaponHelper::ButtonName(slot),
+                            Centred(kCentre, Scale(cell, kSlotPitch), kSlotSize), SpriteOf(Plate::Rounded));
     Object& object = plate.Host();
     Button& button = MakeButton(object);
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include <fmt/core.h>
-
 #include "engine/ui/label.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/weapons/holding/ui_weapon_helper.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "sample/city/places.h"
 #include "tests/support/playthrough.h"
@@ -71,7 +70,7 @@ protected:
         Press(engine::Key::Q);
         Wait(0.4f);
         Screenshot("weapon_page");
-        Tap(fmt::format("Slot{}", slot));
+        Tap(game::UIWeaponHelper::ButtonName(slot));
         Wait(0.3f);
     }
 };

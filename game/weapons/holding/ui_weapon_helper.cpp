@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr float kIconEnlargement = 1.5f;
-constexpr std::string_view kPlainSizedButton = "Weapon1";
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void UIWeaponHelper::UpdateImage() {
 void UIWeaponHelper::SizeIcon() const {
     const engine::Image& icon = WeaponIcon->Image();
     if (!icon.Sprite) return;
-    const float enlargement = Host().Name() == kPlainSizedButton ? 1 : kIconEnlargement;
+    const float enlargement = Host().Name() == ButtonName(0) ? 1 : kIconEnlargement;
     const engine::Texture& picture = *icon.Sprite->Texture;
     const Vec2 pixels{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
     icon.Host().Get<engine::Widget>().SetSize(pixels * icon.Sprite->UnitsPerPixel * enlargement);

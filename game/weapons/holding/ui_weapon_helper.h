@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/prelude.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
     Ref<ActivableImageComponent> WeaponIcon;
     Ref<Object> VideoAds;  ///< the badge of a locked slot
     Ref<engine::Sprite> EmptySlotIcon;
+
+    /// The name of a slot's button: "Weapon1" for the first slot, and so on. The first keeps its icon's own size.
+    static std::string ButtonName(int slotIndex) { return "Weapon" + std::to_string(slotIndex + 1); }
 
     /// Takes the slot's weapon in hand, or offers a locked slot for sale.
     void OnClick();
