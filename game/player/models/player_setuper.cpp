@@ -29,7 +29,7 @@ enum class Hand { Left, Right };
 constexpr std::pair<std::string_view, Hand> kHeldInHand[] = {
     {"WeaponsPlaceholder", Hand::Right},
     {"LeftWeaponsPlaceholder", Hand::Left},
-    {"HookPlaceholder", Hand::Left},
+    {"HookPlaceholder", Hand::Right},  // the rope is thrown from the right hand, where every model holds its hook
 };
 
 std::string HandPath(Hand hand) {
