@@ -1,6 +1,7 @@
 #include "sample/sounds/world_sounds.h"
 
 #include "engine/reflect/enum.h"
+#include "game/vehicles/cars/car_controller.h"
 #include "game/world/sound/ambient_sound_point.h"
 #include "game/world/sound/point_sound_manager.h"
 #include "game/world/sound/sound_controllers.h"
@@ -80,6 +81,10 @@ void AddPointSounds(Object& parent) {
                 {.name = clip->Name(), .specificPointSound = Speaker(reach), .clip = clip, .type = kind});
         }
     }
+    // Asked for by its name alone, so that it takes no part in the draw of any kind of sound.
+    manager.AudioClips.push_back({.name = std::string(CarController::HitSoundName),
+                                  .specificPointSound = Speaker(Reach::Near),
+                                  .clip = ClipOf(Sound::MetalHit)});
 }
 
 // The park and the sea are nested in the city, whose hum fades while one of them plays.

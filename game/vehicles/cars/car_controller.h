@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/vehicles/cars/gearbox.h"
@@ -32,6 +33,8 @@ public:
     int CurrentGear() const { return use_.Gearbox.CurrentGear(); }
     /// km/h.
     float CalcMaxSpeed(bool isReverse) const;
+    /// The point sound that a blow makes.
+    static constexpr std::string_view HitSoundName = "Hit";
     /// The noise and the sparks of a blow.
     static void OnHit(Vec3 point);
 

@@ -116,7 +116,7 @@ void CarController::Particles(const engine::Contact& contact) {
 }
 
 void CarController::OnHit(Vec3 point) {
-    PointSoundManager::Instance()->PlaySoundAtPoint(point, "Hit");
+    PointSoundManager::Instance()->PlaySoundAtPoint(point, HitSoundName);
     SparksHitEffect::Instance()->Emit(point);
 }
 
