@@ -30,5 +30,13 @@ TEST_F(SlowUpdateProcTest, FiresAtOnceThenEachPeriodAndTakesANewPeriodFromItsCal
     EXPECT_THAT(ticker.Firings, testing::ElementsAre(1, 26, 51, 56, 61));
 }
 
+TEST_F(SlowUpdateProcTest, ARestartFiresAtTheNextStepAsANewOneWould) {
+    auto& ticker = Make<Ticker>();
+    RunUntil([&] { return ticker.Ticks == 10; });
+    ticker.Proc.Restart();
+    RunUntil([&] { return ticker.Ticks == 40; });
+    EXPECT_THAT(ticker.Firings, testing::ElementsAre(1, 11, 36));
+}
+
 }  // namespace
 }  // namespace game
