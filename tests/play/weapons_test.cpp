@@ -172,6 +172,12 @@ TEST_F(Weapons, AnEnergyGunDrawsABeamAndCostsStamina) {
     EXPECT_NEAR(stamina.Current, stamina.Max - 6, 0.5f);
     EXPECT_THAT(board.Kinds, ElementsAre(DamageType::Energy));
     EXPECT_GT(engine::FindObject("LaserBeam(Clone)")->Get<engine::LineRenderer>().Points.size(), 2u);
+
+    // Put away, it no longer speaks to the HUD of the gun that took its place.
+    const Ref<RangedWeapon> energy = Gun();
+    Choose("Pistol");
+    EXPECT_FALSE(energy->AmmoChangedEvent);
+    EXPECT_FALSE(energy->RechargeStartedEvent);
 }
 
 TEST_F(Weapons, LaunchersHitExplodeAndLeaveFire) {
