@@ -87,8 +87,6 @@ void AddTopBar(UIGame& game, N_UIGame& menu, Object& buttons) {
     bar.closeBtn_Job->Get<Button>().Clicked.Connect(bar, &TopCenterBar::CloseJobBtn_OnLcik);
     bar.closeBtn_Job->SetActive(false);
     bar.pageJob = AddPanel(*bar.Job_Bar, "Page", Pinned(kTop, {0, -kTopBar.y - 8}, {kTopBar.x, 120}), kGlass);
-    AddText(*bar.pageJob, "Text", Inset(24, 10, 24, 10), "Side jobs pay a reward when they are done.",
-            {.Size = 28, .Wrap = true});
     bar.pageJob->SetActive(false);
 }
 

@@ -1,10 +1,16 @@
 #include "game/quests/jobs/job_manager.h"
 
+#include <algorithm>
+
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/json.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/jobs/job_base.h"
 
 namespace game {
 namespace {
@@ -16,6 +22,27 @@ std::vector<int> GenerateRandom(int count, int min, int max) {
     std::vector<int> drawn;
     while (engine::Count(drawn) < std::min(count, max - min)) engine::AddUnique(drawn, Random().Range(min, max));
     return drawn;
+}
+
+std::string ProgressPath() {
+    return engine::Runtime::Settings().DataFolder + "/" + JobManager::kProgressFile;
+}
+
+/// Why the table cannot offer a set of `setSize` jobs, or empty when it can.
+std::string FaultOf(const JobManager::JobArray& table, int setSize) {
+    if (engine::Count(table.Job) < setSize) {
+        return fmt::format("it has {} jobs where a set needs {}", table.Job.size(), setSize);
+    }
+    std::vector<std::string_view> codes;
+    for (const Job& job : table.Job) {
+        if (engine::Split(job.codeJob, '_').size() != 2)
+            return fmt::format("the code \"{}\" has no \"_\"", job.codeJob);
+        if (job.maxPart < 1) return fmt::format("the job \"{}\" needs no progress", job.codeJob);
+        if (std::ranges::find(codes, job.codeJob) != codes.end())
+            return fmt::format("the code \"{}\" is twice", job.codeJob);
+        codes.push_back(job.codeJob);
+    }
+    return {};
 }
 
 }  // namespace
@@ -37,7 +64,10 @@ void JobManager::JobArray::Describe(Description<JobArray>& type) {
 }
 
 void JobManager::Describe(Description<JobManager>& type) {
-    type.Field("SerializedJob", &JobManager::SerializedJob).Field("maxJobCanDisplay", &JobManager::maxJobCanDisplay);
+    type.Field("SerializedJob", &JobManager::SerializedJob)
+        .Field("maxJobCanDisplay", &JobManager::maxJobCanDisplay)
+        .Field("jobList", &JobManager::jobList)
+        .Field("currentJobFinished_Txt", &JobManager::currentJobFinished_Txt);
 }
 
 void JobManager::OnCreate() {
@@ -48,10 +78,12 @@ void JobManager::OnCreate() {
 void JobManager::Init() {
     currentJob.clear();
     currentJobFinished = 0;
-    allJob = SerializedJob ? engine::FromJson<JobArray>(SerializedJob->Text) : JobArray{};
+    allJob = ReadTable();
     if (engine::Preferences::GetInt(kLoadedBeforeKey) == 0) {
         ClearStateJob();
         engine::Preferences::SetInt(kLoadedBeforeKey, 1);
+    } else {
+        ReadProgress();
     }
 
     for (Job& job : allJob.Job) {
@@ -60,11 +92,67 @@ void JobManager::Init() {
         if (job.currentPart == job.maxPart) ++currentJobFinished;
     }
     if (currentJob.empty()) DrawJobs();
+    ShowCounter();
+    ShowJobs();
+}
+
+JobManager::JobArray JobManager::ReadTable() const {
+    if (!SerializedJob) return {};
+    JobArray table;
+    try {
+        table = engine::FromJson<JobArray>(SerializedJob->Text);
+    } catch (const engine::Error& error) {
+        Log::Error("The side jobs' table cannot be read, so there are no side jobs: {}", error.what());
+        return {};
+    }
+    if (const std::string fault = FaultOf(table, maxJobCanDisplay); !fault.empty()) {
+        Log::Error("The side jobs' table offers no set, as {}", fault);
+        return {};
+    }
+    return table;
+}
+
+void JobManager::ReadProgress() {
+    const std::optional<std::string> text = engine::ReadFile(ProgressPath());
+    if (!text) return;
+    JobArray saved;
+    try {
+        saved = engine::FromJson<JobArray>(*text);
+    } catch (const engine::Error& error) {
+        Log::Warning("The side jobs start anew, as their progress file is damaged: {}", error.what());
+        return;
+    }
+    // Progress goes by code, so that a changed table keeps what still fits it.
+    for (Job& job : allJob.Job) {
+        const auto found = std::ranges::find(saved.Job, job.codeJob, &Job::codeJob);
+        if (found == saved.Job.end()) continue;
+        job.isWorking = found->isWorking == 1 ? 1 : 0;
+        job.currentPart = std::clamp(found->currentPart, 0, job.maxPart);
+    }
+    if (std::ranges::count(allJob.Job, 1, &Job::isWorking) > maxJobCanDisplay) {
+        Log::Warning("The side jobs start anew, as their progress file offers more than {} jobs", maxJobCanDisplay);
+        ClearStateJob();
+    }
+}
+
+void JobManager::SaveProgress() const {
+    if (allJob.Job.empty()) return;
+    try {
+        engine::WriteFile(ProgressPath(), engine::ToJson(allJob, engine::JsonForm::Flat));
+    } catch (const engine::Error& error) {
+        Log::Warning("The side jobs' progress is not kept: {}", error.what());
+    }
+}
+
+void JobManager::OnAppPause(bool paused) {
+    if (paused) SaveProgress();
 }
 
 void JobManager::Restart() {
     ClearStateJob();
     DrawJobs();
+    ShowCounter();
+    ShowJobs();
 }
 
 void JobManager::ClearStateJob() {
@@ -90,13 +178,30 @@ Job* JobManager::GetJobFromCurrentJob(std::string_view prefix, std::string_view 
 void JobManager::ProcessChangingJob(std::string_view prefix, std::string_view suffix) {
     Job* const job = GetJobFromCurrentJob(prefix, suffix);
     if (!job || job->currentPart >= job->maxPart) return;
-    if (++job->currentPart == job->maxPart) JobFinished(*job);
+    ++job->currentPart;
+    ShowJobs();
+    if (job->currentPart == job->maxPart) JobFinished(*job);
 }
 
 void JobManager::JobFinished(const Job& job) {
+    if (currentJobFinished >= maxJobCanDisplay) return;
+    ++currentJobFinished;
     if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
     if (job.typeReward == "Gem") PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
-    if (++currentJobFinished >= engine::Count(currentJob)) Restart();
+    ShowCounter();
+    if (currentJobFinished == maxJobCanDisplay) Restart();
+}
+
+void JobManager::ShowCounter() {
+    if (currentJobFinished_Txt) {
+        currentJobFinished_Txt->Text = fmt::format("{}/{}", currentJobFinished, maxJobCanDisplay);
+    }
+}
+
+void JobManager::ShowJobs() {
+    for (int index = 0; index < std::min(engine::Count(currentJob), engine::Count(jobList)); ++index) {
+        if (const Ref<JobBase> row = engine::At(jobList, index)) row->SetData(*engine::At(currentJob, index));
+    }
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@
 #include "game/core/bases/scene_instance.h"
 
 namespace engine {
+class Label;
 class TextAsset;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -25,7 +26,10 @@ struct Job {
     static void Describe(Description<Job>& type);
 };
 
-/// Offers three side jobs at a time, counts the progress on them and pays for them.
+class JobBase;
+
+/// Offers three side jobs at a time, counts the progress on them and pays for them. Their progress is kept in a file
+/// of the data folder from one run to the next.
 class JobManager : public Component, public SceneInstance<JobManager> {
 public:
     struct JobArray {
@@ -34,8 +38,13 @@ public:
         static void Describe(Description<JobArray>& type);
     };
 
+    /// The progress file, under the data folder.
+    static constexpr char kProgressFile[] = "Texts/DataJob.json";
+
     Ref<engine::TextAsset> SerializedJob;  ///< without it there are no jobs
     int maxJobCanDisplay = 3;
+    std::vector<Ref<JobBase>> jobList;  ///< one row for each job on offer
+    Ref<engine::Label> currentJobFinished_Txt;
 
     void Init();
     /// Draws a new set.
@@ -47,13 +56,25 @@ public:
     /// One unit of progress for the current job with that code.
     void ProcessChangingJob(std::string_view prefix, std::string_view suffix);
 
+    const std::vector<Job*>& CurrentJobs() const { return currentJob; }
+    int FinishedJobs() const { return currentJobFinished; }
+    /// Writes the progress file.
+    void SaveProgress() const;
+
     static void Describe(Description<JobManager>& type);
 
 private:
     void OnCreate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { SaveProgress(); }
 
+    /// The table, or none when it cannot offer a set.
+    JobArray ReadTable() const;
+    void ReadProgress();
     void DrawJobs();
     void JobFinished(const Job& job);
+    void ShowCounter();
+    void ShowJobs();
 
     JobArray allJob;
     std::vector<Job*> currentJob;  ///< into allJob

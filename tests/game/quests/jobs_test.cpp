@@ -1,4 +1,6 @@
+#include "engine/base/files.h"
 #include "engine/content/text_asset.h"
+#include "engine/scene/runtime.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_manager.h"
 #include "tests/support/engine_test.h"
@@ -23,6 +25,77 @@ TEST_F(JobsTest, AfterTheTutorialClearsTheJobsTheSetEndsOnlyWhenEachIsDone) {
     EXPECT_EQ(PlayerInfoManager::Money(), 10);
     EXPECT_EQ(jobs.GetJobFromCurrentJob("Kill", "Open")->currentPart, 1) << "the other job is still open";
     EXPECT_FALSE(jobs.GetJobFromCurrentJob("Kill", "Spare"));
+}
+
+class JobProgressTest : public test::EngineTest {
+protected:
+    static constexpr char kTable[] = R"({"Job":[
+        {"name":"Slam","codeJob":"Use_Slam","maxPart":3,"numberOfReward":5,"typeReward":"Gem"},
+        {"name":"Shoot","codeJob":"Kill_Bullet","maxPart":2,"numberOfReward":50,"typeReward":"Money"},
+        {"name":"Beat","codeJob":"Kill_MeleeHit","maxPart":2,"numberOfReward":40,"typeReward":"Money"}]})";
+
+    JobManager& StartJobs(std::string_view table = kTable) {
+        Make<PlayerInfoManager>();
+        auto& jobs = engine::Object::Create("Jobs").Add<JobManager>();
+        jobs.SerializedJob = Asset::Create<engine::TextAsset>();
+        jobs.SerializedJob->Text = table;
+        jobs.Init();
+        return jobs;
+    }
+
+    static std::string ProgressFile() {
+        return engine::Runtime::Settings().DataFolder + "/" + JobManager::kProgressFile;
+    }
+};
+
+TEST_F(JobProgressTest, ProgressIsKeptAtQuitAndReadBackAtTheNextStart) {
+    StartJobs().ProcessChangingJob("Use", "Slam");
+    Restart();
+    JobManager& jobs = StartJobs();
+    ASSERT_TRUE(jobs.GetJobFromCurrentJob("Use", "Slam"));
+    EXPECT_EQ(jobs.GetJobFromCurrentJob("Use", "Slam")->currentPart, 1);
+
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    EXPECT_EQ(jobs.FinishedJobs(), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 50);
+    Restart();
+    EXPECT_EQ(StartJobs().FinishedJobs(), 1) << "a finished job stays finished";
+}
+
+TEST_F(JobProgressTest, ADamagedProgressFileIsRefusedAndTheJobsStartAnew) {
+    StartJobs().ProcessChangingJob("Use", "Slam");
+    Restart();
+    engine::WriteFile(ProgressFile(), R"({"Job":[{"codeJob":"Use_Slam","currentPart":)");
+    JobManager& jobs = StartJobs();
+    ASSERT_EQ(jobs.CurrentJobs().size(), 3u);
+    EXPECT_EQ(jobs.GetJobFromCurrentJob("Use", "Slam")->currentPart, 0);
+    EXPECT_FALSE(log_.Take(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(JobProgressTest, FinishingTheLastJobOfASetPaysItAndDrawsANewSet) {
+    JobManager& jobs = StartJobs();
+    for (int use = 0; use < 3; ++use) jobs.ProcessChangingJob("Use", "Slam");
+    for (const char* kill : {"Bullet", "Bullet", "Melee Hit", "Melee Hit"}) jobs.ProcessChangingJob("Kill", kill);
+    EXPECT_EQ(PlayerInfoManager::Money(), 90);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+    EXPECT_EQ(jobs.FinishedJobs(), 0);
+    for (const Job* job : jobs.CurrentJobs()) EXPECT_EQ(job->currentPart, 0) << job->codeJob;
+}
+
+TEST_F(JobProgressTest, ATableThatCannotOfferASetIsRefused) {
+    for (const char* table : {R"({"Job":[{"codeJob":"Use_Slam","maxPart":1},{"codeJob":"Kill_Bullet","maxPart":1}]})",
+                              R"({"Job":[{"codeJob":"Use_Slam","maxPart":1},{"codeJob":"Use_Slam","maxPart":1},
+                                         {"codeJob":"Kill_Bullet","maxPart":1}]})",
+                              R"({"Job":[{"codeJob":"UseSlam","maxPart":1},{"codeJob":"Use_Genki","maxPart":1},
+                                         {"codeJob":"Kill_Bullet","maxPart":1}]})",
+                              R"({"Job":[{"codeJob":"Use_Slam","maxPart":0},{"codeJob":"Use_Genki","maxPart":1},
+                                         {"codeJob":"Kill_Bullet","maxPart":1}]})",
+                              "not json"}) {
+        EXPECT_TRUE(StartJobs(table).CurrentJobs().empty()) << table;
+        EXPECT_EQ(Errors().size(), 1u) << table;
+        Restart();
+    }
 }
 
 }  // namespace
