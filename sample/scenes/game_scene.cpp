@@ -26,10 +26,13 @@
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
+#include "sample/ui/dialog_panel.h"
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/jobs_page.h"
 #include "sample/ui/map.h"
+#include "sample/ui/quest_complete_panel.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -75,6 +78,10 @@ void BuildGameScene() {
     AddCombos(hero);
     AddRobotContent();
     ui::AddGameMenu();
+    ui::AddQuestTimer();
+    ui::AddJobsPage();
+    ui::AddDialogPanel();
+    ui::AddQuestCompletePanel();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

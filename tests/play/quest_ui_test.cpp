@@ -1,0 +1,97 @@
+// The quests' panels on the real HUD: a dialog typed line by line, the quest-complete panel, the countdown of a timed
+// quest, and the side jobs' page.
+
+#include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "game/core/globals/gameplay_utils.h"
+#include "game/core/profile/base_profile.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/jobs/job_manager.h"
+#include "game/quests/rewards/qwest_complete_view_controller.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class QuestUi : public CityPlay {};
+
+TEST_F(QuestUi, ADialogPausesPlayTypesEachLineAndContinueWalksThroughIt) {
+    struct Case {
+        LanguageType language;
+        const char* lines[3];
+    };
+    const Case cases[] = {
+        {LanguageType::En, {"Keep your head down.", "This city pays those who work.", "Then go and earn it."}},
+        {LanguageType::Ru, {"Не высовывайся.", "Этот город платит тем, кто работает.", "Тогда иди и заработай."}},
+    };
+    for (const Case& each : cases) {
+        Start({.Arrange = [&] { BaseProfile::StoreValue(each.language, LocalizationManager::CurrentLanguageKey); }});
+        The<DialogManager>().StartDialog(0);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 2));
+        EXPECT_TRUE(GameplayUtils::OnPause());
+        ASSERT_TRUE(WaitUntil([&] { return AnyLabelSays(each.lines[0]); }, 4));
+        EXPECT_TRUE(AnyLabelSays("Curtis")) << "a speaker's name is the same in every language";
+        Screenshot(fmt::format("dialog_{}", EnumName(each.language)));
+
+        Tap("DialogPanel/Card/Continue");
+        ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("Chan"); }, 2));
+        Tap("DialogPanel/Card/Continue");  // while it is typed, shows the whole line
+        Wait(0.1f);
+        EXPECT_TRUE(AnyLabelSays(each.lines[1]));
+        Tap("DialogPanel/Card/Continue");
+        ASSERT_TRUE(WaitUntil([&] { return AnyLabelSays(each.lines[2]); }, 4));
+        Tap("DialogPanel/Card/Continue");
+        ASSERT_TRUE(WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2));
+        EXPECT_FALSE(GameplayUtils::OnPause());
+    }
+}
+
+TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
+    Start();
+    Wait(3.5f);  // the continue button shows a moment after the panel's start
+    The<QwestCompleteViewController>().Show({.ExperienceReward = 250, .MoneyReward = 1500});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 2));
+    Wait(0.3f);  // the panel fades in
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_TRUE(AnyLabelSays("1500"));
+    EXPECT_TRUE(AnyLabelSays("250"));
+    Screenshot("quest_complete");
+
+    Tap("QuestComplete/Panel/Card/Continue");
+    Wait(0.2f);
+    EXPECT_FALSE(IsShown("QuestComplete/Panel"));
+    EXPECT_FALSE(GameplayUtils::OnPause());
+
+    // The sample has an item of id 0, which a reward's default must not pay.
+    EXPECT_FALSE(UniversalReward{}.IsHaveReward());
+}
+
+TEST_F(QuestUi, ATimedQuestCountsDownOnTheHud) {
+    Start();
+    The<QwestTimerManager>().StartCountdown(75.4f, {});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestTimer/Time"); }, 1));
+    EXPECT_TRUE(AnyLabelSays("01:15"));
+    Screenshot("quest_countdown");
+    ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("01:13"); }, 4)) << "it counts on game time";
+}
+
+TEST_F(QuestUi, TheSideJobsPageListsTheThreeJobsOnOffer) {
+    Start({.Arrange = [] { Preferences::SetInt("claimed", 1); }});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("TopBar/Jobs/Open"); }, 2));
+    Tap("TopBar/Jobs/Open");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("TopBar/Jobs/Page/Job2"); }, 2));
+    const std::vector<Job*>& jobs = The<JobManager>().CurrentJobs();
+    ASSERT_EQ(jobs.size(), 3u);
+    for (const Job* job : jobs) EXPECT_TRUE(AnyLabelSays(job->name)) << job->name;
+    EXPECT_TRUE(AnyLabelSays("0/3"));
+    Screenshot("side_jobs");
+}
+
+}  // namespace
+}  // namespace test
