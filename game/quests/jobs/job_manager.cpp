@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view kLoadedBeforeKey = "isFirstLoading";
 
 /// Up to `count` different integers from min to max - 1, in random order.
-std::vector<int> GenerateRandom(int count, int min, int max) {
+std::vector<int> GenerateRandom(engine::RandomStream& random, int count, int min, int max) {
     std::vector<int> drawn;
-    while (engine::Count(drawn) < std::min(count, max - min)) engine::AddUnique(drawn, Random().Range(min, max));
+    while (engine::Count(drawn) < std::min(count, max - min)) engine::AddUnique(drawn, random.Range(min, max));
     return drawn;
 }
 
@@ -76,6 +76,8 @@ void JobManager::OnCreate() {
 }
 
 void JobManager::Init() {
+    // Whether a set is drawn now depends on the saves, so it must not shift the run's own draws.
+    drawing = engine::RandomStream(Random().Next());
     currentJob.clear();
     currentJobFinished = 0;
     allJob = ReadTable();
@@ -162,7 +164,7 @@ void JobManager::ClearStateJob() {
 
 void JobManager::DrawJobs() {
     currentJob.clear();
-    for (const int index : GenerateRandom(maxJobCanDisplay, 0, engine::Count(allJob.Job))) {
+    for (const int index : GenerateRandom(drawing, maxJobCanDisplay, 0, engine::Count(allJob.Job))) {
         Job& job = engine::At(allJob.Job, index);
         job.isWorking = 1;
         currentJob.push_back(&job);

@@ -78,6 +78,7 @@ private:
 
     JobArray allJob;
     std::vector<Job*> currentJob;  ///< into allJob
+    engine::RandomStream drawing;
     int currentJobFinished = 0;
 };
 
