@@ -5,8 +5,10 @@
 #include "engine/storage/preferences.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/jobs/job_base.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
@@ -91,6 +93,43 @@ TEST_F(QuestUi, TheSideJobsPageListsTheThreeJobsOnOffer) {
     for (const Job* job : jobs) EXPECT_TRUE(AnyLabelSays(job->name)) << job->name;
     EXPECT_TRUE(AnyLabelSays("0/3"));
     Screenshot("side_jobs");
+}
+
+TEST_F(QuestUi, ASkillJobCountsEachUseAndPaysAtItsMaximum) {
+    constexpr int kFirstSkillId = 500;
+    constexpr int kSkillsUsedByJobs = 4;
+    constexpr int kPressesForAUse = 5;
+    Start({.Arrange = [] {
+        Preferences::SetInt("claimed", 1);
+        for (int skill = 0; skill < kSkillsUsedByJobs; ++skill)
+            ShopManager::SetBIValue(kFirstSkillId + skill, 1, false);
+    }});
+    Tap("TopBar/Jobs/Open");
+    JobManager& manager = The<JobManager>();
+    const std::vector<Job*> jobs = manager.CurrentJobs();
+    // Four of the six jobs are skill uses, so a set of three holds one.
+    const auto usesSkill = [](const Job* job) { return job->codeJob.starts_with("Use_"); };
+    const auto found = std::ranges::find_if(jobs, usesSkill);
+    ASSERT_NE(found, jobs.end());
+    const Job& job = **found;
+    const int row = static_cast<int>(found - jobs.begin());
+
+    const std::map<std::string, Key> keys{
+        {"Use_Slam", Key::T}, {"Use_GroundSlam", Key::G}, {"Use_Kamejoko", Key::K}, {"Use_Genki", Key::J}};
+    const bool paysGems = job.typeReward == "Gem";
+    const int before = paysGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
+    for (int use = 1; use <= job.maxPart; ++use) {
+        // A skill takes the next press only once it is over and the camera is back.
+        for (int press = 0; press < kPressesForAUse && job.currentPart < use; ++press) {
+            Press(keys.at(job.codeJob));
+            (void)WaitUntil([&] { return job.currentPart == use; }, 4);
+        }
+        ASSERT_EQ(job.currentPart, use) << job.codeJob;
+    }
+    EXPECT_EQ((paysGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money()) - before, job.numberOfReward);
+    EXPECT_TRUE(manager.jobList.at(row)->finishedJob->IsActive());
+    EXPECT_TRUE(AnyLabelSays("1/3"));
+    Screenshot("side_job_done");
 }
 
 }  // namespace
