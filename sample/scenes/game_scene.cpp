@@ -32,6 +32,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/jobs_page.h"
 #include "sample/ui/map.h"
+#include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
@@ -82,6 +83,7 @@ void BuildGameScene() {
     ui::AddJobsPage();
     ui::AddDialogPanel();
     ui::AddQuestCompletePanel();
+    ui::AddPhone();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

@@ -1,17 +1,20 @@
 // The quests' panels on the real HUD: a dialog typed line by line, the quest-complete panel, the countdown of a timed
-// quest, and the side jobs' page.
+// quest, the side jobs' page and the phone's offer.
 
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/jobs/job_base.h"
 #include "game/quests/jobs/job_manager.h"
+#include "game/quests/points/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
+#include "game/ui/hud/phone_panel.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/city_play.h"
 
@@ -130,6 +133,45 @@ TEST_F(QuestUi, ASkillJobCountsEachUseAndPaysAtItsMaximum) {
     EXPECT_TRUE(manager.jobList.at(row)->finishedJob->IsActive());
     EXPECT_TRUE(AnyLabelSays("1/3"));
     Screenshot("side_job_done");
+}
+
+TEST_F(QuestUi, AnsweringThePhoneOffersTheDrawnWeaponAtAShareOfItsPriceAndBuyingPaysOnce) {
+    constexpr int kSavings = 1'000'000;
+    Start();
+    PlayerInfoManager::SetMoney(kSavings);
+    Wait(3.5f);  // the panel's continue button shows a moment after its start
+    QwestCompleteViewController& view = The<QwestCompleteViewController>();
+    const auto offer = [&view] {
+        BuyItemReward weapon{.isBuyRewardActive = true};
+        view.ShowBuyItemPanel("A friend has something for you, cheap.", weapon);
+    };
+    FindInScenes<PhonePanel>(Search::IncludeInactive)->Call({&view, offer});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Phone/Answer"); }, 1));
+    Screenshot("phone_ringing");
+    Tap("Phone/Answer");
+
+    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemWeapon;
+    const int price = QwestCompleteViewController::OfferPrice(item, 0.3f, false);
+    EXPECT_LT(price, item.ShopVariables.gemPrice ? 2000 * item.ShopVariables.price : item.ShopVariables.price);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 2));
+    Wait(0.3f);
+    EXPECT_FALSE(IsShown("Phone"));
+    EXPECT_TRUE(AnyLabelSays("Wanna buy it?"));
+    EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
+    Screenshot("phone_offer");
+
+    Tap("QuestComplete/Panel/Card/Buy");
+    Wait(0.1f);
+    EXPECT_EQ(PlayerInfoManager::Money(), kSavings - price);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(item));
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
+    Tap("QuestComplete/Panel/Card/Continue");
+    EXPECT_TRUE(WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 1));
+
+    offer();
+    ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("Looks like you have bought it already"); }, 2));
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
+    EXPECT_EQ(PlayerInfoManager::Money(), kSavings - price) << "the earlier offer is not bought again";
 }
 
 }  // namespace

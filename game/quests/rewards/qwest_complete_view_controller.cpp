@@ -5,13 +5,16 @@
 #include "engine/ui/image.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/points/start_spontaious_quest.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/ui/kit/bonus_info_primitive.h"
 #include "game/ui/kit/palette_color.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/strings_utility.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -47,6 +50,52 @@ void QwestCompleteViewController::Show(UniversalReward reward) {
     AddRewardRows(reward);
     currentReward = std::move(reward);
     Present();
+}
+
+int QwestCompleteViewController::OfferPrice(const GameItem& item, float discount, bool vehicle) {
+    const int price = engine::RoundToInt(static_cast<double>(discount) * item.ShopVariables.price);
+    if (!item.ShopVariables.gemPrice) return price;
+    return engine::ToInt(int64_t{price} * (vehicle ? kGemsToMoneyForVehicle : kGemsToMoneyForWeapon));
+}
+
+namespace {
+
+/// A message row is said in the player's language.
+std::string Said(std::string_view text) {
+    const Ref<LocalizationManager> localization = LocalizationManager::instance;
+    return localization ? localization->Translate(text) : std::string(text);
+}
+
+}  // namespace
+
+void QwestCompleteViewController::ShowBuyItemPanel(std::string headerMessage, BuyItemReward& reward) {
+    const Ref<GameItem> item = reward.Item();
+    if (!item) return;
+    if (m_ContinueButtonImage && m_DimButtonColor) m_ContinueButtonImage->Color = m_DimButtonColor->color;
+    // A later offer must not buy the earlier item too.
+    ClearBuyButton();
+    reward.price = OfferPrice(*item, StartSpontaiousQuest::Instance()->discountValue, reward.rewardIsACarNotAWeapon);
+
+    ClearRows();
+    AddRow(*m_InfoPrimitiveMessage, Said(headerMessage));
+    AddRow(*m_InfoPrimitiveItemObject, item->Host().Name(), item->ShopVariables.ItemIcon);
+    if (ShopManager::BoughtAlredy(*item)) {
+        AddRow(*m_InfoPrimitiveMessage, Said("Looks like you have bought it already"));
+    } else if (PlayerInfoManager::Money() >= reward.price) {
+        AddRow(*m_InfoPrimitiveMessage,
+               Said(fmt::format("The price is {}. Wanna buy it?", StringsUtility::FormatNumber(reward.price))));
+        offered = reward;
+        m_BuyButton->SetActive(true);
+        m_BuyButton->Get<engine::Button>().Clicked.Add(this, &QwestCompleteViewController::BuyOffered);
+    } else {
+        AddRow(*m_InfoPrimitiveMessage, Said("You have not enough money, man!"));
+    }
+    Present();
+}
+
+void QwestCompleteViewController::BuyOffered() {
+    offered.BuyItem();
+    m_BuyButton->SetActive(false);
 }
 
 void QwestCompleteViewController::AddRewardRows(const UniversalReward& reward) {

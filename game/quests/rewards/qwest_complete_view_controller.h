@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/quests/rewards/buy_item_reward.h"
 #include "game/quests/rewards/universal_reward.h"
 
 namespace engine {
@@ -27,8 +28,14 @@ public:
     Ref<PaletteColor> m_BrightButtonColor;  ///< on a reward
     Ref<PaletteColor> m_DimButtonColor;     ///< on an offer
 
+    /// A gem price is worth this much money in an offer.
+    static constexpr int kGemsToMoneyForVehicle = 500;
+    static constexpr int kGemsToMoneyForWeapon = 2000;
+
     /// Shows the reward, unless it has nothing.
     void Show(UniversalReward reward);
+    /// Offers the drawn item at its discounted price, when there is one.
+    void ShowBuyItemPanel(std::string headerMessage, BuyItemReward& reward);
     /// The continue button.
     void Confirm();
     /// Pays the shown reward twice more for a rewarded video.
@@ -38,6 +45,9 @@ public:
     void Pause(bool pause);
 
     bool IsShown() const;
+
+    /// What the offer asks for the item.
+    static int OfferPrice(const GameItem& item, float discount, bool vehicle);
 
     static void Describe(Description<QwestCompleteViewController>& type);
 
@@ -50,10 +60,12 @@ private:
     void AddRewardRows(const UniversalReward& reward);
     void Present();
     void PayTwiceMore();
+    void BuyOffered();
     Routine ShowContinueLater(float seconds);
 
     bool timeWasFreezed = false;
     std::optional<UniversalReward> currentReward;
+    BuyItemReward offered;
 };
 
 }  // namespace game

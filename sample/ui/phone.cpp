@@ -1,0 +1,60 @@
+#include "sample/ui/phone.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "game/economy/items/simple_items.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/quests/points/start_spontaious_quest.h"
+#include "game/ui/hud/phone_panel.h"
+#include "sample/arsenal/items.h"
+#include "sample/kit/clip_builder.h"
+#include "sample/ui/hud_frame.h"
+#include "sample/ui/pages.h"
+#include "sample/ui/widgets.h"
+
+namespace sample::ui {
+namespace {
+
+constexpr Vec2 kCallSize{520, 150};
+constexpr float kRingShake = 0.12f;  ///< seconds of one swing of the ringing phone
+
+/// The items that are sold in the shop, of one kind.
+template <class Item>
+std::vector<Ref<GameItem>> ShopItems() {
+    std::vector<Ref<GameItem>> items;
+    for (const Ref<Item>& item : ItemsRoot().FindAllInChildren<Item>(Search::IncludeInactive)) {
+        if (item->ShopVariables.price > 0 && !item->ShopVariables.HideInShop) items.push_back(item);
+    }
+    return items;
+}
+
+void AddRewardPools() {
+    auto& draws = Object::Create("SpontaneousQuests").Add<StartSpontaiousQuest>();
+    draws.bunchOfWeaponRewards = ShopItems<GameItemWeapon>();
+    draws.bunchOfVehicleRewards = ShopItems<GameItemVehicle>();
+}
+
+}  // namespace
+
+void AddPhone() {
+    Object& panel = AddPanel(Sheet(HudSheet::Displays), "Phone", Pinned(kRight, {-40, 120}, kCallSize), kGlass);
+    Object& ringing = AddIcon(panel, Pinned(kLeft, {30, 0}, {80, 80}), Icon::Radio, kMoney).Host();
+    auto& ring = SharedAsset<AnimationClip>("UI/Animation/PhoneRing", [](AnimationClip& clip) {
+        ClipBuilder(clip, 4 * kRingShake)
+            .Rotation("", {{0, {}}, {kRingShake, {0, 0, 14}}, {3 * kRingShake, {0, 0, -14}}, {4 * kRingShake, {}}});
+        clip.Loops = true;
+    });
+    Animate(ringing, ring, AnimatorClock::Frame);
+    AddText(panel, "Caller", Pinned(kTopLeft, {130, -14}, {kCallSize.x - 150, 50}), "INCOMING CALL",
+            {.Size = 32, .Alignment = kLeft});
+
+    auto& phone = panel.Add<PhonePanel>();
+    AddButton(panel, "Answer", Pinned(kBottomLeft, {130, 14}, {170, 70}), Icon::Check, "", kMoney)
+        .Clicked.Connect(phone, &PhonePanel::AnswerCall);
+    AddButton(panel, "Decline", Pinned(kBottomLeft, {320, 14}, {170, 70}), Icon::Close, "", kHealth)
+        .Clicked.Connect(phone, &PhonePanel::CancelCall);
+    panel.SetActive(false);
+    AddRewardPools();
+}
+
+}  // namespace sample::ui
