@@ -62,7 +62,7 @@ void AddQuestCompletePanel() {
     Button& next = AnswerEnterKey(
         AddButton(card, "Continue", Pinned(kBottomRight, {-60, 50}, {360, 100}), Icon::Play, "CONTINUE", kAccent));
     next.Clicked.Connect(view, &QwestCompleteViewController::Confirm);
-    view.m_ContinueButtonImage = next.Host().Get<Image>();
+    view.m_ContinueButtonImage = next.Face->Host().Get<Image>();
     panel.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/economy/items/game_item.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
@@ -68,6 +69,23 @@ TEST_F(RewardsTest, TheCountdownRunsDownOnGameTimeAndEndsHidden) {
     EXPECT_FALSE(timer.Counting());
     EXPECT_FALSE(timer.TimerText->Host().IsActive());
     EXPECT_EQ(QwestTimerManager::Instance(), timer);
+}
+
+TEST_F(RewardsTest, AnOfferAsksItsShareOfTheShopPriceRoundedToEvenAndGemPricesInMoney) {
+    struct Case {
+        int price;
+        bool inGems, vehicle;
+        float share;
+        int offer;
+    };
+    for (const Case& each :
+         {Case{5000, false, false, 0.3f, 1500}, Case{2501, false, false, 0.5f, 1250},
+          Case{2503, false, false, 0.5f, 1252}, Case{10, true, true, 0.3f, 1500}, Case{10, true, false, 0.3f, 6000}}) {
+        GameItem& item = Make<GameItem>();
+        item.ShopVariables.price = each.price;
+        item.ShopVariables.gemPrice = each.inGems;
+        EXPECT_EQ(QwestCompleteViewController::OfferPrice(item, each.share, each.vehicle), each.offer) << each.price;
+    }
 }
 
 class CompletePanelTest : public RewardsTest {
