@@ -21,6 +21,7 @@
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/stat_displays/stat_bar.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/ui/views/winner_stars_controller.h"
 
 namespace game {
@@ -54,6 +55,7 @@ void UIGame::Describe(Description<UIGame>& type) {
         .Field("HpBar", &UIGame::HpBar)
         .Field("pn_stamina", &UIGame::pn_stamina)
         .Field("pn_bonus", &UIGame::pn_bonus)
+        .Field("questCompleteUI", &UIGame::questCompleteUI)
         .Method("Pause", &UIGame::Pause)
         .Method("Resume", &UIGame::Resume)
         .Method("ExitInMenu", &UIGame::ExitInMenu)

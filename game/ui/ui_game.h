@@ -12,6 +12,7 @@ class Slider;
 namespace game {
 
 class MenuPanelManager;
+class QwestCompleteViewController;
 
 /// The root of the game scene's HUD, through which panels pause and resume play and the player leaves for the menu.
 /// A level with an end also shows its outcome through it.
@@ -31,6 +32,8 @@ public:
     Ref<engine::Slider> HpBar;
     Ref<Object> pn_stamina;  ///< the out-of-stamina pop-up
     Ref<Object> pn_bonus;
+    /// Where a finished quest shows what it paid.
+    Ref<QwestCompleteViewController> questCompleteUI;
 
     engine::Event<> OnPausePanelOpen;
     /// Raised before the menu loads, so that what the round gathered is kept.

@@ -1,11 +1,13 @@
 #include "sample/ui/quest_complete_panel.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layouts.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/kit/bonus_info_primitive.h"
+#include "game/ui/ui_game.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/widgets.h"
@@ -64,6 +66,7 @@ void AddQuestCompletePanel() {
     next.Clicked.Connect(view, &QwestCompleteViewController::Confirm);
     view.m_ContinueButtonImage = next.Face->Host().Get<Image>();
     panel.SetActive(false);
+    FindInScenes<UIGame>()->questCompleteUI = view;
 }
 
 void AddQuestTimer() {

@@ -16,6 +16,7 @@
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/phone_panel.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/ui_game.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -60,7 +61,7 @@ TEST_F(QuestUi, ADialogPausesPlayTypesEachLineAndContinueWalksThroughIt) {
 TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
     Start();
     Wait(3.5f);  // the continue button shows a moment after the panel's start
-    The<QwestCompleteViewController>().Show({.ExperienceReward = 250, .MoneyReward = 1500});
+    UIGame::Instance()->questCompleteUI->Show({.ExperienceReward = 250, .MoneyReward = 1500});
     ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 2));
     Wait(0.3f);  // the panel fades in
     EXPECT_TRUE(GameplayUtils::OnPause());
