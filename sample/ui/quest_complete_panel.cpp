@@ -64,6 +64,8 @@ void AddQuestCompletePanel() {
     Button& next = AnswerEnterKey(
         AddButton(card, "Continue", Pinned(kBottomRight, {-60, 50}, {360, 100}), Icon::Play, "CONTINUE", kAccent));
     next.Clicked.Connect(view, &QwestCompleteViewController::Confirm);
+    AddButton(card, "ClaimX2", Pinned(kBottom, {0, 170}, {360, 90}), Icon::Play, "CLAIM X2", kGems)
+        .Clicked.Connect(view, &QwestCompleteViewController::ClaimX2);
     view.m_ContinueButtonImage = next.Face->Host().Get<Image>();
     panel.SetActive(false);
     FindInScenes<UIGame>()->questCompleteUI = view;

@@ -2,6 +2,7 @@
 // quest, the side jobs' page and the phone's offer.
 
 #include "engine/scene/time.h"
+#include "engine/services/ads.h"
 #include "engine/storage/preferences.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
@@ -76,6 +77,20 @@ TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
 
     // The sample has an item of id 0, which a reward's default must not pay.
     EXPECT_FALSE(UniversalReward{}.IsHaveReward());
+}
+
+TEST_F(QuestUi, AVideoOnTheCompletePanelPaysTheRewardTwiceMore) {
+    Start();
+    Wait(3.5f);
+    const UniversalReward reward{.MoneyReward = 1500};
+    reward.GiveReward();  // as the quest's end pays it
+    UIGame::Instance()->questCompleteUI->Show(reward);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/ClaimX2"); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return Ads::IsReady(AdFormat::Rewarded); }, 10)) << "a video has come";
+    Tap("QuestComplete/Panel/Card/ClaimX2");
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 15)) << "the video ends and pays";
+    EXPECT_EQ(PlayerInfoManager::Money(), 3 * 1500);
+    EXPECT_FALSE(GameplayUtils::OnPause());
 }
 
 TEST_F(QuestUi, ATimedQuestCountsDownOnTheHud) {

@@ -72,8 +72,9 @@ void QwestCompleteViewController::ShowBuyItemPanel(std::string headerMessage, Bu
     const Ref<GameItem> item = reward.Item();
     if (!item) return;
     if (m_ContinueButtonImage && m_DimButtonColor) m_ContinueButtonImage->Color = m_DimButtonColor->color;
-    // A later offer must not buy the earlier item too.
+    // A later offer must not buy the earlier item too, nor its doubling pay the last reward again.
     ClearBuyButton();
+    currentReward.reset();
     reward.price = OfferPrice(*item, StartSpontaiousQuest::Instance()->discountValue, reward.rewardIsACarNotAWeapon);
 
     ClearRows();
