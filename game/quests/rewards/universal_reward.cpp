@@ -52,8 +52,8 @@ bool UniversalReward::IsHaveReward() const {
 }
 
 void UniversalReward::GiveReward() const {
-    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
     if (MoneyReward >= 1) {
+        const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
         Tell(RewardInGems ? MessageType::Gems : MessageType::Money, WithVipBonus(PlayerInfoType::Money, MoneyReward));
         if (RewardInGems) {
             wallet->ChangeInfoValue(PlayerInfoType::Gems, MoneyReward, false);
