@@ -30,6 +30,7 @@
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/map.h"
+#include "sample/ui/rewards_pages.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -75,6 +76,7 @@ void BuildGameScene() {
     AddCombos(hero);
     AddRobotContent();
     ui::AddGameMenu();
+    ui::AddRewards();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
