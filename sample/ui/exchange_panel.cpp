@@ -49,11 +49,13 @@ Animator& AddExchangePage(Object& canvas) {
     panel.m_BalanceOutCurrencyLabel =
         AddAmount(card, "Money", Pinned(kTopLeft, {400, -200}, {400, 60}), Icon::Coin, kMoney);
 
+    // The rate's two numbers stand between the currencies' signs.
     auto& rate = AddWidget(card, "Rate", Pinned(kTopRight, {-60, -150}, {360, 110})).Add<ExchangeRateView>();
     rate.m_Config = Config();
-    rate.m_GemIconId = "gems";
-    rate.m_MoneyIconId = "money";
-    rate.m_Label = AddLabel(rate.Host(), "Text", Filling(), "", {36, kText, kRight});
+    AddText(rate.Host(), "Caption", Pinned(kTop, {}, {360, 44}), "RATE", {32, kDimText, kRight});
+    AddIcon(rate.Host(), Centred(kBottomLeft, {80, 30}, {44, 44}), Icon::Gem, kGems);
+    AddIcon(rate.Host(), Centred(kBottomRight, {-10, 30}, {44, 44}), Icon::Coin, kMoney);
+    rate.m_Label = AddLabel(rate.Host(), "Text", Pinned(kBottomRight, {-40, 6}, {300, 50}), "", {36, kText, kRight});
 
     panel.m_InCurrencyLabel = AddAmount(card, "Give", Centred(kCentre, {-300, 90}, {260, 80}), Icon::Gem, kGems, 60);
     AddIcon(card, Centred(kCentre, {0, 90}, {64, 64}), Icon::Right, kDimText);

@@ -55,8 +55,8 @@ Animator& AddPanelAnimator(Object& object) {
 /// The card of the property whose mark was tapped.
 InteractivePanelContainer& AddPanel(Object& page) {
     Object& card = AddCard(page, kCard, "PROPERTY", Icon::Home);
-    auto& panel = card.Add<InteractivePanelContainer>();
-    panel.InteractivePanelAnimator = AddPanelAnimator(card);
+    auto& panel = page.Add<InteractivePanelContainer>();
+    panel.InteractivePanelAnimator = AddPanelAnimator(page);
     panel.NameProperty = AddLabel(card, "Name", Pinned(kTopLeft, {300, -160}, {640, 64}), "", {48, kAccent, kLeft});
     panel.ImageOfProperty = AddImage(card, "Picture", Pinned(kTopLeft, {60, -160}, {200, 200}), nullptr, kText);
     panel.Description = AddLabel(card, "Description", Pinned(kTopLeft, {300, -232}, {640, 130}), "",
@@ -137,7 +137,7 @@ void AddMark(Object& marks, const Property& property, int index, CheckInternet& 
 }  // namespace
 
 void AddProperties() {
-    Object& clocks = Object::Create("Properties");
+    Object& clocks = Object::Create("PropertyClocks");
     clocks.Add<DateMaster>();
     clocks.Add<DataMaster>();
 

@@ -41,7 +41,7 @@ VipLevelView& AddColumn(Object& card, const std::string& name, float x, const st
 
 /// The three columns, the price and the buy button, and what shows at the maximum.
 template <class Offer>
-Offer& AddOffer(Animator& page, const std::string& title, Icon icon, const std::string& unit) {
+Offer& AddOffer(Animator& page, const std::string& title, Icon icon, const std::string& unit, Icon currency) {
     Object& card = AddCard(page.Host(), kOfferCard, title, icon);
     Object& raise = AddWidget(card, "Raise");
     auto& offer = card.Add<Offer>();
@@ -57,9 +57,9 @@ Offer& AddOffer(Animator& page, const std::string& title, Icon icon, const std::
     offer.m_UpgradeButtonHolder = holder;
     Button& buy = AddButton(holder, "Upgrade", Filling(), {}, "", kAccent);
     offer.m_UpgradeButton = buy;
-    offer.m_UpgradeCostLabel = AddLabel(buy.Face->Host(), "Cost", Filling(), "", {44, kInk});
-    offer.m_MoneyIconId = "money";
-    offer.m_GemIconId = "gems";
+    // The price's currency shows as its sign, so the texts after the number stay empty.
+    AddIcon(buy.Face->Host(), Centred(kLeft, {60, 0}, {56, 56}), currency, kInk);
+    offer.m_UpgradeCostLabel = AddLabel(buy.Face->Host(), "Cost", Inset(100, 0, 40, 0), "", {44, kInk});
     buy.Clicked.Connect(offer, &Offer::Upgrade);
 
     auto& unlocked = SharedTemplate("UI/Offers/UnlockedItem", [](Object& root) {
@@ -76,14 +76,14 @@ Offer& AddOffer(Animator& page, const std::string& title, Icon icon, const std::
 
 Animator& AddLevelPage(Object& canvas) {
     Animator& page = AddPage(canvas, "LevelPage");
-    auto& offer = AddOffer<LevelViewController>(page, "NEXT LEVEL", Icon::Upgrade, "level");
+    auto& offer = AddOffer<LevelViewController>(page, "NEXT LEVEL", Icon::Upgrade, "level", Icon::Coin);
     offer.m_ExpCost = kExpCost;
     return page;
 }
 
 Animator& AddVipPage(Object& canvas) {
     Animator& page = AddPage(canvas, "VipPage");
-    auto& offer = AddOffer<VipViewController>(page, "VIP", Icon::Star, "VIP level");
+    auto& offer = AddOffer<VipViewController>(page, "VIP", Icon::Star, "VIP level", Icon::Gem);
     for (int level = 0; level < engine::Count(kVipPrices); ++level) {
         auto& item = ItemsRoot().CreateChild("VIP " + std::to_string(level)).Add<GameItemBonus>();
         item.ID = kFirstVipItemId + level;

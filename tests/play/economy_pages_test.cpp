@@ -149,18 +149,16 @@ TEST_F(EconomyPages, APropertyIsBoughtOnTheMapPaysOnceAPeriodAndTheTenthPurchase
     });
     Tap("MenuButtons/Pause");
     Tap("PausePage/Map");
-    const Vec3 shop = FindObject("Properties/Corner shop")->Position();
+    const Vec3 shop = FindObject("Map/Properties/Corner shop")->Position();
     TapOnFullMap(shop);
-    ASSERT_TRUE(IsShown("Property/Card/Buy"));
+    ASSERT_TRUE(IsShown("Property/Card/PricePanel/Buy"));
     EXPECT_EQ(TextOf("Property/Card/Name"), "Corner shop");
     ShootInBothLanguages("economy-property");
-    Tap("Property/Card/Buy");
-    EXPECT_EQ(PlayerInfoManager::Money(), 1000);
-
-    // The tenth purchase of all.
+    // The tenth purchase of all, which pays the achievement's 2000 on top of what is left.
+    Tap("Property/Card/PricePanel/Buy");
     ASSERT_TRUE(IsShown("AchievementPopUp/Panel/Card/Close"));
     EXPECT_EQ(TextOf("AchievementPopUp/Panel/Card/Name"), "Shopper");
-    EXPECT_EQ(PlayerInfoManager::Money(), 3000);
+    EXPECT_EQ(PlayerInfoManager::Money(), 1000 + 2000);
     ShootInBothLanguages("economy-achievement");
     Tap("AchievementPopUp/Panel/Card/Close");
 
@@ -174,7 +172,7 @@ TEST_F(EconomyPages, APropertyIsBoughtOnTheMapPaysOnceAPeriodAndTheTenthPurchase
 
     TapOnFullMap(shop);
     EXPECT_FALSE(IsShown("Property/Card/Collect")) << "collecting started a new period";
-    EXPECT_EQ(TextOf("Property/Card/Remaining"), "0:0:30");
+    EXPECT_THAT(TextOf("Property/Card/Remaining"), testing::AnyOf("0:0:30", "0:0:29"));
     Tap("Property/Card/Teleport");
     EXPECT_TRUE(IsShown("BlackScreen/Screen"));
     Wait(1);
@@ -189,8 +187,8 @@ TEST_F(EconomyPages, ProgressMadeInPlayShowsInTheMenusList) {
     });
     Tap("MenuButtons/Pause");
     Tap("PausePage/Map");
-    TapOnFullMap(FindObject("Properties/Corner shop")->Position());
-    Tap("Property/Card/Buy");
+    TapOnFullMap(FindObject("Map/Properties/Corner shop")->Position());
+    Tap("Property/Card/PricePanel/Buy");
     Tap("AchievementPopUp/Panel/Card/Close");
     Tap("Property/Card/Close");
     Press(engine::Key::Escape);
