@@ -23,7 +23,7 @@ namespace {
 constexpr Vec2 kListCard{1500, 900};
 constexpr Vec2 kRow{1380, 150};
 constexpr float kRowGap = 16;
-constexpr Vec2 kPopUpCard{900, 560};
+constexpr Vec2 kPopUpCard{900, 640};
 
 struct Kind {
     const char* name;
@@ -124,20 +124,21 @@ void AddAchievementPopUp(Object& canvas) {
     Animator& page = AddPage(root, "Panel");
     popUp.m_ViewPanel = page.Host();
     Object& card = AddCard(page.Host(), kPopUpCard, "ACHIEVEMENT", Icon::Star);
-    popUp.m_Icon = AddImage(card, "Picture", Centred(kTop, {0, -230}, {150, 150}), nullptr, kAccent);
-    popUp.m_Name = AddLabel(card, "Name", Pinned(kTop, {0, -320}, {800, 70}), "", {52, kText});
-    Object& lines = AddWidget(card, "Lines", Pinned(kTop, {0, -400}, {800, 60}));
-    lines.Add<RowLayout>().Spacing = 40;
+    popUp.m_Icon = AddImage(card, "Picture", Centred(kTop, {0, -210}, {130, 130}), nullptr, kAccent);
+    popUp.m_Name = AddLabel(card, "Name", Pinned(kTop, {0, -290}, {800, 70}), "", {52, kText});
+    Object& lines = AddWidget(card, "Lines", Pinned(kTop, {0, -375}, {800, 60}));
+    lines.Add<RowLayout>().Spacing = 80;
+    // A line is its amount, with the currency's sign to its left, so that hiding the amount hides the line.
     const auto addLine = [&](const char* name, Icon icon, Color color) {
-        Object& line = AddWidget(lines, name, Pinned(kLeft, {}, {220, 60}));
-        AddIcon(line, Centred(kLeft, {30, 0}, {52, 52}), icon, color);
-        return Ref<Label>(AddLabel(line, "Amount", Inset(66, 0, 0, 0), "", {44, color, kLeft}));
+        Label& line = AddLabel(lines, name, Pinned(kLeft, {}, {200, 60}), "", {44, color, kLeft});
+        AddIcon(line.Host(), Centred(kLeft, {-34, 0}, {52, 52}), icon, color);
+        return Ref<Label>(line);
     };
     popUp.m_MoneyLine = addLine("Money", Icon::Coin, kMoney);
     popUp.m_GemLine = addLine("Gems", Icon::Gem, kGems);
     popUp.m_ExpLine = addLine("Experience", Icon::Upgrade, kAccent);
     AnswerEnterKey(
-        AnswerBackKey(AddButton(card, "Close", Pinned(kBottom, {0, 40}, {360, 96}), Icon::Check, "GREAT", kAccent)))
+        AnswerBackKey(AddButton(card, "Close", Pinned(kBottom, {0, 36}, {360, 96}), Icon::Check, "GREAT", kAccent)))
         .Clicked.Connect(popUp, &AchievmentCompleteViewController::Close);
 }
 

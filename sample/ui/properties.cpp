@@ -6,6 +6,7 @@
 #include "game/economy/properties/data_master.h"
 #include "game/economy/properties/date_master.h"
 #include "game/economy/properties/interactive_panel_container.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/ui/map/mark_for_property.h"
 #include "game/ui/map/mini_map.h"
 #include "sample/arsenal/items.h"
@@ -140,6 +141,11 @@ void AddProperties() {
     Object& clocks = Object::Create("PropertyClocks");
     clocks.Add<DateMaster>();
     clocks.Add<DataMaster>();
+
+    // The panel shows a price with the shop's sign of its currency.
+    game::ShopIcons& icons = FindInScenes<ShopManager>()->ShopIcons;
+    if (!icons.Money) std::tie(icons.Money, icons.MoneyColor) = std::pair(Ref<Sprite>(SpriteOf(Icon::Coin)), kMoney);
+    if (!icons.Gems) std::tie(icons.Gems, icons.GemColor) = std::pair(Ref<Sprite>(SpriteOf(Icon::Gem)), kGems);
 
     Object& canvas = GameCanvas();
     CheckInternet& check = AddConnectionCheck(canvas);

@@ -15,8 +15,9 @@
 namespace sample::ui {
 namespace {
 
-constexpr Vec2 kOpener{330, 84};
-constexpr float kOpenerPitch = 100;
+constexpr Vec2 kOpener{560, 92};
+constexpr float kOpenerPitch = 112;
+constexpr Vec2 kHubCard{700, 780};
 
 struct Opener {
     const char* name;
@@ -38,15 +39,20 @@ constexpr Opener kOpeners[] = {
 void AddRewards() {
     AddAchievements(FindInScenes<GameEventManager>()->Host(), false);
     Object& canvas = GameCanvas();
-    Object& pause = *canvas.FindChild("PausePage");
-    Object& openers = AddWidget(pause, "Rewards", Pinned(kBottomRight, {-40, 40}, {kOpener.x, 600}));
+    // One button below the key legend leads to a page of the others.
+    Animator& hub = AddPage(canvas, "ProgressPage");
+    Object& card = AddCard(hub.Host(), kHubCard, "PROGRESS", Icon::Upgrade);
     for (std::size_t i = 0; i < std::size(kOpeners); ++i) {
         const Opener& opener = kOpeners[i];
         Animator& page = opener.add(canvas);
-        const float y = -static_cast<float>(i) * kOpenerPitch;
-        AddButton(openers, opener.name, Pinned(kTop, {0, y}, kOpener), opener.icon, opener.text)
+        const float y = 170 - static_cast<float>(i) * kOpenerPitch;
+        AddButton(card, opener.name, Centred(kCentre, {0, y}, kOpener), opener.icon, opener.text)
             .Clicked.Connect(page.Host(), &Object::SetActive, true);
     }
+    AddBackButton(hub.Host()).Clicked.Connect(hub.Host(), &Object::SetActive, false);
+    Object& pause = *canvas.FindChild("PausePage");
+    AddButton(pause, "Progress", Pinned(kBottomRight, {-70, 24}, {560, 92}), Icon::Upgrade, "PROGRESS", kAccent)
+        .Clicked.Connect(hub.Host(), &Object::SetActive, true);
     AddProperties();
     AddAchievementPopUp(canvas);
 }

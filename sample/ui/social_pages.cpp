@@ -7,7 +7,7 @@
 namespace sample::ui {
 namespace {
 
-constexpr Vec2 kCard{1100, 700};
+constexpr Vec2 kCard{1100, 820};
 constexpr Vec2 kRateCard{900, 420};
 constexpr float kStarPitch = 130;
 
@@ -49,10 +49,10 @@ Animator& AddFollowUsPage(Object& canvas) {
     Animator& page = AddPage(canvas, "FollowUsPage");
     Object& card = AddCard(page.Host(), kCard, "FOLLOW US", Icon::Globe);
     auto& follow = card.Add<FollowUs>();
-    follow.bonusText = AddLabel(card, "Bonus", Pinned(kTop, {0, -170}, {kCard.x - 120, 110}), "",
+    follow.bonusText = AddLabel(card, "Bonus", Pinned(kTop, {0, -150}, {kCard.x - 120, 110}), "",
                                 {.Size = 40, .Tint = kAccent, .Wrap = true});
     for (std::size_t i = 0; i < std::size(kPages); ++i) {
-        const float y = 40 - static_cast<float>(i) * 110;
+        const float y = 80 - static_cast<float>(i) * 110;
         AddButton(card, kPages[i].name, Centred(kCentre, {0, y}, {560, 92}), Icon::Globe, kPages[i].text)
             .Clicked.Connect(follow, kPages[i].open);
     }

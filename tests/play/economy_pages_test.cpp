@@ -34,18 +34,21 @@ protected:
 
     void OpenPausePage(std::string_view button) {
         Tap("MenuButtons/Pause");
-        Tap(std::string("PausePage/Rewards/") + std::string(button));
+        Tap("PausePage/Progress");
+        Tap(std::string("ProgressPage/Card/") + std::string(button));
     }
 
     static const std::string& TextOf(std::string_view path) {
         return FindObject(path)->FindInChildren<engine::Label>()->Text;
     }
 
-    void ShootInBothLanguages(const std::string& name) {
+    /// A page that writes its texts as it opens is opened anew, by `reopen`, in each language.
+    void ShootInBothLanguages(const std::string& name, const std::function<void()>& reopen = {}) {
         Wait(0.3f);
         for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
             LocalizationManager::Instance()->ChangeLanguage(language);
-            Wait(0.1f);
+            if (reopen) reopen();
+            Wait(reopen ? 0.4f : 0.1f);
             Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
         }
         LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
@@ -92,17 +95,23 @@ TEST_F(EconomyPages, ALevelAndAVipLevelAreBoughtForTheirPricesAndTheBonusesFollo
     StartWith(100'000, 100);
     OpenPausePage("Level");
     const int cost = 2 * The<LevelManager>().ExpForNextLevel;
-    ShootInBothLanguages("economy-level");
+    ShootInBothLanguages("economy-level", [this] {
+        Tap("LevelPage/Back");
+        Tap("ProgressPage/Card/Level");
+    });
     Tap("LevelPage/Card/Buy/Upgrade");
     EXPECT_EQ(PlayerInfoManager::Level(), 2);
     EXPECT_EQ(PlayerInfoManager::Money(), 100'000 - cost);
     EXPECT_EQ(TextOf("LevelPage/Card/Raise/Current/Level"), "2");
     Tap("LevelPage/Back");
 
-    Tap("PausePage/Rewards/Vip");
+    Tap("ProgressPage/Card/Vip");
     EXPECT_EQ(TextOf("VipPage/Card/Raise/Next/First"), "MONEY BONUS: <color=orange>+10%</color>");
     EXPECT_EQ(TextOf("VipPage/Card/Raise/Next/Second"), "EXP BONUS: <color=orange>+20%</color>");
-    ShootInBothLanguages("economy-vip");
+    ShootInBothLanguages("economy-vip", [this] {
+        Tap("VipPage/Back");
+        Tap("ProgressPage/Card/Vip");
+    });
     Tap("VipPage/Card/Buy/Upgrade");
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
     EXPECT_EQ(PlayerInfoManager::Gems(), 50);
@@ -111,7 +120,7 @@ TEST_F(EconomyPages, ALevelAndAVipLevelAreBoughtForTheirPricesAndTheBonusesFollo
 
     // A gain with the VIP bonus now pays a tenth more money.
     const int money = PlayerInfoManager::Money();
-    Tap("PausePage/Rewards/Exchange");
+    Tap("ProgressPage/Card/Exchange");
     Tap("ExchangePage/Card/Plus");
     Tap("ExchangePage/Card/Exchange");
     EXPECT_EQ(PlayerInfoManager::Money(), money + 110);
@@ -194,8 +203,14 @@ TEST_F(EconomyPages, ProgressMadeInPlayShowsInTheMenusList) {
     Press(engine::Key::Escape);
     Tap("PausePage/Leave");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Achievements"); }, 20));
-    Tap("Menu/Achievements");
-    ShootInBothLanguages("economy-menu-achievements");
+    // The list is written as it opens, so each language opens it anew.
+    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap("Menu/Achievements");
+        Wait(0.3f);
+        Screenshot(fmt::format("economy-menu-achievements-{}", engine::EnumName(language)));
+        if (language == LanguageType::Ru) Tap("AchievementsPage/Back");
+    }
     EXPECT_EQ(TextOf("AchievementsPage/Card/Rows/Content/Row(Clone)/Title"), "DIE HARD");
     int done = 0;
     for (const auto& row : FindObject("AchievementsPage/Card/Rows/Content")->Children()) {
