@@ -20,7 +20,7 @@ namespace {
 
 constexpr Vec2 kCard{1000, 760};
 constexpr float kMarkMetres = 30;
-constexpr int kFirstPropertyId = 500;
+constexpr int kFirstPropertyId = 700;  /// after the skills' ids
 
 struct Property {
     const char* name;

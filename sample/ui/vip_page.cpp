@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 kOfferCard{1500, 880};
 constexpr Vec2 kColumn{400, 470};
 constexpr float kColumnGap = 440;
-constexpr int kExpCost = 2;  ///< money for each point of experience
-constexpr int kFirstVipItemId = 400;
+constexpr int kExpCost = 2;           ///< money for each point of experience
+constexpr int kFirstVipItemId = 800;  /// clear of the weapons', cars', skills' and properties' ids
 /// The gems that each VIP level costs, from level 0, which every player has.
 constexpr int kVipPrices[] = {0, 50, 120, 250, 500, 900};
 static_assert(std::size(kVipPrices) == PlayerInfoManager::VipLvLmaxValue + 1);
