@@ -10,9 +10,11 @@
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
+#include "tests/support/city_play.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -20,7 +22,7 @@ namespace {
 
 using engine::FindObject;
 
-class EconomyPages : public test::Playthrough {
+class EconomyPages : public test::CityPlay {
 protected:
     /// Starts the game with that much in the wallet.
     void StartWith(int money, int gems, int vip = 0, std::function<void()> more = {}) {
@@ -188,6 +190,27 @@ TEST_F(EconomyPages, APropertyIsBoughtOnTheMapPaysOnceAPeriodAndTheTenthPurchase
     EXPECT_TRUE(IsShown("BlackScreen/Screen")) << "opaque for two seconds";
     EXPECT_TRUE(WaitUntil([] { return !IsShown("BlackScreen/Screen"); }, 10));
     EXPECT_LT(Distance(The<Player>().Host().Position(), shop), 3);
+}
+
+TEST_F(EconomyPages, APropertysTeleportIsRefusedInACar) {
+    StartWith(6000, 0);
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Map");
+    const Vec3 shop = FindObject("Map/Properties/Corner shop")->Position();
+    TapOnFullMap(shop);
+    Tap("Property/Card/PricePanel/Buy");
+    Tap("Property/Card/Close");
+    Press(engine::Key::Escape);
+    Tap("PausePage/Resume");
+
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
+    ASSERT_TRUE(The<PlayerInteractionsManager>().inVehicle);
+
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Map");
+    TapOnFullMap(shop);
+    ASSERT_TRUE(IsShown("Property/Card/Teleport"));
+    EXPECT_FALSE(FindObject("Property/Card/Teleport")->Get<engine::Button>().Interactable);
 }
 
 TEST_F(EconomyPages, ProgressMadeInPlayShowsInTheMenusList) {
