@@ -44,7 +44,8 @@ void ServiceSettings::Describe(Description<ServiceSettings>& type) {
         .Field("SdkLevel", &ServiceSettings::SdkLevel)
         .Field("Dpi", &ServiceSettings::Dpi)
         .Field("Version", &ServiceSettings::Version)
-        .Field("Links", &ServiceSettings::Links);
+        .Field("Links", &ServiceSettings::Links)
+        .Field("TimeServer", &ServiceSettings::TimeServer);
 }
 
 ServiceSettings& ServiceSettings::Current() {

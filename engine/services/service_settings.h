@@ -38,6 +38,8 @@ struct ServiceSettings {
     std::string Version;  ///< of the app; empty gives the build's own
     /// Web addresses by name.
     std::map<std::string, std::string> Links;
+    /// The address of the service that tells the time; empty answers here, from the engine's clock.
+    std::string TimeServer;
 
     /// Read on first use. A malformed file is reported, and the defaults hold.
     static ServiceSettings& Current();

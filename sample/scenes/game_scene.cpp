@@ -34,6 +34,7 @@
 #include "sample/ui/map.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
+#include "sample/ui/rewards_pages.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -84,6 +85,7 @@ void BuildGameScene() {
     ui::AddDialogPanel();
     ui::AddQuestCompletePanel();
     ui::AddPhone();
+    ui::AddRewards();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

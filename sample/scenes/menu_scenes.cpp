@@ -16,6 +16,7 @@
 #include "sample/ui/credits_page.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
+#include "sample/ui/rewards_pages.h"
 
 namespace sample {
 namespace {
@@ -232,6 +233,7 @@ void BuildMenuScene() {
     Object& canvas = AddUiRoot();
     menu.LoadingPanel = AddLoadingPage(canvas, *menu.SceneController->Loader);
     AddMainPage(canvas, menu);
+    ui::AddMenuAchievements(canvas, *menu.PanelManager);
     AddMenuPanels(canvas, menu);
     AddNewsView(canvas);
     AddYesNoDialog(canvas);

@@ -4,7 +4,10 @@
 
 #include "engine/reflect/description.h"
 #include "engine/scene/time.h"
+#include "engine/services/server_time.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/properties/data_master.h"
+#include "game/economy/properties/request_prototype.h"
 
 namespace game {
 namespace {
@@ -38,6 +41,24 @@ void DateMaster::Describe(Description<DateMaster>&) {}
 
 void DateMaster::OnFrame() {
     if (DateTimeNow) DateTimeNow = DateTimeNow->PlusSeconds(Time::RealDelta());
+}
+
+void DateMaster::Fetch() {
+    StartRoutine(Save(engine::ServerTime::Request()));
+}
+
+Routine DateMaster::Save(std::shared_ptr<const engine::WebRequest> req) {
+    while (!req->IsDone()) co_await engine::NextFrame();
+    const std::optional<RequestPrototype> reply =
+        req->Succeeded() ? RequestPrototype::Parse(req->Text()) : std::nullopt;
+    if (reply) DateTimeNow = DataMaster::UnixTimeStampToDateTime(static_cast<double>(reply->message));
+}
+
+std::int64_t DateMaster::ToBinary(DateTime local) {
+    const DateTime zero{};
+    const double offset = engine::Calendar::ToLocal(zero).SecondsSince(zero);
+    const std::int64_t ticks = local.PlusSeconds(-offset).Ticks + kTicksBefore1601;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & kTicksMask) | kLocalKind);
 }
 
 std::optional<DateTime> DateMaster::FromBinary(std::string_view decimal) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/date_time.h"
 #include "game/core/bases/found_instance.h"
+
+namespace engine {
+class WebRequest;
+}
 
 namespace game {
 
@@ -21,6 +26,13 @@ public:
     /// Seconds left of the period since the stamp, never below 0; nothing without a stamp.
     std::optional<double> GetBalance(std::string_view namproperty, std::string_view period) const;
 
+    /// Waits for the time service's reply and takes its time as "now". A failed or unreadable reply changes nothing.
+    Routine Save(std::shared_ptr<const engine::WebRequest> req);
+    /// Asks the time service for "now".
+    void Fetch();
+
+    /// A local time as a stored 64-bit binary date of the local kind.
+    static std::int64_t ToBinary(engine::DateTime local);
     /// A stored 64-bit binary date: bits 62 and 63 say its kind, the rest are 100 ns ticks since the year 1.
     static std::optional<engine::DateTime> FromBinary(std::string_view decimal);
     /// A duration text: an optional minus, then whole days or [d.]hh:mm[:ss[.fraction]]. Nothing when unreadable.
@@ -30,6 +42,8 @@ public:
 
 private:
     void OnCreate() override { RegisterIfFirst(); }
+    /// The scene asks for the time as it starts; the property panel asks again whenever it opens.
+    void OnStart() override { Fetch(); }
     void OnFrame() override;
 };
 

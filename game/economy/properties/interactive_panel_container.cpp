@@ -1,5 +1,7 @@
 #include "game/economy/properties/interactive_panel_container.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/economy/items/simple_items.h"
+#include "game/economy/properties/check_internet.h"
+#include "game/economy/properties/data_master.h"
 #include "game/economy/properties/date_master.h"
 #include "game/economy/shop/shop_info_requirement_panel.h"
 #include "game/economy/shop/shop_manager.h"
@@ -15,6 +19,7 @@
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/map/mark_for_property.h"
 
@@ -28,7 +33,17 @@ void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+engine::RunState<bool> teleportState;
+
 }  // namespace
+
+bool InteractivePanelContainer::TeleportState() {
+    return *teleportState;
+}
+
+void InteractivePanelContainer::SetTeleportState(bool state) {
+    *teleportState = state;
+}
 
 ENGINE_TYPE(InteractivePanelContainer);
 
@@ -48,11 +63,32 @@ void InteractivePanelContainer::Describe(engine::Description<InteractivePanelCon
         .Field("ImageOfProperty", &InteractivePanelContainer::ImageOfProperty)
         .Field("RequirementPanel", &InteractivePanelContainer::RequirementPanel)
         .Field("PriceIcon", &InteractivePanelContainer::PriceIcon)
-        .Field("DontHaveMoneyPanel", &InteractivePanelContainer::DontHaveMoneyPanel);
+        .Field("DontHaveMoneyPanel", &InteractivePanelContainer::DontHaveMoneyPanel)
+        .Method("Buy", &InteractivePanelContainer::Buy)
+        .Method("SetMoney", &InteractivePanelContainer::SetMoney)
+        .Method("Teleport", &InteractivePanelContainer::Teleport)
+        .Method("CheckSetTrigger", &InteractivePanelContainer::CheckSetTrigger);
 }
 
 void InteractivePanelContainer::OnCreate() {
     _dateMaster = DateMaster::Instance();
+    _dataMaster = DataMaster::Instance();
+}
+
+void InteractivePanelContainer::OnEnable() {
+    if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::instance) {
+        wallet->AddOnValueChangedEvent(PlayerInfoType::VipLvL, {this, &InteractivePanelContainer::VipChangeHandler});
+    }
+}
+
+void InteractivePanelContainer::OnDisable() {
+    if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::instance) {
+        wallet->RemoveOnValueChangedEvent(PlayerInfoType::VipLvL, {this, &InteractivePanelContainer::VipChangeHandler});
+    }
+}
+
+void InteractivePanelContainer::VipChangeHandler(int) {
+    if (lastProperty && RequirementPanel) RequirementPanel->ShowItemRequirement(*lastProperty, false);
 }
 
 void InteractivePanelContainer::OnFrame() {
@@ -60,6 +96,8 @@ void InteractivePanelContainer::OnFrame() {
 }
 
 void InteractivePanelContainer::SetValues(const GameItemProperty& gameItemProperty, Object& gameobject) {
+    if (!_dateMaster) _dateMaster = DateMaster::Instance();
+    if (_dateMaster) _dateMaster->Fetch();
     Show(PricePanel, false);
     if (TeleportButton) Show(TeleportButton->Host(), false);
     Show(CheckedButton, false);
@@ -107,6 +145,72 @@ void InteractivePanelContainer::CheckedTimeStatus() {
         _collectStatus = false;
     }
     if (TeleportButton) TeleportButton->Interactable = CanTeleport();
+}
+
+bool InteractivePanelContainer::CheckInternet() {
+    if (!CurrentProperty) return !game::CheckInternet::CheckInternetConnection();
+    const bool online = CurrentProperty->ConnectInternet();
+    if (!online) SetDefaultValue();
+    return online;
+}
+
+void InteractivePanelContainer::Buy() {
+    if (!CheckInternet() || !CurrentProperty || !CurrentProperty->GameItemProperty) return;
+    const Ref<GameItemProperty> property = CurrentProperty->GameItemProperty;
+    if (!ShopManager::EnoughMoneyToBuyItem(*property)) {
+        Show(DontHaveMoneyPanel, true);
+        return;
+    }
+    ShopManager::Instance()->Buy(property, 0);
+    if (!ShopManager::BoughtAlredy(*property)) return;
+    // The income's first period runs from the purchase.
+    if (!_dataMaster) _dataMaster = DataMaster::Instance();
+    if (_dataMaster) _dataMaster->Stamp(NameProperty->Text);
+    Show(PricePanel, false);
+    if (TeleportButton) Show(TeleportButton->Host(), true);
+}
+
+void InteractivePanelContainer::SetMoney() {
+    if (!CheckInternet() || !CurrentProperty || !CurrentProperty->GameItemProperty) return;
+    const std::optional<double> balance =
+        _dateMaster ? _dateMaster->GetBalance(NameProperty->Text, Period->Text) : std::nullopt;
+    if (_collectStatus || balance != 0.0) return;
+    _collectStatus = true;
+    Show(CheckedButton, false);
+
+    const GameItemProperty& property = *CurrentProperty->GameItemProperty;
+    const auto total = [&](int balanceNow, int maximum) {
+        return engine::ToInt(std::clamp<std::int64_t>(std::int64_t{balanceNow} + property.Income, 0, maximum));
+    };
+    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
+    if (property.ShopVariables.gemPrice) {
+        PlayerInfoManager::SetGems(total(PlayerInfoManager::Gems(), wallet->GetMaxValue(PlayerInfoType::Gems)));
+    } else {
+        PlayerInfoManager::SetMoney(total(PlayerInfoManager::Money(), wallet->GetMaxValue(PlayerInfoType::Money)));
+    }
+    // Collecting starts the next period, so that reopening the panel cannot pay again at once.
+    if (_dataMaster) _dataMaster->Stamp(NameProperty->Text);
+}
+
+void InteractivePanelContainer::Teleport() {
+    if (!CurrentProperty || !CanTeleport()) return;
+    if (PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(CurrentProperty->Host())) {
+        SetTeleportState(true);
+    }
+}
+
+void InteractivePanelContainer::SetDefaultValue() {
+    if (InteractivePanelAnimator) {
+        InteractivePanelAnimator->SetBool(kClosePanelState, true);
+        InteractivePanelAnimator->SetBool(MarkForProperty::kOpenPanelState, false);
+    }
+    CurrentProperty = nullptr;
+}
+
+void InteractivePanelContainer::CheckSetTrigger() {
+    if (!Host().IsActive() || !CurrentProperty) return;
+    if (InteractivePanelAnimator) InteractivePanelAnimator->SetBool(MarkForProperty::kOpenPanelState, false);
+    CurrentProperty = nullptr;
 }
 
 bool InteractivePanelContainer::CanTeleport() {

@@ -11,6 +11,7 @@ class Label;
 
 namespace game {
 
+class DataMaster;
 class DateMaster;
 class GameItemProperty;
 class MarkForProperty;
@@ -20,6 +21,8 @@ class ShopInfoRequirementPanel;
 /// income can be collected.
 class InteractivePanelContainer : public Component {
 public:
+    static constexpr std::string_view kClosePanelState = "ClosePanelState";
+
     Ref<engine::Label> Income;
     Ref<engine::Label> Price;
     Ref<engine::Label> Period;
@@ -38,20 +41,40 @@ public:
     Ref<engine::Image> PriceIcon;
     Ref<Object> DontHaveMoneyPanel;
 
+    /// Set by a teleport, and cleared by the black screen that hides it.
+    static bool TeleportState();
+    static void SetTeleportState(bool state);
+
     /// Fills the panel for the property of the mark on that object.
     void SetValues(const GameItemProperty& gameItemProperty, Object& gameobject);
     void CheckedTimeStatus();
+
+    // The panel's buttons.
+    void Buy();
+    /// Collects the income once its period has run out, and starts the next period.
+    void SetMoney();
+    void Teleport();
+    /// Closes the panel.
+    void CheckSetTrigger();
+
+    void SetDefaultValue();
+    /// Closes the panel, and tells so, when the device has no network.
+    bool CheckInternet();
+    void VipChangeHandler(int value);
 
     static void Describe(engine::Description<InteractivePanelContainer>& type);
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     /// Whether the player may be moved to the property now.
     static bool CanTeleport();
 
     bool _collectStatus = false;  ///< the income was collected since the panel was filled
+    Ref<DataMaster> _dataMaster;
     Ref<DateMaster> _dateMaster;
     Ref<const GameItemProperty> lastProperty;
 };

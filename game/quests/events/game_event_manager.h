@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Achievement;
 class Qwest;
 
 /// Owns the game-wide event sink, through which the rest of the game tells the quests and achievements what happens.
@@ -48,6 +49,9 @@ public:
     std::vector<Ref<Qwest>> ActiveQwests;  ///< in start order
     Ref<Qwest> CurrentTimeQwest;           ///< while it runs, no other quest hears events
     Ref<Qwest> MarkedQwest;                ///< the one whose target the HUD follows
+    /// Below this manager, in hierarchy order.
+    std::vector<Ref<Achievement>> allAchievements;
+    /// Those not done yet, which hear the events.
     std::vector<Ref<IEvent>> activeAchievements;
     bool MassacreTaskActive = false;
 
@@ -58,8 +62,17 @@ public:
     void AddQuestCar(DrivableVehicle& vehicle);
     void ReturnQuestCar();
 
+    /// Also saves the collections, whose sets the achievements count.
+    void SaveAchievements();
+    void LoadAchievements();
+
 private:
-    void OnCreate() override { RegisterIfFirst(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { SaveAchievements(); }
+    /// Initialises and loads the achievements below, and lets those not done hear the events.
+    void SetUpAchievements();
 
     Ref<DrivableVehicle> spyingQuestVehicle;
 };

@@ -1,0 +1,71 @@
+#include "sample/ui/rewards_pages.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/shell/menu_panel_manager.h"
+#include "game/economy/achievements/achievements_info_getter.h"
+#include "game/quests/events/game_event_manager.h"
+#include "sample/ui/achievements_page.h"
+#include "sample/ui/exchange_panel.h"
+#include "sample/ui/hud_frame.h"
+#include "sample/ui/pages.h"
+#include "sample/ui/properties.h"
+#include "sample/ui/social_pages.h"
+#include "sample/ui/vip_page.h"
+
+namespace sample::ui {
+namespace {
+
+constexpr Vec2 kOpener{560, 92};
+constexpr float kOpenerPitch = 112;
+constexpr Vec2 kHubCard{700, 780};
+
+struct Opener {
+    const char* name;
+    Icon icon;
+    const char* text;
+    Animator& (*add)(Object& canvas);
+};
+
+constexpr Opener kOpeners[] = {
+    {"Achievements", Icon::Star, "ACHIEVEMENTS", &AddAchievementsPage},
+    {"Level", Icon::Upgrade, "LEVEL", &AddLevelPage},
+    {"Vip", Icon::Star, "VIP", &AddVipPage},
+    {"Exchange", Icon::Gem, "EXCHANGE", &AddExchangePage},
+    {"FollowUs", Icon::Globe, "FOLLOW US", &AddFollowUsPage},
+};
+
+}  // namespace
+
+void AddRewards() {
+    AddAchievements(FindInScenes<GameEventManager>()->Host(), false);
+    Object& canvas = GameCanvas();
+    // One button below the key legend leads to a page of the others.
+    Animator& hub = AddPage(canvas, "ProgressPage");
+    Object& card = AddCard(hub.Host(), kHubCard, "PROGRESS", Icon::Upgrade);
+    for (std::size_t i = 0; i < std::size(kOpeners); ++i) {
+        const Opener& opener = kOpeners[i];
+        Animator& page = opener.add(canvas);
+        const float y = 170 - static_cast<float>(i) * kOpenerPitch;
+        AddButton(card, opener.name, Centred(kCentre, {0, y}, kOpener), opener.icon, opener.text)
+            .Clicked.Connect(page.Host(), &Object::SetActive, true);
+    }
+    AddBackButton(hub.Host()).Clicked.Connect(hub.Host(), &Object::SetActive, false);
+    Object& pause = *canvas.FindChild("PausePage");
+    AddButton(pause, "Progress", Pinned(kBottomRight, {-70, 24}, {560, 92}), Icon::Upgrade, "PROGRESS", kAccent)
+        .Clicked.Connect(hub.Host(), &Object::SetActive, true);
+    AddProperties();
+    AddAchievementPopUp(canvas);
+}
+
+void AddMenuAchievements(Object& canvas, MenuPanelManager& panels) {
+    Object& holder = Object::Create("AchievementsInfoGetter");
+    AddAchievements(holder, true);
+    holder.Add<AchievementsInfoGetter>();
+
+    Animator& page = AddAchievementsPage(canvas);
+    Object& title = panels.FirstOpen->Host();
+    AddButton(title, "Achievements", Pinned(kTopRight, {-40, -40}, {kOpener.x + 60, 96}), Icon::Star, "ACHIEVEMENTS")
+        .Clicked.Connect(page.Host(), &Object::SetActive, true);
+}
+
+}  // namespace sample::ui
