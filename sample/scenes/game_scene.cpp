@@ -21,6 +21,7 @@
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
+#include "sample/scenes/performance_detecting.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/gps.h"
@@ -87,6 +88,7 @@ void BuildGameScene() {
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
+    AddWaitingPanel(ui::GameCanvas());
 
     FinishCity(city);
 }
