@@ -23,8 +23,8 @@ constexpr int kCrates = 40;              ///< made over the creation test
 constexpr int kCratesKept = 12;          ///< on the roof at once
 constexpr float kCrateSize = 0.6f;       ///< metres
 
-/// Where the creation test drops its crates: a row over the roof in front of the camera.
-constexpr Vec3 kDropPoints[] = {{-2.5f, 3, 2}, {-1, 3.5f, 3}, {0.5f, 3, 2.5f}, {2, 3.5f, 3.5f}};
+/// Where the creation test puts its crates: on the roof, right of the game's name.
+constexpr Vec3 kDropPoints[] = {{1.5f, 0.3f, 1}, {2.5f, 0.3f, 2}, {3.5f, 0.3f, 1.5f}, {4.5f, 0.3f, 2.5f}};
 
 Object& CrateTemplate() {
     return SharedTemplate("Benchmark/Crate", [](Object& crate) {
@@ -73,7 +73,7 @@ Object& AddResultPanel(Object& canvas, PerformanceDetecting& benchmark) {
 
 void AddWaitingPanel(Object& canvas) {
     auto& waiting = canvas.CreateChild("Waiting").Add<WaitingPanelController>();
-    Object& panel = AddPanel(canvas, "PanelWaiting", Centred(kTop, {0, -90}, {640, 110}));
+    Object& panel = AddPanel(canvas, "PanelWaiting", Centred(kBottom, {0, 150}, {640, 110}));
     AddText(panel, "Caption", Filling(), "Applying the settings...", {.Size = 38});
     panel.SetActive(false);
     waiting.PanelWaiting = panel;
