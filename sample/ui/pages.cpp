@@ -13,6 +13,7 @@
 #include "game/player/aiming/target_manager.h"
 #include "game/services/quality/quality_button.h"
 #include "game/services/quality/quality_slider.h"
+#include "game/ui/hud/button_repeat.h"
 #include "game/ui/kit/activable_image.h"
 #include "game/ui/localization/language_view.h"
 #include "game/ui/menus/n_setting_controller.h"
@@ -123,11 +124,21 @@ void AddDrawDistance(Object& row) {
     slider.Changed.Connect(distance, &QualitySlider::ChangeValue);
 }
 
+/// The slider with a step button at each end, which steps on while held.
 void AddSensitivity(Object& row) {
+    constexpr float kStep = 0.1f;
     auto& setting = row.Add<CameraSensitivitySlider>();
-    setting.valueSlider = AddSlider(row, "Slider", ControlArea());
+    setting.valueSlider = AddSlider(
+        row, "Slider", Pinned(kRight, {-kRowHeight - 16, 0}, {kControlWidth - 2 * (kRowHeight + 16), kRowHeight}));
     setting.valueSlider->SetLimits(0.2f, 3);
     setting.valueSlider->Changed.Connect(setting, &CameraSensitivitySlider::SetValue);
+    const auto addStep = [&](const char* name, Icon icon, float offset, float delta) {
+        Button& button = AddButton(row, name, Pinned(kRight, {offset, 0}, {kRowHeight, kRowHeight}), icon, {}, kRaised);
+        button.Host().Add<ButtonRepeat>();
+        button.Clicked.Connect(setting, &CameraSensitivitySlider::ChangeSlider, delta);
+    };
+    addStep("Less", Icon::Left, -kControlWidth + kRowHeight, -kStep);
+    addStep("More", Icon::Right, 0, kStep);
 }
 
 }  // namespace

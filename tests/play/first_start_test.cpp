@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/player/player.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/playthrough.h"
@@ -132,6 +133,45 @@ TEST_F(FirstStart, TheQualityButtonsAndTheDrawDistanceApplyUnderTheWaitingPanelA
     Tap("PausePage/Settings");
     EXPECT_FLOAT_EQ(FindObject("Draw distance/Slider")->Get<engine::Slider>().Value(), chosen);
     EXPECT_TRUE(IsShown("LOW/Chosen"));
+}
+
+TEST_F(FirstStart, AnAutoRunEndsWhenTheMenuOpensAndAHeldStepButtonStepsOn) {
+    Start();
+    const Vec2 stick = CentreOf("OnGroundControls/MoveStick/Base");
+    Touch(0, stick);
+    Wait(0.05f);
+    Touch(0, stick + Vec2{0, 50});
+    Wait(2.1f);
+    Lift(0);
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("AutoRun/Lock"));
+    ASSERT_TRUE(The<Player>().IsSprinting());
+
+    Tap("MenuButtons/Pause");
+    EXPECT_FALSE(IsShown("AutoRun/Lock"));
+    Tap("PausePage/Settings");
+    const auto sensitivity = [] { return FindObject("Sensitivity/Slider")->Get<engine::Slider>().Value(); };
+    const float before = sensitivity();
+    Tap("Sensitivity/More");
+    EXPECT_NEAR(sensitivity(), before + 0.1f, 1e-4f);
+    Touch(0, CentreOf("Sensitivity/More"));
+    Wait(2.1f);
+    Lift(0);
+    Wait(0.1f);
+    // The press, then a repeat at one second and every quarter after it.
+    EXPECT_NEAR(sensitivity(), before + 0.7f, 1e-4f);
+    Touch(0, CentreOf("Sensitivity/Less"));
+    Wait(0.5f);
+    Lift(0);
+    Wait(1);
+    EXPECT_NEAR(sensitivity(), before + 0.6f, 1e-4f);
+    ShootInBothLanguages("first-start-sensitivity");
+
+    Press(engine::Key::Escape);
+    Tap("PausePage/Resume");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }));
+    Wait(0.5f);
+    EXPECT_FALSE(The<Player>().IsSprinting());
 }
 
 }  // namespace
