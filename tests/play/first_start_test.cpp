@@ -11,6 +11,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/player/player.h"
 #include "game/services/quality/quality_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/playthrough.h"
 
@@ -117,6 +118,8 @@ TEST_F(FirstStart, TheQualityButtonsAndTheDrawDistanceApplyUnderTheWaitingPanelA
     EXPECT_FALSE(IsShown("HIGH/Chosen"));
     EXPECT_EQ(QualityManager::CountVehicles(), 15);
     EXPECT_EQ(QualityManager::CountPedestrians(), 20);
+    EXPECT_EQ(TrafficManager::instance->MaxCountVehicles, 12);
+    EXPECT_EQ(TrafficManager::instance->MaxCountPedestrians, 12);
     EXPECT_TRUE(QualityManager::CustomQualitySettings());
 
     Tap("Draw distance/Slider");

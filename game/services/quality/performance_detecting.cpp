@@ -51,8 +51,7 @@ void PerformanceDetecting::Describe(Description<PerformanceDetecting>& type) {
         .Field("ProgressText", &PerformanceDetecting::ProgressText)
         .Field("Test", &PerformanceDetecting::Test)
         .Field("IsDebug", &PerformanceDetecting::IsDebug)
-        .Method("PlayAnyway", &PerformanceDetecting::PlayAnyway)
-        .Method("PlayBonusGame", &PerformanceDetecting::PlayBonusGame);
+        .Method("PlayAnyway", &PerformanceDetecting::PlayAnyway);
 }
 
 void PerformanceDetecting::OnStart() {
@@ -135,10 +134,6 @@ void PerformanceDetecting::PlayAnyway() {
     if (ResultPanel) ResultPanel->SetActive(false);
     StoreDetected();
     MainMenuLoader->Load();
-}
-
-void PerformanceDetecting::PlayBonusGame() {
-    if (ResultPanel) ResultPanel->SetActive(false);
 }
 
 void PerformanceDetecting::OnStep() {

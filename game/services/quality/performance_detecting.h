@@ -46,9 +46,8 @@ public:
     float CalcResult() const;
     bool IsFinished() const { return testEnd; }
 
-    /// The result panel's buttons.
+    /// The result panel's button.
     void PlayAnyway();
-    void PlayBonusGame();
 
     static void Describe(Description<PerformanceDetecting>& type);
 
