@@ -35,6 +35,7 @@
 #include "sample/ui/map.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
+#include "sample/ui/tutorial_highlights.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -89,6 +90,7 @@ void BuildGameScene() {
     AddWorldMovers(world);
     AddMetro(world);
     AddWaitingPanel(ui::GameCanvas());
+    ui::AddTutorialHighlights();
 
     FinishCity(city);
 }

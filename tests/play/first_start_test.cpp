@@ -7,11 +7,15 @@
 #include "engine/render/render_quality.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/player/player.h"
+#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/hud/ui_highlights_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/playthrough.h"
 
@@ -175,6 +179,58 @@ TEST_F(FirstStart, AnAutoRunEndsWhenTheMenuOpensAndAHeldStepButtonStepsOn) {
     ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }));
     Wait(0.5f);
     EXPECT_FALSE(The<Player>().IsSprinting());
+}
+
+TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
+    Start();
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Quests");
+    EXPECT_TRUE(IsShown("QuestsPage/Card/Message"));
+    EXPECT_FALSE(IsShown("Quests/Quest"));
+    Press(engine::Key::Escape);
+    Tap("PausePage/Resume");
+
+    // A quest as the quest manager holds one that has started.
+    auto parcel = std::make_shared<Qwest>();
+    parcel->Name = "Deliver the parcel";
+    auto race = std::make_shared<Qwest>();
+    race->Name = "Street race";
+    GameEventManager::instance->ActiveQwests = {parcel.get(), race.get()};
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Quests");
+    EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
+    const auto rows = engine::ShownWidgets("Quests/Quest(Clone)/Name");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Host().Get<engine::Label>().Text, "DELIVER THE PARCEL");
+    EXPECT_EQ(rows[1]->Host().Get<engine::Label>().Text, "STREET RACE");
+    EXPECT_GT(rows[0]->ScreenRect().y, rows[1]->ScreenRect().y);
+    ShootInBothLanguages("first-start-quests");
+    GameEventManager::instance->ActiveQwests.clear();
+}
+
+TEST_F(FirstStart, TheTutorialsLitControlAloneTakesPointers) {
+    Start();
+    const auto height = [] { return The<Player>().Host().Position().y; };
+    const float standing = height();
+    // As the tutorial lights its step.
+    UIHighlightsManager::instance->ActivateTutorialHighlights(true, ObjectHightLight_Type::btnSelectTypeAttack);
+    Wait(0.5f);
+    ShootInBothLanguages("first-start-highlight");
+
+    const Vec2 jump = CentreOf("OnGroundControls/Jump");
+    Touch(0, jump);
+    Wait(0.3f);
+    Lift(0);
+    EXPECT_NEAR(height(), standing, 0.05f);
+    Tap("Displays/Weapon");
+    EXPECT_TRUE(IsShown("Weapons/Card/Slot1"));
+    Press(engine::Key::Escape);
+
+    UIHighlightsManager::instance->ResetStateAllTutorialHighlight();
+    Touch(0, jump);
+    Wait(0.3f);
+    Lift(0);
+    EXPECT_GT(height(), standing + 0.3f);
 }
 
 }  // namespace
