@@ -16,7 +16,8 @@ struct Substitution {
 };
 
 constexpr Substitution kSubstitutions[] = {
-    {"tHa[Nt]", "<4>"}, {"aND|caN|Ha[DS]|WaS", "<3>"}, {"a[NSt]|BY", "<2>"}, {"<[^>]*>", "|"}, {R"(\|[^|][^|]*\|)", "-"},
+    {"tHa[Nt]", "<4>"}, {"aND|caN|Ha[DS]|WaS", "<3>"}, {"a[NSt]|BY", "<2>"},
+    {"<[^>]*>", "|"},   {R"(\|[^|][^|]*\|)", "-"},
 };
 
 constexpr const char* kPatterns[] = {

@@ -1,3 +1,6 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/ui/hud/ui_highlights_manager.h"
@@ -111,6 +114,32 @@ TEST_F(TutorialHoles, TheHighlightsManagerLightsOneControlAndHearsItsNextClick) 
     manager.ResetStateAllTutorialHighlight();
     EXPECT_FALSE(fade_->Host().IsActive());
     EXPECT_FALSE(aim.IsEnabled());
+}
+
+TEST_F(TutorialHoles, AThingInTheWorldIsCutThroughTheMainCameraAndNothingWithoutOne) {
+    auto& mesh = Asset::Create<Mesh>();
+    MeshData square{.Indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+        square.Vertices.push_back({Vec3::FromXY(corner)});
+    mesh.SetData(square);
+    auto& crate = Make<MeshRenderer>("Crate");
+    crate.Mesh = mesh;
+    crate.Host().SetPosition({0, 0, 10});
+    auto& highlight = crate.Host().Add<TutorialHighlight>();
+    highlight.SetEnabled(false);
+    highlight.tutorialFade = fade_;
+    highlight.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(highlight.Hole()->GetWorldRect(), Rect{});
+
+    Object& eye = Object::Create("Eye");
+    eye.SetTag(std::string(Camera::kMainTag));
+    eye.Add<Camera>();
+    RunFrames(2);
+    const Rect cut = highlight.Hole()->GetWorldRect();
+    EXPECT_GT(cut.width, 10);
+    EXPECT_TRUE(cut.Contains(Screen::Size() / 2));
+    EXPECT_GT(fade_->HolesBuffer()[0].z, fade_->HolesBuffer()[0].x);
 }
 
 }  // namespace
