@@ -6,6 +6,7 @@
 #include "game/ui/tutorial/tutorial_fade_image.h"
 #include "game/ui/tutorial/tutorial_highlight.h"
 #include "game/ui/views/btn_tutorial_highlight_event.h"
+#include "game/weapons/holding/ui_weapon_helper.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/machine_builder.h"
 #include "sample/ui/hud_frame.h"
@@ -17,11 +18,18 @@ namespace {
 constexpr float kFadeInSeconds = 0.3f;
 constexpr Color kDarkening = Color::Hex(0x05070F, 0.75f);
 
+/// The slot of the first gun, after the fists.
+constexpr int kFirstGunSlot = 1;
+
 /// The controls by the ends of their paths, in the order of ObjectHightLight_Type.
-constexpr const char* kHighlighted[] = {
-    "OnGroundControls/MoveStick", "OnGroundControls/Attack",      "Displays/Weapon",
-    "Weapons/Card/Slot1",         "OnGroundControls/GetInButton", "Throttle",
-};
+std::vector<std::string> HighlightedControls() {
+    return {"OnGroundControls/MoveStick",
+            "OnGroundControls/Attack",
+            "Displays/Weapon",
+            "Weapons/Card/" + UIWeaponHelper::ButtonName(kFirstGunSlot),
+            "OnGroundControls/GetInButton",
+            "Throttle"};
+}
 
 Object& ControlAt(std::string_view pathEnd) {
     for (const Ref<Widget>& widget : GameCanvas().FindAllInChildren<Widget>(Search::IncludeInactive)) {
@@ -56,7 +64,7 @@ void AddTutorialHighlights() {
     auto& manager = GameCanvas().CreateChild("TutorialHighlights").Add<UIHighlightsManager>();
     Ulq::TutorialFadeImage& fade = AddFade();
     manager.fadeOutImage = fade.Host();
-    for (const char* pathEnd : kHighlighted) {
+    for (const std::string& pathEnd : HighlightedControls()) {
         Object& control = ControlAt(pathEnd);
         auto& highlight = control.Add<Ulq::TutorialHighlight>();
         highlight.tutorialFade = fade;

@@ -223,7 +223,7 @@ TEST_F(FirstStart, TheTutorialsLitControlAloneTakesPointers) {
     Lift(0);
     EXPECT_NEAR(height(), standing, 0.05f);
     Tap("Displays/Weapon");
-    EXPECT_TRUE(IsShown("Weapons/Card/Slot1"));
+    EXPECT_TRUE(IsShown("Weapons/Card/Weapon2"));
     Press(engine::Key::Escape);
 
     UIHighlightsManager::instance->ResetStateAllTutorialHighlight();
