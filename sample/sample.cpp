@@ -11,6 +11,7 @@
 #include "sample/prelude.h"
 #include "sample/scenes/game_scene.h"
 #include "sample/scenes/menu_scenes.h"
+#include "sample/scenes/performance_detecting.h"
 #include "sample/ui/texts.h"
 
 namespace sample {
@@ -29,6 +30,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {EnumName(Scenes::Menu), BuildMenuScene},
         {EnumName(Scenes::Game), BuildGameScene},
         {EnumName(Scenes::Club), BuildClubScene},
+        {EnumName(Scenes::PerformanceDetecting), BuildPerformanceDetectingScene},
     };
 }
 

@@ -1,8 +1,10 @@
 #include "engine/services/device.h"
 
+#include <climits>
 #include <random>
 
 #include <fmt/ranges.h>
+#include <unistd.h>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -58,6 +60,14 @@ std::string Device::Language() {
 
 float Device::Dpi() {
     return ServiceSettings::Current().Dpi;
+}
+
+int Device::MemoryMb() {
+    if (const int given = ServiceSettings::Current().MemoryMb; given > 0) return given;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int>(std::min<long long>(static_cast<long long>(pages) * pageSize / (1024 * 1024), INT_MAX));
 }
 
 int Device::SdkLevel() {

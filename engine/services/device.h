@@ -14,6 +14,8 @@ public:
     /// The user's language as a two-letter code, such as "en" or "ru".
     static std::string Language();
     static float Dpi();
+    /// Megabytes of memory in the whole system.
+    static int MemoryMb();
     /// The version of the phone's system interface.
     static int SdkLevel();
     /// The app's own version, such as "0.1.0", which an update changes.

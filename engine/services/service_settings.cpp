@@ -43,6 +43,7 @@ void ServiceSettings::Describe(Description<ServiceSettings>& type) {
         .Field("Language", &ServiceSettings::Language)
         .Field("SdkLevel", &ServiceSettings::SdkLevel)
         .Field("Dpi", &ServiceSettings::Dpi)
+        .Field("MemoryMb", &ServiceSettings::MemoryMb)
         .Field("Version", &ServiceSettings::Version)
         .Field("Links", &ServiceSettings::Links)
         .Field("TimeServer", &ServiceSettings::TimeServer);

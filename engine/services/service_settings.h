@@ -35,6 +35,7 @@ struct ServiceSettings {
     std::string Language;  ///< two letters; empty asks the system
     int SdkLevel = 33;
     float Dpi = 160;
+    int MemoryMb = 0;     ///< of the whole system; 0 asks the system
     std::string Version;  ///< of the app; empty gives the build's own
     /// Web addresses by name.
     std::map<std::string, std::string> Links;

@@ -134,7 +134,8 @@ std::vector<Ref<Graphic>> Canvas::HitsAt(Vec2 point) const {
     std::vector<Ref<Graphic>> hits;
     VisitGraphics(Host(), {}, [&](Graphic& graphic, const Widget& widget, const Inherited& inherited) {
         const bool clipped = inherited.clip && !inherited.clip->Contains(point);
-        if (graphic.StopsPointers && inherited.stopsPointers && !clipped && widget.Contains(point)) {
+        if (graphic.StopsPointers && inherited.stopsPointers && !clipped && widget.Contains(point) &&
+            graphic.IsHitAt(point)) {
             hits.insert(hits.begin(), graphic);
         }
     });

@@ -25,6 +25,8 @@ public:
     void FadeTo(float fade, float seconds, Clock clock = Clock::Game);
 
     virtual void Draw(const Brush& brush, Rect area, engine::Color tint) const = 0;
+    /// Whether a pointer at that screen point inside the rectangle hits it; a graphic with holes says no over them.
+    virtual bool IsHitAt(Vec2 /*screenPoint*/) const { return true; }
 
     static void Describe(Description<Graphic>& type);
 

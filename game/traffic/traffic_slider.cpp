@@ -31,7 +31,7 @@ void TrafficSlider::UpdteValue() {
 
 void TrafficSlider::ChangeDensity(float density) {
     if (*updateOnStart) return;
-    QualityManager::MarkSettingsAsCustom();
+    QualityManager::SetCustomQualitySettings(true);
     QualityManager::SetCountPedestrians(engine::ToInt(density));
     QualityManager::SetCountVehicles(engine::ToInt(density));
 }

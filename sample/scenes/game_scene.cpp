@@ -21,6 +21,7 @@
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
+#include "sample/scenes/performance_detecting.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/gps.h"
@@ -35,6 +36,7 @@
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
 #include "sample/ui/rewards_pages.h"
+#include "sample/ui/tutorial_highlights.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
 
@@ -89,6 +91,8 @@ void BuildGameScene() {
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
+    AddWaitingPanel(ui::GameCanvas());
+    ui::AddTutorialHighlights();
 
     FinishCity(city);
 }

@@ -7,12 +7,15 @@
 #include "game/core/shell/async_scene_loader.h"
 #include "game/core/shell/loading_data.h"
 #include "game/core/shell/privacy_policy_manager.h"
+#include "game/services/quality/performance_detecting_manager.h"
+#include "game/services/quality/quality_manager.h"
 #include "game/ui/menus/new_content_info_container_helper.h"
 #include "game/ui/menus/new_content_info_view.h"
 #include "game/ui/menus/ui_menu.h"
 #include "sample/app_services.h"
 #include "sample/hero/player_managers.h"
 #include "sample/scenes/menu_backdrop.h"
+#include "sample/scenes/performance_detecting.h"
 #include "sample/ui/credits_page.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
@@ -182,6 +185,15 @@ void AddMainPage(Object& canvas, UIMenu& menu) {
     AnswerBackKey(AddMenuButton(page, 4, "Exit", Icon::Power, "EXIT")).Clicked.Connect(menu, &UIMenu::CloseApplication);
 }
 
+/// A first start measures the device before the menu shows, and the menu can change the graphics settings.
+void AddDeviceCheck(Object& flow, MenuPanelManager& panels, Object& canvas) {
+    flow.Add<QualityManager>();
+    Object& check = flow.CreateChild("DeviceCheck");
+    check.Add<LoadSceneController>().SceneToLoad = Constants::Scenes::PerformanceDetecting;
+    check.Add<PerformanceDetectingManager>().MenuPanelManager = panels;
+    AddWaitingPanel(canvas);
+}
+
 }  // namespace
 
 void BuildConsentScene() {
@@ -237,6 +249,7 @@ void BuildMenuScene() {
     AddMenuPanels(canvas, menu);
     AddNewsView(canvas);
     AddYesNoDialog(canvas);
+    AddDeviceCheck(flow, *menu.PanelManager, canvas);
 }
 
 }  // namespace sample

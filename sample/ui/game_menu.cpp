@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/ui/groups.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/economy/items/game_item.h"
@@ -14,6 +15,7 @@
 #include "game/ui/localization/localized_text.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/menus/n_ui_game.h"
+#include "game/ui/menus/quest_panel_manager.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/views/buy_button_view.h"
 #include "game/ui/views/game_item_view.h"
@@ -181,6 +183,30 @@ Animator& AddMessagePage(const std::string& name, const std::string& title, Icon
     return page;
 }
 
+/// The player's quests, a row each, over a note for when there are none.
+Animator& AddQuestPage() {
+    constexpr Vec2 kRow{880, 76};
+    Animator& page = AddPage(GameCanvas(), "QuestsPage");
+    Object& card = AddCard(page.Host(), {1000, 620}, "QUESTS", Icon::Star);
+    auto& list = card.Add<QuestPanelManager>();
+    list.emptyNote =
+        AddText(card, "Message", Inset(56, 60, 56, 180), "Quests that you take in the city are listed here.",
+                {.Size = 40, .Tint = kDimText, .Wrap = true})
+            .Host();
+    Object& rows = AddWidget(card, "Quests", Inset(60, 40, 60, 170));
+    auto& layout = rows.Add<RowLayout>();
+    layout.Vertical = true;
+    layout.Spacing = 12;
+    layout.Alignment = {0.5f, 1};
+    Object& row = AddPanel(rows, "Quest", Pinned(kTop, {}, kRow), kRaised);
+    AddIcon(row, Pinned(kLeft, {20, 0}, {48, 48}), Icon::Star, kAccent);
+    auto& mission = row.Add<Mission>();
+    mission.nameMission = AddLabel(row, "Name", Inset(90, 0, 20, 0), "", {.Size = 38, .Alignment = kLeft});
+    row.SetActive(false);
+    list.missionPanel = {mission, rows.Get<Widget>()};
+    return page;
+}
+
 /// One item of the shop's row: its icon, and a button with its price.
 void AddShopCell(Object& row, int index, const GameItem& item) {
     Object& cell =
@@ -253,8 +279,7 @@ void AddGameMenu() {
         .Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::None);
     menu.allUI.UISettingsPanel = AddPage(canvas, "SettingsPage");
     AddSettingsCard(menu.allUI.UISettingsPanel->Host());
-    menu.allUI.UIQuestPanel =
-        AddMessagePage("QuestsPage", "QUESTS", Icon::Star, "Quests that you take in the city are listed here.");
+    menu.allUI.UIQuestPanel = AddQuestPage();
     menu.allUI.UIShopPanel = AddShopPage();
     menu.allUI.UIUpgradePanel = AddPage(canvas, "UpgradePage");
     AddUpgradeCard(menu.allUI.UIUpgradePanel->Host());

@@ -11,6 +11,9 @@
 #include "game/core/shell/main_button.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/aiming/target_manager.h"
+#include "game/services/quality/quality_button.h"
+#include "game/services/quality/quality_slider.h"
+#include "game/ui/hud/button_repeat.h"
 #include "game/ui/kit/activable_image.h"
 #include "game/ui/localization/language_view.h"
 #include "game/ui/menus/n_setting_controller.h"
@@ -86,11 +89,56 @@ void AddLanguage(Object& row) {
     view.languageDropdown->Changed.Connect(view, &LanguageView::SetLanguage);
 }
 
+/// The four quality buttons, each marked while its level is the current one.
+void AddQualityChoice(Object& row) {
+    struct Choice {
+        const char* Name;
+        QualityManager::QualityLvls Level;
+    };
+    constexpr Choice kChoices[] = {{"LOW", QualityManager::QualityLvls::Low},
+                                   {"MID", QualityManager::QualityLvls::Mid},
+                                   {"HIGH", QualityManager::QualityLvls::High},
+                                   {"ULTRA", QualityManager::QualityLvls::Ultra}};
+    constexpr float kGap = 12;
+    constexpr float kWidth = (kControlWidth - 3 * kGap) / 4;
+    for (int i = 0; i < 4; ++i) {
+        const auto& [name, level] = kChoices[i];
+        const float right = -static_cast<float>(3 - i) * (kWidth + kGap);
+        Button& button = AddButton(row, name, Pinned(kRight, {right, 0}, {kWidth, kRowHeight}), {}, name, kRaised);
+        auto& choice = button.Host().Add<QualityButton>();
+        choice.QualityLvl = level;
+        choice.OnStateObject =
+            AddImage(button.Host(), "Chosen", Pinned(kBottom, {0, 6}, {kWidth - 36, 8}), nullptr, kAccent).Host();
+        button.Clicked.Connect(choice, &QualityButton::SetQualityLvl);
+    }
+}
+
+void AddDrawDistance(Object& row) {
+    Slider& slider = AddSlider(row, "Slider", ControlArea());
+    slider.WholeNumbers = true;
+    slider.SetLimits(static_cast<float>(QualityManager::MinFarClipPlane),
+                     static_cast<float>(QualityManager::MaxFarClipPlane));
+    slider.SetValue(static_cast<float>(QualityManager::MaxFarClipPlane));
+    auto& distance = row.Add<QualitySlider>();
+    distance.slider = slider;
+    slider.Changed.Connect(distance, &QualitySlider::ChangeValue);
+}
+
+/// The slider with a step button at each end, which steps on while held.
 void AddSensitivity(Object& row) {
+    constexpr float kStep = 0.1f;
     auto& setting = row.Add<CameraSensitivitySlider>();
-    setting.valueSlider = AddSlider(row, "Slider", ControlArea());
+    setting.valueSlider = AddSlider(
+        row, "Slider", Pinned(kRight, {-kRowHeight - 16, 0}, {kControlWidth - 2 * (kRowHeight + 16), kRowHeight}));
     setting.valueSlider->SetLimits(0.2f, 3);
     setting.valueSlider->Changed.Connect(setting, &CameraSensitivitySlider::SetValue);
+    const auto addStep = [&](const char* name, Icon icon, float offset, float delta) {
+        Button& button = AddButton(row, name, Pinned(kRight, {offset, 0}, {kRowHeight, kRowHeight}), icon, {}, kRaised);
+        button.Host().Add<ButtonRepeat>();
+        button.Clicked.Connect(setting, &CameraSensitivitySlider::ChangeSlider, delta);
+    };
+    addStep("Less", Icon::Left, -kControlWidth + kRowHeight, -kStep);
+    addStep("More", Icon::Right, 0, kStep);
 }
 
 }  // namespace
@@ -174,7 +222,7 @@ Object& AddSettingsTab(Object& card, N_SettingController& tabs, StateSetting sta
 void AddSettingsCard(Object& page) {
     using SoundType = SoundManager::SoundType;
     const Ref<TargetManager> aiming = FindInScenes<TargetManager>();
-    const int gameRows = aiming ? 3 : 2;
+    const int gameRows = aiming ? 5 : 4;
     Object& card =
         AddCard(page, {1120, kCardHeader + kTabsHeight + 60 + gameRows * kRowPitch}, "SETTINGS", Icon::Settings);
     auto& tabs = card.Add<N_SettingController>();
@@ -183,7 +231,9 @@ void AddSettingsCard(Object& page) {
 
     AddLanguage(AddSettingsRow(game, 0, "Language"));
     AddSensitivity(AddSettingsRow(game, 1, "Sensitivity"));
-    if (aiming) AddAutoAim(AddSettingsRow(game, 2, "Auto-aim"), *aiming);
+    AddQualityChoice(AddSettingsRow(game, 2, "Quality"));
+    AddDrawDistance(AddSettingsRow(game, 3, "Draw distance"));
+    if (aiming) AddAutoAim(AddSettingsRow(game, 4, "Auto-aim"), *aiming);
 
     auto& volumes = card.Add<LocalSoundManager>();
     AddVolume(AddSettingsRow(sound, 0, "Music"), Icon::Music, SoundType::Music, volumes,

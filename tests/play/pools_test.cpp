@@ -6,10 +6,12 @@
 #include "engine/reflect/json_writer.h"
 #include "engine/scene/component.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/base_controller_npc.h"
+#include "game/services/quality/quality_manager.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -222,7 +224,8 @@ protected:
 // The next use of a pooled instance must start as a new one would. Every pool that the game made while it was
 // played is checked, so that a template pooled anew is checked too.
 TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
-    Start();
+    // A mid device keeps the full traffic, which the lowest level halves.
+    Start({.Arrange = [] { BaseProfile::StoreValue(QualityManager::MidQualityLevelIndex, "QualityLevel"); }});
     Play(3);
     GetIntoTheParkedCar();
     KeyDown(engine::Key::W);

@@ -1,6 +1,7 @@
 #include "engine/content/resources.h"
 #include "engine/physics/body.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/pedestrian_humanoid_controller.h"
 #include "game/npc/factions/factions_manager.h"
@@ -8,6 +9,7 @@
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
@@ -86,7 +88,8 @@ protected:
 };
 
 TEST_F(Traffic, KeepsFlowingOnTheRoadsAndPavements) {
-    Start();
+    // A mid device keeps the full traffic, which the lowest level halves.
+    Start({.Arrange = [] { BaseProfile::StoreValue(QualityManager::MidQualityLevelIndex, "QualityLevel"); }});
     Wait(1);
     Screenshot("traffic-start");
     StandAt(plan::JunctionCentre(4, 4) + Vec3{11, 0.2f, -11}, -45);

@@ -44,12 +44,15 @@ void Playthrough::Start(const Setup& setup) {
                                     .Height = static_cast<int>(kScreenSize.y),
                                     .Headless = true,
                                     .Seed = setup.Seed});
+    // As the profile keeps them, so that this library needs no game code: JSON text under the profile's prefix.
+    const auto profileKey = [](std::string_view name) {
+        return std::string(game::BaseProfile::SerializationPrefix).append(name);
+    };
     if (!setup.News) {
-        // As the profile keeps it, so that this library needs no game code: JSON text under the profile's prefix.
-        const std::string key =
-            std::string(game::BaseProfile::SerializationPrefix).append(game::NewContentInfoView::VersionSaveKey);
-        engine::Preferences::SetString(key, fmt::format("\"{}\"", engine::Device::Version()));
+        engine::Preferences::SetString(profileKey(game::NewContentInfoView::VersionSaveKey),
+                                       fmt::format("\"{}\"", engine::Device::Version()));
     }
+    if (!setup.Benchmark) engine::Preferences::SetString(profileKey("PerformanceDetected"), "true");
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

@@ -29,6 +29,8 @@ protected:
         std::string ContentFolder;
         /// Whether the news of this version are still unseen, as after an update.
         bool News = false;
+        /// Whether the device is still to be measured, as on a fresh install.
+        bool Benchmark = false;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };
