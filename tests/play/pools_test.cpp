@@ -64,6 +64,7 @@ constexpr KeptAcrossUses kKeptAcrossUses[] = {
     {"HitEntity.Defence", "RagdollStatus", kGivenByEachBody},
     {"HitEntity.Faction", "DriverStatus", kGivenByEachBody},
     {"HitEntity.Health", "DriverStatus", kGivenByEachBody},
+    {"HitEntity.Defence", "DriverStatus", kGivenByEachBody},
 };
 
 /// The described class that brought the field in: fields are listed again by every class derived from it.
@@ -224,7 +225,7 @@ protected:
 // The next use of a pooled instance must start as a new one would. Every pool that the game made while it was
 // played is checked, so that a template pooled anew is checked too.
 TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
-    // A mid device keeps the full traffic, which the lowest level halves.
+    // A mid device keeps the full traffic, which the lowest level halves; with it every pool is used within the play.
     Start({.Arrange = [] { BaseProfile::StoreValue(QualityManager::MidQualityLevelIndex, "QualityLevel"); }});
     Play(3);
     GetIntoTheParkedCar();
