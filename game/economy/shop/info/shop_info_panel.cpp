@@ -1,0 +1,44 @@
+#include "game/economy/shop/info/shop_info_panel.h"
+
+#include "engine/base/utf8.h"
+#include "engine/reflect/description.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(ShopInfoPanel);
+ENGINE_TYPE(ShopInfoPanelDefault);
+
+void ShopInfoPanel::Describe(engine::Description<ShopInfoPanel>& type) {
+    type.Field("Type", &ShopInfoPanel::Type)
+        .Field("ItemName", &ShopInfoPanel::ItemName)
+        .Field("Description", &ShopInfoPanel::Description);
+}
+
+void ShopInfoPanel::ShowInfo(const GameItem& incItem) {
+    if (ItemName) ShowTranslated(*ItemName, incItem.ShopVariables.Name);
+    if (Description) ShowTranslated(*Description, incItem.ShopVariables.Description);
+}
+
+void ShopInfoPanel::ShowTranslated(engine::Label& label, std::string_view key) {
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    label.Text = engine::ToUpper(key.empty() ? std::string() : texts.Translate(key));
+    label.Font = texts.GetFontForCurrentLanguage();
+}
+
+std::string ShopInfoPanel::Highlighted(std::string_view value) {
+    return fmt::format("<color=orange>{}</color>", value);
+}
+
+void ShopInfoPanelDefault::Describe(engine::Description<ShopInfoPanelDefault>& type) {
+    type.Extends<ShopInfoPanel>().Field("Icon", &ShopInfoPanelDefault::Icon);
+}
+
+void ShopInfoPanelDefault::ShowInfo(const GameItem& incItem) {
+    ShopInfoPanel::ShowInfo(incItem);
+    if (Icon) Icon->Sprite = incItem.ShopVariables.ItemIcon;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/economy/items/game_item.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+/// A panel of the shop that describes the selected item. Each kind of item has one of its own.
+class ShopInfoPanel : public Component {
+public:
+    ItemsTypes Type = ItemsTypes::None;  ///< the kind that it serves
+    Ref<engine::Label> ItemName;
+    Ref<engine::Label> Description;
+
+    /// The name and description, translated, in capitals.
+    virtual void ShowInfo(const GameItem& incItem);
+
+    static void Describe(engine::Description<ShopInfoPanel>& type);
+
+protected:
+    /// Translated, in capitals, in the language's font.
+    static void ShowTranslated(engine::Label& label, std::string_view key);
+    /// Wraps a value in the colour that the panels pick values out with.
+    static std::string Highlighted(std::string_view value);
+};
+
+/// Shows an item's icon besides its name; the panel of any kind without one of its own.
+class ShopInfoPanelDefault : public ShopInfoPanel {
+public:
+    Ref<engine::Image> Icon;
+
+    void ShowInfo(const GameItem& incItem) override;
+
+    static void Describe(engine::Description<ShopInfoPanelDefault>& type);
+};
+
+}  // namespace game
