@@ -14,8 +14,9 @@ constexpr std::u32string_view kOpenTag = U"<color=";
 constexpr std::u32string_view kCloseTag = U"</color>";
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", Color::White()}, {"black", Color::Black()}, {"grey", Color::Grey()},     {"red", Color::Red()},
-    {"green", Color::Green()}, {"blue", Color::Blue()},   {"yellow", Color::Yellow()}, {"cyan", Color::Cyan()},
+    {"white", Color::White()},   {"black", Color::Black()}, {"grey", Color::Grey()},
+    {"red", Color::Red()},       {"green", Color::Green()}, {"blue", Color::Blue()},
+    {"yellow", Color::Yellow()}, {"cyan", Color::Cyan()},   {"orange", Color::Hex(0xFFA500)},
 };
 
 /// A name, #RRGGBB or #RRGGBBAA.

@@ -21,6 +21,8 @@
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
+#include "sample/shop/power_up_strip.h"
+#include "sample/shop/shop_entrances.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/gps.h"
@@ -71,10 +73,12 @@ void BuildGameScene() {
     ui::AddHudDisplays();
     ui::AddMap(city);
     AddQuickUseButtons();
+    ui::AddPowerUpStrip();
     AddSkills(hero);
     AddCombos(hero);
     AddRobotContent();
     ui::AddGameMenu();
+    AddShopEntrances();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

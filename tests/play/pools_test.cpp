@@ -10,6 +10,8 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/base_controller_npc.h"
+#include "game/player/player.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -210,6 +212,10 @@ protected:
     }
 
     void GiveEveryWeapon() {
+        // The locked slots are bought first, so that every weapon has one.
+        for (const WeaponSlot& slot : The<Player>().WeaponController()->WeaponSet.Slots) {
+            if (slot.BuyToUnlock) ShopManager::Instance()->Give(*slot.BuyToUnlock, false);
+        }
         for (const auto& [id, item] : ItemsManager::Instance()->Items) {
             if (item->Type == ItemsTypes::Weapon) ShopManager::Instance()->Give(*item, false);
         }

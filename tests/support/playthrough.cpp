@@ -43,7 +43,8 @@ void Playthrough::Start(const Setup& setup) {
                                     .Width = static_cast<int>(kScreenSize.x),
                                     .Height = static_cast<int>(kScreenSize.y),
                                     .Headless = true,
-                                    .Seed = setup.Seed});
+                                    .Seed = setup.Seed,
+                                    .StartDate = setup.StartDate});
     if (!setup.News) {
         // As the profile keeps it, so that this library needs no game code: JSON text under the profile's prefix.
         const std::string key =

@@ -15,9 +15,9 @@ void BoughtItems::Load() {
     const auto keys = BaseProfile::ResolveArray<int>(keysName_);
     const auto values = BaseProfile::ResolveArray<int>(valuesName_);
     Counts.clear();
-    // A damaged table is read up to its first key without a value, or its first repeated key.
+    // A damaged table is read as far as its keys have values, and a repeated key keeps its first count.
     for (size_t index = 0; index < std::min(keys.size(), values.size()); ++index) {
-        if (!Counts.emplace(keys[index], values[index]).second) break;
+        Counts.emplace(keys[index], values[index]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/simple_items.h"
+#include "game/economy/shop/shop_category.h"
 #include "game/economy/shop/shop_item.h"
 #include "game/economy/shop/shop_manager.h"
 
@@ -63,6 +64,7 @@ void PlayerEquipmentItemDisplay::OpenShopOnItem(TypeShop type) const {
     Ref<ShopItem> entry;
     Ref<ShopCategory> category;
     shop->GetShopItem(gameItem->ID, entry, category);
+    if (category) shop->ChangeCategory(*category);
     if (entry) shop->SelectItem(*entry);
 }
 

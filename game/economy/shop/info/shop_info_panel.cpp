@@ -32,13 +32,27 @@ std::string ShopInfoPanel::Highlighted(std::string_view value) {
     return fmt::format("<color=orange>{}</color>", value);
 }
 
+std::string ShopInfoPanel::Capitals(std::string_view lines) {
+    std::string result;
+    while (!lines.empty()) {
+        const size_t tag = std::min(lines.find('<'), lines.size());
+        result += engine::ToUpper(lines.substr(0, tag));
+        const size_t end = std::min(lines.find('>', tag), lines.size() - 1);
+        if (tag < lines.size()) result += lines.substr(tag, end + 1 - tag);
+        lines.remove_prefix(tag < lines.size() ? end + 1 : lines.size());
+    }
+    return result;
+}
+
 void ShopInfoPanelDefault::Describe(engine::Description<ShopInfoPanelDefault>& type) {
     type.Extends<ShopInfoPanel>().Field("Icon", &ShopInfoPanelDefault::Icon);
 }
 
 void ShopInfoPanelDefault::ShowInfo(const GameItem& incItem) {
     ShopInfoPanel::ShowInfo(incItem);
-    if (Icon) Icon->Sprite = incItem.ShopVariables.ItemIcon;
+    if (!Icon) return;
+    Icon->Sprite = incItem.ShopVariables.ItemIcon;
+    Icon->Host().SetActive(static_cast<bool>(Icon->Sprite));
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ protected:
     static void ShowTranslated(engine::Label& label, std::string_view key);
     /// Wraps a value in the colour that the panels pick values out with.
     static std::string Highlighted(std::string_view value);
+    /// In capitals, but for the colour tags.
+    static std::string Capitals(std::string_view lines);
 };
 
 /// Shows an item's icon besides its name; the panel of any kind without one of its own.

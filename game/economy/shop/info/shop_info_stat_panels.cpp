@@ -91,7 +91,7 @@ void ShopInfoPanelWeapons::ShowInfo(const GameItem& incItem) {
         lines += "\nAmmoType: " + Highlighted(engine::EnumName(weapon.AmmoType));
         if (ammo) lines += " " + Highlighted(std::to_string(ShopManager::OwnedCount(*ammo)));
     }
-    InfoText->Text = engine::ToUpper(lines);
+    InfoText->Text = Capitals(lines);
 }
 
 void ShopInfoPanelVehicle::Describe(engine::Description<ShopInfoPanelVehicle>& type) {
@@ -128,7 +128,7 @@ void ShopInfoPanelSkill::ShowInfo(const GameItem& incItem) {
     const auto index = static_cast<size_t>(skill->typeSkill);
     ShowBar(DamageBar, GameItemSkill::getMaxDamage(), static_cast<float>(engine::At(GameItemSkill::DamageInfo, index)));
     ShowBar(AttackSpeedBar, kMaxAttackSpeed, static_cast<float>(engine::At(GameItemSkill::AccelerationInfo, index)));
-    if (InfoText) InfoText->Text = engine::ToUpper(DamageTypeLine(engine::At(kSkillDamage, index)));
+    if (InfoText) InfoText->Text = Capitals(DamageTypeLine(engine::At(kSkillDamage, index)));
 }
 
 void ShopInfoPanelSkin::Describe(engine::Description<ShopInfoPanelSkin>& type) {

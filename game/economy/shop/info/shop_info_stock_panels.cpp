@@ -23,7 +23,7 @@ std::string ShopInfoPanelStock::AmountLine(const GameItem& item) {
 }
 
 void ShopInfoPanelStock::ShowLines(std::string_view lines) const {
-    if (InfoText) InfoText->Text = engine::ToUpper(lines);
+    if (InfoText) InfoText->Text = Capitals(lines);
 }
 
 void ShopInfoPanelAmmo::Describe(engine::Description<ShopInfoPanelAmmo>& type) {
