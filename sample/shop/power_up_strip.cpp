@@ -26,7 +26,7 @@ PowerUpTimeStatusItem& StatusItemTemplate() {
 }  // namespace
 
 void AddPowerUpStrip() {
-    Image& strip = AddImage(Sheet(HudSheet::Displays), "PowerUps", Pinned(kTopRight, {-300, -260}, {kItem, kItem}),
+    Image& strip = AddImage(Sheet(HudSheet::Displays), "PowerUps", Pinned(kTopRight, {-300, -280}, {kItem, kItem}),
                             SpriteOf(Plate::Pill), kGlass);
     auto& panel = strip.Host().Add<PowerUpTimeStatusPanel>();
     panel.ContentContainer = strip.Host();

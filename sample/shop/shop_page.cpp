@@ -15,6 +15,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/hud/stat_view.h"
 #include "game/ui/kit/activable_image.h"
+#include "game/ui/localization/localized_text.h"
 #include "game/ui/views/buy_button_view.h"
 #include "sample/arsenal/items.h"
 #include "sample/ui/hud_frame.h"
@@ -308,6 +309,8 @@ Animator& AddShopPage() {
     equip.Clicked.Connect(shop, static_cast<void (ShopManager::*)()>(&ShopManager::Equip));
     shop.Links.EquipButton = equip.Host();
     shop.Links.EquipButtonLabel = equip.Host().FindInChildren<Label>();
+    // The shop writes the label, in the player's language.
+    shop.Links.EquipButtonLabel->Host().Get<LocalizedText>().SetEnabled(false);
     shop.Links.EquipButton->SetActive(false);
     shop.ShopIcons.Money = SpriteOf(Icon::Coin);
     shop.ShopIcons.Gems = SpriteOf(Icon::Gem);

@@ -1,3 +1,9 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
@@ -258,6 +264,35 @@ TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown)
     EXPECT_NEAR(boost.RemainingDuration, 30, 3);
     ASSERT_TRUE(WaitUntil([&] { return !boost.isActive; }, 32));
     EXPECT_FALSE(boost.CanBeEquiped());
+}
+
+TEST_F(Shop, KilledDuringPurchasesTheProfileHoldsEachChargeWithItsItem) {
+    constexpr int kMoney = 1'000'000;
+    engine::RandomStream random(2);
+    for (int round = 0; round < 3; ++round) {
+        Quit();
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            Start();
+            PlayerInfoManager::SetMoney(kMoney);
+            ShopManager::SetBIValue(Item("Health/Health kit").ID, 0, false);
+            PlayerInfoManager::Instance()->SaveAllInfoValues();
+            ShopManager::SaveBI();
+            engine::Preferences::Save();
+            // The kill comes at a moment of the machine's choosing, in the middle of buying.
+            std::signal(SIGALRM, [](int) { std::raise(SIGKILL); });
+            ualarm(random.Range(1000, 200'000), 0);
+            for (;;) ShopManager::Instance()->Buy(Item("Health/Health kit"), 0);
+        }
+        int status = 0;
+        waitpid(buyer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        Start();
+        const GameItem& kit = Item("Health/Health kit");
+        EXPECT_EQ(PlayerInfoManager::Money() + ShopManager::OwnedCount(kit) * kit.ShopVariables.price, kMoney);
+        EXPECT_GT(ShopManager::OwnedCount(kit), 0) << "the kill came too early to tell";
+    }
 }
 
 }  // namespace
