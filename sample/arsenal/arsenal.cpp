@@ -99,13 +99,6 @@ constexpr std::pair<SkinSlot, Vec3> kHeadMounts[] = {
     {SkinSlot::Mask, {0, 0, 0.12f}},
 };
 
-void AddOutfitMounts(StuffHelper& helper, Object& model) {
-    Object& head = BoneOf(model, Bone::Head);
-    for (const auto& [slot, offset] : kHeadMounts) {
-        helper.Placeholders[slot] = head.CreateChild(std::string(EnumName(slot)) + "Mount", offset);
-    }
-}
-
 /// The hero's last heavy slot is bought with gems, and the universal one with a video.
 void LockWeaponSlots() {
     for (const Ref<WeaponController>& weapons : FindAllInScenes<WeaponController>(Search::IncludeInactive)) {
@@ -131,6 +124,13 @@ void AddArsenal() {
     sales.SalesText = {"-10%", "-20%", "-30%"};
     shop.Add<ShopManager>().ShopIcons.LockedSlotSprite = ui::SpriteOf(Icon::Lock);
     LockWeaponSlots();
+}
+
+void AddOutfitMounts(StuffHelper& helper, Object& model) {
+    Object& head = BoneOf(model, Bone::Head);
+    for (const auto& [slot, offset] : kHeadMounts) {
+        helper.Placeholders[slot] = head.CreateChild(std::string(EnumName(slot)) + "Mount", offset);
+    }
 }
 
 void ArmHero(Object& hero, Object& model) {

@@ -17,6 +17,7 @@
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/vehicles/garage/garage_manager.h"
@@ -117,6 +118,10 @@ TEST_F(Shop, ALockedItemShowsItsLevelAFreeOneIsTakenOnSelectionAndGemsBuyAPower)
 
     Tap("Weapons/Viewport/Content/Bat/Face");
     EXPECT_TRUE(ShopManager::BoughtAlredy(Item("Weapons/Bat")));
+    // The universal slot is unlocked by a video.
+    const int universal = The<Player>().WeaponController()->WeaponSet.FirstSlotOfType(WeaponSlotTypes::Universal);
+    Tap(fmt::format("WeaponSlots/Slot{}", universal));
+    EXPECT_TRUE(WaitUntil([] { return ShopManager::BoughtAlredy(Item("Bonuses/Universal slot")); }, 40));
     Tap("Dialogs/WeaponSlots/Close");
 
     const GameItem& flight = Item("Powers/Flight");
@@ -236,12 +241,15 @@ TEST_F(Shop, ABoughtCapIsWornAtOnceAndItsButtonTakesItOff) {
     Tap("Outfit/Viewport/Content/Cap/Face");
     Tap("ShopPage/Card/Buy");
     const Object& mount = *The<Player>().Host().Get<StuffHelper>().Placeholders.at(SkinSlot::Hat);
+    const Object& fallen = *PlayerManager::Instance()->DefaultRagdollStuffHelper->Placeholders.at(SkinSlot::Hat);
     EXPECT_EQ(mount.ChildCount(), 1);
+    EXPECT_EQ(fallen.ChildCount(), 1) << "on the ragdoll too";
     EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "UNEQUIP");
     ShootInBothLanguages("shop-cap");
     Tap("ShopPage/Card/Equip");
     Wait(0.1f);
     EXPECT_EQ(mount.ChildCount(), 0);
+    EXPECT_EQ(fallen.ChildCount(), 0);
     EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "EQUIP");
 }
 
