@@ -141,6 +141,8 @@ void ShopManager::Init() {
     if (Links.InfoPanelManager) Links.InfoPanelManager->Init();
     if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
     FillShopStuff();
+    // The panels and the equip button speak the language chosen.
+    LocalizationManager::OnLocalizationIsReady().Add(this, &ShopManager::UpdateInfo);
     for (const Ref<Object>& point : PointToOpenShop) point->SetActive(false);
 }
 

@@ -32,6 +32,14 @@ std::string ShopInfoPanel::Highlighted(std::string_view value) {
     return fmt::format("<color=orange>{}</color>", value);
 }
 
+std::string ShopInfoPanel::Caption(std::string_view key) {
+    return LocalizationManager::Instance()->Translate(key) + " ";
+}
+
+std::string ShopInfoPanel::AmmoName(AmmoTypes type) {
+    return LocalizationManager::Instance()->Translate(std::string(engine::EnumName(type)) + " rounds");
+}
+
 std::string ShopInfoPanel::Capitals(std::string_view lines) {
     std::string result;
     while (!lines.empty()) {

@@ -29,7 +29,7 @@ void ShowBar(const Ref<StatView>& bar, float max, float value) {
 }
 
 std::string DamageTypeLine(DamageType type) {
-    return "Damage Type: " + LocalizationManager::Instance()->Translate(engine::EnumName(type));
+    return ShopInfoPanel::Caption("Damage Type:") + LocalizationManager::Instance()->Translate(engine::EnumName(type));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ShopInfoPanelWeapons::ShowInfo(const GameItem& incItem) {
     if (!InfoText) return;
 
     std::string lines =
-        fmt::format("Defence Ignorance: <color=orange>{}%</color>", std::lround(weapon.DefenceIgnorence * 100));
+        Caption("Defence Ignorance:") + Highlighted(fmt::format("{}%", std::lround(weapon.DefenceIgnorence * 100)));
     lines += "\n" + DamageTypeLine(weapon.WeaponDamageType);
     if (weapon.AmmoType != AmmoTypes::None) {
         Ref<ShopCategory> category;
@@ -88,7 +88,7 @@ void ShopInfoPanelWeapons::ShowInfo(const GameItem& incItem) {
         const GameItem::Parameter parameter = weapon.AmmoType;
         const Ref<GameItemAmmo> ammo = ShopManager::Instance()->GetShopItemByType<GameItemAmmo>(
             ItemsTypes::PatronContainer, {&parameter, 1}, category, entry);
-        lines += "\nAmmoType: " + Highlighted(engine::EnumName(weapon.AmmoType));
+        lines += "\n" + Caption("AmmoType:") + Highlighted(AmmoName(weapon.AmmoType));
         if (ammo) lines += " " + Highlighted(std::to_string(ShopManager::OwnedCount(*ammo)));
     }
     InfoText->Text = Capitals(lines);

@@ -19,7 +19,7 @@ void ShopInfoPanelStock::Describe(engine::Description<ShopInfoPanelStock>& type)
 }
 
 std::string ShopInfoPanelStock::AmountLine(const GameItem& item) {
-    return "Current amount: " + Highlighted(std::to_string(ShopManager::OwnedCount(item)));
+    return Caption("Current amount:") + Highlighted(std::to_string(ShopManager::OwnedCount(item)));
 }
 
 void ShopInfoPanelStock::ShowLines(std::string_view lines) const {
@@ -37,7 +37,7 @@ void ShopInfoPanelAmmo::ShowInfo(const GameItem& incItem) {
         return;
     }
     ShopInfoPanelDefault::ShowInfo(incItem);
-    ShowLines("AmmoType: " + Highlighted(engine::EnumName(ammo->AmmoType)) + "\n" + AmountLine(incItem));
+    ShowLines(Caption("AmmoType:") + Highlighted(AmmoName(ammo->AmmoType)) + "\n" + AmountLine(incItem));
 }
 
 void ShopInfoPanelHealthKit::Describe(engine::Description<ShopInfoPanelHealthKit>& type) {
