@@ -1,6 +1,7 @@
 #include "sample/shop/shop_page.h"
 
 #include "engine/ui/groups.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/dialogs/skin_dialog_panel.h"
@@ -269,6 +270,8 @@ void AddRequirementPanel(ShopManager& shop, Object& card) {
     panel.RequirementText = AddLabel(object, "Text", Filling(), "", {34, kAccent});
     panel.Fade = object.Add<FadeGroup>();
     panel.Fade->Alpha = 0;
+    // The sample's items wait only for levels.
+    MakeButton(object).Clicked.Connect(panel, &ShopInfoRequirementPanel::JumpToExp);
     shop.Links.InfoRequirementPanel = panel;
 }
 
@@ -280,6 +283,11 @@ Animator& AddShopPage() {
     Object& card = AddCard(page.Host(), kCard, "SHOP", Icon::Coin);
     Object& tabs = AddWidget(card, "Categories", Pinned(kTopLeft, {40, kBelowTitle}, {kTab.x, kList.y}));
     Object& elements = AddWidget(card, "Elements", Pinned(kTopLeft, kListOrigin, kList));
+    // The tabs of the part opened close up, from the top.
+    auto& column = tabs.Add<RowLayout>();
+    column.Vertical = true;
+    column.Spacing = kTabPitch - kTab.y;
+    column.Alignment = {0, 1};
     shop.Links.Categories = tabs;
     shop.Links.Elements = elements;
 
@@ -289,8 +297,7 @@ Animator& AddShopPage() {
         ShopCategory& category = AddCategory(tabs, elements, index++, *header);
         switch (header->Type) {
             case ItemsTypes::Weapon:
-            case ItemsTypes::PatronContainer:
-            case ItemsTypes::Skill: shop.weaponCategories.push_back(category.Host()); break;
+            case ItemsTypes::PatronContainer: shop.weaponCategories.push_back(category.Host()); break;
             case ItemsTypes::Vehicle: shop.vehicleCategories.push_back(category.Host()); break;
             default: shop.clothesCategories.push_back(category.Host()); break;
         }

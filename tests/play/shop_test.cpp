@@ -115,6 +115,9 @@ TEST_F(Shop, ALockedItemShowsItsLevelAFreeOneIsTakenOnSelectionAndGemsBuyAPower)
     EXPECT_FALSE(IsShown("ShopPage/Card/Buy"));
     EXPECT_EQ(TextOf("ShopPage/Card/Requirement"), "LVL - 5");
     ShootInBothLanguages("shop-locked");
+    Tap("ShopPage/Card/Requirement");
+    EXPECT_TRUE(IsShown("ShopPage/Card/BuyLevel"));
+    Tap("BuyLevel/Box/Close");
 
     Tap("Weapons/Viewport/Content/Bat/Face");
     EXPECT_TRUE(ShopManager::BoughtAlredy(Item("Weapons/Bat")));
