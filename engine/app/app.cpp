@@ -44,6 +44,7 @@ RunSettings SettingsFor(const AppOptions& options) {
         settings.Seed = std::random_device()();
     }
     if (options.Seed && options.Headless) settings.StartDate = DateTime::From(kRepeatableStartDate);
+    if (options.StartDate) settings.StartDate = options.StartDate;
     return settings;
 }
 

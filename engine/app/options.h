@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/date_time.h"
+
 namespace engine {
 
 /// How the app is to run: what the command line says.
@@ -18,6 +20,8 @@ struct AppOptions {
     bool Headless = false;
     /// With one, a headless run also starts at a fixed date, so that it can be repeated exactly.
     std::optional<std::uint64_t> Seed;
+    /// UTC; a date to start at in place of the machine's or the repeatable one, as a later day of play.
+    std::optional<DateTime> StartDate;
     std::optional<double> Seconds;
     std::string ScriptFile;
     /// Shows the whole log on the terminal, and not only its warnings and errors.

@@ -21,7 +21,9 @@ void ScrollView::Describe(Description<ScrollView>& type) {
     type.Field("Content", &ScrollView::Content)
         .Field("Vertical", &ScrollView::Vertical)
         .Field("PageLength", &ScrollView::PageLength)
+        .Field("Inertia", &ScrollView::Inertia)
         .Field("PageChanged", &ScrollView::PageChanged)
+        .Field("DragChanged", &ScrollView::DragChanged)
         .Method("TurnToPage", &ScrollView::TurnToPage)
         .Method("NextPage", &ScrollView::NextPage);
 }
@@ -43,13 +45,14 @@ void ScrollView::TurnToPage(int page) {
 
 void ScrollView::OnDrag(const Pointer& pointer) {
     const float step = (Vertical ? pointer.Delta.y : -pointer.Delta.x) / Canvas::ScaleFactor();
-    dragging_ = true;
+    if (!std::exchange(dragging_, true)) DragChanged.Raise(true);
     speed_ = Time::RealDelta() > 0 ? step / Time::RealDelta() : 0;
     SetScroll(Scroll() + step);
 }
 
 void ScrollView::OnDragEnd(const Pointer&) {
     dragging_ = false;
+    DragChanged.Raise(false);
     if (PageLength > 0) TurnToPage(RoundToInt((Scroll() + speed_ * kFlickSeconds) / PageLength));
 }
 
@@ -64,6 +67,7 @@ void ScrollView::OnLateFrame() {
     const float seconds = Time::RealDelta();
     speed_ *= std::exp(-kFriction * seconds);
     if (dragging_) return;
+    if (!Inertia) speed_ = 0;
     FollowWheel();
     SetScroll(PageLength > 0 ? Lerp(Scroll(), page_ * PageLength, kSnapRate * seconds) : Scroll() + speed_ * seconds);
 }

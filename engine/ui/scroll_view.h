@@ -14,11 +14,18 @@ public:
     bool Vertical = true;
     /// Above 0, it comes to rest on multiples of this length.
     float PageLength = 0;
+    /// Whether the content glides on after a flick.
+    bool Inertia = true;
     WiredEvent<int> PageChanged;
+    /// True when a drag begins, false when it ends.
+    WiredEvent<bool> DragChanged;
 
     /// How far the content has been slid from its start.
     float Scroll() const { return Vertical ? Content->Offset().y : -Content->Offset().x; }
     void SetScroll(float scroll);
+
+    /// The content's own speed, in units a second: rightwards or upwards.
+    Vec2 Velocity() const { return Vertical ? Vec2{0, speed_} : Vec2{-speed_, 0}; }
 
     int Page() const { return page_; }
     void TurnToPage(int page);

@@ -7,14 +7,17 @@
 #include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/stuff_helper.h"
+#include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/shot_effects/shot_sfx.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 #include "sample/arsenal/items.h"
 #include "sample/arsenal/weapon_hud.h"
 #include "sample/characters/humanoid.h"
+#include "sample/characters/skeleton.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/materials.h"
@@ -89,6 +92,23 @@ void AddKick(Object& hero) {
     kick.multipliers.human = kick.multipliers.ragdoll = 10;
 }
 
+/// Where the head wears its accessories, from the head's bone.
+constexpr std::pair<SkinSlot, Vec3> kHeadMounts[] = {
+    {SkinSlot::Hat, {0, 0.2f, 0}},
+    {SkinSlot::Glass, {0, 0.06f, 0.13f}},
+    {SkinSlot::Mask, {0, 0, 0.12f}},
+};
+
+/// The hero's last heavy slot is bought with gems, and the universal one with a video.
+void LockWeaponSlots() {
+    for (const Ref<WeaponController>& weapons : FindAllInScenes<WeaponController>(Search::IncludeInactive)) {
+        std::vector<WeaponSlot>& slots = weapons->WeaponSet.Slots;
+        if (slots.size() != std::size(kSlots) + 1) continue;
+        slots.end()[-2].BuyToUnlock = SlotUnlockItem(false);
+        slots.back().BuyToUnlock = SlotUnlockItem(true);
+    }
+}
+
 }  // namespace
 
 void AddArsenal() {
@@ -100,7 +120,17 @@ void AddArsenal() {
     Object& shop = arsenal.CreateChild("Shop");
     shop.Add<PlayerStoreProfile>();
     shop.Add<StuffManager>();
+    auto& sales = shop.Add<SalesManager>();
+    sales.SalesText = {"-10%", "-20%", "-30%"};
     shop.Add<ShopManager>().ShopIcons.LockedSlotSprite = ui::SpriteOf(Icon::Lock);
+    LockWeaponSlots();
+}
+
+void AddOutfitMounts(StuffHelper& helper, Object& model) {
+    Object& head = BoneOf(model, Bone::Head);
+    for (const auto& [slot, offset] : kHeadMounts) {
+        helper.Placeholders[slot] = head.CreateChild(std::string(EnumName(slot)) + "Mount", offset);
+    }
 }
 
 void ArmHero(Object& hero, Object& model) {
@@ -113,7 +143,7 @@ void ArmHero(Object& hero, Object& model) {
         {.WeaponSlotType = WeaponSlotTypes::None, .WeaponPrefab = fists, .WeaponInstance = fists}};
     for (const WeaponSlotTypes type : kSlots)
         weapons.WeaponSet.Slots.push_back({.WeaponSlotType = type, .Placeholder = rightGrip});
-    hero.Add<StuffHelper>();
+    AddOutfitMounts(hero.Add<StuffHelper>(), model);
 
     if (hero.IsTemplate()) return;
     AddWeaponDisplay(weapons);

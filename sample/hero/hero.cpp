@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/camera_input/events/camera_event.h"
 #include "game/core/globals/tags.h"
+#include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/explosions/particle_timers.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/hand_ik.h"
@@ -38,7 +39,10 @@ Player& AddPlayer(Object& hero, const Look& look) {
     player.stats.upgradeValues = UpgradeTable();
     player.stats.TimeForFullStaminaRegeneration = 12;
     player.StaminaPerSwim = 2.5f;
-    player.Ragdoll = RagdollTemplate(look);
+    Object& ragdoll = RagdollTemplate(look);
+    player.Ragdoll = ragdoll;
+    // The fallen hero wears what the hero wears.
+    if (!ragdoll.Find<StuffHelper>()) AddOutfitMounts(ragdoll.Add<StuffHelper>(), ragdoll);
     player.RagdollWakeUper = WakeUpTemplate();
     player.DriverStatusPrefab = DriverStatusTemplate();
     player.BlockedLayerMask = LayerMask::Of({layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic});

@@ -22,6 +22,8 @@
 #include "sample/prelude.h"
 #include "sample/props/props.h"
 #include "sample/scenes/performance_detecting.h"
+#include "sample/shop/power_up_strip.h"
+#include "sample/shop/shop_entrances.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/gps.h"
@@ -78,6 +80,7 @@ void BuildGameScene() {
     ui::AddHudDisplays();
     ui::AddMap(city);
     AddQuickUseButtons();
+    ui::AddPowerUpStrip();
     AddSkills(hero);
     AddCombos(hero);
     AddRobotContent();
@@ -88,6 +91,7 @@ void BuildGameScene() {
     ui::AddQuestCompletePanel();
     ui::AddPhone();
     ui::AddRewards();
+    AddShopEntrances();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

@@ -3,10 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/scroll_view.h"
 #include "game/camera_input/controls/control_names.h"
-#include "game/economy/items/game_item.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/hud/count_badges.h"
 #include "game/ui/hud/player_equipment_item_display.h"
@@ -17,12 +14,10 @@
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/menus/quest_panel_manager.h"
 #include "game/ui/ui_game.h"
-#include "game/ui/views/buy_button_view.h"
-#include "game/ui/views/game_item_view.h"
-#include "game/ui/views/scroll_snap_shop_items.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
+#include "sample/shop/shop_page.h"
 #include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/key_legend.h"
@@ -38,9 +33,6 @@ constexpr float kFirstRow = 232;
 constexpr float kRowPitch = 108;
 constexpr Vec2 kWideButton{560, 92};
 constexpr Vec2 kHalfButton{274, 92};
-constexpr Vec2 kShopCell{300, 360};
-constexpr float kShopGap = 40;
-constexpr Vec2 kShopCard{1400, 640};
 constexpr Vec2 kTopBar{440, 56};
 constexpr float kTopBarTop = -118;  ///< below the wanted level
 
@@ -53,7 +45,9 @@ void OpenOnClick(Button& button, UIGame& game, N_UIGame& menu, StateUI page) {
 void LinkShopButton(UIGame& game, N_UIGame& menu, Object& buttons) {
     Button& shop = MakeButton(AddImage(buttons, "Shop", Pinned(kTopRight, {}, {}), nullptr, Color::Clear()).Host());
     shop.Host().SetActive(false);
+    // Whoever presses it has set the part of the shop to open.
     OpenOnClick(shop, game, menu, StateUI::Shop);
+    shop.Clicked.Connect(*menu.shopManager, &ShopManager::Enable);
     for (const auto& display : FindAllInScenes<PlayerEquipmentItemDisplay>()) display->shopButton = shop;
 }
 
@@ -162,6 +156,10 @@ Animator& AddPausePage(UIGame& game, N_UIGame& menu, MiniMap& map) {
             AddButton(page.Host(), entry.name, Centred(kCentre, {x, rowY(1 + static_cast<int>(i) / 2)}, kHalfButton),
                       entry.icon, entry.text);
         button.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, entry.page);
+        if (entry.page == StateUI::Shop) {
+            button.Clicked.Connect(*menu.shopManager, &ShopManager::SetOpenAllCategories);
+            button.Clicked.Connect(*menu.shopManager, &ShopManager::Enable);
+        }
         if (entry.page == StateUI::Map) button.Clicked.Connect(map, &MiniMap::ChangeMapSize, true);
         if (entry.page == StateUI::Quets)
             AddBadge(button, SharedAsset<QuestCount>("UI/Counts/Quests", [](QuestCount&) {}));
@@ -204,59 +202,6 @@ Animator& AddQuestPage() {
     mission.nameMission = AddLabel(row, "Name", Inset(90, 0, 20, 0), "", {.Size = 38, .Alignment = kLeft});
     row.SetActive(false);
     list.missionPanel = {mission, rows.Get<Widget>()};
-    return page;
-}
-
-/// One item of the shop's row: its icon, and a button with its price.
-void AddShopCell(Object& row, int index, const GameItem& item) {
-    Object& cell =
-        AddPanel(row, item.ShopVariables.Name,
-                 Pinned(kLeft, {static_cast<float>(index) * (kShopCell.x + kShopGap), 0}, kShopCell), kRaised);
-    auto& icon = cell.Add<GameItemView>();
-    icon.m_Icon = AddImage(cell, "Icon", Centred(kTop, {0, -110}, {150, 150}), nullptr);
-    icon.SetIcon(item.ShopVariables.ItemIcon);
-    icon.SetIconColor(kText);
-    AddText(cell, "Name", Pinned(kTop, {0, -200}, {kShopCell.x - 20, 50}), item.ShopVariables.Name, {32});
-
-    Button& buy = AddButton(cell, "Buy", Pinned(kBottom, {0, 24}, {kShopCell.x - 48, 84}), {}, "", kAccent);
-    auto& price = buy.Host().Add<BuyButtonView>();
-    price.m_Button = buy;
-    price.m_CurrencyIcon = AddIcon(buy.Face->Host(), Centred(kLeft, {44, 0}, {48, 48}), Icon::Coin);
-    price.m_PriceLabel = AddLabel(buy.Face->Host(), "Price", Inset(84, 0, 20, 0), "", {40, kInk});
-    price.m_StackLabel = AddLabel(cell, "Stack", Pinned(kTopRight, {-16, -14}, {90, 44}), "", {32, kAccent, kRight});
-    price.SetCurrencyIcon(SpriteOf(Icon::Coin));
-    price.SetCurrencyColor(kInk);
-    price.SetPrice(std::to_string(item.ShopVariables.price));
-    price.SetStack("x" + std::to_string(item.ShopVariables.PerStackAmount));
-    price.SetActiveStack(item.ShopVariables.PerStackAmount > 1);
-}
-
-/// The things for sale in a row that turns one at a time.
-Animator& AddShopPage() {
-    Animator& page = AddPage(GameCanvas(), "ShopPage");
-    Object& card = AddCard(page.Host(), kShopCard, "SHOP", Icon::Coin);
-    const std::vector<const GameItem*> items = {&HealthKitItem(),         &BodyArmorItem(),
-                                                &WeaponItem(Arm::Pistol), &WeaponItem(Arm::Shotgun),
-                                                &WeaponItem(Arm::Rifle),  &WeaponItem(Arm::RocketLauncher)};
-
-    constexpr float kShown = 3;  ///< cells side by side
-    const float margin = (kShopCard.x - kShown * kShopCell.x - (kShown - 1) * kShopGap) / 2;
-    Object& view = AddWidget(card, "Items", Inset(margin, 40, margin, 170));
-    view.Add<ClipMask>();
-    auto& scroll = view.Add<ScrollView>();
-    scroll.Vertical = false;
-    scroll.PageLength = kShopCell.x + kShopGap;
-    const float length = static_cast<float>(items.size()) * (kShopCell.x + kShopGap) - kShopGap;
-    Object& row = AddWidget(view, "Row", {kTopLeft, kTopLeft, kTopLeft, {}, {length, kShopCell.y}});
-    scroll.Content = row.Get<Widget>();
-    for (std::size_t i = 0; i < items.size(); ++i) AddShopCell(row, static_cast<int>(i), *items[i]);
-
-    auto& snapping = view.Add<ScrollSnapShopItems>();
-    snapping.m_ContentHolder = row;
-    snapping.m_ScrollSnap = scroll;
-    snapping.m_AudioClipSnap = view.Add<SoundSource>();
-    snapping.m_AudioClipSnap->SetClip(ClipOf(Sound::Click));
-    scroll.PageChanged.Connect(snapping, &ScrollSnapShopItems::SelectionPageChangedHandle);
     return page;
 }
 

@@ -32,7 +32,7 @@ constexpr Vec3 kWallCentre{0, kInside.y / 2, -(kInside.z + kWallSize.z) / 2};
 
 void AddCarItems() {
     for (const auto& [id, model, price] : kCarsForSale) {
-        auto& item = ItemsRoot().CreateChild(DesignOf(model).Name()).Add<GameItemVehicle>();
+        auto& item = ShopDivision(ItemsTypes::Vehicle).CreateChild(DesignOf(model).Name()).Add<GameItemVehicle>();
         item.ID = id;
         item.Type = ItemsTypes::Vehicle;
         item.VehiclePrefab = CarTemplate(model);

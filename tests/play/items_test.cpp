@@ -112,6 +112,18 @@ TEST_F(Items, BuyingChargesAndStopsBelowTheStackLimit) {
     EXPECT_EQ(ShopManager::GetBIValue(900, true), 0);
 }
 
+TEST_F(Items, ADiscountedOfferIsAffordableAtTheDiscountItCharges) {
+    auto& kit = NewItem<GameItemHealth>(900, ItemsTypes::HealthKit);
+    kit.ShopVariables.price = 15;
+    kit.ShopVariables.MaxAmount = 0;
+    PlayerInfoManager::SetMoney(13);
+    Shop().Buy(kit, 10);
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0) << "the charge is rounded, the price shown is not";
+    Shop().Buy(kit, 10);
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 1);
+}
+
 TEST_F(Items, TheOpenShopAsksForAWeaponsSlotAndTheSameSlotAgainTakesItOff) {
     WeaponSet& set = The<Player>().WeaponController()->WeaponSet;
     auto& dialog = NewDialog<WeaponDialogPanel>(ItemsTypes::Weapon);
@@ -186,6 +198,7 @@ TEST_F(Items, AnAccessoryTakesOffWhatSharesASlotWithItsBonusAndAbility) {
     helmet.RelatedAbilitys = {climb};
     auto& mask = NewItem<GameItemAccessory>(902, ItemsTypes::Accessory);
     mask.OccupiedSlots = {SkinSlot::Mask};
+    mask.ModelPrefab = Object::Create("Mask");
 
     StuffManager::Instance()->EquipAbility(climb, 4);
     Shop().Give(helmet, false);

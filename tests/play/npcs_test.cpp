@@ -197,7 +197,8 @@ TEST_F(Npcs, AnExplosionHurtsLessWithDistanceSparesTheShieldedAndSurvivorsGetUp)
 }
 
 TEST_F(Npcs, AutoAimTurnsANearMissOnAFighterIntoAHit) {
-    ShopManager::Instance()->Give(*ItemsManager::Instance()->Host().FindChild("Pistol")->Find<GameItemWeapon>(), false);
+    ShopManager::Instance()->Give(*ItemsManager::Instance()->Host().FindChild("Weapons/Pistol")->Find<GameItemWeapon>(),
+                                  false);
     Hero().WeaponController()->ChooseSlot(
         Hero().WeaponController()->WeaponSet.FirstSlotOfType(WeaponSlotTypes::Additional));
     HumanoidStatusNPC& npc = Spawn(kCivilian, places::kStart.Ahead(14));

@@ -214,17 +214,19 @@ TEST_F(Pages, TheMenuScenesPanelsOpenAndCloseAndTheSecondSessionAsksForARating) 
     EXPECT_TRUE(IsShown("Menu/Play"));
 }
 
-TEST_F(Pages, TheShopsRowTurnsToTheItemTappedAndTheTopBarLeadsToTheDailyReward) {
+TEST_F(Pages, TheShopsTabsOpenTheCategoryTappedAndTheTopBarLeadsToTheDailyReward) {
     Start();
     ASSERT_TRUE(IsShown("TopBar/DailyReward"));
     Tap("TopBar/DailyReward");
     EXPECT_TRUE(IsShown("DailyPage") && GameplayUtils::OnPause());
     Press(Key::Escape);
     Tap("PausePage/Shop");
-    Tap("Items/Row/Pistol/Buy");
-    Wait(0.6f);
-    EXPECT_EQ(FindObject("ShopPage/Card/Items")->Get<engine::ScrollView>().Page(), 2);
-    ShootInBothLanguages("pages-shop-turned");
+    EXPECT_TRUE(IsShown("Elements/Weapons"));
+    Tap("Categories/Vehicles/Face");
+    Wait(0.3f);
+    EXPECT_TRUE(IsShown("Elements/Vehicles/Viewport/Content/Sports"));
+    EXPECT_FALSE(IsShown("Elements/Weapons"));
+    ShootInBothLanguages("pages-shop-vehicles");
 }
 
 }  // namespace

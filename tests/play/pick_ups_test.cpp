@@ -73,6 +73,10 @@ TEST_F(PickUps, EveryWeaponOnTheSquareCanBeFetchedChosenAndUsed) {
     constexpr int kWeaponsOnTheSquare = 9;
     const WeaponController& hands = *Hero().WeaponController();
     Hero().Immortal = true;
+    // The square holds a weapon for every slot, so the locked ones are bought first.
+    for (const WeaponSlot& slot : hands.WeaponSet.Slots) {
+        if (slot.BuyToUnlock) ShopManager::Instance()->Give(*slot.BuyToUnlock, false);
+    }
 
     for (int i = 0; i < kWeaponsOnTheSquare; ++i) {
         const int id = LyingAt(places::WeaponSpot(i)).As<WeaponPickup>()->GameItemWeaponId;

@@ -11,7 +11,9 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/base_controller_npc.h"
+#include "game/player/player.h"
 #include "game/services/quality/quality_manager.h"
+#include "game/weapons/holding/weapon_controller.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -213,6 +215,10 @@ protected:
     }
 
     void GiveEveryWeapon() {
+        // The locked slots are bought first, so that every weapon has one.
+        for (const WeaponSlot& slot : The<Player>().WeaponController()->WeaponSet.Slots) {
+            if (slot.BuyToUnlock) ShopManager::Instance()->Give(*slot.BuyToUnlock, false);
+        }
         for (const auto& [id, item] : ItemsManager::Instance()->Items) {
             if (item->Type == ItemsTypes::Weapon) ShopManager::Instance()->Give(*item, false);
         }

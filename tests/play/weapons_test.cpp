@@ -67,6 +67,10 @@ protected:
 
     void StartWith(std::string_view name) {
         Start();
+        // The locked slots are bought first, so that every weapon has one.
+        for (const WeaponSlot& slot : Hands().WeaponSet.Slots) {
+            if (slot.BuyToUnlock) ShopManager::Instance()->Give(*slot.BuyToUnlock, false);
+        }
         for (const auto& [id, item] : ItemsManager::Instance()->Items) {
             if (item->Type == ItemsTypes::Weapon) ShopManager::Instance()->Give(*item, false);
         }

@@ -43,7 +43,8 @@ void Playthrough::Start(const Setup& setup) {
                                     .Width = static_cast<int>(kScreenSize.x),
                                     .Height = static_cast<int>(kScreenSize.y),
                                     .Headless = true,
-                                    .Seed = setup.Seed});
+                                    .Seed = setup.Seed,
+                                    .StartDate = setup.StartDate});
     // As the profile keeps them, so that this library needs no game code: JSON text under the profile's prefix.
     const auto profileKey = [](std::string_view name) {
         return std::string(game::BaseProfile::SerializationPrefix).append(name);

@@ -25,6 +25,8 @@ protected:
         /// Whether interstitials interrupt play, as they do for a player.
         bool Ads = false;
         std::uint64_t Seed = 1;
+        /// UTC; empty is the repeatable start date of headless runs.
+        std::optional<engine::DateTime> StartDate;
         /// Empty is the sample content in the build folder.
         std::string ContentFolder;
         /// Whether the news of this version are still unseen, as after an update.

@@ -13,10 +13,12 @@ BoughtItems::BoughtItems(std::string_view prefix)
 
 void BoughtItems::Load() {
     const auto keys = BaseProfile::ResolveArray<int>(keysName_);
-    auto values = BaseProfile::ResolveArray<int>(valuesName_);
-    values.resize(keys.size());
+    const auto values = BaseProfile::ResolveArray<int>(valuesName_);
     Counts.clear();
-    for (size_t index = 0; index < keys.size(); ++index) Counts.emplace(keys[index], engine::At(values, index));
+    // A damaged table is read as far as its keys have values, and a repeated key keeps its first count.
+    for (size_t index = 0; index < std::min(keys.size(), values.size()); ++index) {
+        Counts.emplace(keys[index], values[index]);
+    }
 }
 
 void BoughtItems::Save() const {

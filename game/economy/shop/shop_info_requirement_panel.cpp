@@ -6,6 +6,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/label.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
 
 namespace game {
@@ -16,7 +17,17 @@ void ShopInfoRequirementPanel::Describe(Description<ShopInfoRequirementPanel>& t
     type.Field("RequirementText", &ShopInfoRequirementPanel::RequirementText)
         .Field("Fade", &ShopInfoRequirementPanel::Fade)
         .Field("AlphaCurve", &ShopInfoRequirementPanel::AlphaCurve)
-        .Field("SlideDistance", &ShopInfoRequirementPanel::SlideDistance);
+        .Field("SlideDistance", &ShopInfoRequirementPanel::SlideDistance)
+        .Method("JumpToVIP", &ShopInfoRequirementPanel::JumpToVIP)
+        .Method("JumpToExp", &ShopInfoRequirementPanel::JumpToExp);
+}
+
+void ShopInfoRequirementPanel::JumpToVIP() {
+    ShopManager::Instance()->ActivateVipPanel(true);
+}
+
+void ShopInfoRequirementPanel::JumpToExp() {
+    ShopManager::Instance()->ActivateLevelPanel(true);
 }
 
 void ShopInfoRequirementPanel::ShowItemRequirement(const GameItem& item, bool isAvailable) {

@@ -22,6 +22,9 @@ public:
     float SlideDistance = 50;  ///< canvas units that the panel rises while it fades in
 
     void ShowItemRequirement(const GameItem& item, bool isAvailable);
+    /// Open the shop's offers of a VIP level and of a level.
+    void JumpToVIP();
+    void JumpToExp();
 
     static void Describe(Description<ShopInfoRequirementPanel>& type);
 

@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/simple_items.h"
+#include "game/economy/shop/shop_category.h"
+#include "game/economy/shop/shop_item.h"
 #include "game/economy/shop/shop_manager.h"
 
 namespace game {
@@ -44,12 +46,26 @@ void PlayerEquipmentItemDisplay::UseEquipmentItem() {
     const bool armour = static_cast<bool>(gameItem.As<GameItemBodyArmor>());
     if (!armour && !gameItem.As<GameItemHealth>()) return;
     if (ShopManager::OwnedCount(*gameItem) <= 0) {
-        if (shopButton) shopButton->Click();
+        OpenShopOnItem(armour ? TypeShop::BodyArmor : TypeShop::Health);
     } else if (armour) {
         BodyArmorManager::Instance()->ResurrectBodyArmor();
     } else {
         BodyArmorManager::Instance()->ResurrectHealth();
     }
+}
+
+void PlayerEquipmentItemDisplay::OpenShopOnItem(TypeShop type) const {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop || !shopButton) return;
+    shop->currentTypeShop = type;
+    shop->SetUpOpenShop();
+    shopButton->Click();
+    // The item is shown selected, ready to buy.
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    shop->GetShopItem(gameItem->ID, entry, category);
+    if (category) shop->ChangeCategory(*category);
+    if (entry) shop->SelectItem(*entry);
 }
 
 void PlayerEquipmentItemDisplay::OnDisable() {

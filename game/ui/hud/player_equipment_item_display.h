@@ -9,6 +9,8 @@ class Label;
 
 namespace game {
 
+enum class TypeShop;
+
 class GameItem;
 
 /// The HUD's quick-use button for health kits or body armour, which shows how many the player owns.
@@ -32,6 +34,7 @@ public:
 private:
     void OnEnable() override { UpdateValue(); }
     void OnDisable() override;
+    void OpenShopOnItem(TypeShop type) const;
     void ChangeText(const GameItem& item, int amount);
 
     bool initialized = false;

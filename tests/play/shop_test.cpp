@@ -1,0 +1,310 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "game/core/profile/base_profile.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/simple_items.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/loadout/stuff_manager.h"
+#include "game/economy/outfit/stuff_helper.h"
+#include "game/economy/power_ups/game_item_power_up.h"
+#include "game/economy/power_ups/power_up_time_status.h"
+#include "game/economy/shop/open_shop.h"
+#include "game/economy/shop/sales_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/vehicles/garage/garage_manager.h"
+#include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/ammo/joint_ammo_container.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/world/respawn/object_respawner.h"
+#include "tests/support/playthrough.h"
+
+namespace game {
+namespace {
+
+using engine::FindObject;
+
+/// The shop as a player meets it: opened from the menu or an entrance, browsed, and bought from.
+class Shop : public test::Playthrough {
+protected:
+    static const std::string& TextOf(std::string_view path) {
+        return FindObject(path)->FindInChildren<engine::Label>()->Text;
+    }
+
+    void OpenFromMenu() {
+        Tap("MenuButtons/Pause");
+        Tap("PausePage/Shop");
+        Wait(0.3f);
+    }
+
+    static GameItem& Item(std::string_view path) {
+        return *ItemsManager::Instance()->Host().FindChild(path)->Find<GameItem>();
+    }
+
+    /// Back to the menu's main page, and on with play.
+    void Close() {
+        Tap("Back");
+        Tap("PausePage/Resume");
+    }
+
+    void ShootInBothLanguages(const std::string& name) {
+        Wait(0.3f);
+        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
+            LocalizationManager::Instance()->ChangeLanguage(language);
+            Wait(0.1f);
+            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
+        }
+        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    }
+};
+
+TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfterARestart) {
+    Start();
+    PlayerInfoManager::SetMoney(5000);
+    OpenFromMenu();
+    ASSERT_TRUE(IsShown("ShopPage/Card/Categories/Weapons"));
+    ShootInBothLanguages("shop-weapons");
+    Tap("Weapons/Viewport/Content/Shotgun/Face");
+    const int price = Item("Weapons/Shotgun").ShopVariables.price;
+    ShootInBothLanguages("shop-shotgun");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);
+    ASSERT_TRUE(IsShown("Dialogs/WeaponSlots"));
+    ShootInBothLanguages("shop-slots");
+    const WeaponSet& set = The<Player>().WeaponController()->WeaponSet;
+    const int slot = set.FirstSlotOfType(WeaponSlotTypes::Main);
+    Tap(fmt::format("WeaponSlots/Slot{}", slot));
+    EXPECT_FALSE(IsShown("Dialogs"));
+    Close();
+
+    Start();
+    const auto& shotgun = dynamic_cast<const GameItemWeapon&>(Item("Weapons/Shotgun"));
+    EXPECT_TRUE(ShopManager::BoughtAlredy(shotgun));
+    EXPECT_EQ(The<Player>().WeaponController()->WeaponSet.WeaponInSlot(slot), shotgun.Weapon);
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);
+}
+
+TEST_F(Shop, WithoutTheMoneyTheOfferOpensAndNothingChanges) {
+    Start();
+    PlayerInfoManager::SetMoney(100);
+    OpenFromMenu();
+    Tap("Weapons/Viewport/Content/Rifle/Face");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_TRUE(IsShown("ShopPage/Card/BuyMoney"));
+    ShootInBothLanguages("shop-no-money");
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(ShopManager::BoughtAlredy(Item("Weapons/Rifle")));
+    Tap("BuyMoney/Box/Close");
+    EXPECT_FALSE(IsShown("ShopPage/Card/BuyMoney"));
+}
+
+TEST_F(Shop, ALockedItemShowsItsLevelAFreeOneIsTakenOnSelectionAndGemsBuyAPower) {
+    Start();
+    PlayerInfoManager::SetGems(100);
+    OpenFromMenu();
+    Tap("Weapons/Viewport/Content/Minigun/Face");
+    Wait(0.4f);
+    EXPECT_FALSE(IsShown("ShopPage/Card/Buy"));
+    EXPECT_EQ(TextOf("ShopPage/Card/Requirement"), "LVL - 5");
+    ShootInBothLanguages("shop-locked");
+    Tap("ShopPage/Card/Requirement");
+    EXPECT_TRUE(IsShown("ShopPage/Card/BuyLevel"));
+    Tap("BuyLevel/Box/Close");
+
+    Tap("Weapons/Viewport/Content/Bat/Face");
+    EXPECT_TRUE(ShopManager::BoughtAlredy(Item("Weapons/Bat")));
+    // The universal slot is unlocked by a video.
+    const int universal = The<Player>().WeaponController()->WeaponSet.FirstSlotOfType(WeaponSlotTypes::Universal);
+    Tap(fmt::format("WeaponSlots/Slot{}", universal));
+    EXPECT_TRUE(WaitUntil([] { return ShopManager::BoughtAlredy(Item("Bonuses/Universal slot")); }, 40));
+    Tap("Dialogs/WeaponSlots/Close");
+
+    const GameItem& flight = Item("Powers/Flight");
+    Tap("Categories/Powers/Face");
+    Tap("Powers/Viewport/Content/Flight/Face");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_EQ(PlayerInfoManager::Gems(), 100 - flight.ShopVariables.price);
+    Tap("ShopPage/Card/Equip");
+    ASSERT_TRUE(IsShown("Dialogs/PowerSlots"));
+    ShootInBothLanguages("shop-power-slots");
+    Tap("PowerSlots/Slot0");
+    EXPECT_TRUE(StuffManager::AlredyEquiped(flight));
+}
+
+TEST_F(Shop, TheEmptyKitButtonOpensTheShopOnKitsAndABoughtKitHealsFully) {
+    Start();
+    PlayerInfoManager::SetMoney(1000);
+    const GameItem& kit = Item("Health/Health kit");
+    ShopManager::SetBIValue(kit.ID, 0, false);
+    Tap("UseHealthKit");
+    Wait(0.3f);
+    ASSERT_TRUE(IsShown("ShopPage/Card/Elements/Health"));
+    ShootInBothLanguages("shop-kits");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 1);
+    Close();
+
+    Player& hero = The<Player>();
+    hero.Health.Current = hero.Health.Max / 3;
+    Tap("UseHealthKit");
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 0);
+}
+
+TEST_F(Shop, AmmunitionBoughtForAGunIsInItsStockAfterARestart) {
+    Start();
+    PlayerInfoManager::SetMoney(5000);
+    const auto shells = [] { return AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(); };
+    const int stock = shells();
+    OpenFromMenu();
+    Tap("Weapons/Viewport/Content/Shotgun/Face");
+    Tap("ShopPage/Card/Buy");
+    Tap("Dialogs/WeaponSlots/Close");
+    // The first stack is the one that comes with the gun.
+    Tap("ShopPage/Card/BuyAmmo");
+    Tap("ShopPage/Card/BuyAmmo");
+    const int bought = shells();
+    EXPECT_GT(bought, stock);
+    Start();
+    EXPECT_EQ(shells(), bought);
+}
+
+TEST_F(Shop, TheNextDayPutsTheConfiguredNumberOfUnownedItemsOnSaleAtTheStatedPrices) {
+    const auto onSale = [] {
+        std::vector<int> ids;
+        for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+            if (SalesManager::GetSale(id) > 0) ids.push_back(id);
+        }
+        return ids;
+    };
+    Start();
+    EXPECT_TRUE(onSale().empty());
+    Start({.StartDate = engine::DateTime::From({2025, 6, 2, 12})});
+    const std::vector<int> sales = onSale();
+    ASSERT_EQ(std::ssize(sales), SalesManager::Instance()->SalesCount);
+    for (const int id : sales) EXPECT_FALSE(ShopManager::BoughtAlredy(id));
+
+    GameItem& item = *ItemsManager::Instance()->GetItem(sales.front());
+    const double percent = SalesManager::GetSale(item.ID);
+    const bool gems = item.ShopVariables.gemPrice;
+    gems ? PlayerInfoManager::SetGems(100000) : PlayerInfoManager::SetMoney(100000);
+    ShopManager::Instance()->Buy(item, 0);
+    const int spent = 100000 - (gems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money());
+    EXPECT_EQ(spent, std::lround(std::nearbyint(item.ShopVariables.price * (1 - percent / 100))));
+    OpenFromMenu();
+    ShootInBothLanguages("shop-sales");
+}
+
+TEST_F(Shop, ABoughtCarWaitsInTheGarageAfterARestart) {
+    Start();
+    PlayerInfoManager::SetMoney(50000);
+    OpenFromMenu();
+    Tap("Categories/Vehicles/Face");
+    Tap("Vehicles/Viewport/Content/Sports/Face");
+    Tap("ShopPage/Card/Buy");
+    ShootInBothLanguages("shop-car");
+    const auto waiting = [] {
+        return GarageManager::Instance()->MainRespawner->ObjectPrefab ==
+               dynamic_cast<const GameItemVehicle&>(Item("Vehicles/Sports")).VehiclePrefab;
+    };
+    Tap("ShopPage/Card/Equip");
+    EXPECT_TRUE(waiting());
+    Start();
+    EXPECT_TRUE(waiting());
+}
+
+TEST_F(Shop, AnEntranceShowsOnceTheHeroIsOutAndOpensItsOwnPartOfTheShop) {
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(engine::FindInScenes<OpenShop>()); }, 1));
+    const Vec3 door = FindObject("ShopEntrances/GunShop")->Position();
+    The<Player>().Host().SetPose(door + Vec3::Back() * 2.5f, {});
+    KeyDown(engine::Key::W);
+    const bool opened = WaitUntil([] { return IsShown("ShopPage"); }, 3);
+    KeyUp(engine::Key::W);
+    ASSERT_TRUE(opened);
+    Wait(0.3f);
+    EXPECT_TRUE(IsShown("Categories/Weapons") && IsShown("Elements/Weapons"));
+    EXPECT_FALSE(IsShown("Categories/Vehicles") || IsShown("Categories/Outfit"));
+    ShootInBothLanguages("shop-entrance");
+}
+
+TEST_F(Shop, ABoughtCapIsWornAtOnceAndItsButtonTakesItOff) {
+    Start();
+    PlayerInfoManager::SetMoney(1000);
+    OpenFromMenu();
+    Tap("Categories/Outfit/Face");
+    Tap("Outfit/Viewport/Content/Cap/Face");
+    Tap("ShopPage/Card/Buy");
+    const Object& mount = *The<Player>().Host().Get<StuffHelper>().Placeholders.at(SkinSlot::Hat);
+    const Object& fallen = *PlayerManager::Instance()->DefaultRagdollStuffHelper->Placeholders.at(SkinSlot::Hat);
+    EXPECT_EQ(mount.ChildCount(), 1);
+    EXPECT_EQ(fallen.ChildCount(), 1) << "on the ragdoll too";
+    EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "UNEQUIP");
+    ShootInBothLanguages("shop-cap");
+    Tap("ShopPage/Card/Equip");
+    Wait(0.1f);
+    EXPECT_EQ(mount.ChildCount(), 0);
+    EXPECT_EQ(fallen.ChildCount(), 0);
+    EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "EQUIP");
+}
+
+TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown) {
+    Start();
+    PlayerInfoManager::SetMoney(1000);
+    OpenFromMenu();
+    Tap("Categories/Power-ups/Face");
+    Tap("Power-ups/Viewport/Content/Energy boost/Face");
+    Tap("ShopPage/Card/Buy");
+    Tap("ShopPage/Card/Equip");
+    const auto& boost = dynamic_cast<const GameItemPowerUp&>(Item("Power-ups/Energy boost"));
+    ASSERT_TRUE(boost.isActive);
+    Wait(10);
+    EXPECT_EQ(boost.RemainingDuration, 60) << "frozen while the shop is open";
+    Close();
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(engine::FindInScenes<PowerUpTimeStatusItem>()); }, 3));
+    Screenshot("shop-power-up-strip");
+    Wait(30);
+    EXPECT_NEAR(boost.RemainingDuration, 30, 3);
+    ASSERT_TRUE(WaitUntil([&] { return !boost.isActive; }, 32));
+    EXPECT_FALSE(boost.CanBeEquiped());
+}
+
+TEST_F(Shop, KilledDuringPurchasesTheProfileHoldsEachChargeWithItsItem) {
+    constexpr int kMoney = 1'000'000;
+    engine::RandomStream random(2);
+    for (int round = 0; round < 3; ++round) {
+        Quit();
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            Start();
+            PlayerInfoManager::SetMoney(kMoney);
+            ShopManager::SetBIValue(Item("Health/Health kit").ID, 0, false);
+            PlayerInfoManager::Instance()->SaveAllInfoValues();
+            ShopManager::SaveBI();
+            engine::Preferences::Save();
+            // The kill comes at a moment of the machine's choosing, in the middle of buying.
+            std::signal(SIGALRM, [](int) { std::raise(SIGKILL); });
+            ualarm(random.Range(1000, 200'000), 0);
+            for (;;) ShopManager::Instance()->Buy(Item("Health/Health kit"), 0);
+        }
+        int status = 0;
+        waitpid(buyer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        Start();
+        const GameItem& kit = Item("Health/Health kit");
+        EXPECT_EQ(PlayerInfoManager::Money() + ShopManager::OwnedCount(kit) * kit.ShopVariables.price, kMoney);
+        EXPECT_GT(ShopManager::OwnedCount(kit), 0) << "the kill came too early to tell";
+    }
+}
+
+}  // namespace
+}  // namespace game
