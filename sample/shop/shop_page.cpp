@@ -158,7 +158,7 @@ ShopInfoPanelManager& AddInfoPanels(Object& card) {
 
     auto& weapons = AddInfoPanel<ShopInfoPanelWeapons>(info, "Weapons", ItemsTypes::Weapon);
     weapons.DamageBar = AddStatRow(weapons.Host(), "Damage", -170, "DAMAGE", Icon::Blast);
-    weapons.AttackSpeedBar = AddStatRow(weapons.Host(), "AttackSpeed", -240, "RATE", Icon::Speed);
+    weapons.AttackSpeedBar = AddStatRow(weapons.Host(), "AttackSpeed", -240, "FIRE RATE", Icon::Speed);
     weapons.InfoText = AddLabel(weapons.Host(), "Info", Pinned(kTopLeft, {0, -310}, {kInfo.x, 150}), "",
                                 {.Size = 24, .Alignment = kTopLeft, .Wrap = true});
     auto& vehicle = AddInfoPanel<ShopInfoPanelVehicle>(info, "Vehicle", ItemsTypes::Vehicle);
@@ -166,7 +166,7 @@ ShopInfoPanelManager& AddInfoPanels(Object& card) {
     vehicle.AccelerationBar = AddStatRow(vehicle.Host(), "Acceleration", -240, "ACCELERATION", Icon::Pedal);
     auto& skill = AddInfoPanel<ShopInfoPanelSkill>(info, "Skill", ItemsTypes::Skill);
     skill.DamageBar = AddStatRow(skill.Host(), "Damage", -170, "DAMAGE", Icon::Blast);
-    skill.AttackSpeedBar = AddStatRow(skill.Host(), "AttackSpeed", -240, "RATE", Icon::Speed);
+    skill.AttackSpeedBar = AddStatRow(skill.Host(), "AttackSpeed", -240, "FIRE RATE", Icon::Speed);
     skill.InfoText = AddLabel(skill.Host(), "Info", Pinned(kTopLeft, {0, -310}, {kInfo.x, 60}), "",
                               {.Size = 24, .Alignment = kTopLeft});
     auto& powerUp = AddInfoPanel<ShopInfoPanelPowerUp>(info, "PowerUp", ItemsTypes::PowerUp);

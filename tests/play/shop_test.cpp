@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/achievements/achievement.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
@@ -19,6 +20,7 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/events/game_event_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/vehicles/garage/garage_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
@@ -280,6 +282,7 @@ TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown)
 TEST_F(Shop, KilledDuringPurchasesTheProfileHoldsEachChargeWithItsItem) {
     constexpr int kMoney = 1'000'000;
     engine::RandomStream random(2);
+    int paidEarlier = 0;  ///< by achievements, which a new round does not undo
     for (int round = 0; round < 3; ++round) {
         Quit();
         const pid_t buyer = fork();
@@ -301,7 +304,14 @@ TEST_F(Shop, KilledDuringPurchasesTheProfileHoldsEachChargeWithItsItem) {
 
         Start();
         const GameItem& kit = Item("Health/Health kit");
-        EXPECT_EQ(PlayerInfoManager::Money() + ShopManager::OwnedCount(kit) * kit.ShopVariables.price, kMoney);
+        // The achievement for purchases may have paid its reward meanwhile.
+        int paid = 0;
+        for (const Ref<Achievement>& achievement : GameEventManager::Instance()->allAchievements) {
+            const UniversalReward& reward = achievement->Rewards;
+            if (achievement->achiveParams.isDone && !reward.RewardInGems) paid += reward.MoneyReward;
+        }
+        EXPECT_EQ(PlayerInfoManager::Money() + ShopManager::OwnedCount(kit) * kit.ShopVariables.price,
+                  kMoney + paid - std::exchange(paidEarlier, paid));
         EXPECT_GT(ShopManager::OwnedCount(kit), 0) << "the kill came too early to tell";
     }
 }
