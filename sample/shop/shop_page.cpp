@@ -27,16 +27,18 @@
 namespace sample::ui {
 namespace {
 
-constexpr Vec2 kCard{1800, 960};
+constexpr Vec2 kCard{1720, 960};
+/// To the right, clear of the menu's back button in the top left corner.
+constexpr Vec2 kCardOffset{90, 0};
 constexpr float kBelowTitle = -150;  ///< below the card's title
 constexpr Vec2 kTab{300, 70};
 constexpr float kTabPitch = 78;
-constexpr Vec2 kListOrigin{370, kBelowTitle};
+constexpr Vec2 kListOrigin{360, kBelowTitle};
 constexpr Vec2 kList{820, 770};
 constexpr float kCell = 190;
 constexpr float kCellPitch = 205;
 constexpr int kColumns = 4;
-constexpr Vec2 kInfo{560, 520};
+constexpr Vec2 kInfo{500, 520};
 constexpr Vec2 kBuy{270, 96};
 constexpr int kSkillRows = 3;     ///< stat rows of an outfit's panel
 constexpr int kWeaponSlots = 10;  ///< the hero's, with the fists' in the first
@@ -280,7 +282,7 @@ void AddRequirementPanel(ShopManager& shop, Object& card) {
 Animator& AddShopPage() {
     ShopManager& shop = *FindInScenes<ShopManager>();
     Animator& page = AddPage(GameCanvas(), "ShopPage");
-    Object& card = AddCard(page.Host(), kCard, "SHOP", Icon::Coin);
+    Object& card = AddCard(page.Host(), kCard, "SHOP", Icon::Coin, kCardOffset);
     Object& tabs = AddWidget(card, "Categories", Pinned(kTopLeft, {40, kBelowTitle}, {kTab.x, kList.y}));
     Object& elements = AddWidget(card, "Elements", Pinned(kTopLeft, kListOrigin, kList));
     // The tabs of the part opened close up, from the top.
