@@ -1,9 +1,12 @@
 #include "game/economy/shop/shop_manager.h"
 
+#include "engine/content/scenes.h"
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/constants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/bought_items.h"
@@ -35,7 +38,8 @@ ENGINE_TYPE(ShopManager);
 void ShopLinks::Describe(Description<ShopLinks>& type) {
     type.Field("Categories", &ShopLinks::Categories)
         .Field("DialogPanelPlaceholder", &ShopLinks::DialogPanelPlaceholder)
-        .Field("DialogPanelPrefabs", &ShopLinks::DialogPanelPrefabs);
+        .Field("DialogPanelPrefabs", &ShopLinks::DialogPanelPrefabs)
+        .Field("Background", &ShopLinks::Background);
 }
 
 void ShopIcons::Describe(Description<ShopIcons>& type) {
@@ -60,6 +64,8 @@ void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
     instance = this;
     LoadBI();
+    // The preview room loads beside the game over a few frames, and hooks itself to the shop's opening and closing.
+    engine::Scenes::LoadAdditive(engine::EnumName(Constants::Scenes::ShopRoom));
     ItemsManager::Instance()->Init();
     StuffManager::Instance()->Init();
     PlayerAbilityManager::LoadAbilities();

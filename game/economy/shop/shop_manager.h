@@ -4,8 +4,9 @@
 #include "game/economy/items/game_item.h"
 
 namespace engine {
+class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,6 +17,7 @@ struct ShopLinks {
     Ref<Object> Categories;
     Ref<Object> DialogPanelPlaceholder;  ///< shown while a dialog is open
     std::vector<Ref<ShopDialogPanel>> DialogPanelPrefabs;
+    Ref<engine::Image> Background;  ///< behind the preview room, which fades it in while its camera moves
 
     static void Describe(Description<ShopLinks>& type);
 };
