@@ -15,6 +15,7 @@
 #include "sample/arsenal/items.h"
 #include "sample/arsenal/weapon_hud.h"
 #include "sample/characters/humanoid.h"
+#include "sample/characters/outfit.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/materials.h"
@@ -113,7 +114,7 @@ void ArmHero(Object& hero, Object& model) {
         {.WeaponSlotType = WeaponSlotTypes::None, .WeaponPrefab = fists, .WeaponInstance = fists}};
     for (const WeaponSlotTypes type : kSlots)
         weapons.WeaponSet.Slots.push_back({.WeaponSlotType = type, .Placeholder = rightGrip});
-    hero.Add<StuffHelper>();
+    DressModel(hero.Add<StuffHelper>(), model);
 
     if (hero.IsTemplate()) return;
     AddWeaponDisplay(weapons);

@@ -7,6 +7,7 @@
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/hero/skills.h"
+#include "sample/shop/outfit_items.h"
 #include "sample/ui/theme.h"
 
 namespace sample {
@@ -79,6 +80,7 @@ Object& ItemsRoot() {
         AddItem<GameItemBodyArmor>(root, kBodyArmorId, ItemsTypes::BodyArmor, "Body armor", ui::SpriteOf(Icon::Shield)),
         kBodyArmorPrice, 1);
     AddSkillItems(root);
+    AddOutfitItems(root);
     return root;
 }
 

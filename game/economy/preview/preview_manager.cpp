@@ -89,9 +89,9 @@ void PreviewManager::Describe(Description<PreviewManager>& type) {
 
 void PreviewManager::OnCreate() {
     Register();
-    animationController = PreviewDummy->Find<PrevewAnimationController>();
-    rotator = PreviewDummy->Find<PreviewRotator>();
-    stuffHelper = PreviewDummy->Find<PreviewStuffHelper>();
+    animationController = PreviewDummy->FindInChildren<PrevewAnimationController>();
+    rotator = PreviewDummy->FindInChildren<PreviewRotator>();
+    stuffHelper = PreviewDummy->FindInChildren<PreviewStuffHelper>();
 
     const Ref<PlayerManager> players = PlayerManager::instance;
     if (const Ref<StuffHelper> player = players ? players->DefaultStuffHelper : nullptr; player && stuffHelper) {
