@@ -9,8 +9,8 @@ namespace sample {
 namespace {
 
 // Saves name items by id, so these never change.
-constexpr int kTopHatId = 400;
-constexpr int kBomberJacketId = 401;
+constexpr int kTopHatId = 600;
+constexpr int kBomberJacketId = 601;
 
 constexpr int kTopHatPrice = 800;
 constexpr int kBomberJacketPrice = 1200;

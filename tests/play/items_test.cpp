@@ -186,6 +186,7 @@ TEST_F(Items, AnAccessoryTakesOffWhatSharesASlotWithItsBonusAndAbility) {
     helmet.RelatedAbilitys = {climb};
     auto& mask = NewItem<GameItemAccessory>(902, ItemsTypes::Accessory);
     mask.OccupiedSlots = {SkinSlot::Mask};
+    mask.ModelPrefab = Object::Create("Mask");
 
     StuffManager::Instance()->EquipAbility(climb, 4);
     Shop().Give(helmet, false);
