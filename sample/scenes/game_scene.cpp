@@ -29,6 +29,7 @@
 #include "sample/traffic/traffic.h"
 #include "sample/ui/dialog_panel.h"
 #include "sample/ui/game_menu.h"
+#include "sample/ui/shop_effects.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/jobs_page.h"
@@ -88,6 +89,7 @@ void BuildGameScene() {
     ui::AddQuestCompletePanel();
     ui::AddPhone();
     ui::AddRewards();
+    ui::AddShopEffects();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
