@@ -24,7 +24,8 @@ struct OverlayClip {
     bool operator==(const OverlayClip&) const = default;
 };
 
-/// A finish that the overlay's shader lays over a shape, in the shape's own picture coordinates.
+/// A finish that the overlay's shader lays over a shape. Its coordinates run from 0 to 1 across the shape's area, or
+/// across its picture when no area is given.
 enum class OverlayFinish {
     None,
     /// A band of light across the diagonal: A is (where 0 to 1, half its width, how bright).
@@ -39,6 +40,7 @@ enum class OverlayFinish {
 struct OverlayEffect {
     OverlayFinish Finish = OverlayFinish::None;
     Vec4 A, B;
+    Vec4 Area;  ///< screen pixels: left, bottom, width and height
 
     bool operator==(const OverlayEffect&) const = default;
 };

@@ -162,7 +162,15 @@ void Canvas::DrawAll(Overlay& overlay) {
             const Brush brush(overlay, graphic.Host().WorldMatrix(), inherited.clip);
             const Ref<Material>& material = graphic.Material;
             const bool isFinished = material && material->Shader;
-            if (isFinished) overlay.SetEffect(material->Shader->EffectOf(material->Values));
+            if (isFinished) {
+                OverlayEffect effect = material->Shader->EffectOf(material->Values);
+                const Rect area = widget.LocalRect();
+                const Mat4 toScreen = graphic.Host().WorldMatrix();
+                const Vec3 low = toScreen.TransformPoint(Vec3::FromXY(area.Min()));
+                const Vec3 high = toScreen.TransformPoint(Vec3::FromXY(area.Max()));
+                effect.Area = {low.x, low.y, high.x - low.x, high.y - low.y};
+                overlay.SetEffect(effect);
+            }
             Guarded(&graphic, [&] { graphic.Draw(brush, widget.LocalRect(), tint); });
             if (isFinished) overlay.SetEffect({});
         });

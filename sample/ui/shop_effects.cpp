@@ -4,10 +4,12 @@
 #include "engine/render/overlay_shader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
+#include "engine/ui/image.h"
 #include "game/ui/effects/button_lighting_effect.h"
 #include "game/ui/effects/color_animations.h"
 #include "game/ui/effects/presentation_ui_component.h"
 #include "game/ui/effects/ui_sprite_color_base.h"
+#include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/views/buy_button_view.h"
 #include "sample/prelude.h"
 #include "sample/ui/hud_frame.h"
@@ -15,19 +17,24 @@
 namespace sample::ui {
 namespace {
 
-// The light that crosses each buy button: a slanted band, once every few seconds.
+// The light that crosses each quick-use disc, which opens the shop when it is empty: a slanted band every few seconds.
+// It runs on game time, so it rests while the game is paused.
 constexpr int kLightAngle = 20;  ///< degrees
-constexpr float kLightBrightness = 0.45f;
+constexpr float kLightBrightness = 0.8f;
 constexpr float kLightSeconds = 2.5f;
-constexpr float kLightDelayStep = 0.4f;  ///< between one button's first sweep and the next one's
+constexpr float kLightDelayStep = 0.4f;  ///< between one disc's first sweep and the next one's
 constexpr Vec2 kLightFrom{-1.2f, 0}, kLightTo{1.2f, 0};
 
-// The shine over the menu's shop button runs across it in the first part of each turn of its curve.
+// The shine that runs across the shop's buy buttons in the first part of each turn of its curve, on real time.
 constexpr float kShineWidth = 0.12f;
 constexpr float kShineEmission = 0.35f;
 constexpr float kShineSpeed = 0.5f;  ///< turns a second
 
-// The shop's cards rise into place as the page opens.
+// The menu's shop button glows and dims.
+constexpr float kGlowSpeed = 0.6f;  ///< turns a second
+constexpr Color kGlowColor = Color::Hex(0x5C6FA8);
+
+// The shop's card rises into place as the page opens.
 constexpr float kCardRise = 40;  ///< units
 constexpr float kCardSpeed = 3;  ///< of the fade a second
 
@@ -35,8 +42,7 @@ OverlayShader& ShaderOf(const std::string& name, OverlayFinish finish) {
     return SharedAsset<OverlayShader>("Shaders/UI/" + name, [&](OverlayShader& shader) { shader.Finish = finish; });
 }
 
-void AddButtonLight(Button& button, int index) {
-    Graphic& face = *button.Face;
+void AddLight(Graphic& face, int index) {
     Material& light = SharedAsset<Material>(fmt::format("Materials/UI/ButtonLight{}", index), [](Material& material) {
         material.Shader = ShaderOf("ButtonLight", OverlayFinish::LightSweep);
     });
@@ -49,12 +55,9 @@ void AddButtonLight(Button& button, int index) {
     effect.endOffset = kLightTo;
     effect.duration = kLightSeconds;
     effect.delay = kLightDelayStep * static_cast<float>(index);
-    // Bright in the middle of its way across, dark at both ends.
-    effect.brightCurve = Curve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}});
 }
 
-void AddShine(Button& button) {
-    Graphic& face = *button.Face;
+void AddShine(Graphic& face) {
     auto& shine = face.Host().Add<UIColorShine>();
     shine.m_Shader = ShaderOf("Shine", OverlayFinish::Shine);
     shine.shineWidth = kShineWidth;
@@ -63,6 +66,14 @@ void AddShine(Button& button) {
     animation.speed = kShineSpeed;
     animation.animCurve = Curve::Polyline({{0, -0.2f}, {0.6f, 1.2f}, {1, 1.2f}});
     animation.animCurve.Wrap = CurveWrap::Loop;
+}
+
+void AddGlow(Graphic& face) {
+    auto& glow = face.Host().Add<UIGradient>();
+    glow.m_Gradient = Gradient::Between(face.Color, kGlowColor);
+    glow.speed = kGlowSpeed;
+    glow.animCurve = Curve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}});
+    glow.animCurve.Wrap = CurveWrap::Loop;
 }
 
 void AddRise(Object& card) {
@@ -79,13 +90,16 @@ void AddRise(Object& card) {
 
 void AddShopEffects() {
     Object& canvas = GameCanvas();
-    AddShine(canvas.FindChild("PausePage/Shop")->Get<Button>());
+    AddGlow(*canvas.FindChild("PausePage/Shop")->Get<Button>().Face);
+
+    AddRise(*canvas.FindChild("ShopPage/Card"));
+    for (const Ref<BuyButtonView>& price : canvas.FindChild("ShopPage")->FindAllInChildren<BuyButtonView>())
+        AddShine(*price->m_Button->Face);
 
     int index = 0;
-    for (const Ref<BuyButtonView>& price : canvas.FindChild("ShopPage")->FindAllInChildren<BuyButtonView>()) {
-        AddButtonLight(*price->m_Button, index++);
-        AddRise(*price->Host().Parent());
-    }
+    for (const Ref<PlayerEquipmentItemDisplay>& disc : canvas.FindAllInChildren<PlayerEquipmentItemDisplay>())
+        AddLight(disc->Host().Get<Image>(), index++);
+    if (index == 0) throw Error("the HUD has no quick-use buttons to light");
 }
 
 }  // namespace sample::ui

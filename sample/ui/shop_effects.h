@@ -3,7 +3,8 @@
 
 namespace sample::ui {
 
-/// Puts them on the menu's shop button and on the shop page's cards and buy buttons, which must exist.
+/// Puts them on the menu's shop button, the shop page's card and buy buttons and the HUD's quick-use buttons, which
+/// must exist.
 void AddShopEffects();
 
 }  // namespace sample::ui

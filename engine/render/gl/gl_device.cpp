@@ -136,6 +136,7 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
             overlayProgram_.Set("uFinish", static_cast<int>(effect.Finish));
             overlayProgram_.Set("uFinishA", effect.A);
             overlayProgram_.Set("uFinishB", effect.B);
+            overlayProgram_.Set("uFinishArea", effect.Area);
             uploads_.BindPicture(apart);
         } else {
             pagedOverlayProgram_.Use();
