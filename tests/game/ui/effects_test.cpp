@@ -1,3 +1,6 @@
+#include "engine/input/input_feed.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/overlay_shader.h"
 #include "engine/ui/groups.h"
@@ -7,6 +10,7 @@
 #include "game/ui/effects/particle_effects.h"
 #include "game/ui/effects/presentation_ui_component.h"
 #include "game/ui/effects/rotate.h"
+#include "game/ui/effects/rotate_3d.h"
 #include "game/ui/effects/ui_sprite_color_base.h"
 #include "tests/support/ui_test.h"
 
@@ -135,6 +139,31 @@ TEST_F(UiEffects, ParticlesFlyWhilePausedAndAOneShotStopsEmittingAfterItsDuratio
     EXPECT_GT(sparks.InFlight(), 0) << "those in flight finish their lives";
     RunSeconds(0.6f);
     EXPECT_EQ(sparks.InFlight(), 0);
+}
+
+TEST_F(UiEffects, AModelPressedAndDraggedSidewaysTurnsUnlessItLiesUpsideDown) {
+    Make<engine::Camera>("Camera");
+    const engine::Vec2 middle{960, 540};
+    for (const auto& [lying, turned] : {std::pair{0.f, -50.f}, {180.f, 0.f}}) {
+        SCOPED_TRACE(lying);
+        Object& model = Object::Create("Model");
+        model.SetLocalPose({0, 0, 5}, Quat::Euler(0, 0, lying));
+        model.Add<engine::BoxCollider>();
+        auto& spinner = model.Add<Rotate3D>();
+        engine::InputFeed::MoveMouse(middle, {});
+        RunFrames(1);
+        engine::InputFeed::SetKey(engine::Key::MouseLeft, true);
+        RunFrames(1);
+        ASSERT_TRUE(spinner.IsPressed());
+        engine::InputFeed::MoveMouse(middle + engine::Vec2{100, 0}, {100, 0});
+        RunFrames(1);
+        EXPECT_NEAR(engine::Angle(model.Rotation(), Quat::Euler(0, 0, lying)), std::abs(turned), 0.1f);
+        engine::InputFeed::SetKey(engine::Key::MouseLeft, false);
+        RunFrames(1);
+        EXPECT_FALSE(spinner.IsPressed());
+        model.Destroy();
+        RunFrames(1);
+    }
 }
 
 }  // namespace
