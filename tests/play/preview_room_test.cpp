@@ -3,12 +3,15 @@
 #include "engine/render/renderer.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/preview/prevew_animation_controller.h"
 #include "game/economy/preview/preview_manager.h"
 #include "game/economy/preview/preview_names.h"
+#include "game/economy/preview/preview_rotator.h"
 #include "game/economy/preview/preview_stuff_helper.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/weapons/weapon.h"
@@ -98,6 +101,34 @@ TEST_F(PreviewRoom, ShowsClothesOnTheDummyAndTheHerosOwnOutfitWhenClickedAgain) 
 
     Select(jacket, true);
     EXPECT_FALSE(layer->Host().IsActive());
+}
+
+TEST_F(PreviewRoom, ADragSpinsTheDummyTheOtherWayAndItEasesBackToItsIdleTurn) {
+    OpenShop();
+    const auto& rotator = *Room().PreviewDummy->FindInChildren<PreviewRotator>();
+    const engine::Vec2 stick = CentreOf("OnGroundControls/MoveStick/Base");
+    Touch(0, stick);
+    Wait(0.1f);
+    Touch(0, stick + engine::Vec2{60, 0});
+    Wait(0.1f);
+    EXPECT_LT(rotator.RotationSpeed(), -PreviewRotator::DragSpeed / 4) << "to the right turns it the other way";
+    Lift(0);
+    // The ease back takes a hundred frames.
+    Wait(2);
+    EXPECT_NEAR(rotator.RotationSpeed(), rotator.normalRotationSpeed, 1e-3f);
+}
+
+TEST_F(PreviewRoom, ASkillIsShownWithTheSkillCameraAndTheItemCameraComesBackAfterIt) {
+    OpenShop();
+    GameItem& skill = *ItemsManager::Instance()->FindItem<GameItemSkill>();
+    Room().ShowPreviewSkill(skill);
+    EXPECT_TRUE(Room().PreviewCamera_Skill->Host().IsActive());
+    EXPECT_FALSE(Room().PreviewCamera->IsEnabled());
+    EXPECT_EQ(engine::Camera::Main(), Room().PreviewCamera_Skill);
+
+    Select(sample::TopHatItem());
+    EXPECT_FALSE(Room().PreviewCamera_Skill->Host().IsActive());
+    EXPECT_EQ(engine::Camera::Main(), Room().PreviewCamera);
 }
 
 TEST_F(PreviewRoom, RepeatsOnlyASkillsPose) {
