@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/camera_input/camera/camera_manager.h"
-#include "game/core/bases/extension_methods.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
