@@ -12,6 +12,7 @@
 #include "sample/scenes/game_scene.h"
 #include "sample/scenes/menu_scenes.h"
 #include "sample/scenes/performance_detecting.h"
+#include "sample/shop/preview_room.h"
 #include "sample/ui/texts.h"
 
 namespace sample {
@@ -31,6 +32,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {EnumName(Scenes::Game), BuildGameScene},
         {EnumName(Scenes::Club), BuildClubScene},
         {EnumName(Scenes::PerformanceDetecting), BuildPerformanceDetectingScene},
+        {EnumName(Scenes::ShopRoom), BuildShopRoomScene},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/reflect/description.h"
+#include "engine/render/overlay_shader.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ void Material::Describe(Description<Material>& type) {
         .Field("Fogged", &Material::Fogged)
         .Field("TwoSided", &Material::TwoSided)
         .Field("AlphaIsPaintMask", &Material::AlphaIsPaintMask)
-        .Field("Values", &Material::Values);
+        .Field("Values", &Material::Values)
+        .Field("Shader", &Material::Shader);
 }
 
 void SurfaceSwitches::Describe(Description<SurfaceSwitches>& type) {

@@ -6,10 +6,14 @@
 
 namespace engine {
 
+class OverlayShader;
+
 /// How a renderer is painted: vertex colour times main colour times main texture, then lit and fogged.
 class Material : public Asset, public SurfaceSwitches {
 public:
     MaterialValues Values;
+    /// Draws a UI graphic that takes this material with a finish; none draws it plainly.
+    Ref<OverlayShader> Shader;
 
     Color MainColor() const { return Values.GetColor(kMainColor); }
     void SetMainColor(Color color) { Values.SetColor(kMainColor, color); }

@@ -17,6 +17,7 @@ void TextureSlot::Describe(Description<TextureSlot>& type) {
 void MaterialValues::Describe(Description<MaterialValues>& type) {
     type.Field("Colors", &MaterialValues::colors_)
         .Field("Floats", &MaterialValues::floats_)
+        .Field("Vectors", &MaterialValues::vectors_)
         .Field("Textures", &MaterialValues::textures_);
 }
 
@@ -28,6 +29,11 @@ Color MaterialValues::GetColor(std::string_view name, Color absent) const {
 float MaterialValues::GetFloat(std::string_view name, float absent) const {
     const auto found = floats_.find(name);
     return found == floats_.end() ? absent : found->second;
+}
+
+Vec4 MaterialValues::GetVector(std::string_view name, Vec4 absent) const {
+    const auto found = vectors_.find(name);
+    return found == vectors_.end() ? absent : found->second;
 }
 
 void MaterialValues::ApplyTo(Surface& surface) const {

@@ -40,6 +40,9 @@ public:
     float GetFloat(std::string_view name, float absent = 0) const;
     void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
 
+    Vec4 GetVector(std::string_view name, Vec4 absent = {}) const;
+    void SetVector(std::string_view name, Vec4 value) { vectors_[std::string(name)] = value; }
+
     /// Makes the slot when there is none.
     TextureSlot& Slot(std::string_view name = kMainTexture) { return textures_[std::string(name)]; }
 
@@ -51,6 +54,7 @@ public:
 private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Vec4, std::less<>> vectors_;
     std::map<std::string, TextureSlot, std::less<>> textures_;
 };
 

@@ -7,8 +7,9 @@ namespace engine {
 void Overlay::AddTriangle(const Bitmap* picture, const OverlayVertex& a, const OverlayVertex& b,
                           const OverlayVertex& c) {
     if (a.Tint.A == 0 && b.Tint.A == 0 && c.Tint.A == 0) return;
-    if (batches_.empty() || batches_.back().Picture != picture || batches_.back().Clip != clip_) {
-        batches_.push_back({picture, clip_, Count(vertices_), 0});
+    if (batches_.empty() || batches_.back().Picture != picture || batches_.back().Clip != clip_ ||
+        batches_.back().Effect != effect_) {
+        batches_.push_back({picture, clip_, Count(vertices_), 0, effect_});
     }
     vertices_.insert(vertices_.end(), {a, b, c});
     batches_.back().Count += 3;
@@ -21,6 +22,7 @@ void Overlay::AddQuad(const Bitmap* picture, const std::array<OverlayVertex, 4>&
 
 void Overlay::Clear() {
     clip_.reset();
+    effect_ = {};
     vertices_.clear();
     batches_.clear();
 }

@@ -77,16 +77,18 @@ bool OverlayPages::TryArrange(const Overlay& overlay, const std::function<bool(c
     vertices_.clear();
     batches_.clear();
     bool fitted = true;
-    for (const auto& [picture, clip, first, count] : overlay.Batches()) {
+    for (const auto& [picture, clip, first, count, effect] : overlay.Batches()) {
         const bool isPlain = !picture || picture->Pixels().empty();
+        const bool isFinished = effect.Finish != OverlayFinish::None;
         std::optional<Place> place;
-        if (isPlain || !keepApart(*picture)) {
+        if (!isFinished && (isPlain || !keepApart(*picture))) {
             place = PlaceOf(isPlain ? white_ : *picture);
             fitted &= place || (!isPlain && std::max(picture->Width(), picture->Height()) > kLargestShared);
         }
         const Bitmap* apart = place ? nullptr : isPlain ? &white_ : picture;
-        if (batches_.empty() || batches_.back().Apart != apart || batches_.back().Clip != clip) {
-            batches_.push_back({apart, clip, Count(vertices_), 0});
+        if (batches_.empty() || batches_.back().Apart != apart || batches_.back().Clip != clip ||
+            batches_.back().Effect != effect) {
+            batches_.push_back({apart, clip, Count(vertices_), 0, effect});
         }
         batches_.back().Count += count;
 

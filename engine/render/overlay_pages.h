@@ -36,6 +36,7 @@ public:
         std::optional<OverlayClip> Clip;
         int First = 0;  ///< vertex; three make a triangle
         int Count = 0;
+        OverlayEffect Effect;  ///< a finished shape is drawn apart, since its finish reads its picture's coordinates
     };
 
     /// Rewrites the overlay's shapes onto the pages, keeping their order. `keepApart` names pictures whose pixels

@@ -48,6 +48,8 @@ public:
     void Stop();
 
     void Emit(int count);
+    /// Moves the particles on by that time, and emits what falls due in it, as the frame would.
+    void Simulate(float seconds) { Advance(seconds); }
 
     int ParticleCount() const { return Count(particles_); }
 

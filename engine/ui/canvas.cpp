@@ -4,6 +4,9 @@
 #include <unordered_map>
 
 #include "engine/reflect/description.h"
+#include "engine/render/material.h"
+#include "engine/render/overlay.h"
+#include "engine/render/overlay_shader.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/brush.h"
@@ -157,7 +160,19 @@ void Canvas::DrawAll(Overlay& overlay) {
             tint.a *= graphic.Fade * inherited.alpha;
             if (tint.a <= 0) return;
             const Brush brush(overlay, graphic.Host().WorldMatrix(), inherited.clip);
+            const Ref<Material>& material = graphic.Material;
+            const bool isFinished = material && material->Shader;
+            if (isFinished) {
+                OverlayEffect effect = material->Shader->EffectOf(material->Values);
+                const Rect area = widget.LocalRect();
+                const Mat4 toScreen = graphic.Host().WorldMatrix();
+                const Vec3 low = toScreen.TransformPoint(Vec3::FromXY(area.Min()));
+                const Vec3 high = toScreen.TransformPoint(Vec3::FromXY(area.Max()));
+                effect.Area = {low.x, low.y, high.x - low.x, high.y - low.y};
+                overlay.SetEffect(effect);
+            }
             Guarded(&graphic, [&] { graphic.Draw(brush, widget.LocalRect(), tint); });
+            if (isFinished) overlay.SetEffect({});
         });
     }
 }

@@ -1,11 +1,15 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/reflect/description.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
 void Graphic::Describe(Description<Graphic>& type) {
-    type.Field("Color", &Graphic::Color).Field("Fade", &Graphic::Fade).Field("StopsPointers", &Graphic::StopsPointers);
+    type.Field("Color", &Graphic::Color)
+        .Field("Fade", &Graphic::Fade)
+        .Field("StopsPointers", &Graphic::StopsPointers)
+        .Field("Material", &Graphic::Material);
 }
 
 void Graphic::FadeTo(float fade, float seconds, Clock clock) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Brush;
+class Material;
 
 /// Something drawn in the rectangle of the widget on its object. An object has at most one.
 class Graphic : public Component {
@@ -20,6 +21,8 @@ public:
     engine::Color Shade;
     /// Whether pointers hit it, visible or not.
     bool StopsPointers = false;
+    /// Lays its shader's finish over the graphic; none draws it plainly.
+    Ref<engine::Material> Material;
 
     /// Takes `Fade` evenly to that value, replacing a fade under way.
     void FadeTo(float fade, float seconds, Clock clock = Clock::Game);

@@ -17,7 +17,7 @@
 #include "sample/arsenal/items.h"
 #include "sample/arsenal/weapon_hud.h"
 #include "sample/characters/humanoid.h"
-#include "sample/characters/skeleton.h"
+#include "sample/characters/outfit.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/materials.h"
@@ -92,13 +92,6 @@ void AddKick(Object& hero) {
     kick.multipliers.human = kick.multipliers.ragdoll = 10;
 }
 
-/// Where the head wears its accessories, from the head's bone.
-constexpr std::pair<SkinSlot, Vec3> kHeadMounts[] = {
-    {SkinSlot::Hat, {0, 0.2f, 0}},
-    {SkinSlot::Glass, {0, 0.06f, 0.13f}},
-    {SkinSlot::Mask, {0, 0, 0.12f}},
-};
-
 /// The hero's last heavy slot is bought with gems, and the universal one with a video.
 void LockWeaponSlots() {
     for (const Ref<WeaponController>& weapons : FindAllInScenes<WeaponController>(Search::IncludeInactive)) {
@@ -126,13 +119,6 @@ void AddArsenal() {
     LockWeaponSlots();
 }
 
-void AddOutfitMounts(StuffHelper& helper, Object& model) {
-    Object& head = BoneOf(model, Bone::Head);
-    for (const auto& [slot, offset] : kHeadMounts) {
-        helper.Placeholders[slot] = head.CreateChild(std::string(EnumName(slot)) + "Mount", offset);
-    }
-}
-
 void ArmHero(Object& hero, Object& model) {
     Object& rightGrip = AddGrip(model, Side::Right, "RightGrip");
     Weapon& fists = AddFists(hero, rightGrip, AddGrip(model, Side::Left, "LeftGrip"));
@@ -143,7 +129,7 @@ void ArmHero(Object& hero, Object& model) {
         {.WeaponSlotType = WeaponSlotTypes::None, .WeaponPrefab = fists, .WeaponInstance = fists}};
     for (const WeaponSlotTypes type : kSlots)
         weapons.WeaponSet.Slots.push_back({.WeaponSlotType = type, .Placeholder = rightGrip});
-    AddOutfitMounts(hero.Add<StuffHelper>(), model);
+    DressModel(hero.Add<StuffHelper>(), model);
 
     if (hero.IsTemplate()) return;
     AddWeaponDisplay(weapons);

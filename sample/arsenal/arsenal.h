@@ -28,9 +28,6 @@ GameItemWeapon& WeaponItem(Arm arm);
 GameItem& HealthKitItem();
 GameItem& BodyArmorItem();
 
-/// The mounts on a body's head where a StuffHelper puts the hat, glasses and mask.
-void AddOutfitMounts(StuffHelper& helper, Object& model);
-
 /// Gives a hero fists and a slot for each weapon; one in the scene also gets the HUD's weapon display and the kick.
 void ArmHero(Object& hero, Object& model);
 

@@ -13,6 +13,7 @@
 #include "sample/kit/models.h"
 #include "sample/kit/palette.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/shop/outfit_items.h"
 #include "sample/ui/theme.h"
 
 namespace sample {
@@ -230,6 +231,7 @@ Object& ItemsRoot() {
                                               "Body armor", ui::SpriteOf(Icon::Shield)),
                    kBodyArmorPrice, 1);
     AddOutfit(ShopDivision(ItemsTypes::Accessory));
+    AddOutfitItems(ShopDivision(ItemsTypes::Accessory));
     AddAbilities(ShopDivision(ItemsTypes::Ability));
     AddPowerUps(ShopDivision(ItemsTypes::PowerUp));
     AddBonuses(ShopDivision(ItemsTypes::Bonus));

@@ -19,6 +19,7 @@
 #include "game/weapons/holding/weapon_controller.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/characters/hero_locomotion.h"
+#include "sample/characters/outfit.h"
 #include "sample/characters/ragdoll.h"
 #include "sample/city/places.h"
 #include "sample/hero/hero_ui.h"
@@ -40,9 +41,9 @@ Player& AddPlayer(Object& hero, const Look& look) {
     player.stats.TimeForFullStaminaRegeneration = 12;
     player.StaminaPerSwim = 2.5f;
     Object& ragdoll = RagdollTemplate(look);
+    // The hero's ragdoll wears what the hero wears; those of other people share no outfit.
+    if (!ragdoll.Find<StuffHelper>()) DressModel(ragdoll.Add<StuffHelper>(), ragdoll);
     player.Ragdoll = ragdoll;
-    // The fallen hero wears what the hero wears.
-    if (!ragdoll.Find<StuffHelper>()) AddOutfitMounts(ragdoll.Add<StuffHelper>(), ragdoll);
     player.RagdollWakeUper = WakeUpTemplate();
     player.DriverStatusPrefab = DriverStatusTemplate();
     player.BlockedLayerMask = LayerMask::Of({layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic});

@@ -38,6 +38,7 @@
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
 #include "sample/ui/rewards_pages.h"
+#include "sample/ui/shop_effects.h"
 #include "sample/ui/tutorial_highlights.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
@@ -92,6 +93,7 @@ void BuildGameScene() {
     ui::AddPhone();
     ui::AddRewards();
     AddShopEntrances();
+    ui::AddShopEffects();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

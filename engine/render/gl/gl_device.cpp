@@ -128,11 +128,15 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
     glBindVertexArray(overlayArray_);
     Upload(GL_ARRAY_BUFFER, overlayVertices_, overlayPages_.Vertices(), GL_STREAM_DRAW);
 
-    for (const auto& [apart, clip, first, count] : overlayPages_.Batches()) {
+    for (const auto& [apart, clip, first, count, effect] : overlayPages_.Batches()) {
         SetSwitch(GL_SCISSOR_TEST, clip.has_value());
         if (clip) SetScissor(*clip);
         if (apart) {
             overlayProgram_.Use();
+            overlayProgram_.Set("uFinish", static_cast<int>(effect.Finish));
+            overlayProgram_.Set("uFinishA", effect.A);
+            overlayProgram_.Set("uFinishB", effect.B);
+            overlayProgram_.Set("uFinishArea", effect.Area);
             uploads_.BindPicture(apart);
         } else {
             pagedOverlayProgram_.Use();

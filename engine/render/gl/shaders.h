@@ -214,9 +214,32 @@ void main() {
 }
 #else
 uniform sampler2D uPicture;
+uniform int uFinish;  // OverlayFinish
+uniform vec4 uFinishA;
+uniform vec4 uFinishB;
+uniform vec4 uFinishArea;  // left, bottom, width, height in pixels
+
+// 1 in the middle of a band of that half width about 0, falling to 0 at its edges.
+float Band(float distance, float halfWidth) {
+    return halfWidth > 0.0 ? clamp(1.0 - abs(distance) / halfWidth, 0.0, 1.0) : 0.0;
+}
 
 void main() {
     oColor = vTint * texture(uPicture, vUv, kSharpening);
+    vec2 at = uFinishArea.z > 0.0 && uFinishArea.w > 0.0 ? (gl_FragCoord.xy - uFinishArea.xy) / uFinishArea.zw : vUv;
+    if (uFinish == 1) {
+        oColor.rgb += uFinishA.z * Band((at.x + at.y) * 0.5 - uFinishA.x, uFinishA.y) * oColor.a;
+    } else if (uFinish == 2) {
+        float grey = dot(oColor.rgb, vec3(0.299, 0.587, 0.114));
+        oColor.rgb = mix(oColor.rgb, vec3(grey), clamp(uFinishA.x, 0.0, 1.0));
+    } else if (uFinish == 3) {
+        vec2 centred = at - 0.5;
+        float across = dot(centred, vec2(uFinishA.y, uFinishA.z)) * uFinishB.x + uFinishB.z;
+        float along = dot(centred, vec2(-uFinishA.z, uFinishA.y)) * uFinishB.y + uFinishB.w;
+        float light = Band(across, 0.25) * step(abs(along), 1.0);
+        oColor.rgb += uFinishA.x * light * oColor.a;
+    }
+    oColor.rgb = min(oColor.rgb, vec3(1.0));
 }
 #endif
 )";

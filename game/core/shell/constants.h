@@ -4,7 +4,7 @@
 namespace game::Constants {
 
 /// A member's name is the name of its scene.
-enum class Scenes { Menu, Game, PerformanceDetecting, Club };
+enum class Scenes { Menu, Game, PerformanceDetecting, Club, ShopRoom };
 
 /// What the menu opens on.
 enum class MenuState { None, Levels };

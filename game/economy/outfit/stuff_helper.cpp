@@ -52,6 +52,10 @@ Ref<Object> StuffHelper::GetPlaceholder(SkinSlot slot) const {
 }
 
 void StuffHelper::UpdateClothes(const Loadout& loadout) const {
+    // A garment taken off leaves its mesh behind unless the slot is cleared first; the defaults then cover it again.
+    for (const SkinSlot slot : engine::EnumValues<SkinSlot>()) {
+        if (loadout.IDInSkinSlot(slot) == 0) ClearSkinSlot(slot);
+    }
     for (const int id : loadout.GetEquipedSkinIDs()) {
         if (const auto clothes = ItemsManager::Instance()->GetItem(id).As<GameItemClothes>()) {
             for (const SkinSlot slot : clothes->OccupiedSlots) Show(*clothes, slot);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/scenes.h"
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/constants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
@@ -134,6 +136,8 @@ void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
     instance = this;
     LoadBI();
+    // The preview room loads beside the game over a few frames, and hooks itself to the shop's opening and closing.
+    engine::Scenes::LoadAdditive(engine::EnumName(Constants::Scenes::ShopRoom));
     ItemsManager::Instance()->Init();
     StuffManager::Instance()->Init();
     PlayerAbilityManager::LoadAbilities();

@@ -37,7 +37,7 @@ struct ShopLinks {
     Ref<BuyButtonView> BuySelectedItemAmmoButton;
     Ref<Object> DialogPanelPlaceholder;  ///< shown while a dialog is open
     std::vector<Ref<ShopDialogPanel>> DialogPanelPrefabs;
-    Ref<engine::Image> Background;
+    Ref<engine::Image> Background;  ///< behind the preview room, which fades it in while its camera moves
     Ref<Object> ResetVehicleButton;
 
     static void Describe(Description<ShopLinks>& type);

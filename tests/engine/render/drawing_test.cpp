@@ -179,5 +179,39 @@ TEST_F(DrawingTest, TheOverlayIsClippedAndTakesEditsOfItsPictures) {
     EXPECT_THAT(ColorAt(0, -5), Shows(Color::Green()));
 }
 
+TEST_F(DrawingTest, AnOverlayFinishChangesOnlyItsOwnShapeWhereItsBandLies) {
+    const Bitmap picture(4, 4, ToPixel(Color::Red()));
+    // The finish runs across the left half of the screen, not across the part of the picture that the quad shows.
+    constexpr Vec4 kLeftHalf{0, 0, kSide / 2, kSide};
+    struct Case {
+        const char* name;
+        OverlayEffect effect;
+        Color middle, edge;  ///< what the finished shape shows at its centre and by its left edge
+    };
+    const Case cases[] = {
+        {"grey",
+         {OverlayFinish::Grey, {1, 0, 0, 0}, {}, kLeftHalf},
+         Color{0.299f, 0.299f, 0.299f},
+         Color{0.299f, 0.299f, 0.299f}},
+        {"shine", {OverlayFinish::Shine, {0.5f, 0.2f, 0.5f, 0}, {}, kLeftHalf}, {1, 0.5f, 0.5f}, Color::Red()},
+        {"light", {OverlayFinish::LightSweep, {0.6f, 1, 0, 0}, {1, 1, 0, 0}, kLeftHalf}, {1, 0.6f, 0.6f}, Color::Red()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Graphics::SetOverlaySource([&](Overlay& overlay) {
+            // The left half is finished; the right half, drawn after it, must not be.
+            overlay.SetEffect(test.effect);
+            overlay.AddQuad(&picture,
+                            {{{0, 0, 0, 0}, {0, kSide, 0, 1}, {kSide / 2, kSide, 0.25f, 1}, {kSide / 2, 0, 0.25f, 0}}});
+            overlay.SetEffect({});
+            overlay.AddQuad(&picture,
+                            {{{kSide / 2, 0, 0, 0}, {kSide / 2, kSide, 0, 1}, {kSide, kSide, 1, 1}, {kSide, 0, 1, 0}}});
+        });
+        EXPECT_THAT(ColorAt(-5, 0), Shows(test.middle));
+        EXPECT_THAT(ColorAt(-9.5f, 0), Shows(test.edge));
+        EXPECT_THAT(ColorAt(5, 0), Shows(Color::Red()));
+    }
+}
+
 }  // namespace
 }  // namespace engine
