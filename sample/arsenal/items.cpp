@@ -12,8 +12,8 @@
 #include "sample/hero/skills.h"
 #include "sample/kit/models.h"
 #include "sample/kit/palette.h"
-#include "sample/ui/hud_frame.h"
 #include "sample/shop/outfit_items.h"
+#include "sample/ui/hud_frame.h"
 #include "sample/ui/theme.h"
 
 namespace sample {

@@ -14,6 +14,7 @@
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/power_ups/game_item_power_up.h"
 #include "game/economy/power_ups/power_up_time_status.h"
+#include "game/economy/preview/preview_manager.h"
 #include "game/economy/shop/open_shop.h"
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -76,6 +77,9 @@ TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfte
     ShootInBothLanguages("shop-weapons");
     Tap("Weapons/Viewport/Content/Shotgun/Face");
     const int price = Item("Weapons/Shotgun").ShopVariables.price;
+    ASSERT_TRUE(
+        WaitUntil([] { return PreviewManager::instance && PreviewManager::instance->CurrentPreviewObject(); }, 2))
+        << "the gun shows in the preview room";
     ShootInBothLanguages("shop-shotgun");
     Tap("ShopPage/Card/Buy");
     EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);

@@ -16,6 +16,7 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/skin_items.h"
+#include "game/economy/preview/preview_manager.h"
 #include "game/economy/shop/bought_items.h"
 #include "game/economy/shop/dialogs/shop_dialog_panel.h"
 #include "game/economy/shop/info/shop_info_panel_manager.h"
@@ -406,8 +407,9 @@ void ShopManager::SelectItem(ShopItem& entry) {
     entry.SetActivate(true);
     GameItem& item = *entry.GameItem;
     item.UpdateItem();
-    // The preview room hooks in here through the opening event; a selected skin clicked again shows the player's own.
+    // A selected skin clicked again shows the player's own.
     selected = !(same && selected && dynamic_cast<const GameItemSkin*>(&item));
+    if (const auto preview = PreviewManager::instance) preview->ShowItem(item, !selected);
 
     CurrentSelectedAmmoItem = nullptr;
     if (const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
@@ -488,6 +490,9 @@ void ShopManager::ManageEquipButton(bool interactable, bool alreadyEquiped, cons
 }
 
 void ShopManager::SelectPreviewSkill(int skillId) {
+    const auto preview = PreviewManager::instance;
+    if (preview && !previewSkill.empty() && previewSkill.front() && previewSkill.front()->GameItem)
+        preview->ShowPreviewSkill(*previewSkill.front()->GameItem);
     if (unlockSkillPanel) {
         unlockSkillPanel->Host().SetActive(true);
         unlockSkillPanel->SetData(static_cast<SkillType>(skillId));

@@ -46,7 +46,8 @@ void PresentationUIComponent::OnFrame() {
     const float v = m_Config->EvaluateAnimation(m_AnimationProgress);
     m_AnimationTarget->Alpha = v;
     const float away = (1 - v) * m_Config->DeltaPosition();
-    Host().SetLocalPosition(m_Config->Axis() == PresentationConfig::MoveAxis::X ? Vec3{away, 0, 0} : Vec3{0, away, 0});
+    Host().SetLocalPosition(
+        restPosition_ + (m_Config->Axis() == PresentationConfig::MoveAxis::X ? Vec3{away, 0, 0} : Vec3{0, away, 0}));
 }
 
 }  // namespace game

@@ -51,11 +51,14 @@ public:
     static void Describe(Description<PresentationUIComponent>& type);
 
 private:
+    void OnCreate() override { restPosition_ = Host().LocalPosition(); }
     void OnEnable() override;
     void OnFrame() override;
 
     float m_AnimationProgress = 0;
     float m_Delay = 0;  ///< seconds
+    /// Where the element was placed: it slides in to there, so that one placed off its parent's middle stays so.
+    Vec3 restPosition_;
 };
 
 }  // namespace game

@@ -92,16 +92,17 @@ TEST_F(UiEffects, AnElementWaitsItsDelayThenFadesAndSlidesIntoPlace) {
         effect.m_Config = config;
     });
     element.SetActivationDelay(0.3f);
+    const float place = element.Host().LocalPosition().y;
     const auto& group = element.Host().Get<engine::FadeGroup>();
     RunSeconds(0.25f);
     EXPECT_EQ(group.Alpha, 0);
     RunSeconds(0.3f);
     EXPECT_GT(group.Alpha, 0);
     EXPECT_LT(group.Alpha, 1);
-    EXPECT_LT(element.Host().LocalPosition().y, 0) << "it comes up from below";
+    EXPECT_LT(element.Host().LocalPosition().y, place) << "it comes up from below";
     RunSeconds(0.5f);
     EXPECT_EQ(group.Alpha, 1);
-    EXPECT_EQ(element.Host().LocalPosition().y, 0);
+    EXPECT_EQ(element.Host().LocalPosition().y, place) << "to where it was placed";
 }
 
 TEST_F(UiEffects, AGifShowsEachFrameForItsOwnTime) {
