@@ -8,6 +8,8 @@
 #include "game/core/shell/constants.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/config.h"
+#include "game/ui/menus/n_ui_game.h"
 #include "game/ui/spin/spin_manager.h"
 #include "game/ui/ui_game.h"
 
@@ -37,7 +39,10 @@ void RewardPanel::OnEnable() {
     if (const Ref<UIGame> game = UIGame::Instance()) game->Pause();
 }
 
+// A reward won on a page of the menu, such as the daily reward's, leaves play resting under that page.
 void RewardPanel::OnDisable() {
+    const Ref<N_UIGame> menu = Config::n_UIGame;
+    if (menu && menu->Player && !menu->Player->IsSwitchedOn()) return;
     if (const Ref<UIGame> game = UIGame::Instance()) game->Resume();
 }
 
