@@ -37,6 +37,7 @@
 #include "sample/ui/map.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
+#include "sample/ui/rewards.h"
 #include "sample/ui/rewards_pages.h"
 #include "sample/ui/tutorial_highlights.h"
 #include "sample/vehicles/driving.h"
@@ -92,6 +93,7 @@ void BuildGameScene() {
     ui::AddPhone();
     ui::AddRewards();
     AddShopEntrances();
+    ui::AddRewardPanels();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

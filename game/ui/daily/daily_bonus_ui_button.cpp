@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {
@@ -55,11 +56,11 @@ void DailyBonusUIButton::SetIcon(Ref<engine::Sprite> sprite) {
 }
 
 void DailyBonusUIButton::TextReward(std::string text) {
-    if (m_TextReward) m_TextReward->Text = std::move(text);
+    if (m_TextReward) LocalizationManager::ShowTranslated(*m_TextReward, text);
 }
 
 void DailyBonusUIButton::SetTextDay(int day) {
-    if (txtDay) txtDay->Text = "DAY " + std::to_string(day);
+    if (txtDay) txtDay->Text = LocalizationManager::Translated("DAY") + " " + std::to_string(day);
 }
 
 void DailyBonusUIButton::SetIconBehavior(bool normal) {

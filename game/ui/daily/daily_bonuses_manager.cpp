@@ -153,7 +153,11 @@ void DailyBonusesManager::GenerateBonusList() {
         dailyBonusUIButtons.push_back(button);
     }
     SetUpStateButtonGet();
-    StartRoutine(ShowWave(dailyBonusUIButtons));
+    if (Host().IsActive()) {
+        StartRoutine(ShowWave(dailyBonusUIButtons));
+    } else {
+        for (const Ref<DailyBonusUIButton>& button : dailyBonusUIButtons) button->ActivateHolder(true);
+    }
     SelectBonusUIButton(engine::At(dailyBonusUIButtons, todayBonusIndex));
 }
 

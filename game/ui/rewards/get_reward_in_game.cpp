@@ -11,6 +11,7 @@
 #include "game/services/remote_config_control.h"
 #include "game/ui/config.h"
 #include "game/ui/hud/player_equipment_item_display.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {
@@ -65,8 +66,8 @@ void GetRewardInGame::ChangeItem() {
     if (!chosen) return;
     m_itemreward = chosen->m_item;
     if (textDetail) {
-        textDetail->Text = chosen->DetailItem + " " + std::to_string(chosen->Value) + " " +
-                           std::string(engine::EnumName(m_itemreward));
+        textDetail->Text = LocalizationManager::Translated(chosen->DetailItem) + " " + std::to_string(chosen->Value) +
+                           " " + LocalizationManager::Translated(engine::EnumName(m_itemreward));
     }
     CancelCalls(&GetRewardInGame::HidePopup);
     CallAfter(static_cast<float>(RemoteConfigControl::Instance()->time_show_itemReward), &GetRewardInGame::HidePopup);

@@ -8,6 +8,7 @@
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,9 @@ void OneTimeOffer::OfferItem(Ref<GameItem> item) {
     const int price = DiscountedPrice(*item);
     if (PlayerInfoManager::Gems() < price) return;
     if (priceText) priceText->Text = std::to_string(price);
-    if (discountText) discountText->Text = fmt::format("-{0}% OFF!", discountPercentage);
+    if (discountText)
+        discountText->Text =
+            fmt::format(fmt::runtime(LocalizationManager::Translated("-{0}% OFF!")), discountPercentage);
     if (itemImage) itemImage->Sprite = item->ShopVariables.ItemIcon;
     currentItem = item;
     EnablePanel(true);

@@ -1,10 +1,12 @@
 #include "game/ui/rewards/out_stamina_panel.h"
 
+#include "engine/base/text.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/shell/constants.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/ui_game.h"
 
 namespace game {
@@ -30,8 +32,10 @@ void Pn_OutStamina::OnDisable() {
 // The listener set before is replaced, so that however often the panel opens a click asks for one video.
 void Pn_OutStamina::SetData(bool isStamina) {
     if (contentTxt) {
-        contentTxt->Text = isStamina ? "You do not have enough Stamina,\r\n Do it full now ?"
-                                     : "You do not have enough HP,\r\n Do it full now ?";
+        const std::string_view text = isStamina ? "You do not have enough Stamina,\r\n Do it full now ?"
+                                                : "You do not have enough HP,\r\n Do it full now ?";
+        // The translations know a line break as LF alone.
+        LocalizationManager::ShowTranslated(*contentTxt, engine::Replace(text, "\r\n", "\n"));
     }
     if (!GetItBtn) return;
     GetItBtn->Clicked.RemoveAll(this);
