@@ -73,7 +73,9 @@ BonusInfoPrimitive& InfoRowTemplate(const std::string& name, Icon icon, Color co
 
 Object& AddClaim(Object& card, const std::string& name, float x, std::optional<Icon> icon, const std::string& text,
                  DailyBonusesManager& daily, bool doubled) {
-    Button& claim = AddButton(card, name, Pinned(kBottom, {x, 44}, kClaim), icon, text, Color::White());
+    // The claim tints its face white while it can be taken, and grey once it has been; the text stays dark on both.
+    Button& claim = AddButton(card, name, Pinned(kBottom, {x, 44}, kClaim), icon, text, kAccent);
+    claim.Host().Get<Image>().Color = kDimText.Shaded(0.62f);
     claim.Clicked.Connect(daily, &DailyBonusesManager::ProceedCurrentBonus, doubled);
     return claim.Host();
 }
@@ -126,7 +128,7 @@ Animator& AddDailyPage(UIGame& game, N_UIGame& menu) {
     days.Add<RowLayout>().Spacing = kDayGap;
     daily.m_ButtonBonusContainer = days;
     daily.m_BonusButtonObject = DayTemplate();
-    daily.m_UnSelectColor = PaletteColorOf("Raised", kRaised);
+    daily.m_UnSelectColor = PaletteColorOf("DimAccent", kAccent.Shaded(0.7f));
     daily.m_SelectColor = PaletteColorOf("Accent", kAccent);
 
     AddText(card, "Pays", Pinned(kTopLeft, {80, -470}, {600, 50}), "THIS DAY PAYS", {36, kDimText, kLeft});

@@ -75,7 +75,7 @@ Object& AddOutOfStamina(UIGame& game) {
 
 Object& AddFreeGems(RewardPanel& reward) {
     Animator& page = AddPage(GameCanvas(), "FreeGemsPage");
-    Object& card = AddCard(page.Host(), {1000, 600}, "FREE GEMS", Icon::Gem);
+    Object& card = AddCard(page.Host(), {1200, 600}, "FREE GEMS", Icon::Gem);
     AddText(card, "Message", Inset(56, 190, 56, 170), "A gift now, and a bigger one next time.",
             {.Size = 42, .Tint = kDimText, .Wrap = true});
     auto& ladder = page.Host().Add<Pn_FreeCash>();
@@ -161,7 +161,7 @@ Button& AddOpener(const std::string& name, float x, Icon icon, Color color, Obje
 
 void AddUpgradePointVideo() {
     Object& card = *GameCanvas().FindChild("UpgradePage/Card");
-    Button& video = AddButton(card, "PointForVideo", Pinned(kTopRight, {-470, -40}, {220, 72}), Icon::Play, "+1");
+    Button& video = AddButton(card, "PointForVideo", Pinned(kTopRight, {-560, -40}, {160, 72}), Icon::Play, "+1");
     video.Clicked.Connect(video.Host().Add<UpgradePointsAdButton>(), &UpgradePointsAdButton::Ads_UPgrade);
 }
 

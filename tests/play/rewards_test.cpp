@@ -171,7 +171,13 @@ TEST_F(Rewards, TheOutOfStaminaOfferRefillsForAWatchedVideoOnlyAndAsksForOneVide
     Tap("OpenStamina");
     ASSERT_TRUE(IsShown("OutOfStamina/Card/GetIt"));
     EXPECT_EQ(Time::Scale(), 0);
-    ShootInBothLanguages("rewards-stamina");
+    Screenshot("rewards-stamina-En");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Tap("OutOfStamina/Card/Later");
+    Tap("OpenStamina");
+    EXPECT_THAT(TextOf("OutOfStamina/Card/Message"), testing::StartsWith("Не хватает выносливости,\n"));
+    Screenshot("rewards-stamina-Ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
 
     Tap("OutOfStamina/Card/GetIt");
     ASSERT_NO_FATAL_FAILURE(CloseVideoEarly());

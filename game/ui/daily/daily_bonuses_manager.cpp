@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/core/bases/extension_methods.h"
 #include "game/core/globals/time_manager.h"
@@ -38,11 +39,14 @@ int64_t StartOfToday() {
     return local.DayNumber() * DateTime::kTicksPerDay - zone;
 }
 
+/// The tint goes to the button's face, where it has one apart from its object.
 void SetClaimable(const Ref<Object>& claim, bool claimable) {
     if (!claim) return;
-    if (const Ref<engine::Button> button = claim->Find<engine::Button>()) button->Interactable = claimable;
-    if (const Ref<engine::Image> image = claim->Find<engine::Image>())
-        image->Color = claimable ? kClaimable : kClaimedGrey;
+    const Ref<engine::Button> button = claim->Find<engine::Button>();
+    if (button) button->Interactable = claimable;
+    Ref<engine::Graphic> face = button ? button->Face : nullptr;
+    if (!face) face = claim->Find<engine::Image>();
+    if (face) face->Color = claimable ? kClaimable : kClaimedGrey;
 }
 
 }  // namespace
