@@ -95,12 +95,13 @@ void AddWeek(DailyBonusesManager& daily) {
 /// The two ways out: back to the pause page, or straight back to play when the HUD's bar opened it.
 void AddCloseButtons(Object& page, Object& card, DailyBonusesManager& daily, UIGame& game, N_UIGame& menu) {
     const Area corner = Pinned(kTopRight, {-36, -36}, {96, 96});
-    Button& toMenu = AnswerBackKey(AddButton(card, "Close", corner, Icon::Close));
+    // The back key is the menu's own back button's, which leads to the pause page.
+    Button& toMenu = AddButton(card, "Close", corner, Icon::Close);
     toMenu.Clicked.Connect(daily, &DailyBonusesManager::HideBonusesPanel);
     toMenu.Clicked.Connect(game, &UIGame::Pause);
     toMenu.Clicked.Connect(menu, &N_UIGame::OnClickSwitchUI, StateUI::None);
 
-    Button& toPlay = AnswerBackKey(AddButton(card, "CloseToPlay", corner, Icon::Close));
+    Button& toPlay = AddButton(card, "CloseToPlay", corner, Icon::Close);
     toPlay.Clicked.Connect(daily, &DailyBonusesManager::HideBonusesPanel);
     toPlay.Clicked.Connect(page, &Object::SetActive, false);
     toPlay.Clicked.Connect(menu, &N_UIGame::OnClickResume);

@@ -5,13 +5,6 @@
 #include "game/player/stats/player_info_manager.h"
 
 namespace game {
-namespace {
-
-int& Step() {
-    return Data_Manager::Instance()->data.count_freecash;
-}
-
-}  // namespace
 
 ENGINE_TYPE(Pn_FreeCash);
 
@@ -19,6 +12,12 @@ void Pn_FreeCash::Describe(Description<Pn_FreeCash>& type) {
     type.Field("btn_cash", &Pn_FreeCash::btn_cash)
         .Method("LoadBtn", &Pn_FreeCash::LoadBtn)
         .Method("Btn_Cash", &Pn_FreeCash::Btn_Cash);
+}
+
+// A scene loaded on its own, as in development, has no user record; its ladder then starts at the first step.
+int& Pn_FreeCash::Step() {
+    if (const Ref<Data_Manager> record = Data_Manager::instance) return record->data.count_freecash;
+    return stepWithoutRecord;
 }
 
 void Pn_FreeCash::LoadBtn() {
@@ -34,7 +33,7 @@ void Pn_FreeCash::Complete() {
     int& step = Step();
     if (step >= 0 && step < kSteps) PlayerInfoManager::Add(PlayerInfoType::Gems, kGems[static_cast<size_t>(step)]);
     step = step >= kSteps - 1 ? 0 : step + 1;
-    Data_Manager::Instance()->SaveData();
+    if (const Ref<Data_Manager> record = Data_Manager::instance) record->SaveData();
     LoadBtn();
 }
 

@@ -25,6 +25,9 @@ public:
 
 private:
     void OnEnable() override { LoadBtn(); }
+    int& Step();
+
+    int stepWithoutRecord = 0;
 };
 
 }  // namespace game

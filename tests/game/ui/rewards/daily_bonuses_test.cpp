@@ -1,10 +1,13 @@
 #include "engine/content/resources.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
+#include "game/core/globals/time_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/ui/daily/daily_bonus_ui_button.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
+#include "game/ui/daily/rate_game_panel.h"
 #include "game/ui/rewards/reward_panel.h"
 #include "tests/game/ui/rewards/reward_fixture.h"
 
@@ -130,6 +133,26 @@ TEST_F(DailyBonusesTest, TheLastDayLeadsBackToTheFirst) {
     EXPECT_EQ(Open().TodayBonusIndex(), 6);
     SleepOneNight();
     EXPECT_EQ(Open().TodayBonusIndex(), 0);
+}
+
+TEST_F(DailyBonusesTest, TheRatingIsAskedForOnceMoreThanADayAfterTheFirstGame) {
+    const auto open = [this](double hoursSinceFirstGame) -> RateGamePanel& {
+        Boot();
+        TimeManager::SaveDateOfTheFirstGame(engine::Calendar::LocalNow().PlusSeconds(-hoursSinceFirstGame * 3600));
+        Object& host = Object::Create("Rate");
+        host.SetActive(false);
+        auto& panel = host.Add<RateGamePanel>();
+        panel.canvasGroup = host.Add<engine::FadeGroup>();
+        host.SetActive(true);
+        RunFrames(1);
+        return panel;
+    };
+    EXPECT_FALSE(open(24.5).Host().IsSwitchedOn()) << "24 whole hours are not more than 24";
+    RateGamePanel& due = open(25);
+    ASSERT_TRUE(due.Host().IsSwitchedOn());
+    EXPECT_EQ(due.canvasGroup->Alpha, 1);
+    due.HidePanel();
+    EXPECT_FALSE(open(100).Host().IsSwitchedOn()) << "an answered panel stays away";
 }
 
 }  // namespace
