@@ -271,8 +271,7 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     Tap("RewardPanel/Card/Accept");
 
     Begin(AdOutcome::Ready, today.PlusSeconds(24 * 3600));
-    Tap("MenuButtons/Pause");
-    Tap("PausePage/Daily");
+    Tap("TopBar/DailyReward");
     ASSERT_TRUE(WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 3));
     Wait(2.5f);
     DailyBonusesManager& nextDay = FindObject("DailyPage")->Get<DailyBonusesManager>();
@@ -292,6 +291,11 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     const int gems = PlayerInfoManager::Gems();
     Tap("DailyPage/Card/Claim");
     EXPECT_EQ(PlayerInfoManager::Gems() - gems, 10);
+    ASSERT_TRUE(IsShown("RewardPanel/Card/Accept"));
+    EXPECT_EQ(Time::Scale(), 0) << "play rests under the reward";
+    Tap("RewardPanel/Card/Accept");
+    EXPECT_TRUE(IsShown("MenuButtons/Pause")) << "opened from the HUD's bar, the claim leads back to play";
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Rewards, TheLuckyWheelTurnsAfterAVideoSlowsStopsAndPaysItsSector) {

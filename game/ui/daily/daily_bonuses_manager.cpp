@@ -96,6 +96,12 @@ bool DailyBonusesManager::SomeBonusAvailable() const {
     return TimeManager::AnotherDay(bonusReceivingTime);
 }
 
+// The flags are cleared only when the manager first starts on a new day, so the day of the last claim decides.
+bool DailyBonusesManager::ClaimedToday() {
+    const bool claimedAny = Preferences::GetInt(ClaimedKey) == 1 || Preferences::GetInt(ClaimedX2Key) == 1;
+    return claimedAny && !TimeManager::AnotherDay(BaseProfile::ResolveValue<int64_t>(bonusReceivingTimeKey, 0));
+}
+
 // A stored index outside the ladder, as after the designers shorten it, starts the ladder again.
 void DailyBonusesManager::OnStart() {
     const int days = engine::Count(Bonuses);
@@ -232,12 +238,14 @@ void DailyBonusesManager::Claim(bool doubled) {
     if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
     Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
 
-    ShowReward(Today(), multiplier);
     SetUpStateButtonGet();
-    if (currentIndexCloseBtn >= engine::Count(closeBtn)) return;
-    if (const Ref<Object>& close = engine::At(closeBtn, currentIndexCloseBtn)) {
-        if (const Ref<engine::Button> button = close->Find<engine::Button>()) button->Click();
+    // Closed first, so that play, which closing the panel resumes, rests again under the reward.
+    if (currentIndexCloseBtn < engine::Count(closeBtn)) {
+        if (const Ref<Object>& close = engine::At(closeBtn, currentIndexCloseBtn)) {
+            if (const Ref<engine::Button> button = close->Find<engine::Button>()) button->Click();
+        }
     }
+    ShowReward(Today(), multiplier);
 }
 
 void DailyBonusesManager::ProceedBonus(const DailyBonus& bonus, int times) const {

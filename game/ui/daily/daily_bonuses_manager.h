@@ -55,6 +55,8 @@ public:
 
     /// Whether a calendar day has begun since the last claim.
     bool SomeBonusAvailable() const;
+    /// Whether today's bonus was claimed, plain or doubled, as the stored flags tell before any manager has started.
+    static bool ClaimedToday();
     int TodayBonusIndex() const { return todayBonusIndex; }
 
     /// The plain claim, or the doubled one for a video.
