@@ -271,6 +271,7 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     Tap("RewardPanel/Card/Accept");
 
     Begin(AdOutcome::Ready, today.PlusSeconds(24 * 3600));
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
     Tap("TopBar/DailyReward");
     ASSERT_TRUE(WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 3));
     Wait(2.5f);
@@ -285,7 +286,10 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     const auto rows = nextDay.m_InfoRewardContainer->Children();
     ASSERT_EQ(rows.size(), 2u) << "the fifth day pays money and a health kit";
     EXPECT_EQ(rows[0]->Get<BonusInfoPrimitive>().m_Label->Text, "500");
-    ShootInBothLanguages("rewards-daily-next");
+    EXPECT_EQ(days[4]->Get<DailyBonusUIButton>().txtDay->Text, "ДЕНЬ 5");
+    EXPECT_EQ(days[4]->Get<DailyBonusUIButton>().m_TextReward->Text, "500 + АПТЕЧКА");
+    Screenshot("rewards-daily-next-Ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
     TapOn(*days[1]);
     EXPECT_EQ(nextDay.m_InfoRewardContainer->Children().size(), 1u);
     const int gems = PlayerInfoManager::Gems();
