@@ -7,6 +7,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/rewards/helpful_ads_kinds.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -28,6 +29,7 @@ void Tell(MessageType type, std::string_view text) {
 
 ENGINE_TYPE(HelpfulAds);
 ENGINE_TYPE(HealingAds);
+ENGINE_TYPE(TimeAds);
 ENGINE_TYPE(SecondBreathAds);
 ENGINE_TYPE(RepairAds);
 ENGINE_TYPE(MoneyAds);
@@ -48,6 +50,14 @@ void HealingAds::HelpAccepted() {
     if (player->Health.Current < 0) player->Health.Current = 1;
     player->AddHealth(player->Health.Max * HealProcent);
     Tell(MessageType::HealthPack, std::to_string(engine::ToInt(std::floor(HealProcent * 100))) + "% ");
+}
+
+void TimeAds::Describe(Description<TimeAds>& type) {
+    type.Extends<HelpfulAds>().Field("ProcentTime", &TimeAds::ProcentTime);
+}
+
+void TimeAds::HelpAccepted() {
+    QwestTimerManager::Instance()->AddAdditionalTimeOfProcentMaxTime(ProcentTime);
 }
 
 void SecondBreathAds::Describe(Description<SecondBreathAds>& type) {

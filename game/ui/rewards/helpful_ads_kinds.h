@@ -16,6 +16,17 @@ public:
     static void Describe(Description<HealingAds>& type);
 };
 
+/// Adds part of its whole time to the quest that is being timed.
+class TimeAds : public HelpfulAds {
+public:
+    float ProcentTime = 0.25f;  ///< of the quest's whole time
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Time; }
+    void HelpAccepted() override;
+
+    static void Describe(Description<TimeAds>& type);
+};
+
 /// Gives back part of the player's stamina.
 class SecondBreathAds : public HelpfulAds {
 public:
