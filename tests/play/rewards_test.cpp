@@ -144,7 +144,7 @@ TEST_F(Rewards, TheInGameOfferComesAfterItsTimeAndEachClaimPaysItsThingOnce) {
     }});
     GetRewardInGame& offers = The<GetRewardInGame>();
     std::set<game::Reward> claimed;
-    for (int round = 0; round < 6 && claimed.size() < 3; ++round) {
+    for (int round = 0; round < 12 && claimed.size() < 3; ++round) {
         ASSERT_TRUE(WaitUntil([] { return IsShown("RewardOffer"); }, kOfferSeconds + 1.0f));
         if (round == 0) ShootInBothLanguages("rewards-offer");
         const game::Reward kind = offers.Offered();

@@ -96,10 +96,12 @@ bool DailyBonusesManager::SomeBonusAvailable() const {
     return TimeManager::AnotherDay(bonusReceivingTime);
 }
 
-// The flags are cleared only when the manager first starts on a new day, so the day of the last claim decides.
+// The flags are cleared only when the manager first starts on a new day, so the day of the last claim decides, where
+// one is stored.
 bool DailyBonusesManager::ClaimedToday() {
     const bool claimedAny = Preferences::GetInt(ClaimedKey) == 1 || Preferences::GetInt(ClaimedX2Key) == 1;
-    return claimedAny && !TimeManager::AnotherDay(BaseProfile::ResolveValue<int64_t>(bonusReceivingTimeKey, 0));
+    if (!claimedAny || !BaseProfile::HasKey(bonusReceivingTimeKey)) return claimedAny;
+    return !TimeManager::AnotherDay(BaseProfile::GetValue<int64_t>(bonusReceivingTimeKey));
 }
 
 // A stored index outside the ladder, as after the designers shorten it, starts the ladder again.
