@@ -13,4 +13,9 @@ void Sprite::Describe(Description<Sprite>& type) {
         .Field("UnitsPerPixel", &Sprite::UnitsPerPixel);
 }
 
+Vec2 Sprite::NativeSize() const {
+    if (!Texture) return {};
+    return Vec2{static_cast<float>(Texture->Width()), static_cast<float>(Texture->Height())} * UnitsPerPixel;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ui/kit/activable_image.h"
+#include "game/ui/rewards/choose_weapon_panel.h"
 #include "game/weapons/holding/ui_weapon_helper.h"
 #include "sample/arsenal/weapon_looks.h"
 #include "sample/controls/keys.h"
@@ -73,11 +74,12 @@ void AddWeaponDisplay(WeaponController& weapons) {
 
 void WireWeaponPage(WeaponManager& manager) {
     manager.chooseWeaponPanel = WeaponPage();
+    auto& chooser = WeaponPage().Add<ChooseWeaponPanel>();
     Sheet(HudSheet::Displays)
         .FindChild(kDisplayName)
         ->Get<Button>()
-        .Clicked.Connect(manager, &WeaponManager::OpenWeaponPanel);
-    AddBackButton(WeaponPage()).Clicked.Connect(manager, &WeaponManager::CloseWeaponPanel);
+        .Clicked.Connect(chooser, &ChooseWeaponPanel::OpenPanel);
+    AddBackButton(WeaponPage()).Clicked.Connect(chooser, &ChooseWeaponPanel::ClosePanel);
 }
 
 }  // namespace sample

@@ -37,6 +37,7 @@
 #include "sample/ui/map.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
+#include "sample/ui/rewards.h"
 #include "sample/ui/rewards_pages.h"
 #include "sample/ui/shop_effects.h"
 #include "sample/ui/tutorial_highlights.h"
@@ -94,6 +95,7 @@ void BuildGameScene() {
     ui::AddRewards();
     AddShopEntrances();
     ui::AddShopEffects();
+    ui::AddRewardPanels();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

@@ -19,6 +19,7 @@
 #include "sample/hero/robot.h"
 #include "sample/shop/shop_page.h"
 #include "sample/sounds/sounds.h"
+#include "sample/ui/daily_page.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
@@ -228,8 +229,7 @@ void AddGameMenu() {
     menu.allUI.UIShopPanel = AddShopPage();
     menu.allUI.UIUpgradePanel = AddPage(canvas, "UpgradePage");
     AddUpgradeCard(menu.allUI.UIUpgradePanel->Host());
-    menu.allUI.UIDailyReward =
-        AddMessagePage("DailyPage", "DAILY REWARD", Icon::Gem, "Come back every day for a reward.");
+    menu.allUI.UIDailyReward = AddDailyPage(game, menu);
     menu.allUI.UICreditsPanel = AddMessagePage("CreditsPage", "CREDITS", Icon::Info,
                                                "Uptown: city, people, cars, pictures and sounds are all made by code.");
     menu.allUI.UICommingSoonPanel =

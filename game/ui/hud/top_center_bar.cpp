@@ -2,9 +2,9 @@
 
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/quests/tutorial/tutorial_manager.h"
+#include "game/ui/daily/daily_bonuses_manager.h"
 
 namespace game {
 
@@ -27,8 +27,7 @@ void TopCenterBar::Describe(Description<TopCenterBar>& type) {
 void TopCenterBar::OnStart() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (tutorial && !tutorial->finishedTutorial) return ShowOnly({});
-    const bool claimed = engine::Preferences::GetInt("claimed") == 1 || engine::Preferences::GetInt("claimedX2") == 1;
-    ShowOnly(claimed ? Job_Bar : DailyReward_Bar);
+    ShowOnly(DailyBonusesManager::ClaimedToday() ? Job_Bar : DailyReward_Bar);
 }
 
 void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {

@@ -79,6 +79,10 @@ void LocalizationManager::ShowTranslated(engine::Label& label, std::string_view 
     label.Text = text;
 }
 
+std::string LocalizationManager::Translated(std::string_view text) {
+    return instance ? instance->Translate(text) : std::string(text);
+}
+
 Ref<engine::Font> LocalizationManager::GetFontForLanguage(LanguageType language) const {
     const auto found = typeToParameters.find(language);
     return found != typeToParameters.end() && found->second.LanguageFont ? found->second.LanguageFont : standardFont;

@@ -36,6 +36,8 @@ public:
     void Show(engine::Label& label, std::string_view text);
     /// Shows the text in the player's language, or as it is in a scene without a translator.
     static void ShowTranslated(engine::Label& label, std::string_view text);
+    /// The translation, or the text as it is in a scene without a translator.
+    static std::string Translated(std::string_view text);
 
     Ref<engine::Font> GetFontForLanguage(LanguageType language) const;
     Ref<engine::Font> GetFontForCurrentLanguage() const { return GetFontForLanguage(currentLanguage); }

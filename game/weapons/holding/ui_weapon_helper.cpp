@@ -1,7 +1,6 @@
 #include "game/weapons/holding/ui_weapon_helper.h"
 
 #include "engine/reflect/description.h"
-#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -73,9 +72,7 @@ void UIWeaponHelper::SizeIcon() const {
     const engine::Image& icon = WeaponIcon->Image();
     if (!icon.Sprite) return;
     const float enlargement = Host().Name() == ButtonName(0) ? 1 : kIconEnlargement;
-    const engine::Texture& picture = *icon.Sprite->Texture;
-    const Vec2 pixels{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
-    icon.Host().Get<engine::Widget>().SetSize(pixels * icon.Sprite->UnitsPerPixel * enlargement);
+    icon.Host().Get<engine::Widget>().SetSize(icon.Sprite->NativeSize() * enlargement);
 }
 
 }  // namespace game

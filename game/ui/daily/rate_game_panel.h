@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace engine {
+class FadeGroup;
+}
+
+namespace game {
+
+/// Asks once for a rating in the store, when the player has been playing for a day or more.
+class RateGamePanel : public Component {
+public:
+    static constexpr std::string_view StringKey = "RateGamePanelShown";
+
+    int hoursAfterWhichShowPanel = 24;
+    Ref<engine::FadeGroup> canvasGroup;
+    /// The store's page of the game, from the settings file's link "rate".
+    std::string link;
+
+    /// More whole hours than the panel waits for have passed since the first game.
+    bool IsItRightTime() const;
+    void OpenLink();
+    void HidePanel();
+
+    static void Describe(Description<RateGamePanel>& type);
+
+private:
+    void OnCreate() override { Show(false); }
+    void OnStart() override;
+    void Show(bool shown) const;
+    void Answered();
+};
+
+}  // namespace game
