@@ -93,7 +93,8 @@ void AddShopEffects() {
     AddGlow(*canvas.FindChild("PausePage/Shop")->Get<Button>().Face);
 
     AddRise(*canvas.FindChild("ShopPage/Card"));
-    for (const Ref<BuyButtonView>& price : canvas.FindChild("ShopPage")->FindAllInChildren<BuyButtonView>())
+    for (const Ref<BuyButtonView>& price :
+         canvas.FindChild("ShopPage")->FindAllInChildren<BuyButtonView>(Search::IncludeInactive))
         AddShine(*price->m_Button->Face);
 
     int index = 0;

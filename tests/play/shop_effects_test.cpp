@@ -41,9 +41,11 @@ TEST_F(ShopEffects, TheShopsButtonsShineWhilePausedAndTheQuickUseLightRestsWithT
     EXPECT_NE(shopButton.Color, glow) << "the menu's shop button glows on real time";
 
     Tap("PausePage/Shop");
-    const auto& shine = *FindObject("ShopPage")->FindInChildren<UIColorShine>();
     const auto& card = FindObject("ShopPage/Card")->Get<engine::FadeGroup>();
     EXPECT_LT(card.Alpha, 1) << "the card rises into place";
+    // The buy button shows once there is something to buy.
+    Tap("Weapons/Viewport/Content/Shotgun/Face");
+    const auto& shine = *FindObject("ShopPage/Card/Buy")->FindInChildren<UIColorShine>();
     const float from = shine.shinePositon;
     Wait(0.4f);
     EXPECT_NE(shine.shinePositon, from);
