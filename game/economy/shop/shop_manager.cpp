@@ -8,9 +8,9 @@
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/bought_items.h"
 #include "game/economy/shop/dialogs/shop_dialog_panel.h"
+#include "game/events/event_sink.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/superpowers/player_ability_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/ui/hud/player_equipment_item_display.h"
 
 namespace game {
@@ -159,8 +159,8 @@ bool ShopManager::BeginPurchase(const Ref<GameItem>& item) const {
 }
 
 void ShopManager::CompletePurchase(GameItem& item) {
-    GameEventManager::Instance()->Event.GetShopEvent();
-    GameEventManager::Instance()->Event.BuyItemEvent(item);
+    EventSink::Instance()->Event.GetShopEvent();
+    EventSink::Instance()->Event.BuyItemEvent(item);
     Give(item, true);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/quests/events/game_events.h"
+#include "game/events/game_events.h"
 
 namespace game {
 

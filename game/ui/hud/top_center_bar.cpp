@@ -4,7 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
-#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/events/tutorial_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/game_event_manager.h"
 
 #include "game/core/profile/base_profile.h"
 #include "game/quests/model/qwest.h"
@@ -8,6 +8,18 @@
 namespace game {
 
 ENGINE_TYPE(GameEventManager);
+
+void GameEventManager::OnCreate() {
+    EventSink::OnCreate();
+    SceneInstance<GameEventManager>::RegisterIfFirst();
+}
+
+void GameEventManager::ToQuests(const std::function<void(IEvent&)>& event) {
+    for (const Ref<Qwest>& quest : std::vector(ActiveQwests)) {
+        if (CurrentTimeQwest && quest != CurrentTimeQwest) continue;
+        if (const Ref<BaseTask> task = quest ? quest->GetCurrentTask() : nullptr) event(*task);
+    }
+}
 
 void GameEventManager::RefreshQwestArrow() const {
     const Ref<UIMarkManager> marks = UIMarkManager::instance;

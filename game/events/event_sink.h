@@ -1,21 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/core/bases/scene_instance.h"
-#include "game/quests/events/game_events.h"
+#include "game/events/game_events.h"
 
 namespace game {
 
-class Qwest;
-
-/// Owns the game-wide event sink, through which the rest of the game tells the quests and achievements what happens.
-class GameEventManager : public Component, public SceneInstance<GameEventManager> {
+/// Where the game tells the quests and achievements what happens, and asks the quests the little that play needs.
+/// The quest manager serves it; low code reaches it as `EventSink::instance`.
+class EventSink : public Component, public SceneInstance<EventSink> {
 public:
-    /// Passes each event, before it returns, to the current tasks of the active quests and then to the achievements.
+    /// Passes each event, before it returns, to the current tasks of the quests that may hear it and then to the
+    /// achievements.
     class GameEvent final : public IEvent {
     public:
-        explicit GameEvent(GameEventManager& manager) : manager_(manager) {}
+        explicit GameEvent(EventSink& sink) : sink_(sink) {}
 
         void PlayerDeadEvent(DethType type) override;
         void NpcKilledEvent(Vec3 position, Faction npcFaction, Ref<HitEntity> victim, Ref<HitEntity> killer) override;
@@ -36,32 +37,28 @@ public:
         void QuestAreaPlayerPresenceEvent(bool isInside) override;
 
     private:
-        void ToQuests(auto event, const auto&... arguments) const;
-        void ToAchievements(auto event, const auto&... arguments) const;
-        void ToBoth(auto event, const auto&... arguments) const;
+        void ToAchievements(const std::function<void(IEvent&)>& event) const;
+        void ToBoth(const std::function<void(IEvent&)>& event) const;
 
-        GameEventManager& manager_;
+        EventSink& sink_;
     };
 
     GameEvent Event{*this};
-
-    std::vector<Ref<Qwest>> ActiveQwests;  ///< in start order
-    Ref<Qwest> CurrentTimeQwest;           ///< while it runs, no other quest hears events
-    Ref<Qwest> MarkedQwest;                ///< the one whose target the HUD follows
     std::vector<Ref<IEvent>> activeAchievements;
+    /// Set while a massacre runs: task dialogs stay quiet, and the player keeps its weapon and stays out of cars.
     bool MassacreTaskActive = false;
 
     /// Points the HUD's arrow at the marked quest's target, or hides it.
-    void RefreshQwestArrow() const;
+    virtual void RefreshQwestArrow() const = 0;
+    /// The car that a spying task has the player follow, and its return to the pool.
+    virtual void AddQuestCar(DrivableVehicle& vehicle) = 0;
+    virtual void ReturnQuestCar() = 0;
 
-    /// The car that a spying task has the player follow.
-    void AddQuestCar(DrivableVehicle& vehicle);
-    void ReturnQuestCar();
+protected:
+    /// Hands an event to the current task of each quest that may hear it, walking a copy of the quests taken first.
+    virtual void ToQuests(const std::function<void(IEvent&)>& event) = 0;
 
-private:
     void OnCreate() override { RegisterIfFirst(); }
-
-    Ref<DrivableVehicle> spyingQuestVehicle;
 };
 
 }  // namespace game

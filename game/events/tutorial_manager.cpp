@@ -1,4 +1,4 @@
-#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/events/tutorial_manager.h"
 
 #include "engine/reflect/description.h"
 #include "game/quests/tutorial/start_game_manager.h"
