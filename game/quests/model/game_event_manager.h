@@ -1,12 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/events/event_sink.h"
 
+namespace engine {
+class TextAsset;
+}
+
 namespace game {
 
+class MarkForMiniMap;
+class PhonePanel;
+class QuestPickUp;
 class Qwest;
+class QwestPoint;
+class QwestStart;
+class QwestVehiclePoint;
+class SpyingSlider;
 
 /// Owns the quests: reads their list, places them on the map, starts, fails and resolves them, and serves the sink.
 class GameEventManager : public EventSink, public SceneInstance<GameEventManager> {
@@ -14,19 +26,65 @@ public:
     using SceneInstance<GameEventManager>::instance;
     using SceneInstance<GameEventManager>::Instance;
 
-    std::vector<Ref<Qwest>> ActiveQwests;  ///< in start order
-    Ref<Qwest> CurrentTimeQwest;           ///< while it runs, no other quest hears events
-    Ref<Qwest> MarkedQwest;                ///< the one whose target the HUD follows
+    Ref<engine::TextAsset> SerializedQwests;     ///< the quest list
+    Ref<MarkForMiniMap> MMMark;                  ///< follows the marked quest's target
+    Ref<Object> MapMarksListTransform;           ///< its children are the quests' marks, by MMMarkId
+    std::vector<Ref<QuestPickUp>> questPickUps;  ///< one for each look of a quest item
+    Ref<QwestStart> QwestStartPrefab;
+    Ref<QwestPoint> QwestPointPrefab;
+    Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
+    Ref<game::PhonePanel> PhonePanel;
+    Ref<game::SpyingSlider> SpyingSlider;
+    float MinDistance = 20;  ///< metres: the window in which a spying task's car must stay
+    float MaxDistance = 100;
+    Ref<DrivableVehicle> SpyingQuestVehiclePrefab;
+    int SpyingQuestDuration = 120;  ///< seconds
+
+    std::vector<Ref<Qwest>> ActiveQwests;     ///< in start order
+    Ref<Qwest> CurrentTimeQwest;              ///< while it runs, no other quest hears events
+    Ref<Qwest> MarkedQwest;                   ///< the one whose target the HUD follows
+    std::vector<Ref<Qwest>> availableQwests;  ///< placed on the map
+    /// Every quest of the list; they live as long as the manager.
+    std::vector<std::shared_ptr<Qwest>> allQwests;
+    Ref<Qwest> currentQwest;  ///< the last one asked to start
+
+    bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
+    bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
+    bool IsActive(const Qwest& qwest) const;
+
+    void StartQwest(Qwest& qwest);
+    /// A completed quest; its follow-ups go on the map now only when `showPlaceQuest`.
+    void QwestResolved(Qwest& qwest, bool showPlaceQuest);
+    /// Puts an active quest back on the map.
+    void QwestFailed(Qwest& qwest);
+    void QwestCancel(Qwest& qwest);
+    void ResetQwestCancel(Qwest& qwest) { PlaceQuestOnMap(qwest); }
 
     void RefreshQwestArrow() const override;
+    void ToggleQwestMark(Qwest& qwest, bool toggle);
+    void PlaceQuestOnMap(Qwest& qwest);
+
     void AddQuestCar(DrivableVehicle& vehicle) override;
     void ReturnQuestCar() override;
+    Ref<Object> GetSpyingQuestTarget() const;
+    void SpyingQuestFailed();
+
+    static void Describe(Description<GameEventManager>& type);
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    void OnStep() override;
     void ToQuests(const std::function<void(IEvent&)>& event) override;
 
+    void ReadQuestList();
+    void Deactivate(Qwest& qwest);
+    void FollowMarkedTarget();
+    void WatchSpyingDistance();
+
     Ref<DrivableVehicle> spyingQuestVehicle;
+    Ref<Qwest> failingQwest;
+    float spyingQuestTimer = 0;
 };
 
 }  // namespace game
