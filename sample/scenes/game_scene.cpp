@@ -21,6 +21,7 @@
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
+#include "sample/quests/quests.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/traffic/gps.h"
@@ -78,6 +79,7 @@ void BuildGameScene() {
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
+    AddQuests(world);
 
     FinishCity(city);
 }

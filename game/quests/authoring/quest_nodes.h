@@ -7,6 +7,7 @@
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
 #include "game/quests/model/qwest.h"
+#include "game/ui/marks/mark_lists.h"
 #include "game/vehicles/vehicle_type.h"
 
 namespace game {
@@ -137,8 +138,8 @@ public:
     int ItemCount = 1;
     game::QwestPickupType QwestPickupType = game::QwestPickupType::Phone;
     Faction TagetFaction = Faction::NoneFaction;
-    std::string MarksTypeNPC = "Kill";
-    std::string MarksTypePickUp = "Pickup";
+    std::string MarksTypeNPC = kKillMarkType;
+    std::string MarksTypePickUp = kPickupMarkType;
     int MarksCount = 2;
 
     std::shared_ptr<BaseTask> ToPo() const override;
@@ -150,7 +151,7 @@ public:
     int RequiredVictimsCount = 50;
     int WeaponItemID = 0;
     bool OfferWeapon = true;
-    std::string MarksTypeNPC = "Kill";
+    std::string MarksTypeNPC = kKillMarkType;
     int MarksCount = 5;
 
     std::shared_ptr<BaseTask> ToPo() const override;

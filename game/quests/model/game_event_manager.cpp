@@ -11,6 +11,7 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/points/quest_points.h"
 #include "game/quests/tasks/spying_task.h"
 #include "game/quests/tutorial/start_game_manager.h"
@@ -32,6 +33,7 @@ ENGINE_TYPE(GameEventManager);
 namespace {
 
 constexpr std::string_view kFailedSound = "QwestFailed";
+constexpr float kSpontaneousCallSeconds = 10;  ///< how long the phone rings
 
 bool Contains(const std::vector<Ref<Qwest>>& quests, const Qwest& quest) {
     return std::ranges::any_of(quests, [&](const Ref<Qwest>& each) { return each.Get() == &quest; });
@@ -68,6 +70,7 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("QwestStartPrefab", &GameEventManager::QwestStartPrefab)
         .Field("QwestPointPrefab", &GameEventManager::QwestPointPrefab)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
+        .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
         .Field("SpyingSlider", &GameEventManager::SpyingSlider)
         .Field("MinDistance", &GameEventManager::MinDistance)
@@ -98,9 +101,36 @@ void GameEventManager::ReadQuestList() {
             Log::Error("The quest {} has a missing task and is left out", quest->Name);
             continue;
         }
+        if (IsSpontaneous(*quest)) {
+            if (!nextSpontaneousQuest && !done.contains(quest->Name)) nextSpontaneousQuest = *quest;
+            continue;
+        }
         const std::shared_ptr<Qwest> parent = quest->ParentQwest.lock();
         if (!done.contains(quest->Name) && (!parent || done.contains(parent->Name))) PlaceQuestOnMap(*quest);
     }
+}
+
+bool GameEventManager::IsSpontaneous(const Qwest& qwest) const {
+    if (!startSpontaniousQuest) return false;
+    return std::ranges::any_of(startSpontaniousQuest->spontaneousQuestBranches,
+                               [&](const Ref<Object>& branch) { return branch && branch->Name() == qwest.Name; });
+}
+
+bool GameEventManager::TryStartSpontaiousQuest() {
+    if (!nextSpontaneousQuest) return true;
+    if (!startSpontaniousQuest || !startSpontaniousQuest->spontaneousQuestBranche) return true;
+    if (!PhonePanel) return false;
+    PhonePanel->Call({this, &GameEventManager::StartNextSpontaneousQuest}, kSpontaneousCallSeconds);
+    return true;
+}
+
+void GameEventManager::StartNextSpontaneousQuest() {
+    if (!nextSpontaneousQuest || !startSpontaniousQuest) return;
+    startSpontaniousQuest->RandomiseTheRewards();
+    // A branch that drew nothing that it rewards with is dropped, and its quest is not offered.
+    if (!startSpontaniousQuest->spontaneousQuestBranche) return;
+    if (!Contains(availableQwests, *nextSpontaneousQuest)) availableQwests.push_back(nextSpontaneousQuest);
+    StartQwest(*nextSpontaneousQuest);
 }
 
 bool GameEventManager::IsActive(const Qwest& qwest) const {

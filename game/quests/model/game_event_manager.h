@@ -19,6 +19,7 @@ class QwestPoint;
 class QwestStart;
 class QwestVehiclePoint;
 class SpyingSlider;
+class StartSpontaiousQuest;
 
 /// Owns the quests: reads their list, places them on the map, starts, fails and resolves them, and serves the sink.
 class GameEventManager : public EventSink, public SceneInstance<GameEventManager> {
@@ -33,6 +34,7 @@ public:
     Ref<QwestStart> QwestStartPrefab;
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
+    Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;
     float MinDistance = 20;  ///< metres: the window in which a spying task's car must stay
@@ -46,7 +48,8 @@ public:
     std::vector<Ref<Qwest>> availableQwests;  ///< placed on the map
     /// Every quest of the list; they live as long as the manager.
     std::vector<std::shared_ptr<Qwest>> allQwests;
-    Ref<Qwest> currentQwest;  ///< the last one asked to start
+    Ref<Qwest> currentQwest;          ///< the last one asked to start
+    Ref<Qwest> nextSpontaneousQuest;  ///< what the next phone call offers
 
     bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
@@ -64,6 +67,10 @@ public:
     void ToggleQwestMark(Qwest& qwest, bool toggle);
     void PlaceQuestOnMap(Qwest& qwest);
 
+    /// Rings the phone with the next spontaneous quest; tells whether the timer may stop asking.
+    bool TryStartSpontaiousQuest();
+    void StartNextSpontaneousQuest();
+
     void AddQuestCar(DrivableVehicle& vehicle) override;
     void ReturnQuestCar() override;
     Ref<Object> GetSpyingQuestTarget() const;
@@ -78,6 +85,7 @@ private:
     void ToQuests(const std::function<void(IEvent&)>& event) override;
 
     void ReadQuestList();
+    bool IsSpontaneous(const Qwest& qwest) const;
     void Deactivate(Qwest& qwest);
     void FollowMarkedTarget();
     void WatchSpyingDistance();

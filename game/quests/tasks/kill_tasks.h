@@ -5,6 +5,7 @@
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
 #include "game/quests/model/qwest.h"
+#include "game/ui/marks/mark_lists.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     QwestPickupType PickupType = QwestPickupType::Phone;
     Faction TargetFaction = Faction::NoneFaction;
     int MarksCount = 2;
-    std::string MarksTypeNPC = "Kill";
-    std::string MarksTypePickUp = "Pickup";
+    std::string MarksTypeNPC = kKillMarkType;
+    std::string MarksTypePickUp = kPickupMarkType;
 
     void TaskStart() override;
     void Finished(bool onSucces) override;
@@ -38,7 +39,7 @@ public:
     int WeaponItemID = 0;
     int RequiredVictimsCount = 50;
     bool OfferWeapon = true;
-    std::string MarksTypeNPC = "Kill";
+    std::string MarksTypeNPC = kKillMarkType;
     int MarksCount = 5;
 
     void TaskStart() override;

@@ -1,0 +1,149 @@
+#include "game/core/profile/base_profile.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/points/quest_points.h"
+#include "game/quests/tasks/point_tasks.h"
+#include "game/quests/tasks/vehicle_tasks.h"
+#include "game/traffic/gps/gps_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/world/sound/background_music.h"
+#include "sample/quests/quest_list.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace quests = sample::quests;
+
+class Quests : public CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        if (const auto traffic = FindInScenes<TrafficManager>()) traffic->Host().SetActive(false);
+        Wait(0.5f);
+    }
+
+    static GameEventManager& Manager() { return *GameEventManager::instance; }
+    static Qwest& Quest(std::string_view name) {
+        for (const auto& quest : Manager().allQwests) {
+            if (quest->Name == name) return *quest;
+        }
+        throw Error("no quest {}", name);
+    }
+    static bool IsActive(std::string_view name) { return Manager().IsActive(Quest(name)); }
+    static bool IsPlaced(std::string_view name) {
+        return std::ranges::any_of(FindAllInScenes<QwestStart>(), [&](const Ref<QwestStart>& start) {
+            return start->Qwest && start->Qwest->Name == name;
+        });
+    }
+    static Ref<Object> Target(std::string_view name) { return Quest(name).GetQwestTarget(); }
+
+    /// Puts the hero a few steps south of a place, facing it, and walks it there.
+    [[nodiscard]] bool WalkInto(Vec3 place, const std::function<bool()>& arrived) {
+        Hero().Host().SetPose(place - Vec3{0, 0, 4}, Quat::Euler(0, 0, 0));
+        Wait(0.3f);
+        KeyDown(Key::W);
+        const bool done = WaitUntil(arrived, 6);
+        KeyUp(Key::W);
+        return done;
+    }
+};
+
+TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
+    ASSERT_TRUE(IsPlaced(quests::kErrand));
+    EXPECT_FALSE(IsPlaced(quests::kErrandBack)) << "not before its parent is done";
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' starting."); }, 3));
+
+    const Ref<Object> point = Target(quests::kErrand);
+    ASSERT_TRUE(point);
+    EXPECT_LT(Distance(point->Position(), quests::kErrandGoal), 0.01f);
+    Wait(0.5f);
+    EXPECT_LT(Distance(Manager().MMMark->Host().Position(), quests::kErrandGoal), 0.01f) << "the map follows";
+    EXPECT_TRUE(GPSManager::instance->qwestLine.Enabled) << "and so does the GPS";
+    Screenshot("quests-errand-started");
+
+    ASSERT_TRUE(WalkInto(quests::kErrandGoal, [] { return !IsActive(quests::kErrand); }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3));
+    EXPECT_TRUE(IsPlaced(quests::kErrandBack));
+    EXPECT_FALSE(IsPlaced(quests::kErrand));
+    EXPECT_FALSE(GPSManager::instance->qwestLine.Enabled);
+    Screenshot("quests-errand-done");
+
+    Quit();
+    Start();
+    EXPECT_FALSE(IsPlaced(quests::kErrand)) << "done stays done";
+    EXPECT_TRUE(IsPlaced(quests::kErrandBack));
+}
+
+TEST_F(Quests, GettingOutOfTheStolenCarEarlySendsTheJobBackAndLeavingItAtThePointEndsIt) {
+    ASSERT_TRUE(WalkInto(quests::kCarJobStart, [] { return IsActive(quests::kCarJob); }));
+    Qwest& job = Quest(quests::kCarJob);
+    EXPECT_TRUE(dynamic_cast<StealAVehicleTask*>(job.GetCurrentTask().Get()));
+
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 3));
+    Screenshot("quests-car-drive");
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<StealAVehicleTask*>(job.GetCurrentTask().Get()); }, 6))
+        << "out too early: back to stealing it";
+
+    ASSERT_TRUE(WaitUntil([] { return !The<PlayerInteractionsManager>().inVehicle; }, 6));
+    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 3));
+    const Ref<DrivableVehicle> car = The<PlayerInteractionsManager>().LastDrivableVehicle;
+    car->Host().SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
+    KeyDown(Key::W);
+    const bool arrived = WaitUntil([&] { return dynamic_cast<LeaveACarAtPointTask*>(job.GetCurrentTask().Get()); }, 8);
+    KeyUp(Key::W);
+    ASSERT_TRUE(arrived);
+    KeyDown(Key::S);
+    Wait(1.5f);
+    KeyUp(Key::S);
+    Screenshot("quests-car-leave");
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kCarJob); }, 8));
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kCarJob));
+    EXPECT_TRUE(WaitUntil([&] { return !car || !car->Host().IsActive(); }, 6)) << "the car is taken away";
+}
+
+TEST_F(Quests, ATimedQuestHoldsTheOtherStartsAndHasItsMusicAndExtraTime) {
+    ASSERT_TRUE(WalkInto(quests::kRaceStart, [] { return IsActive(quests::kRace); }));
+    EXPECT_EQ(Manager().CurrentTimeQwest, Quest(quests::kRace));
+    const Ref<SoundSource> music = BackgroundMusic::instance->GetAudioSource();
+    EXPECT_EQ(music->Clip(), BackgroundMusic::instance->TimeQuestClip);
+
+    EXPECT_FALSE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    EXPECT_TRUE(IsPlaced(quests::kErrand)) << "its start point waits";
+
+    ASSERT_TRUE(WalkInto(quests::kRaceFirst, [] {
+        return dynamic_cast<ReachPointTask*>(Quest(quests::kRace).GetCurrentTask().Get()) &&
+               Quest(quests::kRace).GetCurrentTask() != Quest(quests::kRace).TasksList.front().get();
+    }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("+10 seconds"); }, 3));
+    Screenshot("quests-timed-extra");
+
+    Manager().QwestFailed(Quest(quests::kRace));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'Against the clock' failed!"); }, 3));
+    EXPECT_TRUE(IsPlaced(quests::kRace)) << "its start point is back";
+    EXPECT_NE(music->Clip(), BackgroundMusic::instance->TimeQuestClip);
+}
+
+TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
+    ASSERT_TRUE(
+        WalkInto(quests::kShortcutStart, [] { return QwestProfile::QwestStatus().contains(quests::kShortcut); }));
+    EXPECT_FALSE(Manager().CurrentTimeQwest);
+    EXPECT_TRUE(WaitUntil([] { return Hero().Host().Position().y > 40; }, 3)) << "up on the tower";
+    Screenshot("quests-shortcut");
+
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+}
+
+}  // namespace
+}  // namespace test
