@@ -70,6 +70,7 @@ Sprite& QuestMarkSprite() {
 
 void AddMarkLooks() {
     const Ref<MarkListBase> marks = Resources::Known("UI/Marks").As<MarkListBase>();
+    marks->Add({.markType = kQuestMarkType, .icon = QuestMarkSprite(), .offset = {0, 3}, .hideDistance = 3});
     marks->Add({.markType = kPickupMarkType,
                 .icon = SpriteOf(Icon::Pin),
                 .color = kAccent,

@@ -87,6 +87,7 @@ TEST_F(Quests, GettingOutOfTheStolenCarEarlySendsTheJobBackAndLeavingItAtThePoin
     EXPECT_TRUE(dynamic_cast<StealAVehicleTask*>(job.GetCurrentTask().Get()));
 
     ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
+    const Ref<DrivableVehicle> car = The<PlayerInteractionsManager>().LastDrivableVehicle;
     ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 3));
     Screenshot("quests-car-drive");
     Press(Key::E);
@@ -94,21 +95,26 @@ TEST_F(Quests, GettingOutOfTheStolenCarEarlySendsTheJobBackAndLeavingItAtThePoin
         << "out too early: back to stealing it";
 
     ASSERT_TRUE(WaitUntil([] { return !The<PlayerInteractionsManager>().inVehicle; }, 6));
-    Wait(1);
-    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
-    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 3));
-    const Ref<DrivableVehicle> car = The<PlayerInteractionsManager>().LastDrivableVehicle;
+    // Back in from the pavement beside it.
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(car->Host().PointToWorld({2.2f, -0.3f, -1}));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 12));
     car->Host().SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
     KeyDown(Key::W);
     const bool arrived = WaitUntil([&] { return dynamic_cast<LeaveACarAtPointTask*>(job.GetCurrentTask().Get()); }, 8);
     KeyUp(Key::W);
     ASSERT_TRUE(arrived);
     KeyDown(Key::S);
-    Wait(1.5f);
+    EXPECT_TRUE(WaitUntil([&] { return car->Speed() < 1; }, 4));
     KeyUp(Key::S);
     Screenshot("quests-car-leave");
+    EXPECT_LT(Distance(car->Host().Position(), quests::kCarJobGoal), 10.0f);
+    ASSERT_TRUE(
+        WaitUntil([] { return IsShown("GetOutButton") && The<PlayerInteractionsManager>().IsPossibleGetOut(); }, 6));
     Press(Key::E);
-    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kCarJob); }, 8));
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kCarJob); }, 8))
+        << The<PlayerInteractionsManager>().inVehicle << job.GetCurrentTask()->TaskText;
     EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kCarJob));
     EXPECT_TRUE(WaitUntil([&] { return !car || !car->Host().IsActive(); }, 6)) << "the car is taken away";
 }
@@ -118,6 +124,7 @@ TEST_F(Quests, ATimedQuestHoldsTheOtherStartsAndHasItsMusicAndExtraTime) {
     EXPECT_EQ(Manager().CurrentTimeQwest, Quest(quests::kRace));
     const Ref<SoundSource> music = BackgroundMusic::instance->GetAudioSource();
     EXPECT_EQ(music->Clip(), BackgroundMusic::instance->TimeQuestClip);
+    EXPECT_TRUE(music->IsPlaying());
 
     EXPECT_FALSE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
     EXPECT_TRUE(IsPlaced(quests::kErrand)) << "its start point waits";
@@ -132,7 +139,7 @@ TEST_F(Quests, ATimedQuestHoldsTheOtherStartsAndHasItsMusicAndExtraTime) {
     Manager().QwestFailed(Quest(quests::kRace));
     EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'Against the clock' failed!"); }, 3));
     EXPECT_TRUE(IsPlaced(quests::kRace)) << "its start point is back";
-    EXPECT_NE(music->Clip(), BackgroundMusic::instance->TimeQuestClip);
+    EXPECT_FALSE(music->IsPlaying()) << "its music stops";
 }
 
 TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
