@@ -44,7 +44,7 @@ QwestUIRecord& AddRowTemplate(Object& card) {
     view.m_SelectButton = MakeButton(view.m_TitleImage->Host());
     view.m_Title = AddLabel(view.m_TitleImage->Host(), "Title", Inset(24, 0, 200, 0), "", {34, kText, kLeft});
     view.m_CancelButton = AddButton(row, "GiveUp", Pinned(kTopRight, {-70, 0}, {170, 56}), {}, "GIVE UP", kHealth);
-    view.m_ShowFullInfoButton = AddButton(row, "More", Pinned(kTopRight, {0, 0}, {64, 56}), Icon::Down);
+    view.m_ShowFullInfoButton = AddButton(row, "More", Pinned(kTopRight, {0, 0}, {64, 56}), Icon::Up);
     view.m_FullInfoArrow = view.m_ShowFullInfoButton->Face->Host().FindChild("Icon");
     Object& info = AddWidget(row, "Info", Inset(24, 6, 24, 60));
     view.m_CanvasGroup = info.Add<FadeGroup>();

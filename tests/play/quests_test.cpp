@@ -1,4 +1,5 @@
 #include "game/core/profile/base_profile.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
@@ -7,8 +8,11 @@
 #include "game/quests/tasks/vehicle_tasks.h"
 #include "game/traffic/gps/gps_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/sound/background_music.h"
 #include "sample/quests/quest_list.h"
 #include "tests/support/city_play.h"
@@ -19,6 +23,7 @@ namespace {
 using namespace engine;
 using namespace game;
 namespace quests = sample::quests;
+namespace places = sample::places;
 
 class Quests : public CityPlay {
 protected:
@@ -150,6 +155,78 @@ TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
     Screenshot("quests-shortcut");
 
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+}
+
+TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    const std::string row = "QuestsPage/Card/Quests/QuestRow(Clone)";
+    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap("MenuButtons/Pause");
+        Tap("PausePage/Quests");
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3));
+        EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
+        Tap(row + "/More");
+        Wait(1);
+        Screenshot(fmt::format("quests-page-{}", EnumName(language)));
+        if (language == LanguageType::En) break;
+        Press(Key::Escape);
+        Press(Key::Return);
+    }
+    EXPECT_TRUE(AnyLabelSays("GO TO THE TOWER")) << "an open row shows the task";
+    Tap(row + "/GiveUp");
+    EXPECT_FALSE(IsActive(quests::kErrand));
+    EXPECT_TRUE(IsPlaced(quests::kErrand));
+    EXPECT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/Message"); }, 2)) << "no quest is left under way";
+}
+
+TEST_F(Quests, TheGangsCasesAreTakenAndThenTheYardClearedWithTheWeaponThatTheQuestLends) {
+    ASSERT_TRUE(WalkInto(quests::kGangWarStart, [] { return IsActive(quests::kGangWar); }));
+    Qwest& war = Quest(quests::kGangWar);
+    ASSERT_TRUE(WalkInto(places::kGangCorner.Position, [&] { return war.GetCurrentTask() != war.TasksList[0].get(); }));
+    const auto kill = [](Faction faction) {
+        std::vector<Ref<HumanoidStatusNPC>> living;
+        for (const auto& npc : FindAllInScenes<HumanoidStatusNPC>()) {
+            if (!npc->IsDead() && (faction == Faction::NoneFaction || npc->Faction == faction)) living.push_back(npc);
+        }
+        if (living.empty()) return false;
+        std::ranges::min(living, {}, [](const auto& npc) {
+            return Distance(npc->Host().Position(), Hero().Host().Position());
+        })->Die(Hero());
+        return true;
+    };
+
+    for (int item = 1; item <= quests::kGangWarItems; ++item) {
+        ASSERT_TRUE(WaitUntil([&] { return kill(Faction::Gang); }, 30)) << "a gangster to take a case from";
+        Ref<QuestPickUp> dropped;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                dropped = Nearest<QuestPickUp>(Hero().Host().Position());
+                return dropped && dropped->RelatedTask;
+            },
+            2));
+        if (item == 2) Screenshot("quests-case");
+        ASSERT_TRUE(WalkInto(dropped->Host().Position(), [&] { return !dropped->RelatedTask; }));
+        EXPECT_TRUE(war.GetQwestStatus().ends_with(fmt::format("Item collected {}/3", item)) || item == 3)
+            << war.GetQwestStatus();
+    }
+
+    WeaponController& weapons = *PlayerManager::Instance()->DefaultWeaponController;
+    ASSERT_TRUE(WaitUntil([] { return GameEventManager::instance->MassacreTaskActive; }, 2));
+    EXPECT_TRUE(weapons.WeaponSet.Locked) << "the quest's weapon stays in hand";
+    EXPECT_FALSE(The<PlayerInteractionsManager>().InteractionsAllowed()) << "and cars are refused";
+    // On to the square, where people are about.
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(places::kStart.Position, places::kStart.Rotation());
+    Wait(1);
+    for (int victim = 0; victim < quests::kGangWarKills; ++victim) {
+        ASSERT_TRUE(WaitUntil([&] { return kill(Faction::NoneFaction); }, 120)) << "victim " << victim;
+        Wait(0.2f);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kGangWar); }, 3));
+    EXPECT_FALSE(GameEventManager::instance->MassacreTaskActive);
+    EXPECT_FALSE(weapons.WeaponSet.Locked);
+    EXPECT_EQ(PoliceRelation(), 0) << "the police have forgotten";
+    Screenshot("quests-yard-cleared");
 }
 
 }  // namespace
