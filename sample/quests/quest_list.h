@@ -44,6 +44,8 @@ inline constexpr WayPoint kTailRoute[] = {{"Courier start", {-70, 0, -161.9f}},
                                           {"Courier past the square", {-10, 0, -161.9f}},
                                           {"Courier by the tower", {70, 0, -161.9f}},
                                           {"Courier away", {150, 0, -161.9f}}};
+/// Seconds that the courier must be tailed, which its route outlasts.
+inline constexpr int kTailSeconds = 30;
 inline constexpr engine::Vec3 kTrainingStart{40, places::kPavement, -205};
 /// What the training hands over for the health kit that it asks to be bought.
 inline constexpr int kHealthKitMoney = 500;

@@ -3,6 +3,8 @@
 
 #include "sample/quests/quest_pages.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
@@ -105,10 +107,15 @@ void AddPhone(GameEventManager& manager) {
 }  // namespace
 
 SpyingSlider& AddSpyingBar() {
-    Object& panel = AddPanel(Sheet(HudSheet::Displays), "SpyingSlider", Centred(kTop, {0, -150}, {420, 70}), kGlass);
+    Object& panel = AddPanel(Sheet(HudSheet::Displays), "SpyingSlider", Centred(kTop, {0, -230}, {420, 70}), kGlass);
     auto& spying = panel.Add<SpyingSlider>();
     spying.slider = AddBar(panel, "Distance", Inset(12, 12, 12, 36), kAccent);
     spying.percentTextComponent = AddLabel(panel, "Percent", Inset(12, 38, 12, 4), "0%", {28});
+    // The HUD's blink, as the stat bars have it, warns that the car is nearly too close or too far.
+    Object& glow = AddImage(panel, "Blink", Filling(-16), SpriteOf(Plate::Glow), kHealth.WithAlpha(0)).Host();
+    glow.SetSiblingIndex(0);
+    spying.blinker = glow.Add<Animator>();
+    spying.blinker->SetMachine(*Resources::Known("UI/Animation/Blinker").As<StateMachine>());
     panel.SetActive(false);
     return spying;
 }

@@ -108,6 +108,7 @@ void AddQuests(Object& world) {
     manager.QwestVehiclePointPrefab = PointTemplate<QwestVehiclePoint>("QwestVehiclePoint", kVehiclePointReach, kMoney);
     manager.questPickUps = {Resources::Known("PickUps/CasePickUp").As<Object>()->Get<QuestPickUp>()};
     manager.SpyingQuestVehiclePrefab = CarTemplate(CarModel::Van).Get<DrivableVehicle>();
+    manager.SpyingQuestDuration = quests::kTailSeconds;
     manager.SpyingSlider = AddSpyingBar();
     AddMarkLooks();
     AddQuestSounds();

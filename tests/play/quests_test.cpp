@@ -229,5 +229,56 @@ TEST_F(Quests, TheGangsCasesAreTakenAndThenTheYardClearedWithTheWeaponThatTheQue
     Screenshot("quests-yard-cleared");
 }
 
+TEST_F(Quests, TailingTheCourierWithinItsBandEndsTheTaskAndComingTooCloseFailsItOnce) {
+    FindInScenes<TrafficManager>(Search::IncludeInactive)->Host().SetActive(true);
+    const auto tail = [] { return Manager().GetSpyingQuestTarget(); };
+    const auto follow = [&](float behind) {
+        if (const Ref<Object> car = tail())
+            Hero().Host().SetPosition(car->Position() - car->Forward() * behind + Vec3{0, 0.1f, 0});
+    };
+    const auto startTailing = [&] {
+        ASSERT_TRUE(WalkInto(quests::kTailStart, [] { return IsActive(quests::kTail); }));
+        ASSERT_TRUE(WalkInto(places::kPark.Position + Vec3{0, 0, 12}, [&] { return static_cast<bool>(tail()); }));
+    };
+    const auto failedLines = [] {
+        return std::ranges::count_if(FindAllInScenes<Label>(),
+                                     [](const Ref<Label>& label) { return label->Text == "'The courier' failed!"; });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(startTailing());
+    Wait(1);
+    follow(5);
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kTail); }, 2)) << "too close";
+    ASSERT_TRUE(WaitUntil([&] { return failedLines() > 0; }, 3));
+    Wait(1);
+    EXPECT_EQ(failedLines(), 1);
+    EXPECT_FALSE(tail()) << "the car is gone";
+    EXPECT_TRUE(IsPlaced(quests::kTail));
+
+    ASSERT_NO_FATAL_FAILURE(startTailing());
+    const float start = Distance(tail()->Position(), Hero().Host().Position());
+    EXPECT_TRUE(start >= Manager().MinDistance && start <= Manager().MaxDistance) << start;
+    EXPECT_TRUE(IsShown("SpyingSlider"));
+    EXPECT_EQ(Target(quests::kTail), tail()) << "the marks follow the car";
+    const auto seconds = static_cast<float>(Manager().SpyingQuestDuration);
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            follow(40);
+            return !tail();
+        },
+        seconds / 2))
+        << "kept in the band, the car stays";
+    Screenshot("quests-spying");
+    EXPECT_TRUE(AnyLabelSays("50%") || AnyLabelSays("49%") || AnyLabelSays("51%"));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            follow(40);
+            return !IsActive(quests::kTail);
+        },
+        seconds));
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kTail));
+    EXPECT_FALSE(IsShown("SpyingSlider"));
+}
+
 }  // namespace
 }  // namespace test
