@@ -135,6 +135,8 @@ void AddTraining(Object& quests, Object& marks) {
 std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks);
     GoTo(pickUp, "Fetch the parcel from the quay", places::kQuay.Position);
+    auto& car = pickUp.Add<UseAVehicleTaskNode>("Take the car that waits by the slipway");
+    car.carSpawnPointPosition = pickUp.Point("Waiting car", places::kRampTop.Position + Vec3{0, 0.5f, 14});
     QuestBuilder drop(quests, kCallDrop, "A parcel for the park", places::kPark.Position, marks);
     GoTo(drop, "Leave the parcel in the park", places::kPark.Position);
     return {pickUp.Node().Host(), drop.Node().Host()};

@@ -3,6 +3,8 @@
 #include "engine/content/text_asset.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/slider.h"
+#include "game/economy/items/simple_items.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/quests/authoring/quest_nodes.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
@@ -13,6 +15,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/sound/point_sound_manager.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/materials.h"
 #include "sample/kit/models.h"
@@ -126,6 +129,10 @@ void AddQuests(Object& world) {
     auto& calls = world.CreateChild("SpontaneousQuests").Add<StartSpontaiousQuest>();
     calls.spontaneousQuestBranches = AddQuestTree(container, marks);
     calls.timeBeforQuestRun = quests::kCallRound;
+    calls.bunchOfWeaponRewards = {WeaponItem(Arm::Rifle), WeaponItem(Arm::Shotgun)};
+    for (const Ref<GameItemVehicle>& car : FindAllInScenes<GameItemVehicle>(Search::IncludeInactive)) {
+        if (car->ID != 0) calls.bunchOfVehicleRewards.push_back(car);
+    }
     calls.timer = calls.Host().CreateChild("Timer");
     calls.timer->Add<questTimer>();
     manager.startSpontaniousQuest = calls;

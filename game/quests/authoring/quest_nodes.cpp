@@ -21,6 +21,7 @@ ENGINE_TYPE(ReachPointTaskNode);
 ENGINE_TYPE(DriveToPointTaskNode);
 ENGINE_TYPE(LeaveACarAtPointTaskNode);
 ENGINE_TYPE(StealAVehicleTaskNode);
+ENGINE_TYPE(UseAVehicleTaskNode);
 ENGINE_TYPE(CollectItemTaskNode);
 ENGINE_TYPE(MassacreTaskNode);
 ENGINE_TYPE(ComboTaskNode);
@@ -247,6 +248,23 @@ std::shared_ptr<BaseTask> StealAVehicleTaskNode::ToPo() const {
         task.VehicleType = VehicleType;
         task.countVisualMarks = MarksCount;
         task.markVisualType = MarksType;
+    });
+}
+
+void UseAVehicleTaskNode::Describe(Description<UseAVehicleTaskNode>& type) {
+    type.Extends<TaskNode>()
+        .Field("VehicleName", &UseAVehicleTaskNode::VehicleName)
+        .Field("VehicleType", &UseAVehicleTaskNode::VehicleType)
+        .Field("MarksCount", &UseAVehicleTaskNode::MarksCount)
+        .Field("MarksType", &UseAVehicleTaskNode::MarksType)
+        .Field("carSpawnPointPosition", &UseAVehicleTaskNode::carSpawnPointPosition);
+}
+
+std::shared_ptr<BaseTask> UseAVehicleTaskNode::ToPo() const {
+    return Made<CheckAVehicleTast>([&](CheckAVehicleTast& task) {
+        task.countVisualMarks = MarksCount;
+        task.markVisualType = MarksType;
+        task.carSpawnPoint = PositionOf(carSpawnPointPosition);
     });
 }
 

@@ -133,6 +133,18 @@ public:
     static void Describe(Description<StealAVehicleTaskNode>& type);
 };
 
+class UseAVehicleTaskNode : public TaskNode {
+public:
+    VehicleList VehicleName = VehicleList::None;  ///< the car is the spontaneous quest's drawn one; not exported
+    game::VehicleType VehicleType = game::VehicleType::Any;  ///< not exported either
+    int MarksCount = 1;
+    std::string MarksType = kVehicleMarkType;
+    Ref<Object> carSpawnPointPosition;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<UseAVehicleTaskNode>& type);
+};
+
 class CollectItemTaskNode : public TaskNode {
 public:
     int ItemCount = 1;

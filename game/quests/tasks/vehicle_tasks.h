@@ -25,4 +25,24 @@ private:
     Ref<Object> searchGo;
 };
 
+/// Has the player get into the car that the spontaneous quest summons for it.
+class CheckAVehicleTast : public BaseTask {
+public:
+    int countVisualMarks = 1;
+    std::string markVisualType;
+    Vec3 carSpawnPoint;
+
+    void TaskStart() override;
+    void Finished(bool onSucces) override;
+    void GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) override;
+
+    static void Describe(Description<CheckAVehicleTast>& type);
+
+private:
+    bool IsTheQuestCar(const DrivableVehicle& vehicle) const;
+
+    Ref<Object> searchGo;
+    std::string questVehicleFromTaskname;
+};
+
 }  // namespace game
