@@ -76,7 +76,7 @@ void FillQuestPage(Object& page) {
 
 void AddArrowToggle() {
     Toggle& toggle =
-        AddToggle(Sheet(HudSheet::Displays), "QwestArrowToggle", Pinned(kTopRight, {-40, -300}, {96, 96}), Icon::Pin);
+        AddToggle(Sheet(HudSheet::Displays), "QwestArrowToggle", Pinned(kTopLeft, {290, -210}, {80, 80}), Icon::Pin);
     auto& arrow = toggle.Host().Add<QwestArrowToggle>();
     toggle.SetOn(true);
     toggle.Changed.Connect(arrow, &QwestArrowToggle::Toggle);
@@ -93,7 +93,7 @@ void AddDirectionArrow(Object& world) {
 }
 
 void AddPhone(GameEventManager& manager) {
-    Object& panel = AddPanel(Sheet(HudSheet::Displays), "PhonePanel", Centred(kRight, {-220, 60}, {360, 150}), kGlass);
+    Object& panel = AddPanel(Sheet(HudSheet::Displays), "PhonePanel", Centred(kTop, {0, -350}, {360, 150}), kGlass);
     auto& phone = panel.Add<PhonePanel>();
     AddText(panel, "Ringing", Inset(20, 80, 20, 14), "INCOMING CALL", {32});
     AddButton(panel, "Answer", Pinned(kBottomLeft, {20, 14}, {150, 60}), Icon::Check, "", kMoney)

@@ -282,12 +282,20 @@ void GameEventManager::FollowMarkedTarget() {
         if (gps) gps->SetQwestPointPosition(target->Position());
     } else {
         MMMark->HideIcon();
-        if (gps) gps->DeleteQwestPoint();
+        // Only the route that a quest drew is taken away; one set by other means stays.
+        if (gps && std::exchange(routedToTarget, false)) gps->DeleteQwestPoint();
     }
+    if (target) routedToTarget = static_cast<bool>(gps);
+}
+
+bool GameEventManager::IsSpying() const {
+    return spyingQuestVehicle && std::ranges::any_of(ActiveQwests, [](const Ref<Qwest>& quest) {
+               return quest && dynamic_cast<const SpyingTask*>(quest->GetCurrentTask().Get());
+           });
 }
 
 void GameEventManager::WatchSpyingDistance() {
-    if (!spyingQuestVehicle) return;
+    if (!IsSpying()) return;
     const Ref<PlayerManager> players = PlayerManager::instance;
     if (!players || !players->Player) return;
     const float distance = engine::Distance(spyingQuestVehicle->Host().Position(), players->Player->Host().Position());
@@ -299,7 +307,7 @@ void GameEventManager::WatchSpyingDistance() {
 }
 
 void GameEventManager::OnStep() {
-    if (!spyingQuestVehicle) return;
+    if (!IsSpying()) return;
     spyingQuestTimer += Time::Delta();
     if (spyingQuestTimer < static_cast<float>(SpyingQuestDuration)) return;
     spyingQuestTimer = 0;

@@ -89,9 +89,12 @@ private:
     void Deactivate(Qwest& qwest);
     void FollowMarkedTarget();
     void WatchSpyingDistance();
+    /// A car is registered and a spying task follows it; a quest car that traffic tours alone is not watched.
+    bool IsSpying() const;
 
     Ref<DrivableVehicle> spyingQuestVehicle;
     Ref<Qwest> failingQwest;
+    bool routedToTarget = false;
     float spyingQuestTimer = 0;
 };
 
