@@ -23,7 +23,7 @@ inline constexpr engine::Vec3 kErrandStart{20.5f, places::kPavement, -200};
 inline constexpr engine::Vec3 kErrandGoal = places::kTowerFoot.Position;
 inline constexpr engine::Vec3 kErrandBackStart = kErrandGoal + engine::Vec3{8, 0, 0};
 inline constexpr engine::Vec3 kErrandBackGoal{13.5f, places::kPavement, -190};
-inline constexpr engine::Vec3 kCarJobStart{8, places::kPavement, -228};
+inline constexpr engine::Vec3 kCarJobStart{13.5f, places::kPavement, -210};
 inline constexpr engine::Vec3 kCarJobGoal = places::kCarPark.Position;
 inline constexpr engine::Vec3 kRaceStart{36, places::kPavement, -240};
 inline constexpr engine::Vec3 kRaceFirst = places::kPark.Position;
