@@ -57,7 +57,7 @@ void StartSpontaiousQuest::RandomiseTheRewards() {
 
 Ref<GameItem> StartSpontaiousQuest::takeRandomItemFromArray(std::span<const Ref<GameItem>> array) {
     if (array.empty()) return nullptr;
-    const Ref<GameItem> drawn = Random().Pick(array);
+    const Ref<GameItem> drawn = draws_.Pick(array);
     if (drawn && !ShopManager::BoughtAlredy(*drawn)) return drawn;
     for (const Ref<GameItem>& item : array) {
         if (item && !ShopManager::BoughtAlredy(*item)) return item;
@@ -88,7 +88,7 @@ void questTimer::OnFrame() {
     timerTime -= Time::Delta();
     if (timerTime >= 0) return;
     timerTime = timeBeforQuestRun;
-    const bool rings = Random().Value() <= probability;
+    const bool rings = StartSpontaiousQuest::Instance()->Draws().Value() <= probability;
     const Ref<GameEventManager> manager = GameEventManager::instance;
     if (rings && manager && !manager->TimeQwestActive() && manager->TryStartSpontaiousQuest()) Host().Destroy();
 }

@@ -28,17 +28,24 @@ public:
     float timerTime = 0;
 
     static Ref<StartSpontaiousQuest> Instance();
+    /// The draws of the offer and of the phone's rings, kept apart from the run's stream so that offering quests
+    /// leaves the rest of the city's chance as it was.
+    engine::RandomStream& Draws() { return draws_; }
 
     void RandomiseTheRewards();
     void SummonCar(Vec3 position);
     void HideTheCar();
     /// One at random, or the first that the player lacks when it owns that one; none when it owns them all.
-    static Ref<GameItem> takeRandomItemFromArray(std::span<const Ref<GameItem>> array);
+    Ref<GameItem> takeRandomItemFromArray(std::span<const Ref<GameItem>> array);
 
     static void Describe(Description<StartSpontaiousQuest>& type);
 
 private:
+    static constexpr uint64_t kDrawSeed = 17;
+
     void OnCreate() override;
+
+    engine::RandomStream draws_{kDrawSeed};
 };
 
 /// Rings the phone now and then, until a spontaneous quest has been offered, and then removes itself.
