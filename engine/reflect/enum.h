@@ -23,7 +23,8 @@ public:
         int64_t Value;
     };
 
-    static constexpr int kLowest = -1;
+    /// Down to the game's special weapon names, which lie below -1.
+    static constexpr int kLowest = -16;
     static constexpr int kProbed = 256;
 
     EnumInfo(const std::type_info& type, std::string_view signature);

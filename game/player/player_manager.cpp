@@ -9,6 +9,7 @@
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/stuff_helper.h"
+#include "game/events/event_sink.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/actions/player_action_controller.h"
@@ -19,7 +20,6 @@
 #include "game/player/player_setuper_helper.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
@@ -160,7 +160,7 @@ void PlayerManager::HandOverTo(PlayerSetuperHelper& model, Ref<CameraMode> start
     camera.ResetCameraMode();
     CameraCollision::Instance()->SetCollisionConfig(collisionConfig);
 
-    GameEventManager::Instance()->RefreshQwestArrow();
+    EventSink::Instance()->RefreshQwestArrow();
     if (const auto kick = defaultHelper->Host().FindInChildren<SuperKick>(engine::Search::IncludeInactive))
         kick->Reset();
 }

@@ -2,10 +2,10 @@
 // callbacks, which run newest first: what drives it, then who sits in it, and last its place in the count.
 #include "game/actors/body/transformer.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/events/event_sink.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/traffic/spawning/fast_spawn_area.h"
 #include "game/traffic/spawning/vehicle_drivers_weight.h"
@@ -88,7 +88,7 @@ void TrafficManager::SpawnQuestCar(const DrivableVehicle& carPrefab, Vec3 spawnP
     questVehicle = car;
     const auto release = [this](Object&) {
         questVehicle = nullptr;
-        GameEventManager::Instance()->ReturnQuestCar();
+        EventSink::Instance()->ReturnQuestCar();
     };
     pool->AddBeforeReturnEvent(car, {this, release});
 
@@ -97,7 +97,7 @@ void TrafficManager::SpawnQuestCar(const DrivableVehicle& carPrefab, Vec3 spawnP
     pool->AddBeforeReturnEvent(autopilot, {&autopilot, &Autopilot::DeInit});
     autopilot.InitWaypointTour(std::move(waypoints), *car.MainRigidbody());
     if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
-    GameEventManager::Instance()->AddQuestCar(car);
+    EventSink::Instance()->AddQuestCar(car);
 }
 
 DrivableVehicle& TrafficManager::PlaceVehicle(const DrivableVehicle& prefab, Vec3 position, Vec3 heading) {

@@ -11,8 +11,8 @@
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/globals/game_manager.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/events/event_sink.h"
 #include "game/npc/status/driver_status.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "game/vehicles/cars/car_transformer.h"
@@ -198,7 +198,7 @@ void DrivableVehicle::OnStep() {
     if (WaterSensor) use_.WaterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (DeepInWater && CurrentDriver && WaterSensor->InWater()) {
         CurrentDriver->Drowning(use_.WaterDepth, 1);
-        GameEventManager::Instance()->Event.VehicleDrawingEvent(this);
+        EventSink::Instance()->Event.VehicleDrawingEvent(this);
     }
     DrowningDummyDriver();
     CheckLocationOnGround();

@@ -2,9 +2,9 @@
 #include "engine/physics/physics.h"
 #include "game/actors/body/bone_names.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/events/event_sink.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
@@ -79,7 +79,7 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
 
-    GameEventManager::Instance()->Event.GetIntoVehicleEvent(this);
+    EventSink::Instance()->Event.GetIntoVehicleEvent(this);
     AnimateGetInOut = true;
 }
 
@@ -109,7 +109,7 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::OnControllerReleased() {
     ChangeSubstrate(true);
     PoolManager::Instance()->ReturnToPool(std::exchange(oldController, {}));
-    GameEventManager::Instance()->Event.GetOutVehicleEvent(this);
+    EventSink::Instance()->Event.GetOutVehicleEvent(this);
 }
 
 void DrivableVehicle::SetDummyDriver(Ref<game::DummyDriver> driver) {

@@ -21,6 +21,7 @@
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
 #include "sample/props/props.h"
+#include "sample/quests/quests.h"
 #include "sample/scenes/performance_detecting.h"
 #include "sample/shop/power_up_strip.h"
 #include "sample/shop/shop_entrances.h"
@@ -101,6 +102,7 @@ void BuildGameScene() {
     AddMetro(world);
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
+    AddQuests(world);
 
     FinishCity(city);
 }

@@ -12,7 +12,6 @@
 #include "game/ui/localization/localized_text.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/menus/n_ui_game.h"
-#include "game/ui/menus/quest_panel_manager.h"
 #include "game/ui/ui_game.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/hero/hero_ui.h"
@@ -182,27 +181,12 @@ Animator& AddMessagePage(const std::string& name, const std::string& title, Icon
     return page;
 }
 
-/// The player's quests, a row each, over a note for when there are none.
+/// The player's quests, which the quests' own panel lists on it, over a note for when there are none.
 Animator& AddQuestPage() {
-    constexpr Vec2 kRow{880, 76};
     Animator& page = AddPage(GameCanvas(), "QuestsPage");
     Object& card = AddCard(page.Host(), {1000, 620}, "QUESTS", Icon::Star);
-    auto& list = card.Add<QuestPanelManager>();
-    list.emptyNote =
-        AddText(card, "Message", Inset(56, 60, 56, 180), "Quests that you take in the city are listed here.",
-                {.Size = 40, .Tint = kDimText, .Wrap = true})
-            .Host();
-    Object& rows = AddWidget(card, "Quests", Inset(60, 40, 60, 170));
-    auto& layout = rows.Add<RowLayout>();
-    layout.Vertical = true;
-    layout.Spacing = 12;
-    layout.Alignment = {0.5f, 1};
-    Object& row = AddPanel(rows, "Quest", Pinned(kTop, {}, kRow), kRaised);
-    AddIcon(row, Pinned(kLeft, {20, 0}, {48, 48}), Icon::Star, kAccent);
-    auto& mission = row.Add<Mission>();
-    mission.nameMission = AddLabel(row, "Name", Inset(90, 0, 20, 0), "", {.Size = 38, .Alignment = kLeft});
-    row.SetActive(false);
-    list.missionPanel = {mission, rows.Get<Widget>()};
+    AddText(card, "Message", Inset(56, 60, 56, 180), "Quests that you take in the city are listed here.",
+            {.Size = 40, .Tint = kDimText, .Wrap = true});
     return page;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
-#include "game/quests/points/start_spontaious_quest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/ui/hud/phone_panel.h"
 #include "sample/arsenal/items.h"
 #include "sample/kit/clip_builder.h"
@@ -17,22 +17,6 @@ namespace {
 
 constexpr Vec2 kCallSize{520, 150};
 constexpr float kRingShake = 0.12f;  ///< seconds of one swing of the ringing phone
-
-/// The items that are sold in the shop, of one kind.
-template <class Item>
-std::vector<Ref<GameItem>> ShopItems() {
-    std::vector<Ref<GameItem>> items;
-    for (const Ref<Item>& item : ItemsRoot().FindAllInChildren<Item>(Search::IncludeInactive)) {
-        if (item->ShopVariables.price > 0 && !item->ShopVariables.HideInShop) items.push_back(item);
-    }
-    return items;
-}
-
-void AddRewardPools() {
-    auto& draws = Object::Create("SpontaneousQuests").Add<StartSpontaiousQuest>();
-    draws.bunchOfWeaponRewards = ShopItems<GameItemWeapon>();
-    draws.bunchOfVehicleRewards = ShopItems<GameItemVehicle>();
-}
 
 }  // namespace
 
@@ -54,7 +38,6 @@ void AddPhone() {
     AddButton(panel, "Decline", Pinned(kBottomLeft, {320, 14}, {170, 70}), Icon::Close, "", kHealth)
         .Clicked.Connect(phone, &PhonePanel::CancelCall);
     panel.SetActive(false);
-    AddRewardPools();
 }
 
 }  // namespace sample::ui

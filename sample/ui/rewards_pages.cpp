@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/shell/menu_panel_manager.h"
-#include "game/economy/achievements/achievements_info_getter.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/achievements/achievements_info_getter.h"
+#include "game/quests/model/game_event_manager.h"
 #include "sample/ui/achievements_page.h"
 #include "sample/ui/exchange_panel.h"
 #include "sample/ui/hud_frame.h"

@@ -11,7 +11,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/player/player.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -186,20 +186,20 @@ TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
     EXPECT_TRUE(IsShown("QuestsPage/Card/Message"));
-    EXPECT_FALSE(IsShown("Quests/Quest"));
+    EXPECT_FALSE(IsShown("Quests/QuestRow(Clone)"));
     Press(engine::Key::Escape);
     Tap("PausePage/Resume");
 
     // A quest as the quest manager holds one that has started.
     auto parcel = std::make_shared<Qwest>();
-    parcel->Name = "Deliver the parcel";
+    parcel->QwestTitle = "Deliver the parcel";
     auto race = std::make_shared<Qwest>();
-    race->Name = "Street race";
+    race->QwestTitle = "Street race";
     GameEventManager::instance->ActiveQwests = {parcel.get(), race.get()};
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
     EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
-    const auto rows = engine::ShownWidgets("Quests/Quest(Clone)/Name");
+    const auto rows = engine::ShownWidgets("Quests/QuestRow(Clone)/TitleBar/Title");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Host().Get<engine::Label>().Text, "DELIVER THE PARCEL");
     EXPECT_EQ(rows[1]->Host().Get<engine::Label>().Text, "STREET RACE");

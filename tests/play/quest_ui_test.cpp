@@ -12,7 +12,7 @@
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/jobs/job_base.h"
 #include "game/quests/jobs/job_manager.h"
-#include "game/quests/points/start_spontaious_quest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/phone_panel.h"

@@ -3,10 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_effects.h"
+#include "game/events/event_sink.h"
+#include "game/events/tutorial_manager.h"
 #include "game/player/entity_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/quests/jobs/job_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ void HitEntity::SpecifficEffect(Vec3 hitPos) {
 
 void HitEntity::ReportKill(DamageType damageType) {
     if (Host().Find<IsNpcTutorial>() && !TutorialManager::Instance()->finishedTutorial) {
-        GameEventManager::Instance()->Event.AttackTutorialNpcEvent();
+        EventSink::Instance()->Event.AttackTutorialNpcEvent();
     }
     const auto counts = [](const Ref<HitEntity>& entity) { return entity->CountsAsAKill(); };
     if (JobManager::instance && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
@@ -96,7 +96,7 @@ void HitEntity::OnDie() {
     if (std::exchange(Dead, true)) return;
     EntityManager::Instance()->OnDeath(*this);
     DiedEvent.Raise();
-    if (const auto events = GameEventManager::instance) {
+    if (const auto events = EventSink::instance) {
         events->Event.NpcKilledEvent(Host().Position(), Faction, this, LastHitOwner);
     }
 }

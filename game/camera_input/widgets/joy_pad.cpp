@@ -4,8 +4,8 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
-#include "game/quests/events/game_event_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/events/event_sink.h"
+#include "game/events/tutorial_manager.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void JoyPad::OnPointerDown(const engine::Pointer& pointer) {
 void JoyPad::ReportFirstPress() {
     if (pressReported_ || !TutorialManager::instance || TutorialManager::instance->finishedTutorial) return;
     pressReported_ = true;
-    GameEventManager::Instance()->Event.ClickItemEvent();
+    EventSink::Instance()->Event.ClickItemEvent();
 }
 
 void JoyPad::OnFrame() {

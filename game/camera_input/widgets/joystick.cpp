@@ -3,7 +3,7 @@
 #include "engine/reflect/description.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
 #include "game/core/globals/game_manager.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/events/event_sink.h"
 
 namespace game {
 
@@ -57,8 +57,7 @@ Vec2 Joystick::FollowPointer(const Pointer& pointer) {
 }
 
 void Joystick::OnPointerDown(const Pointer& pointer) {
-    if (!std::exchange(wasPressed_, true) && GameEventManager::instance)
-        GameEventManager::instance->Event.ClickItemEvent();
+    if (!std::exchange(wasPressed_, true) && EventSink::instance) EventSink::instance->Event.ClickItemEvent();
     // Stopping resets the stick, so it comes before the stick takes the new finger.
     if (const auto autoRun = AutoRunManager::Instance(); autoRun && autoRun->IsRunning()) autoRun->StopAutoRun();
 

@@ -24,11 +24,11 @@
 #include "game/economy/shop/shop_category.h"
 #include "game/economy/shop/shop_info_requirement_panel.h"
 #include "game/economy/shop/shop_item.h"
+#include "game/events/event_sink.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/superpowers/player_ability_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/localization/localization_manager.h"
@@ -305,8 +305,8 @@ bool ShopManager::BeginPurchase(const Ref<GameItem>& item) const {
 }
 
 void ShopManager::CompletePurchase(GameItem& item) {
-    GameEventManager::Instance()->Event.GetShopEvent();
-    GameEventManager::Instance()->Event.BuyItemEvent(item);
+    EventSink::Instance()->Event.GetShopEvent();
+    EventSink::Instance()->Event.BuyItemEvent(item);
     Give(item, true);
 }
 

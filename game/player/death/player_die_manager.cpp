@@ -9,15 +9,15 @@
 #include "game/core/channels/game_event.h"
 #include "game/core/shell/constants.h"
 #include "game/core/shell/menu_panel_manager.h"
+#include "game/events/event_sink.h"
+#include "game/events/tutorial_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/quests/tutorial/start_game_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -133,7 +133,7 @@ Routine PlayerDieManager::OnPlayerDieCoroutine() {
     co_await engine::Seconds(kDeadEventDelay);
 
     if (OnPlayerDieEvent) OnPlayerDieEvent->Raise();
-    GameEventManager::Instance()->Event.PlayerDeadEvent(death);
+    EventSink::Instance()->Event.PlayerDeadEvent(death);
 }
 
 Routine PlayerDieManager::FadeTo(float opacity, float step) {

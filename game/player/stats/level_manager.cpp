@@ -2,8 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "game/core/globals/game_manager.h"
+#include "game/events/event_sink.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/quests/events/game_event_manager.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void LevelManager::AddExperience(int exp, bool useVIPmult) {
 void LevelManager::LevelUp() {
     PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, 1);
     PlayerInfoManager::Add(PlayerInfoType::LvL, 1);
-    if (const auto events = GameEventManager::instance) events->Event.GetLevelEvent(PlayerInfoManager::Level());
+    if (const auto events = EventSink::instance) events->Event.GetLevelEvent(PlayerInfoManager::Level());
     OnLevelUpAction.Raise();
     if (GameManager::ShowDebugs()) Log::Info("new lvl: {}", PlayerInfoManager::Level());
 }

@@ -3,11 +3,11 @@
 #include "engine/reflect/enum.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/shell/constants.h"
+#include "game/events/event_sink.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
 #include "game/ui/hud/in_game_log_manager.h"
@@ -153,7 +153,7 @@ void PlayerInteractionsManager::AnnounceEntry() {
     if (const auto map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Host());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
-    GameEventManager::Instance()->RefreshQwestArrow();
+    EventSink::Instance()->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::OnFrame() {

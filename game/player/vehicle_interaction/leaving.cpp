@@ -5,12 +5,12 @@
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/outfit/stuff_helper.h"
+#include "game/events/event_sink.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
 #include "game/ui/map/mini_map.h"
@@ -150,7 +150,7 @@ void PlayerInteractionsManager::ReturnToFoot(DrivableVehicle& vehicle) {
     inVehicle = false;
     sitInVehicle = false;
     outFromCar = true;
-    GameEventManager::Instance()->RefreshQwestArrow();
+    EventSink::Instance()->RefreshQwestArrow();
 }
 
 Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {

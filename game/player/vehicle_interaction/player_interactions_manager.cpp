@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
+#include "game/events/event_sink.h"
+#include "game/events/tutorial_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/quests/events/game_event_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 
@@ -81,7 +81,7 @@ bool PlayerInteractionsManager::IsInside(const DrivableVehicle& vehicle) const {
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
-    return !GameEventManager::Instance()->MassacreTaskActive && !PlayerManager::Instance()->WeaponIsRecharging();
+    return !EventSink::Instance()->MassacreTaskActive && !PlayerManager::Instance()->WeaponIsRecharging();
 }
 
 Vec3 PlayerInteractionsManager::GetPlayerPosition() const {

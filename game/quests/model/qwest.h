@@ -1,47 +1,112 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/quests/events/game_events.h"
+#include "game/events/game_events.h"
 
 namespace game {
+
+class MarkForMiniMap;
+class Qwest;
 
 /// The names are the profile keys of the quest progress.
 enum class QwestProfileList { QwestStatus, QwestArrow };
 
+/// The quest progress in the save profile.
+class QwestProfile {
+public:
+    /// The names of the non-repeatable quests that are done; only the presence of a name counts.
+    static std::map<std::string, bool> QwestStatus();
+    static void SetQwestStatus(const std::map<std::string, bool>& done);
+    /// Whether the HUD may show the quest arrow.
+    static bool QwestArrow();
+    static void SetQwestArrow(bool shown);
+};
+
 /// One step of a quest. While it is the current one it hears the game's events.
 class BaseTask : public engine::Tracked, public IEvent {
 public:
-    std::string TaskText;
+    std::string TaskText;              ///< also the task's name in the HUD's bar
     std::weak_ptr<BaseTask> NextTask;  ///< empty on the last
     std::weak_ptr<BaseTask> PrevTask;  ///< what to fall back to when progress is lost
-    Ref<Object> Target;
+    float AdditionalTimer = 0;         ///< seconds added to a timed quest's countdown when this task starts
+    std::string DialogData;            ///< played when the task starts
+    std::string EndDialogData;         ///< played when it ends with success
 
-    /// What the quest arrow points at.
+    Ref<Object> Target;  ///< what the quest mark, the arrow and the GPS point at
+    Ref<Qwest> CurrentQwest;
+
+    virtual void TaskStart();
+    virtual void Init(Qwest& qwest) { CurrentQwest = qwest; }
+    virtual void Cancel();
+    void Finished() { Finished(true); }
+    virtual void Finished(bool onSucces);
+
+    /// The text of the quest panel.
+    virtual std::string TaskStatus() const { return TaskText; }
     virtual Ref<Object> TaskTarget() const { return Target; }
 
     static void Describe(Description<BaseTask>& type);
+
+protected:
+    /// The successor on success, or on a loss of progress; empty completes the quest.
+    void MoveOn() const;
+    void FallBack() const;
 };
 
 /// A chain of tasks, of which one is current while the quest runs.
 class Qwest : public engine::Tracked {
 public:
-    std::string Name;
+    static constexpr std::string_view totalStartCountSavePrefix = "totalStartCount";
+
+    std::string Name;  ///< unique in the list, and the key of its progress
+    std::string QwestTitle;
+    bool ShowQwestCompletePanel = false;
+    float TimerValue = 0;  ///< seconds of a timed quest's countdown
+    bool RepeatableQuest = false;
+    int MMMarkId = -1;  ///< among the quest manager's mini-map marks
     std::vector<std::shared_ptr<BaseTask>> TasksList;
     std::weak_ptr<Qwest> ParentQwest;
     std::vector<std::shared_ptr<Qwest>> QwestTree;  ///< the quests that this one unlocks
+    Vec3 StartPosition;
+    Vec3 RespawnPosition;
+    Quat RespawnQuaternion;
+    float AdditionalStartPointRadius = 0;
+    std::string StartDialog;
+    std::string EndDialog;
+    int AnaltyicsIdentificator = 0;
+
+    Ref<game::MarkForMiniMap> MarkForMiniMap;  ///< found from MMMarkId when first needed
+
+    Qwest() = default;
+    explicit Qwest(std::vector<std::shared_ptr<BaseTask>> tasks);
 
     /// Starts it at its first task.
-    void Init() { currentTask = engine::At(TasksList, 0).get(); }
+    void Init();
+    /// Finishes the current task and starts `next`; none completes the quest.
+    void MoveToTask(const std::shared_ptr<BaseTask>& next);
+    /// Pays the quest out from the HUD's bar while it is on its last task.
+    void btnClaimOnClick();
+
     Ref<BaseTask> GetCurrentTask() const { return currentTask; }
     Ref<Object> GetQwestTarget() const { return currentTask ? currentTask->TaskTarget() : nullptr; }
+    std::string GetQwestStatus() const;
+    bool IsTimeQwest() const { return TimerValue > 0; }
+    std::string TotalStartCountSaveKey() const;
+    int TotalStartCount() const { return totalStartCount; }
 
     static void Describe(Description<Qwest>& type);
 
 private:
+    void SendAnalyticsOnStart();
+    void Complete();
+
     Ref<BaseTask> currentTask;
+    int totalStartCount = -1;
+    bool finishedQuestByClaim = false;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/quests/events/game_event_manager.h"
-#include "game/quests/points/start_spontaious_quest.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/start_spontaious_quest.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/quests/points/start_spontaious_quest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/ui/kit/bonus_info_primitive.h"

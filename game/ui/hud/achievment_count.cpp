@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/reflect/description.h"
-#include "game/economy/achievements/achievement.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/achievements/achievement.h"
+#include "game/quests/model/game_event_manager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/game_event_manager.h"
 
 namespace game {
 

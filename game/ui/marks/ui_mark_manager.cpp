@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/maths/fast_math.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/ui/marks/mark_lists.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mar
 
 void UIMarkManager::SetTargetStaticMark(Ref<Object> target) {
     RemoveDinamicMarks(m_StaticMark);
-    m_StaticMark = target ? AddDinamicMark(target, "Quest") : nullptr;
+    m_StaticMark = target ? AddDinamicMark(target, kQuestMarkType) : nullptr;
 }
 
 std::shared_ptr<ArrowContainer> UIMarkManager::AddArrow(Ref<Object> target, std::string_view markType) {

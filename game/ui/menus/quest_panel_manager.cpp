@@ -4,7 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 
 namespace game {

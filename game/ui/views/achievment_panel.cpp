@@ -3,8 +3,8 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
 #include "game/core/bases/extension_methods.h"
-#include "game/economy/achievements/achievement.h"
-#include "game/economy/achievements/achievements_info_getter.h"
+#include "game/quests/achievements/achievement.h"
+#include "game/quests/achievements/achievements_info_getter.h"
 #include "game/ui/kit/palette_color.h"
 #include "game/ui/views/achievement_panel_item.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/views/btn_tutorial_highlight_event.h"
 
 #include "engine/reflect/description.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/quests/model/game_event_manager.h"
 
 namespace game {
 

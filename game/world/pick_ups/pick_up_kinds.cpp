@@ -6,10 +6,10 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/events/event_sink.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
@@ -105,7 +105,7 @@ void QuestPickUp::Describe(Description<QuestPickUp>& description) {
 
 void QuestPickUp::ApplyEffect() {
     Announce(MessageType::QuestItem, engine::EnumName(type));
-    GameEventManager::Instance()->Event.PickedQwestItemEvent(Host().Position(), type, RelatedTask);
+    EventSink::Instance()->Event.PickedQwestItemEvent(Host().Position(), type, RelatedTask);
 }
 
 void CollectionPickup::Describe(Description<CollectionPickup>& type) {

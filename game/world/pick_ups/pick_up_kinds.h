@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/quests/events/game_events.h"
+#include "game/events/game_events.h"
 #include "game/world/pick_ups/pick_up.h"
 #include "game/world/pick_ups/pick_up_manager.h"
 #include "game/world/respawn/collection_pick_ups_manager.h"

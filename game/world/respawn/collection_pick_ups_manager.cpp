@@ -4,7 +4,7 @@
 #include "game/core/globals/game_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
-#include "game/quests/events/game_event_manager.h"
+#include "game/events/event_sink.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
@@ -103,7 +103,7 @@ void CollectionPickUpsManager::ElementWasTaken(const Object& taken) {
 
 void CollectionPickUpsManager::Reward(CollectionTypes set) const {
     if (set == CollectionTypes::Vorn && GameManager::ShowDebugs()) Log::Info("You Have Collected All Vorn.");
-    GameEventManager::Instance()->Event.PickUpCollectionEvent(engine::EnumName(set));
+    EventSink::Instance()->Event.PickUpCollectionEvent(engine::EnumName(set));
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/content/text_asset.h"
 #include "game/player/entity_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/quests/events/game_event_manager.h"
 #include "game/quests/jobs/job_manager.h"
+#include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "tests/support/engine_test.h"
 

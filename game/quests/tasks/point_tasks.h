@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "game/quests/model/qwest.h"
+#include "game/vehicles/vehicle_type.h"
+
+namespace game {
+
+class QwestPoint;
+class QwestVehiclePoint;
+
+/// Sends the player to a place on foot.
+class ReachPointTask : public BaseTask {
+public:
+    Vec3 PointPosition;
+    float AdditionalPointRadius = 0;
+
+    void TaskStart() override;
+    void Finished(bool onSucces) override;
+    void PointReachedEvent(Vec3 position, Ref<BaseTask> task) override;
+
+    static void Describe(Description<ReachPointTask>& type);
+
+private:
+    Ref<QwestPoint> point;
+};
+
+/// Whether a vehicle is of the model and the kind that a task asks for; `None` and `Any` take every one.
+struct VehicleMatch {
+    VehicleList SpecificVehicleName = VehicleList::None;
+    game::VehicleType VehicleType = game::VehicleType::Any;
+
+    bool NameMatches(const DrivableVehicle& vehicle) const;
+    bool Matches(const DrivableVehicle& vehicle) const;
+};
+
+/// Sends the player to a place at the wheel of a fitting vehicle; getting out or dying goes back a task.
+class DriveToPointTask : public BaseTask {
+public:
+    Vec3 PointPosition;
+    VehicleList SpecificVehicleName = VehicleList::None;
+    float PointRadius = 2;  ///< metres
+    game::VehicleType VehicleType = game::VehicleType::Any;
+
+    void TaskStart() override;
+    void Finished(bool onSucces) override;
+    void PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) override;
+    void PlayerDeadEvent(DethType type) override;
+    void GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) override;
+
+    static void Describe(Description<DriveToPointTask>& type);
+
+private:
+    Ref<QwestVehiclePoint> point;
+};
+
+/// Has the player bring a vehicle to a place and leave it there, where it is taken away.
+class LeaveACarAtPointTask : public BaseTask {
+public:
+    Vec3 PointPosition;
+    VehicleList SpecificVehicleName = VehicleList::None;
+    game::VehicleType VehicleType = game::VehicleType::Any;
+    float Range = 10;       ///< metres from the point within which the vehicle counts as left there
+    float PointRadius = 2;  ///< metres
+    std::string AtPointDialog;
+
+    void TaskStart() override;
+    void Finished(bool onSucces) override;
+    void PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) override;
+    void GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) override;
+    void PlayerDeadEvent(DethType type) override;
+
+    static void Describe(Description<LeaveACarAtPointTask>& type);
+
+private:
+    Ref<QwestVehiclePoint> point;
+};
+
+/// Puts a point from the pool where a task wants it, and has the task forget it when it goes back.
+template <class Point>
+Ref<Point> PlaceTaskPoint(const Ref<Point>& prefab, BaseTask& task, Vec3 position);
+void ReturnTaskPoint(Ref<Object> point);
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/quests/tasks/vehicle_tasks.h"
+
+#include "engine/reflect/description.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/start_spontaious_quest.h"
+#include "game/quests/tasks/point_tasks.h"
+#include "game/ui/search/search_process.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
+
+namespace game {
+
+ENGINE_TYPE(StealAVehicleTask);
+ENGINE_TYPE(CheckAVehicleTast);
+
+namespace {
+
+Ref<Object> MarkVehicles(std::string_view kind, std::function<bool(DrivableVehicle&)> condition, int marks,
+                         const std::string& markType) {
+    auto search = std::make_unique<SearchProcess<DrivableVehicle>>(std::move(condition));
+    search->countMarks = marks;
+    search->markType = markType;
+    Object& searches = Object::Create(std::string("SearchProcessing_") + std::string(kind));
+    SearchProcessing& processing = searches.Add<SearchProcessing>();
+    processing.process = std::move(search);
+    processing.Init();
+    return searches;
+}
+
+std::string ModelName(const DrivableVehicle& vehicle) {
+    return vehicle.VehicleSpecificPrefab ? engine::EnumName(vehicle.VehicleSpecificPrefab->Name) : std::string();
+}
+
+}  // namespace
+
+void StealAVehicleTask::Describe(Description<StealAVehicleTask>& type) {
+    type.Extends<BaseTask>()
+        .Named("Game.GlobalComponent.Qwest.StealAVehicleTask")
+        .Field("SpecificVehicleName", &StealAVehicleTask::SpecificVehicleName)
+        .Field("VehicleType", &StealAVehicleTask::VehicleType)
+        .Field("countVisualMarks", &StealAVehicleTask::countVisualMarks)
+        .Field("markVisualType", &StealAVehicleTask::markVisualType);
+}
+
+void StealAVehicleTask::TaskStart() {
+    if (searchGo) searchGo->Destroy();
+    const VehicleMatch match{SpecificVehicleName, VehicleType};
+    searchGo = MarkVehicles(
+        "StealAVehicleTask", [match](DrivableVehicle& vehicle) { return match.Matches(vehicle); }, countVisualMarks,
+        markVisualType);
+    BaseTask::TaskStart();
+    // A hero already seated is asked as if it had just got in; one still at the door is left to finish getting in,
+    // or the drive that follows would find it on foot and send the quest back here.
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle && interactions->IsDrivingAVehicle())
+        GetIntoVehicleEvent(interactions->LastDrivableVehicle);
+}
+
+void StealAVehicleTask::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
+    if (vehicle && VehicleMatch{SpecificVehicleName, VehicleType}.Matches(*vehicle)) MoveOn();
+}
+
+void StealAVehicleTask::Finished(bool onSucces) {
+    if (searchGo) std::exchange(searchGo, nullptr)->Destroy();
+    BaseTask::Finished(onSucces);
+}
+
+void CheckAVehicleTast::Describe(Description<CheckAVehicleTast>& type) {
+    type.Extends<BaseTask>()
+        .Named("Game.GlobalComponent.Qwest.CheckAVehicleTast")
+        .Field("countVisualMarks", &CheckAVehicleTast::countVisualMarks)
+        .Field("markVisualType", &CheckAVehicleTast::markVisualType)
+        .Field("carSpawnPoint", &CheckAVehicleTast::carSpawnPoint);
+}
+
+bool CheckAVehicleTast::IsTheQuestCar(const DrivableVehicle& vehicle) const {
+    const std::string neededVehicleName = ModelName(vehicle);
+    return !questVehicleFromTaskname.empty() && neededVehicleName == questVehicleFromTaskname;
+}
+
+void CheckAVehicleTast::TaskStart() {
+    questVehicleFromTaskname.clear();
+    if (const Ref<StartSpontaiousQuest> calls = StartSpontaiousQuest::instance) {
+        calls->SummonCar(carSpawnPoint);
+        const Ref<DrivableVehicle> car = calls->questCar ? calls->questCar->Find<DrivableVehicle>() : nullptr;
+        if (car) questVehicleFromTaskname = ModelName(*car);
+    }
+    if (searchGo) searchGo->Destroy();
+    searchGo = MarkVehicles(
+        "CheckAVehicleTast", [this](DrivableVehicle& vehicle) { return IsTheQuestCar(vehicle); }, countVisualMarks,
+        markVisualType);
+    BaseTask::TaskStart();
+}
+
+void CheckAVehicleTast::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
+    if (vehicle && IsTheQuestCar(*vehicle)) MoveOn();
+}
+
+void CheckAVehicleTast::Finished(bool onSucces) {
+    if (searchGo) std::exchange(searchGo, nullptr)->Destroy();
+    BaseTask::Finished(onSucces);
+}
+
+}  // namespace game

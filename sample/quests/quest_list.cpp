@@ -1,0 +1,157 @@
+// The sample's quests, laid out as quest and task nodes the way a designer would, with every link set by hand.
+
+#include "sample/quests/quest_list.h"
+
+#include "game/economy/items/weapon_items.h"
+#include "game/quests/authoring/quest_nodes.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/marks/mark_lists.h"
+#include "sample/arsenal/arsenal.h"
+#include "sample/quests/quest_tree.h"
+
+namespace sample {
+namespace {
+
+using namespace quests;
+
+/// Builds one quest's nodes: each task follows the one before, and falls back to the one given.
+class QuestBuilder {
+public:
+    QuestBuilder(Object& parent, const char* name, std::string title, Vec3 start, Object& marks)
+        : node_(parent.CreateChild(name).Add<QwestNode>()) {
+        node_.Host().SetPosition(start);
+        node_.QwestTitle = std::move(title);
+        node_.ShowQwestCompletePanel = true;
+        auto& mark = marks.CreateChild(name).Add<MarkForMiniMap>();
+        mark.Host().SetPosition(start);
+        StyleQuestMark(mark);
+        node_.MMMark = mark;
+    }
+
+    QwestNode& Node() { return node_; }
+
+    template <class Task>
+    Task& Add(std::string text, TaskNode* fallBack = nullptr) {
+        auto& task = node_.Host().CreateChild(text).Add<Task>();
+        task.TaskText = std::move(text);
+        if (last_) last_->NextTask = task;
+        if (fallBack) task.PrevTask = *fallBack;
+        last_ = &task;
+        return task;
+    }
+
+    /// A point of its own under the quest, at that place in the world.
+    Object& Point(const std::string& name, Vec3 position) {
+        Object& point = node_.Host().CreateChild(name);
+        point.SetPosition(position);
+        return point;
+    }
+
+private:
+    QwestNode& node_;
+    TaskNode* last_ = nullptr;
+};
+
+ReachPointTaskNode& GoTo(QuestBuilder& quest, std::string text, Vec3 where) {
+    auto& task = quest.Add<ReachPointTaskNode>(text);
+    task.PointPosition = quest.Point(text + " point", where);
+    return task;
+}
+
+void AddErrands(Object& quests, Object& marks) {
+    QuestBuilder errand(quests, kErrand, "An errand", kErrandStart, marks);
+    errand.Node().StartDialog = "Take this to the tower, would you?";
+    GoTo(errand, "Go to the tower", kErrandGoal);
+
+    QuestBuilder back(errand.Node().Host(), kErrandBack, "The way back", kErrandBackStart, marks);
+    GoTo(back, "Go back to the square", kErrandBackGoal);
+}
+
+void AddCarJob(Object& quests, Object& marks) {
+    QuestBuilder job(quests, kCarJob, "A fast car", kCarJobStart, marks);
+    auto& steal = job.Add<StealAVehicleTaskNode>("Steal the orange sports car");
+    steal.VehicleName = VehicleList::Arancione;
+    steal.MarksType = kVehicleMarkType;
+    auto& drive = job.Add<DriveToPointTaskNode>("Drive it to the car park", &steal);
+    drive.VehicleName = VehicleList::Arancione;
+    drive.PointRadius = 6;
+    drive.PointPosition = job.Point("Car park", kCarJobGoal);
+    auto& leave = job.Add<LeaveACarAtPointTaskNode>("Leave it in the car park", &steal);
+    leave.VehicleName = VehicleList::Arancione;
+    leave.PointPosition = drive.PointPosition;
+}
+
+void AddTimedQuests(Object& quests, Object& marks) {
+    QuestBuilder race(quests, kRace, "Against the clock", kRaceStart, marks);
+    race.Node().TimerValue = kRaceSeconds;
+    GoTo(race, "Run to the park", kRaceFirst);
+    GoTo(race, "Run to the tower's street", kRaceSecond).AdditionalTimer = kRaceExtraSeconds;
+
+    // Over as soon as it starts: it must leave the clock and the other quests free.
+    QuestBuilder shortcut(quests, kShortcut, "A shortcut", kShortcutStart, marks);
+    shortcut.Node().TimerValue = kRaceSeconds;
+    auto& lift = shortcut.Add<TeleportPlayerToPositionTaskNode>("Up on the tower");
+    lift.m_LoadPositionFromTargetTransform = true;
+    lift.m_TargetPoint = shortcut.Point("Roof", places::kTowerRoof.Position);
+}
+
+void AddGangWar(Object& quests, Object& marks) {
+    QuestBuilder war(quests, kGangWar, "The container yard", kGangWarStart, marks);
+    auto& arrive = GoTo(war, "Go into the yard", places::kGangCorner.Position);
+    auto& collect = war.Add<CollectItemTaskNode>("Take the gang's cases", &arrive);
+    collect.ItemCount = kGangWarItems;
+    collect.QwestPickupType = QwestPickupType::Case;
+    collect.TagetFaction = Faction::Gang;
+    auto& massacre = war.Add<MassacreTaskNode>("Clear the yard", &collect);
+    massacre.RequiredVictimsCount = kGangWarKills;
+    massacre.WeaponItemID = WeaponItem(Arm::Shotgun).ID;
+    massacre.OfferWeapon = false;
+}
+
+void AddTail(Object& quests, Object& marks) {
+    QuestBuilder tail(quests, kTail, "The courier", kTailStart, marks);
+    auto& wait = GoTo(tail, "Wait by the park's corner", places::kPark.Position + Vec3{0, 0, 12});
+    auto& spy = tail.Add<SpyingTaskNode>("Follow the courier", &wait);
+    for (const auto& [name, where] : kTailRoute) spy.WayPoints.push_back(tail.Point(name, where));
+}
+
+void AddTraining(Object& quests, Object& marks) {
+    QuestBuilder training(quests, kTraining, "Training", kTrainingStart, marks);
+    training.Node().RepeatableQuest = true;
+    auto& first = GoTo(training, "Run to the low wall", places::kLowWall.Approach.Position);
+    GoTo(training, "Run to the high wall", places::kHighWall.Approach.Position);
+    auto& laps = training.Add<CounterTaskNode>("Another lap");
+    laps.Counts = 2;
+    laps.ReturnTask = first;
+    auto& shop = training.Add<BuyGameItemTaskNode>("Buy a health kit");
+    shop.ItemID = HealthKitItem().ID;
+    shop.AddMoneyBeforeStartTask = kHealthKitMoney;
+    auto& combo = training.Add<ComboTaskNode>("Knock down two in a row");
+    combo.WeaponDependent = false;
+    combo.RequiredComboCount = 2;
+}
+
+/// Two quests that the phone offers, of which the clock at the start picks one.
+std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
+    QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks);
+    GoTo(pickUp, "Fetch the parcel from the quay", places::kQuay.Position);
+    auto& car = pickUp.Add<UseAVehicleTaskNode>("Take the car that waits by the slipway");
+    car.carSpawnPointPosition = pickUp.Point("Waiting car", places::kRampTop.Position + Vec3{0, 0.5f, 14});
+    QuestBuilder drop(quests, kCallDrop, "A parcel for the park", places::kPark.Position, marks);
+    GoTo(drop, "Leave the parcel in the park", places::kPark.Position);
+    return {pickUp.Node().Host(), drop.Node().Host()};
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> AddQuestTree(Object& container, Object& marks) {
+    AddErrands(container, marks);
+    AddCarJob(container, marks);
+    AddTimedQuests(container, marks);
+    AddGangWar(container, marks);
+    AddTail(container, marks);
+    AddTraining(container, marks);
+    return AddCalls(container, marks);
+}
+
+}  // namespace sample

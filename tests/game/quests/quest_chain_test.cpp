@@ -1,0 +1,234 @@
+#include "engine/content/text_asset.h"
+#include "game/core/profile/zarvo_serializier.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/tasks/other_tasks.h"
+#include "tests/support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Quests = std::vector<std::shared_ptr<Qwest>>;
+
+/// A task that the test moves on or back by hand, and that counts how it ends.
+struct HandTask : BaseTask {
+    int Wins = 0;
+    int Losses = 0;
+    int Deaths = 0;
+    bool FailAgainAsItEnds = false;  ///< as a spying task's car does when it is sent back
+
+    void Next() { MoveOn(); }
+    void PlayerDeadEvent(DethType) override { ++Deaths; }
+    void Back() { FallBack(); }
+    void Finished(bool onSucces) override {
+        ++(onSucces ? Wins : Losses);
+        if (!onSucces && FailAgainAsItEnds) GameEventManager::Instance()->QwestFailed(*CurrentQwest);
+        BaseTask::Finished(onSucces);
+    }
+
+    static void Describe(Description<HandTask>& type) { type.Extends<BaseTask>(); }
+};
+ENGINE_TYPE(HandTask);
+
+std::shared_ptr<Qwest> MakeQuest(std::string name, std::vector<std::shared_ptr<BaseTask>> tasks) {
+    auto quest = std::make_shared<Qwest>(std::move(tasks));
+    quest->Name = name;
+    quest->QwestTitle = std::move(name);
+    for (size_t i = 0; i + 1 < quest->TasksList.size(); ++i) {
+        quest->TasksList[i]->NextTask = quest->TasksList[i + 1];
+        quest->TasksList[i + 1]->PrevTask = quest->TasksList[i];
+    }
+    return quest;
+}
+
+class QuestChainTest : public test::EngineTest {
+protected:
+    /// A manager that reads the quests as the quest list.
+    GameEventManager& Manager(const Quests& quests) {
+        Object& host = Object::Create("GameEventManager");
+        host.SetActive(false);
+        auto& manager = host.Add<GameEventManager>();
+        manager.SerializedQwests = Asset::Create<engine::TextAsset>();
+        manager.SerializedQwests->Text = ZarvoSerializier::JSONSerialize(quests);
+        host.SetActive(true);
+        return manager;
+    }
+
+    // The manager's own copies, read from the list.
+    static Qwest& Quest(GameEventManager& manager, std::string_view name) {
+        for (const auto& quest : manager.allQwests) {
+            if (quest->Name == name) return *quest;
+        }
+        throw engine::Error("no quest {}", name);
+    }
+    template <class Task = HandTask>
+    static Task& Current(const Qwest& quest) {
+        return dynamic_cast<Task&>(*quest.GetCurrentTask());
+    }
+    static std::vector<std::string> Placed(const GameEventManager& manager) {
+        std::vector<std::string> names;
+        for (const Ref<Qwest>& quest : manager.availableQwests) names.push_back(quest->Name);
+        return names;
+    }
+};
+
+TEST_F(QuestChainTest, TheListKeepsItsLinksAndKindsAndReadsAWrappedOrABareRoot) {
+    auto parent = MakeQuest("Parent", {std::make_shared<HandTask>(), std::make_shared<CounterTask>()});
+    auto child = MakeQuest("Child", {std::make_shared<HandTask>()});
+    parent->QwestTree = {child};
+    child->ParentQwest = parent;
+    auto& counter = dynamic_cast<CounterTask&>(*parent->TasksList[1]);
+    counter.TaskChecksCount = 3;
+    counter.ReturnTask = parent->TasksList[0];
+
+    const std::string wrapped = ZarvoSerializier::JSONSerialize(Quests{parent, child});
+    ASSERT_NE(wrapped.find("\"$content\""), std::string::npos);
+    const size_t content = wrapped.find('[', wrapped.find("\"$content\""));
+    const std::string bare = wrapped.substr(content, wrapped.rfind("],\"$type\"") - content + 1);
+    for (const std::string& text : {wrapped, bare}) {
+        const auto read = ZarvoSerializier::JSONDeserialize<Quests>(text);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0]->QwestTree.at(0), read[1]) << "one record, referred to twice";
+        EXPECT_EQ(read[1]->ParentQwest.lock(), read[0]);
+        const auto& task = read[0]->TasksList;
+        EXPECT_EQ(task[0]->NextTask.lock(), task[1]);
+        EXPECT_EQ(task[1]->PrevTask.lock(), task[0]);
+        const auto* readCounter = dynamic_cast<const CounterTask*>(task[1].get());
+        ASSERT_TRUE(readCounter);
+        EXPECT_EQ(readCounter->ReturnTask.lock(), task[0]);
+        EXPECT_EQ(readCounter->TaskChecksCount, 3);
+    }
+}
+
+TEST_F(QuestChainTest, AQuestIsPlacedWhenItIsNotDoneAndItsParentIs) {
+    auto first = MakeQuest("First", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
+    auto second = MakeQuest("Second", {std::make_shared<HandTask>()});
+    auto empty = MakeQuest("Empty", {});
+    first->QwestTree = {second};
+    second->ParentQwest = first;
+    GameEventManager& manager = Manager({first, second, empty});
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"First"}));
+    EXPECT_EQ(Errors().size(), 1u) << "a quest without tasks is left out, and said so";
+
+    Qwest& quest = Quest(manager, "First");
+    manager.StartQwest(quest);
+    EXPECT_EQ(manager.MarkedQwest, quest);
+    EXPECT_TRUE(Placed(manager).empty());
+    Current(quest).Next();
+    EXPECT_EQ(Current(quest).Wins, 0);
+    EXPECT_EQ(dynamic_cast<HandTask&>(*quest.TasksList[0]).Wins, 1);
+    Current(quest).Next();
+    EXPECT_TRUE(manager.ActiveQwests.empty());
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Second"})) << "the follow-up is placed";
+    EXPECT_FALSE(manager.MarkedQwest);
+
+    // Another run of the game: the first stays done, and the second is placed at once.
+    manager.Host().Destroy();
+    RunFrames();
+    GameEventManager& again = Manager({first, second});
+    EXPECT_EQ(Placed(again), (std::vector<std::string>{"Second"}));
+}
+
+TEST_F(QuestChainTest, FallingBackWithoutAPreviousTaskCompletesTheQuest) {
+    auto quest = MakeQuest("Quest", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({quest});
+    Qwest& read = Quest(manager, "Quest");
+    manager.StartQwest(read);
+    Current(read).Next();
+    Current(read).Back();
+    EXPECT_EQ(read.GetCurrentTask(), read.TasksList[0].get());
+    Current(read).Back();
+    EXPECT_FALSE(manager.IsActive(read));
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("Quest"));
+}
+
+TEST_F(QuestChainTest, ATimedQuestAloneHearsEventsStartsAndResolvesUntilItFails) {
+    auto timed = MakeQuest("Timed", {std::make_shared<HandTask>()});
+    timed->TimerValue = 60;
+    auto other = MakeQuest("Other", {std::make_shared<HandTask>()});
+    auto later = MakeQuest("Later", {std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({other, timed, later});
+    Qwest& otherQuest = Quest(manager, "Other");
+    Qwest& timedQuest = Quest(manager, "Timed");
+    manager.StartQwest(otherQuest);
+    manager.StartQwest(timedQuest);
+    EXPECT_EQ(manager.CurrentTimeQwest, timedQuest);
+
+    manager.StartQwest(Quest(manager, "Later"));
+    EXPECT_FALSE(manager.IsActive(Quest(manager, "Later"))) << "no other starts";
+    manager.Event.PlayerDeadEvent(DethType::Falling);
+    EXPECT_EQ(Current(otherQuest).Deaths, 0) << "no other hears";
+    EXPECT_EQ(Current(timedQuest).Deaths, 1);
+    Current(otherQuest).Next();
+    EXPECT_FALSE(QwestProfile::QwestStatus().contains("Other")) << "nor is another resolved";
+
+    manager.QwestFailed(timedQuest);
+    EXPECT_FALSE(manager.CurrentTimeQwest);
+    EXPECT_FALSE(manager.IsActive(timedQuest));
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Later", "Timed"})) << "a failed quest is back on the map";
+}
+
+TEST_F(QuestChainTest, AQuestThatEndsAsItStartsBlocksNoOther) {
+    auto instant = MakeQuest("Instant", {std::make_shared<CounterTask>()});
+    instant->TimerValue = 30;
+    auto next = MakeQuest("Next", {std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({instant, next});
+    manager.StartQwest(Quest(manager, "Instant"));
+    EXPECT_FALSE(manager.CurrentTimeQwest);
+    EXPECT_FALSE(manager.MarkedQwest);
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("Instant"));
+    EXPECT_TRUE(Placed(manager) == std::vector<std::string>{"Next"});
+
+    manager.StartQwest(Quest(manager, "Next"));
+    EXPECT_TRUE(manager.IsActive(Quest(manager, "Next")));
+}
+
+TEST_F(QuestChainTest, AFailureThatFailsAgainAsItsTaskEndsCountsOnce) {
+    auto quest = MakeQuest("Spy", {std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({quest});
+    Qwest& read = Quest(manager, "Spy");
+    manager.StartQwest(read);
+    Current(read).FailAgainAsItEnds = true;
+    manager.QwestFailed(read);
+    EXPECT_EQ(Current(read).Losses, 1);
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Spy"}));
+}
+
+TEST_F(QuestChainTest, TheClaimPaysOnlyTheQuestUnderWayOnItsLastTask) {
+    auto claimed = MakeQuest("Claimed", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
+    auto child = MakeQuest("Child", {std::make_shared<HandTask>()});
+    claimed->QwestTree = {child};
+    child->ParentQwest = claimed;
+    GameEventManager& manager = Manager({claimed, child});
+    Qwest& read = Quest(manager, "Claimed");
+    manager.StartQwest(read);
+    read.btnClaimOnClick();
+    EXPECT_TRUE(manager.IsActive(read)) << "not yet on its last task";
+
+    Current(read).Next();
+    read.btnClaimOnClick();
+    EXPECT_FALSE(manager.IsActive(read));
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("Claimed"));
+    EXPECT_TRUE(Placed(manager).empty()) << "a claim places no follow-ups until the next start";
+    Current(read).Next();
+    EXPECT_EQ(Current(read).Wins, 0) << "after a claim the chain stands still";
+}
+
+TEST_F(QuestChainTest, ACounterRepeatsTheTasksFromItsReturnUntilItsCount) {
+    auto first = std::make_shared<HandTask>();
+    auto counter = std::make_shared<CounterTask>();
+    counter->TaskChecksCount = 3;
+    counter->ReturnTask = first;
+    GameEventManager& manager = Manager({MakeQuest("Loop", {first, counter, std::make_shared<HandTask>()})});
+    Qwest& quest = Quest(manager, "Loop");
+    manager.StartQwest(quest);
+    for (int round = 0; round < 2; ++round) {
+        Current(quest).Next();
+        EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[0].get()) << "round " << round;
+    }
+    Current(quest).Next();
+    EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[2].get());
+}
+
+}  // namespace
+}  // namespace game

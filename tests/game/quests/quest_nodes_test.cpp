@@ -1,0 +1,88 @@
+#include "game/quests/authoring/quest_nodes.h"
+
+#include "game/core/profile/zarvo_serializier.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/tasks/point_tasks.h"
+#include "tests/support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Quests = std::vector<std::shared_ptr<Qwest>>;
+
+class QuestNodesTest : public test::EngineTest {
+protected:
+    QuestNodesTest() {
+        Object& manager = Object::Create("GameEventManager");
+        manager.Add<GameEventManager>();
+        maker = manager.CreateChild("QwestMaker").Add<QwestMaker>();
+        container = maker->Host().CreateChild("Quests");
+    }
+
+    QwestNode& Quest(Object& parent, const std::string& name, int number = -1) {
+        auto& node = parent.CreateChild(name, {1, 2, 3}).Add<QwestNode>();
+        node.AnaltyicsIdentificator = number;
+        return node;
+    }
+    template <class Node = TaskNode>
+    static Node& Task(QwestNode& quest, const std::string& text) {
+        auto& node = quest.Host().CreateChild(text).Add<Node>();
+        node.TaskText = text;
+        return node;
+    }
+    Quests Export() { return ZarvoSerializier::JSONDeserialize<Quests>(maker->Rebuild()); }
+
+    Ref<QwestMaker> maker;
+    Ref<Object> container;
+};
+
+TEST_F(QuestNodesTest, QuestsAreListedDepthFirstAndNewOnesNumberedAfterTheHighest) {
+    QwestNode& first = Quest(*container, "First", 0);
+    QwestNode& child = Quest(first.Host(), "Child");
+    Quest(child.Host(), "Grandchild");
+    Quest(first.Host(), "Second child", 4);
+    Quest(*container, "Off").Host().SetActive(false);
+    Quest(*container, "Last");
+    for (const Ref<QwestNode>& node : container->FindAllInChildren<QwestNode>(engine::Search::IncludeInactive)) {
+        Task(*node, "Go");
+    }
+
+    const Quests quests = Export();
+    std::vector<std::pair<std::string, int>> listed;
+    for (const auto& quest : quests) listed.emplace_back(quest->Name, quest->AnaltyicsIdentificator);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"First", 0}, {"Child", 5}, {"Grandchild", 6}, {"Second child", 4}, {"Last", 7}};
+    EXPECT_EQ(listed, expected);
+    ASSERT_EQ(quests[0]->QwestTree.size(), 2u);
+    EXPECT_EQ(quests[0]->QwestTree[1], quests[3]);
+    EXPECT_EQ(quests[2]->ParentQwest.lock(), quests[1]);
+    EXPECT_EQ(quests[4]->StartPosition, Vec3(1, 2, 3)) << "a quest without a start point starts at its node";
+}
+
+TEST_F(QuestNodesTest, TheDesignersLinksReplaceTheChildOrderAndALinkOutsideTheQuestIsRefused) {
+    QwestNode& quest = Quest(*container, "Quest");
+    TaskNode& a = Task(quest, "A");
+    auto& point = Task<ReachPointTaskNode>(quest, "B");
+    TaskNode& c = Task(quest, "C");
+    point.PointPosition = container->CreateChild("There", {5, 0, 5});
+    Quest(*container, "Unlinked");
+
+    a.NextTask = c;
+    c.PrevTask = a;
+    c.NextTask = point;
+    const Quests quests = Export();
+    const auto& tasks = quests[0]->TasksList;
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[0]->NextTask.lock(), tasks[2]);
+    EXPECT_EQ(tasks[2]->PrevTask.lock(), tasks[0]);
+    EXPECT_EQ(tasks[2]->NextTask.lock(), tasks[1]);
+    EXPECT_TRUE(tasks[1]->NextTask.expired()) << "an empty link ends the quest";
+    EXPECT_EQ(dynamic_cast<const ReachPointTask&>(*tasks[1]).PointPosition, Vec3(5, 0, 5));
+
+    QwestNode& other = Quest(*container, "Other");
+    a.NextTask = Task(other, "Elsewhere");
+    EXPECT_THROW(maker->Rebuild(), engine::Error);
+}
+
+}  // namespace
+}  // namespace game

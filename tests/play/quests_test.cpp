@@ -1,0 +1,284 @@
+#include "game/core/profile/base_profile.h"
+#include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/points/quest_points.h"
+#include "game/quests/tasks/point_tasks.h"
+#include "game/quests/tasks/vehicle_tasks.h"
+#include "game/traffic/gps/gps_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/weapons/holding/weapon_controller.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
+#include "game/world/sound/background_music.h"
+#include "sample/quests/quest_list.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace quests = sample::quests;
+namespace places = sample::places;
+
+class Quests : public CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        if (const auto traffic = FindInScenes<TrafficManager>()) traffic->Host().SetActive(false);
+        Wait(0.5f);
+    }
+
+    static GameEventManager& Manager() { return *GameEventManager::instance; }
+    static Qwest& Quest(std::string_view name) {
+        for (const auto& quest : Manager().allQwests) {
+            if (quest->Name == name) return *quest;
+        }
+        throw Error("no quest {}", name);
+    }
+    static bool IsActive(std::string_view name) { return Manager().IsActive(Quest(name)); }
+    static bool IsPlaced(std::string_view name) {
+        return std::ranges::any_of(FindAllInScenes<QwestStart>(), [&](const Ref<QwestStart>& start) {
+            return start->Qwest && start->Qwest->Name == name;
+        });
+    }
+    static Ref<Object> Target(std::string_view name) { return Quest(name).GetQwestTarget(); }
+
+    /// Puts the hero a few steps south of a place, facing it, and walks it there.
+    [[nodiscard]] bool WalkInto(Vec3 place, const std::function<bool()>& arrived) {
+        Hero().Host().SetPose(place - Vec3{0, 0, 4}, Quat::Euler(0, 0, 0));
+        Wait(0.3f);
+        KeyDown(Key::W);
+        const bool done = WaitUntil(arrived, 6);
+        KeyUp(Key::W);
+        return done;
+    }
+};
+
+TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
+    ASSERT_TRUE(IsPlaced(quests::kErrand));
+    EXPECT_FALSE(IsPlaced(quests::kErrandBack)) << "not before its parent is done";
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' starting."); }, 3));
+
+    const Ref<Object> point = Target(quests::kErrand);
+    ASSERT_TRUE(point);
+    EXPECT_LT(Distance(point->Position(), quests::kErrandGoal), 0.01f);
+    Wait(0.5f);
+    EXPECT_LT(Distance(Manager().MMMark->Host().Position(), quests::kErrandGoal), 0.01f) << "the map follows";
+    EXPECT_TRUE(GPSManager::instance->qwestLine.Enabled) << "and so does the GPS";
+    Screenshot("quests-errand-started");
+
+    ASSERT_TRUE(WalkInto(quests::kErrandGoal, [] { return !IsActive(quests::kErrand); }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3));
+    EXPECT_TRUE(IsPlaced(quests::kErrandBack));
+    EXPECT_FALSE(IsPlaced(quests::kErrand));
+    EXPECT_FALSE(GPSManager::instance->qwestLine.Enabled);
+    Screenshot("quests-errand-done");
+
+    Quit();
+    Start();
+    EXPECT_FALSE(IsPlaced(quests::kErrand)) << "done stays done";
+    EXPECT_TRUE(IsPlaced(quests::kErrandBack));
+}
+
+TEST_F(Quests, GettingOutOfTheStolenCarEarlySendsTheJobBackAndLeavingItAtThePointEndsIt) {
+    ASSERT_TRUE(WalkInto(quests::kCarJobStart, [] { return IsActive(quests::kCarJob); }));
+    Qwest& job = Quest(quests::kCarJob);
+    EXPECT_TRUE(dynamic_cast<StealAVehicleTask*>(job.GetCurrentTask().Get()));
+
+    ASSERT_NO_FATAL_FAILURE(GetIntoTheParkedCar());
+    const Ref<DrivableVehicle> car = The<PlayerInteractionsManager>().LastDrivableVehicle;
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 3));
+    Screenshot("quests-car-drive");
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<StealAVehicleTask*>(job.GetCurrentTask().Get()); }, 6))
+        << "out too early: back to stealing it";
+
+    ASSERT_TRUE(WaitUntil([] { return !The<PlayerInteractionsManager>().inVehicle; }, 6));
+    // Back in from the pavement beside it.
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(car->Host().PointToWorld({2.2f, -0.3f, -1}));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointTask*>(job.GetCurrentTask().Get()); }, 12));
+    car->Host().SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
+    KeyDown(Key::W);
+    const bool arrived = WaitUntil([&] { return dynamic_cast<LeaveACarAtPointTask*>(job.GetCurrentTask().Get()); }, 8);
+    KeyUp(Key::W);
+    ASSERT_TRUE(arrived);
+    KeyDown(Key::S);
+    EXPECT_TRUE(WaitUntil([&] { return car->Speed() < 1; }, 4));
+    KeyUp(Key::S);
+    Screenshot("quests-car-leave");
+    EXPECT_LT(Distance(car->Host().Position(), quests::kCarJobGoal), 10.0f);
+    ASSERT_TRUE(
+        WaitUntil([] { return IsShown("GetOutButton") && The<PlayerInteractionsManager>().IsPossibleGetOut(); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kCarJob); }, 8))
+        << The<PlayerInteractionsManager>().inVehicle << job.GetCurrentTask()->TaskText;
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kCarJob));
+    EXPECT_TRUE(WaitUntil([&] { return !car || !car->Host().IsActive(); }, 6)) << "the car is taken away";
+}
+
+TEST_F(Quests, ATimedQuestHoldsTheOtherStartsAndHasItsMusicAndExtraTime) {
+    ASSERT_TRUE(WalkInto(quests::kRaceStart, [] { return IsActive(quests::kRace); }));
+    EXPECT_EQ(Manager().CurrentTimeQwest, Quest(quests::kRace));
+    const Ref<SoundSource> music = BackgroundMusic::instance->GetAudioSource();
+    EXPECT_EQ(music->Clip(), BackgroundMusic::instance->TimeQuestClip);
+    EXPECT_TRUE(music->IsPlaying());
+
+    EXPECT_FALSE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    EXPECT_TRUE(IsPlaced(quests::kErrand)) << "its start point waits";
+
+    ASSERT_TRUE(WalkInto(quests::kRaceFirst, [] {
+        return dynamic_cast<ReachPointTask*>(Quest(quests::kRace).GetCurrentTask().Get()) &&
+               Quest(quests::kRace).GetCurrentTask() != Quest(quests::kRace).TasksList.front().get();
+    }));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("+10 seconds"); }, 3));
+    Screenshot("quests-timed-extra");
+
+    Manager().QwestFailed(Quest(quests::kRace));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'Against the clock' failed!"); }, 3));
+    EXPECT_TRUE(IsPlaced(quests::kRace)) << "its start point is back";
+    EXPECT_FALSE(music->IsPlaying()) << "its music stops";
+}
+
+TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
+    ASSERT_TRUE(
+        WalkInto(quests::kShortcutStart, [] { return QwestProfile::QwestStatus().contains(quests::kShortcut); }));
+    EXPECT_FALSE(Manager().CurrentTimeQwest);
+    EXPECT_TRUE(WaitUntil([] { return Hero().Host().Position().y > 40; }, 3)) << "up on the tower";
+    Screenshot("quests-shortcut");
+
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+}
+
+TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    const std::string row = "QuestsPage/Card/Quests/QuestRow(Clone)";
+    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap("MenuButtons/Pause");
+        Tap("PausePage/Quests");
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3));
+        EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
+        Tap(row + "/More");
+        Wait(1);
+        Screenshot(fmt::format("quests-page-{}", EnumName(language)));
+        if (language == LanguageType::En) break;
+        Press(Key::Escape);
+        Press(Key::Return);
+    }
+    EXPECT_TRUE(AnyLabelSays("GO TO THE TOWER")) << "an open row shows the task";
+    Tap(row + "/GiveUp");
+    EXPECT_FALSE(IsActive(quests::kErrand));
+    EXPECT_TRUE(IsPlaced(quests::kErrand));
+    EXPECT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/Message"); }, 2)) << "no quest is left under way";
+}
+
+TEST_F(Quests, TheGangsCasesAreTakenAndThenTheYardClearedWithTheWeaponThatTheQuestLends) {
+    ASSERT_TRUE(WalkInto(quests::kGangWarStart, [] { return IsActive(quests::kGangWar); }));
+    Qwest& war = Quest(quests::kGangWar);
+    ASSERT_TRUE(WalkInto(places::kGangCorner.Position, [&] { return war.GetCurrentTask() != war.TasksList[0].get(); }));
+    const auto kill = [](Faction faction) {
+        std::vector<Ref<HumanoidStatusNPC>> living;
+        for (const auto& npc : FindAllInScenes<HumanoidStatusNPC>()) {
+            if (!npc->IsDead() && (faction == Faction::NoneFaction || npc->Faction == faction)) living.push_back(npc);
+        }
+        if (living.empty()) return false;
+        std::ranges::min(living, {}, [](const auto& npc) {
+            return Distance(npc->Host().Position(), Hero().Host().Position());
+        })->Die(Hero());
+        return true;
+    };
+
+    for (int item = 1; item <= quests::kGangWarItems; ++item) {
+        ASSERT_TRUE(WaitUntil([&] { return kill(Faction::Gang); }, 30)) << "a gangster to take a case from";
+        Ref<QuestPickUp> dropped;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                dropped = Nearest<QuestPickUp>(Hero().Host().Position());
+                return dropped && dropped->RelatedTask;
+            },
+            2));
+        if (item == 2) Screenshot("quests-case");
+        ASSERT_TRUE(WalkInto(dropped->Host().Position(), [&] { return !dropped->RelatedTask; }));
+        EXPECT_TRUE(war.GetQwestStatus().ends_with(fmt::format("Item collected {}/3", item)) || item == 3)
+            << war.GetQwestStatus();
+    }
+
+    WeaponController& weapons = *PlayerManager::Instance()->DefaultWeaponController;
+    ASSERT_TRUE(WaitUntil([] { return GameEventManager::instance->MassacreTaskActive; }, 2));
+    EXPECT_TRUE(weapons.WeaponSet.Locked) << "the quest's weapon stays in hand";
+    EXPECT_FALSE(The<PlayerInteractionsManager>().InteractionsAllowed()) << "and cars are refused";
+    // On to the square, where people are about.
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(places::kStart.Position, places::kStart.Rotation());
+    Wait(1);
+    for (int victim = 0; victim < quests::kGangWarKills; ++victim) {
+        ASSERT_TRUE(WaitUntil([&] { return kill(Faction::NoneFaction); }, 120)) << "victim " << victim;
+        Wait(0.2f);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kGangWar); }, 3));
+    EXPECT_FALSE(GameEventManager::instance->MassacreTaskActive);
+    EXPECT_FALSE(weapons.WeaponSet.Locked);
+    EXPECT_EQ(PoliceRelation(), 0) << "the police have forgotten";
+    Screenshot("quests-yard-cleared");
+}
+
+TEST_F(Quests, TailingTheCourierWithinItsBandEndsTheTaskAndComingTooCloseFailsItOnce) {
+    FindInScenes<TrafficManager>(Search::IncludeInactive)->Host().SetActive(true);
+    const auto tail = [] { return Manager().GetSpyingQuestTarget(); };
+    const auto follow = [&](float behind) {
+        if (const Ref<Object> car = tail())
+            Hero().Host().SetPosition(car->Position() - car->Forward() * behind + Vec3{0, 0.1f, 0});
+    };
+    const auto startTailing = [&] {
+        ASSERT_TRUE(WalkInto(quests::kTailStart, [] { return IsActive(quests::kTail); }));
+        ASSERT_TRUE(WalkInto(places::kPark.Position + Vec3{0, 0, 12}, [&] { return static_cast<bool>(tail()); }));
+    };
+    const auto failedLines = [] {
+        return std::ranges::count_if(FindAllInScenes<Label>(),
+                                     [](const Ref<Label>& label) { return label->Text == "'The courier' failed!"; });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(startTailing());
+    Wait(1);
+    follow(5);
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kTail); }, 2)) << "too close";
+    ASSERT_TRUE(WaitUntil([&] { return failedLines() > 0; }, 3));
+    Wait(1);
+    EXPECT_EQ(failedLines(), 1);
+    EXPECT_FALSE(tail()) << "the car is gone";
+    EXPECT_TRUE(IsPlaced(quests::kTail));
+
+    ASSERT_NO_FATAL_FAILURE(startTailing());
+    const float start = Distance(tail()->Position(), Hero().Host().Position());
+    EXPECT_TRUE(start >= Manager().MinDistance && start <= Manager().MaxDistance) << start;
+    EXPECT_TRUE(IsShown("SpyingSlider"));
+    EXPECT_EQ(Target(quests::kTail), tail()) << "the marks follow the car";
+    const auto seconds = static_cast<float>(Manager().SpyingQuestDuration);
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            follow(40);
+            return !tail();
+        },
+        seconds / 2))
+        << "kept in the band, the car stays";
+    Screenshot("quests-spying");
+    EXPECT_TRUE(AnyLabelSays("50%") || AnyLabelSays("49%") || AnyLabelSays("51%"));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            follow(40);
+            return !IsActive(quests::kTail);
+        },
+        seconds));
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kTail));
+    EXPECT_FALSE(IsShown("SpyingSlider"));
+}
+
+}  // namespace
+}  // namespace test
