@@ -18,6 +18,9 @@ ENGINE_TYPE(TaskNode);
 ENGINE_TYPE(QwestNode);
 ENGINE_TYPE(QwestMaker);
 ENGINE_TYPE(ReachPointTaskNode);
+ENGINE_TYPE(ReachPointTaskNodeBuyItem);
+ENGINE_TYPE(FinishDrivingAndBuyingQuestNode);
+ENGINE_TYPE(QuestNodeBuyItem);
 ENGINE_TYPE(DriveToPointTaskNode);
 ENGINE_TYPE(LeaveACarAtPointTaskNode);
 ENGINE_TYPE(StealAVehicleTaskNode);
@@ -85,6 +88,7 @@ void QwestNode::Describe(Description<QwestNode>& type) {
     type.Field("typeQwest", &QwestNode::typeQwest)
         .Field("indexQwest", &QwestNode::indexQwest)
         .Field("QwestTitle", &QwestNode::QwestTitle)
+        .Field("Rewards", &QwestNode::Rewards)
         .Field("ShowQwestCompletePanel", &QwestNode::ShowQwestCompletePanel)
         .Field("TimerValue", &QwestNode::TimerValue)
         .Field("RepeatableQuest", &QwestNode::RepeatableQuest)
@@ -121,6 +125,7 @@ std::shared_ptr<Qwest> QwestNode::ToPo() const {
 std::shared_ptr<Qwest> QwestNode::GetTask(Tasks tasks, int markid) const {
     auto quest = std::make_shared<Qwest>(std::move(tasks));
     quest->QwestTitle = QwestTitle;
+    quest->Rewards = Rewards;
     quest->ShowQwestCompletePanel = ShowQwestCompletePanel;
     quest->TimerValue = TimerValue;
     quest->RepeatableQuest = RepeatableQuest;
@@ -133,6 +138,16 @@ std::shared_ptr<Qwest> QwestNode::GetTask(Tasks tasks, int markid) const {
     quest->RespawnPosition = respawn.Position();
     quest->RespawnQuaternion = respawn.Rotation();
     quest->AdditionalStartPointRadius = AdditionalPointRadius;
+    return quest;
+}
+
+void QuestNodeBuyItem::Describe(Description<QuestNodeBuyItem>& type) {
+    type.Extends<QwestNode>().Field("BuyItemReward", &QuestNodeBuyItem::BuyItemReward);
+}
+
+std::shared_ptr<Qwest> QuestNodeBuyItem::GetTask(Tasks tasks, int markid) const {
+    auto quest = std::make_shared<QuestForBuyItem>(*QwestNode::GetTask(std::move(tasks), markid));
+    quest->buyItemReward = BuyItemReward;
     return quest;
 }
 
@@ -195,6 +210,30 @@ void ReachPointTaskNode::Describe(Description<ReachPointTaskNode>& type) {
 
 std::shared_ptr<BaseTask> ReachPointTaskNode::ToPo() const {
     return Made<ReachPointTask>([&](ReachPointTask& task) {
+        task.PointPosition = PositionOf(PointPosition);
+        task.AdditionalPointRadius = AdditionalPointRadius;
+    });
+}
+
+void ReachPointTaskNodeBuyItem::Describe(Description<ReachPointTaskNodeBuyItem>& type) {
+    type.Extends<ReachPointTaskNode>();
+}
+
+std::shared_ptr<BaseTask> ReachPointTaskNodeBuyItem::ToPo() const {
+    return Made<ReachPointTaskBuyTask>([&](ReachPointTaskBuyTask& task) {
+        task.PointPosition = PositionOf(PointPosition);
+        task.AdditionalPointRadius = AdditionalPointRadius;
+    });
+}
+
+void FinishDrivingAndBuyingQuestNode::Describe(Description<FinishDrivingAndBuyingQuestNode>& type) {
+    type.Extends<TaskNode>()
+        .Field("PointPosition", &FinishDrivingAndBuyingQuestNode::PointPosition)
+        .Field("AdditionalPointRadius", &FinishDrivingAndBuyingQuestNode::AdditionalPointRadius);
+}
+
+std::shared_ptr<BaseTask> FinishDrivingAndBuyingQuestNode::ToPo() const {
+    return Made<FinishDrivingBuyTask>([&](FinishDrivingBuyTask& task) {
         task.PointPosition = PositionOf(PointPosition);
         task.AdditionalPointRadius = AdditionalPointRadius;
     });

@@ -62,6 +62,7 @@ public:
     TypeQwest typeQwest = TypeQwest::_mainQuest;
     int indexQwest = 0;
     std::string QwestTitle;
+    UniversalReward Rewards;
     bool ShowQwestCompletePanel = false;
     float TimerValue = 0;
     bool RepeatableQuest = false;
@@ -82,6 +83,16 @@ public:
     static void Describe(Description<QwestNode>& type);
 };
 
+/// A quest that ends by offering one of the items that the spontaneous quests drew.
+class QuestNodeBuyItem : public QwestNode {
+public:
+    game::BuyItemReward BuyItemReward;
+
+    std::shared_ptr<Qwest> GetTask(std::vector<std::shared_ptr<BaseTask>> tasks, int markid) const override;
+
+    static void Describe(Description<QuestNodeBuyItem>& type);
+};
+
 /// Turns the tree of quest nodes below it into the quest list.
 class QwestMaker : public Component {
 public:
@@ -100,6 +111,23 @@ public:
 
     std::shared_ptr<BaseTask> ToPo() const override;
     static void Describe(Description<ReachPointTaskNode>& type);
+};
+
+/// The point on foot that ends a buy-item quest with its offer.
+class ReachPointTaskNodeBuyItem : public ReachPointTaskNode {
+public:
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<ReachPointTaskNodeBuyItem>& type);
+};
+
+/// The last stop of a drive that ends a buy-item quest with its offer.
+class FinishDrivingAndBuyingQuestNode : public TaskNode {
+public:
+    Ref<Object> PointPosition;
+    float AdditionalPointRadius = 0;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<FinishDrivingAndBuyingQuestNode>& type);
 };
 
 class DriveToPointTaskNode : public TaskNode {

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_base.h"
+#include "game/ui/rewards/reward_panel.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,7 @@ void JobManager::Describe(Description<JobManager>& type) {
     type.Field("SerializedJob", &JobManager::SerializedJob)
         .Field("maxJobCanDisplay", &JobManager::maxJobCanDisplay)
         .Field("jobList", &JobManager::jobList)
+        .Field("rewardPanel", &JobManager::rewardPanel)
         .Field("currentJobFinished_Txt", &JobManager::currentJobFinished_Txt);
 }
 
@@ -188,8 +190,14 @@ void JobManager::ProcessChangingJob(std::string_view prefix, std::string_view su
 void JobManager::JobFinished(const Job& job) {
     if (currentJobFinished >= maxJobCanDisplay) return;
     ++currentJobFinished;
+    const bool gems = job.typeReward == "Gem";
     if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
-    if (job.typeReward == "Gem") PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
+    if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
+    if (rewardPanel) {
+        rewardPanel->IsSpinPanel(PanelType::X2);
+        rewardPanel->SetUpReward(gems ? RewardType::gem : RewardType::money, job.numberOfReward);
+        rewardPanel->Host().SetActive(true);
+    }
     ShowCounter();
     if (currentJobFinished == maxJobCanDisplay) Restart();
 }

@@ -13,6 +13,7 @@
 #include "game/quests/model/qwest.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/points/quest_points.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/spying_task.h"
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/traffic/gps/gps_manager.h"
@@ -57,6 +58,11 @@ void SaveRespawn(const Qwest& quest) {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (tutorial && tutorial->startGameManager && tutorial->startGameManager->startPoint)
         tutorial->startGameManager->startPoint->SetPose(position, rotation);
+}
+
+/// A quest that is given up or failed takes its countdown off the HUD, whoever ended it.
+void EndCountdownOf(Qwest& quest) {
+    if (const Ref<QwestTimerManager> timer = QwestTimerManager::Existing()) timer->QwestCanceled(quest);
 }
 
 }  // namespace
@@ -206,6 +212,7 @@ void GameEventManager::Deactivate(Qwest& qwest) {
 
 void GameEventManager::QwestFailed(Qwest& qwest) {
     if (!IsActive(qwest)) return;
+    EndCountdownOf(qwest);
     // A spying task's car, sent back as the task ends, reports that it is gone: that failure is this one.
     if (failingQwest == qwest) return;
     failingQwest = qwest;
@@ -226,6 +233,7 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
 
 void GameEventManager::QwestCancel(Qwest& qwest) {
     if (!IsActive(qwest)) return;
+    EndCountdownOf(qwest);
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
     Feed(MessageType::QuestItem, qwest.QwestTitle + " canceled");

@@ -3,14 +3,19 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
+#include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/rewards/qwest_complete_view_controller.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/hud/top_center_bar.h"
+#include "game/ui/ui_game.h"
 
 namespace game {
 
 ENGINE_TYPE(BaseTask);
 ENGINE_TYPE(Qwest);
+ENGINE_TYPE(QuestForBuyItem);
 [[maybe_unused]] static const bool kProgressKept =
     BaseProfile::KeepsProgress(&BaseProfile::ClearValuesNamedBy<QwestProfileList>);
 
@@ -23,6 +28,19 @@ std::string KeyOf(QwestProfileList key) {
 void Feed(MessageType type, std::string_view text) {
     if (const Ref<InGameLogManager> log = InGameLogManager::instance) log->RegisterNewMessage(type, text);
 }
+
+/// The HUD's countdown when it belongs to that quest.
+Ref<QwestTimerManager> CountdownOf(const Qwest& quest) {
+    const Ref<QwestTimerManager> timer = QwestTimerManager::Instance();
+    return timer->Counting() && timer->CurrentQwest().Get() == &quest ? timer : nullptr;
+}
+
+Ref<QwestCompleteViewController> CompletePanel() {
+    const Ref<UIGame> game = UIGame::Instance();
+    return game ? game->questCompleteUI : nullptr;
+}
+
+constexpr std::string_view kOfferHeading = "We are offering you the following goods:";
 
 }  // namespace
 
@@ -43,6 +61,8 @@ void QwestProfile::SetQwestArrow(bool shown) {
 }
 
 void BaseTask::TaskStart() {
+    const Ref<GameEventManager> manager = GameEventManager::instance;
+    if (!manager || !manager->MassacreTaskActive) StartDialog(DialogData);
     const Ref<TopCenterBar> bar = TopCenterBar::instance;
     if (!bar) return;
     const bool last = NextTask.expired();
@@ -58,8 +78,13 @@ void BaseTask::Cancel() {
     Target = nullptr;
 }
 
-void BaseTask::Finished(bool) {
+void BaseTask::Finished(bool onSucces) {
+    if (onSucces) StartDialog(EndDialogData);
     Target = nullptr;
+}
+
+void BaseTask::StartDialog(std::string_view dialog) const {
+    Qwest::StartSelectedDialog(dialog);
 }
 
 void BaseTask::MoveOn() const {
@@ -86,7 +111,9 @@ Qwest::Qwest(std::vector<std::shared_ptr<BaseTask>> tasks) : TasksList(std::move
 
 void Qwest::Init() {
     finishedQuestByClaim = false;
+    StartSelectedDialog(StartDialog);
     for (const std::shared_ptr<BaseTask>& task : TasksList) task->Init(*this);
+    if (IsTimeQwest()) QwestTimerManager::Instance()->StartCountdown(TimerValue, *this);
     Feed(MessageType::QuestStart, QwestTitle);
     currentTask = TasksList.front().get();
     currentTask->TaskStart();
@@ -98,14 +125,18 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
     if (currentTask) currentTask->Finished();
     if (!next) return Complete();
     currentTask = next.get();
-    if (IsTimeQwest() && next->AdditionalTimer > 0)
+    if (IsTimeQwest() && next->AdditionalTimer > 0) {
+        if (const Ref<QwestTimerManager> timer = CountdownOf(*this)) timer->currentTimerValue += next->AdditionalTimer;
         Feed(MessageType::AddQuestTime, std::to_string(static_cast<int>(next->AdditionalTimer)));
+    }
     next->TaskStart();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->RefreshQwestArrow();
 }
 
 void Qwest::Complete() {
+    StartSelectedDialog(EndDialog);
     Feed(MessageType::QuestFinished, QwestTitle);
+    PayOut();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->QwestResolved(*this, true);
 }
 
@@ -114,7 +145,35 @@ void Qwest::btnClaimOnClick() {
     // Every quest that reached its last task listens to the one button; only the quest under way is paid.
     if (!manager || !manager->IsActive(*this) || !currentTask || !currentTask->NextTask.expired()) return;
     finishedQuestByClaim = true;
+    PayOut();
     manager->QwestResolved(*this, false);
+}
+
+void Qwest::PayOut() {
+    if (IsTimeQwest()) {
+        if (const Ref<QwestTimerManager> timer = CountdownOf(*this)) timer->EndCountdown();
+    }
+    Rewards.GiveReward();
+    if (!ShowQwestCompletePanel) return;
+    if (const Ref<QwestCompleteViewController> panel = CompletePanel()) panel->Show(Rewards);
+}
+
+void Qwest::StartSelectedDialog(std::string_view dialog) {
+    if (dialog.size() <= MinCharDialogLength) return;
+    const Ref<DialogManager> dialogs = DialogManager::Instance();
+    try {
+        dialogs->StartDialog(dialog);
+    } catch (const engine::Error& error) {
+        // A dialog that cannot be read is left out; the quest goes on without it.
+        Log::Error("A quest's dialog cannot be read: {}", error.what());
+    }
+}
+
+void QuestForBuyItem::MoveToTask(const std::shared_ptr<BaseTask>& next) {
+    Qwest::MoveToTask(next);
+    if (next || !buyItemReward.isBuyRewardActive) return;
+    if (const Ref<QwestCompleteViewController> panel = CompletePanel())
+        panel->ShowBuyItemPanel(std::string(kOfferHeading), buyItemReward);
 }
 
 std::string Qwest::GetQwestStatus() const {
@@ -134,6 +193,7 @@ void Qwest::Describe(Description<Qwest>& type) {
     type.Named("Game.GlobalComponent.Qwest.Qwest")
         .Field("Name", &Qwest::Name)
         .Field("QwestTitle", &Qwest::QwestTitle)
+        .Field("Rewards", &Qwest::Rewards)
         .Field("ShowQwestCompletePanel", &Qwest::ShowQwestCompletePanel)
         .Field("TimerValue", &Qwest::TimerValue)
         .Field("RepeatableQuest", &Qwest::RepeatableQuest)
@@ -148,6 +208,12 @@ void Qwest::Describe(Description<Qwest>& type) {
         .Field("StartDialog", &Qwest::StartDialog)
         .Field("EndDialog", &Qwest::EndDialog)
         .Field("AnaltyicsIdentificator", &Qwest::AnaltyicsIdentificator);
+}
+
+void QuestForBuyItem::Describe(Description<QuestForBuyItem>& type) {
+    type.Extends<Qwest>()
+        .Named("Game.GlobalComponent.Qwest.QuestForBuyItem")
+        .Field("buyItemReward", &QuestForBuyItem::buyItemReward);
 }
 
 }  // namespace game

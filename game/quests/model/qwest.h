@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/events/game_events.h"
+#include "game/quests/rewards/buy_item_reward.h"
+#include "game/quests/rewards/universal_reward.h"
 
 namespace game {
 
@@ -44,6 +46,8 @@ public:
     virtual void Cancel();
     void Finished() { Finished(true); }
     virtual void Finished(bool onSucces);
+    /// Plays a dialog when the text is long enough to be one.
+    void StartDialog(std::string_view dialog) const;
 
     /// The text of the quest panel.
     virtual std::string TaskStatus() const { return TaskText; }
@@ -61,9 +65,12 @@ protected:
 class Qwest : public engine::Tracked {
 public:
     static constexpr std::string_view totalStartCountSavePrefix = "totalStartCount";
+    /// Dialog texts of no more characters than this are not played.
+    static constexpr int MinCharDialogLength = 2;
 
     std::string Name;  ///< unique in the list, and the key of its progress
     std::string QwestTitle;
+    UniversalReward Rewards;  ///< paid on completion
     bool ShowQwestCompletePanel = false;
     float TimerValue = 0;  ///< seconds of a timed quest's countdown
     bool RepeatableQuest = false;
@@ -90,6 +97,8 @@ public:
     void MoveToTask(const std::shared_ptr<BaseTask>& next);
     /// Pays the quest out from the HUD's bar while it is on its last task.
     void btnClaimOnClick();
+    /// Plays a dialog when the text is long enough to be one.
+    static void StartSelectedDialog(std::string_view dialog);
 
     Ref<BaseTask> GetCurrentTask() const { return currentTask; }
     Ref<Object> GetQwestTarget() const { return currentTask ? currentTask->TaskTarget() : nullptr; }
@@ -103,10 +112,26 @@ public:
 private:
     void SendAnalyticsOnStart();
     void Complete();
+    /// Ends the countdown, pays the reward and shows it.
+    void PayOut();
 
     Ref<BaseTask> currentTask;
     int totalStartCount = -1;
     bool finishedQuestByClaim = false;
+};
+
+/// A quest that, once completed by one of its buy tasks, offers an item for sale.
+class QuestForBuyItem : public Qwest {
+public:
+    BuyItemReward buyItemReward;
+
+    QuestForBuyItem() = default;
+    explicit QuestForBuyItem(const Qwest& authored) : Qwest(authored) {}
+
+    /// The move of the chain, followed by the offer when it completes the quest.
+    void MoveToTask(const std::shared_ptr<BaseTask>& next);
+
+    static void Describe(Description<QuestForBuyItem>& type);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/quests/authoring/quest_nodes.h"
 #include "game/quests/model/game_event_manager.h"
 
 namespace game {
@@ -51,8 +52,21 @@ void StartSpontaiousQuest::OnCreate() {
 }
 
 void StartSpontaiousQuest::RandomiseTheRewards() {
-    rewardItemWeapon = takeRandomItemFromArray(bunchOfWeaponRewards);
-    rewardItemCar = takeRandomItemFromArray(bunchOfVehicleRewards);
+    if (!spontaneousQuestBranche) {
+        rewardItemWeapon = takeRandomItemFromArray(bunchOfWeaponRewards);
+        rewardItemCar = takeRandomItemFromArray(bunchOfVehicleRewards);
+        return;
+    }
+    for (const Ref<QuestNodeBuyItem>& offer :
+         spontaneousQuestBranche->FindAllInChildren<QuestNodeBuyItem>(engine::Search::IncludeInactive)) {
+        const bool car = offer->BuyItemReward.rewardIsACarNotAWeapon;
+        Ref<GameItem>& drawn = car ? rewardItemCar : rewardItemWeapon;
+        drawn = takeRandomItemFromArray(car ? bunchOfVehicleRewards : bunchOfWeaponRewards);
+        if (drawn) continue;
+        Log::Warning("Nothing is left to offer in the quest {}; no more spontaneous quests", offer->Host().Name());
+        spontaneousQuestBranche = nullptr;
+        return;
+    }
 }
 
 Ref<GameItem> StartSpontaiousQuest::takeRandomItemFromArray(std::span<const Ref<GameItem>> array) {

@@ -6,6 +6,8 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/ui/hud/in_game_log_manager.h"
 
 namespace game {
@@ -43,7 +45,11 @@ void QwestTimerManager::OnStep() {
         UpdateDisplayedTime();
         return;
     }
+    const Ref<Qwest> runOut = currentQwest;
     EndCountdown();
+    if (runOut) {
+        if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->QwestFailed(*runOut);
+    }
 }
 
 void QwestTimerManager::UpdateDisplayedTime() {

@@ -19,6 +19,8 @@ public:
 
     /// Throws "Qwest Timer Manager not found!" when the HUD has none.
     static Ref<QwestTimerManager> Instance();
+    /// The HUD's countdown, or null when it has none.
+    static Ref<QwestTimerManager> Existing() { return instance; }
 
     /// Replaces a running countdown.
     void StartCountdown(float timerValue, Ref<Qwest> qwest);

@@ -15,6 +15,8 @@
 namespace game {
 
 ENGINE_TYPE(ReachPointTask);
+ENGINE_TYPE(ReachPointTaskBuyTask);
+ENGINE_TYPE(FinishDrivingBuyTask);
 ENGINE_TYPE(DriveToPointTask);
 ENGINE_TYPE(LeaveACarAtPointTask);
 
@@ -84,7 +86,26 @@ void ReachPointTask::TaskStart() {
 void ReachPointTask::PointReachedEvent(Vec3, Ref<BaseTask> task) {
     if (task != this) return;
     point = nullptr;
-    MoveOn();
+    Reached();
+}
+
+void ReachPointTaskBuyTask::Describe(Description<ReachPointTaskBuyTask>& type) {
+    type.Extends<ReachPointTask>().Named("Game.GlobalComponent.Qwest.ReachPointTaskBuyTask");
+}
+
+void FinishDrivingBuyTask::Describe(Description<FinishDrivingBuyTask>& type) {
+    type.Extends<ReachPointTaskBuyTask>().Named("Game.GlobalComponent.Qwest.FinishDrivingBuyTask");
+}
+
+void ReachPointTaskBuyTask::TaskStart() {
+    CurrentQwestBuy = dynamic_cast<QuestForBuyItem*>(CurrentQwest.Get());
+    ReachPointTask::TaskStart();
+}
+
+void ReachPointTaskBuyTask::Reached() {
+    // In a plain quest there is nothing to offer, and the task ends as any point does.
+    if (!CurrentQwestBuy) return MoveOn();
+    CurrentQwestBuy->MoveToTask(NextTask.lock());
 }
 
 void ReachPointTask::Finished(bool onSucces) {

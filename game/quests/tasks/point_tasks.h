@@ -22,8 +22,32 @@ public:
 
     static void Describe(Description<ReachPointTask>& type);
 
+protected:
+    /// Moves the quest on once the player is at the point.
+    virtual void Reached() { MoveOn(); }
+
 private:
     Ref<QwestPoint> point;
+};
+
+/// Sends the player to a place on foot; at the end of a buy-item quest, arriving there brings its offer.
+class ReachPointTaskBuyTask : public ReachPointTask {
+public:
+    void TaskStart() override;
+
+    static void Describe(Description<ReachPointTaskBuyTask>& type);
+
+protected:
+    void Reached() override;
+
+private:
+    Ref<QuestForBuyItem> CurrentQwestBuy;  ///< empty in a plain quest
+};
+
+/// The last stop of a drive in a buy-item quest; it acts as the point on foot does.
+class FinishDrivingBuyTask : public ReachPointTaskBuyTask {
+public:
+    static void Describe(Description<FinishDrivingBuyTask>& type);
 };
 
 /// Whether a vehicle is of the model and the kind that a task asks for; `None` and `Any` take every one.

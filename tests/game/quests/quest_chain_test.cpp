@@ -1,7 +1,10 @@
 #include "engine/content/text_asset.h"
+#include "engine/ui/label.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/player/stats/player_info_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/other_tasks.h"
 #include "tests/support/engine_test.h"
 
@@ -45,6 +48,8 @@ class QuestChainTest : public test::EngineTest {
 protected:
     /// A manager that reads the quests as the quest list.
     GameEventManager& Manager(const Quests& quests) {
+        countdown_ = Make<QwestTimerManager>("Countdown");
+        countdown_->TimerText = Object::Create("Time").Add<engine::Label>();
         Object& host = Object::Create("GameEventManager");
         host.SetActive(false);
         auto& manager = host.Add<GameEventManager>();
@@ -70,6 +75,10 @@ protected:
         for (const Ref<Qwest>& quest : manager.availableQwests) names.push_back(quest->Name);
         return names;
     }
+    QwestTimerManager& Countdown() const { return *countdown_; }
+
+private:
+    Ref<QwestTimerManager> countdown_;
 };
 
 TEST_F(QuestChainTest, TheListKeepsItsLinksAndKindsAndReadsAWrappedOrABareRoot) {
@@ -165,7 +174,55 @@ TEST_F(QuestChainTest, ATimedQuestAloneHearsEventsStartsAndResolvesUntilItFails)
     manager.QwestFailed(timedQuest);
     EXPECT_FALSE(manager.CurrentTimeQwest);
     EXPECT_FALSE(manager.IsActive(timedQuest));
+    EXPECT_FALSE(Countdown().Counting()) << "its countdown ends with it";
     EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Later", "Timed"})) << "a failed quest is back on the map";
+}
+
+TEST_F(QuestChainTest, ATimedQuestCountsDownWithItsExtraTimeAndFailsAtZero) {
+    auto timed = MakeQuest("Timed", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
+    timed->TimerValue = 2;
+    timed->TasksList[1]->AdditionalTimer = 1;
+    GameEventManager& manager = Manager({timed});
+    Qwest& quest = Quest(manager, "Timed");
+    manager.StartQwest(quest);
+    ASSERT_TRUE(Countdown().Counting());
+    EXPECT_EQ(Countdown().CurrentQwest(), quest);
+    Current(quest).Next();
+    EXPECT_FLOAT_EQ(Countdown().TimeLeft(), 3) << "the next task's extra second is added";
+
+    RunSeconds(2.5f);
+    EXPECT_TRUE(manager.IsActive(quest)) << "the extra second still runs";
+    EXPECT_TRUE(RunUntil([&] { return !manager.IsActive(quest); }, 1)) << "at zero the quest fails";
+    EXPECT_EQ(Current(quest).Losses, 1);
+    EXPECT_FALSE(manager.CurrentTimeQwest);
+    EXPECT_FALSE(Countdown().Counting());
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Timed"}));
+}
+
+TEST_F(QuestChainTest, ACompletedOrClaimedQuestPaysItsRewardOnceAndEndsItsCountdown) {
+    constexpr int kPay = 300;
+    Make<PlayerInfoManager>();
+    Quests quests;
+    for (const char* name : {"Completed", "Claimed"}) {
+        quests.push_back(MakeQuest(name, {std::make_shared<HandTask>()}));
+        quests.back()->TimerValue = 60;
+        quests.back()->Rewards.MoneyReward = kPay;
+    }
+    GameEventManager& manager = Manager(quests);
+    for (const bool claimed : {false, true}) {
+        Qwest& quest = Quest(manager, claimed ? "Claimed" : "Completed");
+        const int before = PlayerInfoManager::Money();
+        manager.StartQwest(quest);
+        ASSERT_TRUE(Countdown().Counting()) << quest.Name;
+        claimed ? quest.btnClaimOnClick() : Current(quest).Next();
+        EXPECT_FALSE(manager.IsActive(quest)) << quest.Name;
+        EXPECT_EQ(PlayerInfoManager::Money() - before, kPay) << quest.Name;
+        EXPECT_FALSE(Countdown().Counting()) << quest.Name;
+        if (claimed) {
+            Current(quest).Next();
+            EXPECT_EQ(PlayerInfoManager::Money() - before, kPay) << "a move after the claim pays nothing more";
+        }
+    }
 }
 
 TEST_F(QuestChainTest, AQuestThatEndsAsItStartsBlocksNoOther) {

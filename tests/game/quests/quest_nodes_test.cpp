@@ -84,5 +84,25 @@ TEST_F(QuestNodesTest, TheDesignersLinksReplaceTheChildOrderAndALinkOutsideTheQu
     EXPECT_THROW(maker->Rebuild(), engine::Error);
 }
 
+TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughTheList) {
+    auto& offer = container->CreateChild("Offer").Add<QuestNodeBuyItem>();
+    offer.Rewards = {.ExperienceReward = 20, .MoneyReward = 300};
+    offer.BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
+    Task<ReachPointTaskNodeBuyItem>(offer, "Walk");
+    Task<FinishDrivingAndBuyingQuestNode>(offer, "Drive");
+
+    const Quests quests = Export();
+    ASSERT_EQ(quests.size(), 1u);
+    const auto* read = dynamic_cast<const QuestForBuyItem*>(quests[0].get());
+    ASSERT_TRUE(read) << "read back as the kind that offers";
+    EXPECT_EQ(read->Rewards.MoneyReward, 300);
+    EXPECT_EQ(read->Rewards.ExperienceReward, 20);
+    EXPECT_TRUE(read->buyItemReward.isBuyRewardActive);
+    EXPECT_TRUE(read->buyItemReward.rewardIsACarNotAWeapon);
+    ASSERT_EQ(read->TasksList.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const ReachPointTaskBuyTask*>(read->TasksList[0].get()));
+    EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[1].get()));
+}
+
 }  // namespace
 }  // namespace game
