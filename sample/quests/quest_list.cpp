@@ -2,8 +2,10 @@
 
 #include "sample/quests/quest_list.h"
 
+#include "engine/reflect/json.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/quests/authoring/quest_nodes.h"
+#include "game/quests/dialogs/dialog.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/mark_lists.h"
 #include "sample/arsenal/arsenal.h"
@@ -17,10 +19,13 @@ using namespace quests;
 /// Builds one quest's nodes: each task follows the one before, and falls back to the one given.
 class QuestBuilder {
 public:
-    QuestBuilder(Object& parent, const char* name, std::string title, Vec3 start, Object& marks)
-        : node_(parent.CreateChild(name).Add<QwestNode>()) {
+    template <class Node = QwestNode>
+    QuestBuilder(Object& parent, const char* name, std::string title, Vec3 start, Object& marks,
+                 std::type_identity<Node> /*kind*/ = {})
+        : node_(parent.CreateChild(name).Add<Node>()) {
         node_.Host().SetPosition(start);
         node_.QwestTitle = std::move(title);
+        node_.Rewards = {.ExperienceReward = kQuestExperience, .MoneyReward = kQuestMoney};
         node_.ShowQwestCompletePanel = true;
         auto& mark = marks.CreateChild(name).Add<MarkForMiniMap>();
         mark.Host().SetPosition(start);
@@ -58,10 +63,15 @@ ReachPointTaskNode& GoTo(QuestBuilder& quest, std::string text, Vec3 where) {
     return task;
 }
 
+/// A dialog as the quest list carries it. Speakers' names are said as they are, in every language.
+std::string DialogText(const char* name, std::vector<DialogReplica> lines) {
+    return ToJson(Dialog{.DialogName = name, .Replics = std::move(lines)}, JsonForm::Flat);
+}
+
 void AddErrands(Object& quests, Object& marks) {
     QuestBuilder errand(quests, kErrand, "An errand", kErrandStart, marks);
-    errand.Node().StartDialog = "Take this to the tower, would you?";
-    GoTo(errand, "Go to the tower", kErrandGoal);
+    GoTo(errand, "Go to the tower", kErrandGoal).DialogData =
+        DialogText(kErrandDialog, {{"Lee", "Take this to the tower, would you?"}, {"Lee", "And don't open it."}});
 
     QuestBuilder back(errand.Node().Host(), kErrandBack, "The way back", kErrandBackStart, marks);
     GoTo(back, "Go back to the square", kErrandBackGoal);
@@ -133,12 +143,18 @@ void AddTraining(Object& quests, Object& marks) {
 
 /// Two quests that the phone offers, of which the clock at the start picks one.
 std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
+    // The first in the list is the one that the phone offers first; it ends with an offer of the drawn weapon.
+    QuestBuilder drop(quests, kCallDrop, "A parcel for the park", places::kPark.Position, marks,
+                      std::type_identity<QuestNodeBuyItem>{});
+    auto& offer = static_cast<QuestNodeBuyItem&>(drop.Node());
+    offer.BuyItemReward.isBuyRewardActive = true;
+    offer.ShowQwestCompletePanel = false;  // the offer takes the panel
+    auto& leave = drop.Add<ReachPointTaskNodeBuyItem>("Leave the parcel in the park");
+    leave.PointPosition = drop.Point("Leave the parcel in the park point", places::kPark.Position);
     QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks);
     GoTo(pickUp, "Fetch the parcel from the quay", places::kQuay.Position);
     auto& car = pickUp.Add<UseAVehicleTaskNode>("Take the car that waits by the slipway");
     car.carSpawnPointPosition = pickUp.Point("Waiting car", places::kRampTop.Position + Vec3{0, 0.5f, 14});
-    QuestBuilder drop(quests, kCallDrop, "A parcel for the park", places::kPark.Position, marks);
-    GoTo(drop, "Leave the parcel in the park", places::kPark.Position);
     return {pickUp.Node().Host(), drop.Node().Host()};
 }
 

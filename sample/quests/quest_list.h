@@ -49,5 +49,10 @@ inline constexpr int kTailSeconds = 30;
 inline constexpr engine::Vec3 kTrainingStart{40, places::kPavement, -205};
 /// What the training hands over for the health kit that it asks to be bought.
 inline constexpr int kHealthKitMoney = 500;
+/// What a quest pays unless it says otherwise.
+inline constexpr int kQuestMoney = 400;
+inline constexpr int kQuestExperience = 150;
+/// The errand's dialog, played as it starts.
+inline constexpr char kErrandDialog[] = "ErrandBrief";
 
 }  // namespace sample::quests

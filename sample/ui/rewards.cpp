@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/economy/items/game_item.h"
+#include "game/quests/jobs/job_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
 #include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/menus/n_ui_game.h"
@@ -172,6 +173,7 @@ void AddRewardPanels() {
     RewardPanel& reward = AddRewardPanel();
     SpinManager& spin = AddSpinPage();
     spin.rewardPanel = reward;
+    FindInScenes<JobManager>()->rewardPanel = reward;
     spin.HpBtn = QuickUseButton("UseHealthKit");
     spin.BaBtn = QuickUseButton("UseBodyArmor");
     N_UIGame& menu = *FindInScenes<N_UIGame>();

@@ -1,9 +1,16 @@
+#include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/items/game_item.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/points/quest_points.h"
+#include "game/quests/rewards/qwest_complete_view_controller.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/point_tasks.h"
 #include "game/quests/tasks/vehicle_tasks.h"
 #include "game/traffic/gps/gps_manager.h"
@@ -48,6 +55,24 @@ protected:
     }
     static Ref<Object> Target(std::string_view name) { return Quest(name).GetQwestTarget(); }
 
+    /// Taps through the dialog on screen until it closes.
+    [[nodiscard]] bool ReadDialog() {
+        constexpr int kMostTaps = 12;
+        for (int tap = 0; tap < kMostTaps && IsShown("DialogPanel/Card"); ++tap) {
+            if (!WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 2)) return false;
+            Tap("DialogPanel/Card/Continue");
+            Wait(0.2f);
+        }
+        return WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2);
+    }
+
+    /// Waits for the quest-complete panel and goes on from it.
+    [[nodiscard]] bool ContinueFromCompletePanel() {
+        if (!WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 4)) return false;
+        Tap("QuestComplete/Panel/Card/Continue");
+        return WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 2);
+    }
+
     /// Puts the hero a few steps south of a place, facing it, and walks it there.
     [[nodiscard]] bool WalkInto(Vec3 place, const std::function<bool()>& arrived) {
         Hero().Host().SetPose(place - Vec3{0, 0, 4}, Quat::Euler(0, 0, 0));
@@ -63,6 +88,14 @@ TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
     ASSERT_TRUE(IsPlaced(quests::kErrand));
     EXPECT_FALSE(IsPlaced(quests::kErrandBack)) << "not before its parent is done";
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card"); }, 2)) << "the first task's dialog opens";
+    EXPECT_TRUE(GameplayUtils::OnPause()) << "and play waits for it";
+    ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("Take this to the tower, would you?"); }, 4)) << "typed out";
+    Screenshot("quests-errand-dialog");
+    Tap("DialogPanel/Card/Continue");
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("And don't open it."); }, 4)) << "continuing goes on";
+    ASSERT_TRUE(ReadDialog());
+    EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' starting."); }, 3));
 
     const Ref<Object> point = Target(quests::kErrand);
@@ -73,8 +106,18 @@ TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
     EXPECT_TRUE(GPSManager::instance->qwestLine.Enabled) << "and so does the GPS";
     Screenshot("quests-errand-started");
 
+    const int money = PlayerInfoManager::Money();
     ASSERT_TRUE(WalkInto(quests::kErrandGoal, [] { return !IsActive(quests::kErrand); }));
-    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3));
+    EXPECT_EQ(PlayerInfoManager::Money() - money, quests::kQuestMoney) << "the reward is paid";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 4)) << "and shown";
+    Wait(0.3f);  // the panel fades in
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_TRUE(AnyLabelSays(std::to_string(quests::kQuestMoney)));
+    EXPECT_TRUE(AnyLabelSays(std::to_string(quests::kQuestExperience)));
+    Screenshot("quests-errand-paid");
+    ASSERT_TRUE(ContinueFromCompletePanel());
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3)) << "the feed goes on with play";
     EXPECT_TRUE(IsPlaced(quests::kErrandBack));
     EXPECT_FALSE(IsPlaced(quests::kErrand));
     EXPECT_FALSE(GPSManager::instance->qwestLine.Enabled);
@@ -139,18 +182,28 @@ TEST_F(Quests, ATimedQuestHoldsTheOtherStartsAndHasItsMusicAndExtraTime) {
                Quest(quests::kRace).GetCurrentTask() != Quest(quests::kRace).TasksList.front().get();
     }));
     EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("+10 seconds"); }, 3));
+    QwestTimerManager& timer = The<QwestTimerManager>();
+    EXPECT_TRUE(IsShown("QuestTimer/Time"));
+    EXPECT_GT(timer.TimeLeft(), quests::kRaceSeconds) << "the extra time is on the clock";
     Screenshot("quests-timed-extra");
 
-    Manager().QwestFailed(Quest(quests::kRace));
+    timer.currentTimerValue = 2;  // the rest of the race, spent standing still
+    ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("00:01"); }, 3)) << "the countdown shows the last second";
+    ASSERT_TRUE(WaitUntil([] { return !IsActive(quests::kRace); }, 4)) << "and fails the race at zero";
     EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'Against the clock' failed!"); }, 3));
+    EXPECT_FALSE(IsShown("QuestTimer/Time"));
+    EXPECT_FALSE(Manager().CurrentTimeQwest);
     EXPECT_TRUE(IsPlaced(quests::kRace)) << "its start point is back";
     EXPECT_FALSE(music->IsPlaying()) << "its music stops";
+    Screenshot("quests-timed-failed");
 }
 
 TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
     ASSERT_TRUE(
         WalkInto(quests::kShortcutStart, [] { return QwestProfile::QwestStatus().contains(quests::kShortcut); }));
     EXPECT_FALSE(Manager().CurrentTimeQwest);
+    ASSERT_TRUE(ContinueFromCompletePanel()) << "it pays at once";
+    EXPECT_FALSE(IsShown("QuestTimer/Time")) << "and its countdown is over";
     EXPECT_TRUE(WaitUntil([] { return Hero().Host().Position().y > 40; }, 3)) << "up on the tower";
     Screenshot("quests-shortcut");
 
@@ -159,6 +212,7 @@ TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
 
 TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    ASSERT_TRUE(ReadDialog());
     const std::string row = "QuestsPage/Card/Quests/QuestRow(Clone)";
     for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
         LocalizationManager::Instance()->ChangeLanguage(language);
@@ -278,6 +332,33 @@ TEST_F(Quests, TailingTheCourierWithinItsBandEndsTheTaskAndComingTooCloseFailsIt
         seconds));
     EXPECT_TRUE(QwestProfile::QwestStatus().contains(quests::kTail));
     EXPECT_FALSE(IsShown("SpyingSlider"));
+}
+
+TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPrice) {
+    constexpr int kSavings = 1'000'000;
+    PlayerInfoManager::SetMoney(kSavings);
+    ASSERT_TRUE(Manager().TryStartSpontaiousQuest());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Phone/Answer"); }, 2)) << "the phone rings";
+    Tap("Phone/Answer");
+    ASSERT_TRUE(IsActive(quests::kCallDrop)) << "answering starts the first call's quest";
+
+    ASSERT_TRUE(WalkInto(places::kPark.Position, [] { return !IsActive(quests::kCallDrop); }));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the weapon";
+    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemWeapon;
+    const int price =
+        QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, false);
+    EXPECT_TRUE(AnyLabelSays("We are offering you the following goods:"));
+    EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
+    EXPECT_TRUE(AnyLabelSays("Wanna buy it?"));
+    Wait(0.3f);
+    Screenshot("quests-call-offer");
+
+    Tap("QuestComplete/Panel/Card/Buy");
+    Wait(0.1f);
+    EXPECT_EQ(PlayerInfoManager::Money(), kSavings + quests::kQuestMoney - price) << "paid for once, after the reward";
+    EXPECT_TRUE(ShopManager::BoughtAlredy(item));
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
+    ASSERT_TRUE(ContinueFromCompletePanel());
 }
 
 }  // namespace
