@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <random>
+#include <thread>
 
 #include <fmt/ranges.h>
 #include <unistd.h>
@@ -68,6 +69,10 @@ int Device::MemoryMb() {
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
     return static_cast<int>(std::min<long long>(static_cast<long long>(pages) * pageSize / (1024 * 1024), INT_MAX));
+}
+
+int Device::ProcessorCount() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 int Device::SdkLevel() {

@@ -16,6 +16,8 @@ public:
     static float Dpi();
     /// Megabytes of memory in the whole system.
     static int MemoryMb();
+    /// Processors that the system offers; at least 1.
+    static int ProcessorCount();
     /// The version of the phone's system interface.
     static int SdkLevel();
     /// The app's own version, such as "0.1.0", which an update changes.

@@ -1,0 +1,47 @@
+#include "game/minigames/gamble/gamble.h"
+
+#include <algorithm>
+
+#include "game/player/stats/player_info_manager.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace game {
+namespace {
+
+engine::RunState<engine::Event<ICombination&>> combinationDefined;
+engine::RunState<engine::Event<int>> winnerChanged;
+engine::RunState<int> lastPrize;
+
+}  // namespace
+
+engine::Event<ICombination&>& Gamble::OnGambleCombinationDefined() {
+    return *combinationDefined;
+}
+
+engine::Event<int>& CombinationManager::OnCurrentWinnerCombinationChanged() {
+    return *winnerChanged;
+}
+
+int Currency::GetValue() {
+    return PlayerInfoManager::Money();
+}
+
+void Currency::AddValue(int value) {
+    const int64_t sum = int64_t{value} + PlayerInfoManager::Money();
+    PlayerInfoManager::SetMoney(static_cast<int>(std::clamp<int64_t>(sum, 0, PlayerInfoManager::MoneyMaxValue)));
+}
+
+void Currency::SubtractValue(int value) {
+    AddValue(-value);
+}
+
+int& Currency::Prize() {
+    return *lastPrize;
+}
+
+std::string GambleText(std::string_view key) {
+    const Ref<LocalizationManager> texts = LocalizationManager::instance;
+    return texts ? texts->Translate(key) : std::string(key);
+}
+
+}  // namespace game
