@@ -13,6 +13,7 @@
 #include "sample/hero/player_managers.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/skills.h"
+#include "sample/minigames/minigames.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
@@ -97,6 +98,8 @@ void BuildGameScene() {
     AddShopEntrances();
     ui::AddShopEffects();
     ui::AddRewardPanels();
+    ui::AddMiniGames();
+    ui::AddPromotion();
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/minigames/gamble/bet_manager.h"
 #include "game/minigames/gamble/gamble_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ void InteractableGambleButton::OnEnable() {
     BetManager::OnBetChanged().Add(this, &InteractableGambleButton::InteractButton);
     GambleManager::OnGambleMoneyChanged().Add(this, &InteractableGambleButton::InteractButton);
     GambleManager::OnGambleStateChanged().Add(this, &InteractableGambleButton::OnStateChanged);
+    LocalizationManager::OnLocalizationIsReady().Add(this, &InteractableGambleButton::Relabel);
     InteractButton();
 }
 
@@ -97,6 +99,15 @@ void InteractableGambleButton::OnDisable() {
     BetManager::OnBetChanged().RemoveAll(this);
     GambleManager::OnGambleMoneyChanged().RemoveAll(this);
     GambleManager::OnGambleStateChanged().RemoveAll(this);
+    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
+}
+
+void InteractableGambleButton::Relabel() {
+    if (gambleButtonType == GambleButtonType::BetStep) WriteLabel(betManager->GetNextBetValue());
+}
+
+void InteractableGambleButton::WriteLabel(int nextBet) {
+    text->Text = fmt::format("{} {}", GambleText("Bet"), nextBet);
 }
 
 void InteractableGambleButton::OnStateChanged(GambleState state) {
@@ -157,15 +168,28 @@ void TextViewGambleResult::Describe(Description<TextViewGambleResult>& type) {
         .Field("loseAudioClip", &TextViewGambleResult::loseAudioClip);
 }
 
+void TextViewGambleResult::OnEnable() {
+    LocalizationManager::OnLocalizationIsReady().Add(this, &TextViewGambleResult::Write);
+}
+
+void TextViewGambleResult::OnDisable() {
+    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
+}
+
 void TextViewGambleResult::ShowResult(GambleState state) {
-    if (state == GambleState::Win) {
+    if (state != GambleState::Win && state != GambleState::Lose) return;
+    shown = state;
+    Write();
+    if (audioSource) audioSource->PlayOnce(state == GambleState::Win ? winAudioClip : loseAudioClip);
+}
+
+void TextViewGambleResult::Write() {
+    if (shown == GambleState::Win) {
         text->Text = fmt::format("{} {} {}", GambleText("You win"), Currency::Prize(), GambleText("money!"));
         text->Color = winColor;
-        if (audioSource) audioSource->PlayOnce(winAudioClip);
-    } else if (state == GambleState::Lose) {
+    } else if (shown == GambleState::Lose) {
         text->Text = GambleText(loseText);
         text->Color = loseColor;
-        if (audioSource) audioSource->PlayOnce(loseAudioClip);
     }
 }
 

@@ -69,6 +69,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStateChanged(GambleState state);
+    /// In the player's language, also after it changes.
+    void Relabel();
+    void WriteLabel(int nextBet);
 };
 
 /// The wallet during a mini-game.
@@ -104,6 +107,14 @@ public:
     void ShowResult(GambleState state) override;
 
     static void Describe(Description<TextViewGambleResult>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The text of the result shown, in the player's language.
+    void Write();
+
+    GambleState shown = GambleState::Gambling;
 };
 
 /// The banner over a mini-game at the end of a round, with the way back and, for a win, the coins' sound.

@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void Card::CopyFace(const Card& other) {
     const Ref<engine::Image> face = Host().Find<engine::Image>();
     const Ref<engine::Image> otherFace = other.Host().Find<engine::Image>();
     if (face && otherFace) face->Sprite = otherFace->Sprite;
+    // A card drawn with its rank written on it shows the other's rank too.
+    const Ref<engine::Label> corner = Host().FindInChildren<engine::Label>();
+    const Ref<engine::Label> otherCorner = other.Host().FindInChildren<engine::Label>();
+    if (corner && otherCorner) {
+        corner->Text = otherCorner->Text;
+        corner->Color = otherCorner->Color;
+    }
 }
 
 void Deck::Describe(Description<Deck>& type) {

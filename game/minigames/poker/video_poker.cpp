@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 #include "game/minigames/gamble/bet_manager.h"
+#include "game/ui/localization/localized_text.h"
 
 namespace game {
 
@@ -138,7 +139,10 @@ void BetInterfaceVideoPoker::ShowCombination(int row, Object& container) const {
     Object& cell = combination->Clone(container);
     cell.SetActive(true);
     const VideopokerCombination name = combinationManager->winCombinations[row].cardCombination.combinationName;
-    cell.FindInChildren<engine::Label>()->Text = GambleText(engine::EnumName(name));
+    // The name is the key of its text in the player's language.
+    engine::Label& label = *cell.FindInChildren<engine::Label>();
+    label.Text = engine::EnumName(name);
+    label.Host().Add<LocalizedText>();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/minigames/slots/slot_machine.h"
 
+#include <cmath>
+
 #include "engine/audio/sound_source.h"
 #include "engine/base/error.h"
 #include "engine/reflect/description.h"
@@ -83,11 +85,14 @@ void UiReelRotation::OnStart() {
 }
 
 void UiReelRotation::Turn() {
-    // The strip runs round: past its own height it starts over, so that the symbols keep passing the window.
+    // The strip runs round: it rests at or below its first symbol, and past its own height it starts over, so that
+    // the symbols keep passing the window.
     Object& strip = scrollingPanel->Host();
     Vec3 position = strip.LocalPosition() + Vec3::Up() * static_cast<float>(rotationSpeed);
-    const float height = scrollingPanel->Size().y;
-    if (height > 0) position.y = std::fmod(position.y, height);
+    if (const float height = scrollingPanel->Size().y; height > 0) {
+        position.y = std::fmod(position.y, height);
+        if (position.y > 0) position.y -= height;
+    }
     strip.SetLocalPosition(position);
 }
 
