@@ -6,6 +6,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/scroll_view.h"
 #include "game/minigames/gamble/bet_manager.h"
 #include "game/minigames/gamble/gamble_widgets.h"
 #include "game/minigames/gamble/minigame_entry.h"
@@ -13,6 +14,7 @@
 #include "game/minigames/promotion/cross_promotion.h"
 #include "game/minigames/promotion/house_ads.h"
 #include "game/minigames/slots/slot_machine.h"
+#include "game/ui/views/snap_scrolling.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
@@ -170,7 +172,9 @@ GamePage<Manager, Table> AddGamePage(const std::string& name, const std::string&
     payTable.winContainer = rows.Get<Widget>();
     payTable.win = PayRowTemplate();
     payTable.prize = PrizeTemplate();
-    help.Clicked.Add(&help, [table = Ref(&table)] { table->SetActive(!table->IsSwitchedOn()); });
+    help.Clicked.Connect(table, &Object::SetActive, true);
+    AddButton(table, "Close", Pinned(kTopLeft, {12, -12}, {kPayRow.y, kPayRow.y}), Icon::Close)
+        .Clicked.Connect(table, &Object::SetActive, false);
 
     // The banner of a round's end, over the middle of the game.
     Object& banner = AddPanel(page, "Result", Centred(kCentre, {-420, -250}, {860, 110}), kWell);
@@ -186,6 +190,10 @@ GamePage<Manager, Table> AddGamePage(const std::string& name, const std::string&
 
     Button& back = AddBackButton(page);
     back.Clicked.Connect(page, &Object::SetActive, false);
+    // Beside the way back, and hidden with it while a round runs: the carousel of both games.
+    Button& all = AddButton(back.Host(), "AllGames", Pinned(kLeft, {150, 0}, {130, 110}), Icon::Grid);
+    all.Clicked.Connect(page, &Object::SetActive, false);
+    all.Clicked.Connect(*GameCanvas().FindChild("MiniGamesPage"), &Object::SetActive, true);
     auto& ui = page.Add<UiGambleManager>();
     ui.viewGambleResult = result;
     ui.viewGambleBG = banner;
@@ -335,11 +343,54 @@ Mesh& ZoneMark() {
     });
 }
 
+constexpr Vec2 kCarouselPanel{560, 600};
+constexpr int kPanelGap = 80;
+
+/// The carousel of both games: swiped to one, its button opens it.
+void AddCarouselPage(const std::vector<std::pair<GambleManager*, Sprite*>>& games) {
+    Object& page = *GameCanvas().FindChild("MiniGamesPage");
+    AddText(page, "Title", Pinned(kTop, {0, -40}, {900, 80}), "CASINO", {56, kAccent});
+    AddBackButton(page).Clicked.Connect(page, &Object::SetActive, false);
+    // As wide as a panel, so that the one at rest stands in the middle with its neighbours beside it.
+    Object& view = AddImage(page, "Carousel", Centred(kCentre, {0, -20}, {kCarouselPanel.x, kCarouselPanel.y * 1.4f}),
+                            nullptr, Color::Clear())
+                       .Host();
+    view.Get<Image>().StopsPointers = true;
+    auto& scroll = view.Add<ScrollView>();
+    scroll.Vertical = false;
+    Object& content = AddWidget(view, "Content", {kTopLeft, kTopLeft, kTopLeft, {}, {2000, kCarouselPanel.y * 1.4f}});
+    scroll.Content = content.Get<Widget>();
+    auto& snap = content.Add<SnapScrolling>();
+    snap.scrollRect = scroll;
+    snap.panOffset = kPanelGap;
+    snap.snapSpeed = snap.scaleSpeed = 10;
+    snap.scaleOffset = 1.2f;
+    scroll.DragChanged.Connect(snap, &SnapScrolling::Scrolling);
+
+    auto& carousel = page.Add<MiniGamesManager>();
+    carousel.scrollView = view.Get<Widget>();
+    carousel.miniGamesMenu = snap;
+    const char* titles[] = {"SLOT MACHINE", "VIDEO POKER"};
+    for (size_t i = 0; i < games.size(); ++i) {
+        Object& panel = AddPanel(content, i == 0 ? "Slots" : "Poker", Pinned(kLeft, {}, kCarouselPanel), kPanel);
+        AddImage(panel, "Icon", Centred(kCentre, {0, 80}, {300, 300}), *games[i].second, Color::White());
+        AddText(panel, "Name", Pinned(kBottom, {0, 170}, {kCarouselPanel.x - 40, 70}), titles[i], {44, kText});
+        Button& play = AddButton(panel, "Play", Pinned(kBottom, {0, 40}, {320, 100}), Icon::Play, "PLAY", kAccent);
+        play.Clicked.Connect(page, &Object::SetActive, false);
+        play.Clicked.Connect(carousel, &MiniGamesManager::StartMiniGame);
+        carousel.gambleManager.push_back(*games[i].first);
+        carousel.miniGameButtons.push_back(panel);
+    }
+    snap.panPrefab = carousel.miniGameButtons.front()->Get<Widget>();
+}
+
 }  // namespace
 
 void AddMiniGames() {
+    AddPage(GameCanvas(), "MiniGamesPage", kWell);
     SlotMachineManager& slots = AddSlotsPage();
     VideoPockerManager& poker = AddPokerPage();
+    AddCarouselPage({{&slots, &SlotsIcon()}, {&poker, &PokerIcon()}});
 
     Object& buttons = AddWidget(Sheet(HudSheet::Displays), "GambleButtons");
     auto& minigames = Object::Create("MiniGames").Add<MinigameManager>();

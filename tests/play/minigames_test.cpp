@@ -92,6 +92,8 @@ TEST_F(MiniGames, TheSlotZoneShowsItsButtonAndASpinPaysItsBetAndItsPrize) {
     ShootInBothLanguages("slots-result");
 
     Tap("SlotsPage/Back");
+    Press(engine::Key::S, 1.5f);
+    EXPECT_FALSE(IsShown("GambleButtons/Slots")) << "walking out takes the button away";
     EXPECT_FALSE(IsShown("SlotsPage"));
     EXPECT_TRUE(WaitUntil(
         [&] {
@@ -204,6 +206,41 @@ TEST_F(MiniGames, TheSameSeedAndTapsGiveTheSameReelsAndCards) {
         Quit();
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(MiniGames, TheCarouselSwipesToEitherGameAndOpensIt) {
+    Start();
+    PlayerInfoManager::SetMoney(1000);
+    Enter("Slots", "Slots");
+    Tap("GambleButtons/Slots");
+    Tap("SlotsPage/Back/AllGames");
+    ASSERT_TRUE(IsShown("MiniGamesPage"));
+    EXPECT_FALSE(IsShown("SlotsPage"));
+    Wait(1);
+    ShootInBothLanguages("carousel-slots");
+
+    const auto swipe = [&](float dx) {
+        const Vec2 from = CentreOf("MiniGamesPage/Carousel");
+        for (int step = 0; step <= 10; ++step) {
+            Touch(0, from + Vec2{dx * step / 10, 0});
+            Wait(0.02f);
+        }
+        Lift(0);
+        Wait(1.5f);
+    };
+    swipe(-300);
+    EXPECT_EQ(The<MiniGamesManager>().selectedPanId, 1);
+    ShootInBothLanguages("carousel-poker");
+    Tap("Content/Poker/Play");
+    EXPECT_FALSE(IsShown("MiniGamesPage"));
+    EXPECT_TRUE(IsShown("PokerPage"));
+
+    Tap("PokerPage/Back/AllGames");
+    Wait(0.5f);
+    swipe(300);
+    EXPECT_EQ(The<MiniGamesManager>().selectedPanId, 0);
+    Tap("Content/Slots/Play");
+    EXPECT_TRUE(IsShown("SlotsPage"));
 }
 
 }  // namespace
