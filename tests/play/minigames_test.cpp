@@ -4,6 +4,8 @@
 #include "engine/ui/widget.h"
 #include "game/minigames/gamble/minigame_entry.h"
 #include "game/minigames/poker/video_poker.h"
+#include "game/minigames/promotion/cross_promotion.h"
+#include "game/minigames/promotion/house_ads.h"
 #include "game/minigames/slots/slot_machine.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
@@ -241,6 +243,34 @@ TEST_F(MiniGames, TheCarouselSwipesToEitherGameAndOpensIt) {
     EXPECT_EQ(The<MiniGamesManager>().selectedPanId, 0);
     Tap("Content/Slots/Play");
     EXPECT_TRUE(IsShown("SlotsPage"));
+}
+
+TEST_F(MiniGames, ThePromotionStripSlidesInAndATapOpensItsLinkAndAHouseAdReportsItsClose) {
+    Start();
+    auto& strip = The<CrossPromotionPanel>();
+    Wait(0.5f);
+    EXPECT_EQ(strip.CurrentState(), CrossPromotionPanelState::IsHidden);
+    const float hiddenTop = ScreenRectOf("CrossPromo").Min().y;
+    strip.SwitchState(CrossPromotionPanelState::IsGoingToShow);  // as when its minutes have passed
+    Wait(1.2f);
+    EXPECT_EQ(strip.CurrentState(), CrossPromotionPanelState::IsShown);
+    EXPECT_LT(ScreenRectOf("CrossPromo").Min().y, hiddenTop) << "it came down onto the screen";
+    ShootInBothLanguages("promotion-strip");
+    Tap("CrossPromo");
+    EXPECT_TRUE(log_.Contains("https://example.invalid/"));
+    Wait(1.2f);
+    EXPECT_EQ(strip.CurrentState(), CrossPromotionPanelState::IsHidden);
+
+    auto& poster = *engine::FindInScenes<ExternalLinkFullscreen>(engine::Search::IncludeInactive);
+    std::vector<AdsResult> results;
+    poster.ShowAd({&poster, [&](AdsResult result) { results.push_back(result); }});
+    Wait(1);
+    EXPECT_FALSE(IsShown("LinkPoster/Close"));
+    ShootInBothLanguages("house-ad");
+    Wait(4.2f);
+    Tap("LinkPoster/Close");
+    EXPECT_FALSE(IsShown("HouseAds/LinkPoster"));
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Skipped});
 }
 
 }  // namespace
