@@ -31,7 +31,7 @@ void CrossPromotionPanel::Describe(Description<CrossPromotionPanel>& type) {
         .Method("HidePromo", &CrossPromotionPanel::HidePromo);
 }
 
-void CrossPromotionPanel::OnStart() {
+void CrossPromotionPanel::ConfigurePanel() {
     rectTransform = Host().Find<engine::Widget>();
     if (!rectTransform) {
         Log::Error("Can't find RectTransform");

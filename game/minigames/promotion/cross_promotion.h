@@ -45,8 +45,9 @@ public:
     static void Describe(Description<CrossPromotionPanel>& type);
 
 private:
-    void OnStart() override;
+    void OnStart() override { ConfigurePanel(); }
     void OnFrame() override;
+    void ConfigurePanel();
     bool CheckConfigCompleteness() const;
     void SetUpRectTransform();
     float DurationOf(CrossPromotionPanelState state) const;
