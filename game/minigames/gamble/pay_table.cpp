@@ -27,6 +27,8 @@ void PayTable::AddPrize(Object& row, int index, int value) const {
 }
 
 void PayTable::OnEnable() {
+    const float cellWidth = winContainer->Host().Get<engine::GridLayout>().CellSize.x;
+    if (cellWidth <= 0) throw engine::Error("{}'s pay table has a grid with no cell width", Host().Name());
     const std::vector<int>& bets = betManager->bets;
     for (int r = 0; r < RowCount(); ++r) {
         const std::vector<int>& prizes = RowPrizes(r);
@@ -41,8 +43,6 @@ void PayTable::OnEnable() {
         for (int i = 0; i < static_cast<int>(bets.size()); ++i) AddPrize(row, i, prizes[i]);
     }
 
-    const float cellWidth = winContainer->Host().Get<engine::GridLayout>().CellSize.x;
-    if (cellWidth <= 0) throw engine::Error("{}'s pay table has a grid with no cell width", Host().Name());
     const int headers = static_cast<int>(winContainer->Size().x / cellWidth);
     for (int h = 0; h < headers; ++h) {
         Object& header = win->Clone(betContainer->Host());

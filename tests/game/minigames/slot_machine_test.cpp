@@ -1,7 +1,10 @@
 #include "game/minigames/slots/slot_machine.h"
 
+#include "engine/content/resources.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/widget.h"
 #include "game/minigames/gamble/bet_manager.h"
 #include "game/minigames/gamble/gamble_widgets.h"
@@ -173,6 +176,62 @@ TEST_F(Slots, AUiReelMovesItsStripTheSameDistanceEachFrameWhateverItsLength) {
         engine::Runtime::RunFrame(frame);
         EXPECT_FLOAT_EQ(StripY(2) - before, 500) << frame;
     }
+}
+
+TEST_F(Slots, ThePayTableShowsEachRowWithItsPrizesAndABetHeaderPerGridCellAcross) {
+    const auto templateWith = [](const char* name, const auto& fill) -> Object& {
+        Object& root = Object::Create(name);
+        fill(root);
+        engine::Resources::Publish(fmt::format("Test/{}", name), root);
+        return root;
+    };
+    Object& win = templateWith("Win", [](Object& row) {
+        row.Add<engine::Image>();
+        row.Add<CombinationHighlighter>().image = row.Get<engine::Image>();
+        row.CreateChild("CombinationContainer");
+        row.CreateChild("PrizeContainer");
+    });
+    Object& prize = templateWith("Prize", [](Object& cell) {
+        cell.CreateChild("Value").Add<engine::Label>();
+        Object& light = cell.CreateChild("Highlight");
+        light.Add<BetHighlighter>().image = light.Add<engine::Image>();
+    });
+    Object& symbol = templateWith("Symbol", [](Object& cell) { cell.Add<engine::Image>(); });
+
+    auto& table = page_->Add<BetInterface>();
+    table.combinationManager = table_;
+    table.betManager = bets_;
+    table.win = win;
+    table.prize = prize;
+    table.combination = symbol;
+    Object& rows = page_->CreateChild("Rows");
+    rows.Add<engine::Widget>().ExtraSize = {250, 400};
+    auto& grid = rows.Add<engine::GridLayout>();
+    grid.CellSize = {100, 40};
+    table.winContainer = rows.Get<engine::Widget>();
+    table.betContainer = page_->CreateChild("Bets").Add<engine::Widget>();
+
+    manager_->StartMiniGame();
+    const std::vector<Ref<Object>> shown = rows.Children();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1]->Get<CombinationHighlighter>().index, 1);
+    EXPECT_EQ(shown[0]->FindChild("CombinationContainer")->Children().size(), 3u);
+    const std::vector<Ref<Object>> prizes = shown[2]->FindChild("PrizeContainer")->Children();
+    ASSERT_EQ(prizes.size(), 3u);
+    EXPECT_EQ(prizes[2]->FindInChildren<engine::Label>()->Text, "3");
+    EXPECT_EQ(prizes[2]->FindChild("Highlight")->Get<BetHighlighter>().index, 2);
+    EXPECT_EQ(table.betContainer->Host().Children().size(), 2u) << "250 across holds two cells of 100";
+
+    bets_->SetCurrentBetByValue(50);
+    EXPECT_EQ(prizes[1]->FindChild("Highlight")->Get<engine::Image>().Color, Color::White());
+
+    page_->SetActive(false);
+    RunFrames();
+    grid.CellSize.x = 0;
+    manager_->StartMiniGame();
+    RunFrames();
+    EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("no cell width")));
+    EXPECT_TRUE(rows.Children().empty()) << "nothing is half built";
 }
 
 }  // namespace
