@@ -20,18 +20,23 @@ float ToWrappedDegrees(float radians) {
     return degrees < -1e-3f ? degrees + 360 : std::max(0.0f, degrees);
 }
 
+/// A turn about an axis already of unit length, such as one of the world's, which need not be normalised again.
+Quat TurnAboutUnit(float degrees, Vec3 unit) {
+    const float half = ToRadians(degrees) / 2;
+    const Vec3 v = unit * std::sin(half);
+    return {v.x, v.y, v.z, std::cos(half)};
+}
+
 }  // namespace
 
 Quat Quat::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vec3::Up()) * AngleAxis(x, Vec3::Right()) * AngleAxis(z, Vec3::Forward());
+    return TurnAboutUnit(y, Vec3::Up()) * TurnAboutUnit(x, Vec3::Right()) * TurnAboutUnit(z, Vec3::Forward());
 }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     const Vec3 unit = axis.Normalized();
     if (unit == Vec3::Zero()) return {};
-    const float half = ToRadians(degrees) / 2;
-    const Vec3 v = unit * std::sin(half);
-    return {v.x, v.y, v.z, std::cos(half)};
+    return TurnAboutUnit(degrees, unit);
 }
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {

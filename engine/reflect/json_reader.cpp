@@ -145,22 +145,79 @@ void IndexIds(const Json& node, std::map<std::string, const Json*>& nodes) {
     for (const Json& inner : node) IndexIds(inner, nodes);
 }
 
+/// Builds a document from the parser's events, as the library's own builder does, but refuses a member whose name
+/// its record already has: that builder keeps the last of the two, and a reader would never see the first. Finding
+/// the name among the members built so far costs less than the library's hook for every value would.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        const auto [member, isNew] = open_.back()->get_ref<Json::object_t&>().try_emplace(name);
+        if (!isNew) throw Error("the member {} stands twice in one record", Excerpt(Json(name)));
+        member_ = &member->second;
+        return true;
+    }
+
+    template <class Failure>
+    bool parse_error(std::size_t, const std::string&, const Failure& failure) {
+        throw failure;
+    }
+
+private:
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+
+    bool Open(Json::value_t kind) {
+        open_.push_back(&Place(kind));
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    /// Where the value goes: the whole document, the end of the open array, or the member just named.
+    template <class Value>
+    Json& Place(Value&& value) {
+        if (open_.empty()) return root_ = Json(std::forward<Value>(value));
+        if (Json& inner = *open_.back(); inner.is_array()) {
+            return inner.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+        }
+        return *member_ = Json(std::forward<Value>(value));
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
     CheckDepth(text);
-    // The parser keeps the last of two members with one name; a reader would never see the first.
-    std::vector<std::set<std::string>> namesByRecord;
-    const auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) namesByRecord.emplace_back();
-        if (event == Json::parse_event_t::object_end) namesByRecord.pop_back();
-        if (event == Json::parse_event_t::key && !namesByRecord.back().insert(parsed.get<std::string>()).second) {
-            throw Error("the member {} stands twice in one record", Excerpt(parsed));
-        }
-        return true;
-    };
     try {
-        return Json::parse(text, refuseRepeats);
+        Json document;
+        DocumentBuilder builder(document);
+        Json::sax_parse(text, &builder);
+        return document;
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
         throw Error("{}", message.substr(message.find("] ") + 2));

@@ -89,9 +89,18 @@ public:
 
     /// Missing components read 1.
     Vec4 Row(std::size_t row) const {
-        Vec4 value = Vec4::One();
-        for (int i = 0; i < std::min(width_, 4); ++i) value[i] = static_cast<float>(Number(row, i));
-        return value;
+        // Most arrays hold floats, and a city's meshes have many rows: those are read without asking each component.
+        if (accessor_.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT) {
+            const unsigned char* at = first_ + row * stride_;
+            const auto number = [&](int component) {
+                return component < width_ ? LoadBytes<float>(at + component * sizeof(float)) : 1.0f;
+            };
+            return {number(0), number(1), number(2), number(3)};
+        }
+        const auto number = [&](int component) {
+            return component < width_ ? static_cast<float>(Number(row, component)) : 1.0f;
+        };
+        return {number(0), number(1), number(2), number(3)};
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/navigation/detail/floor_codec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/bytes.h"
@@ -28,6 +29,14 @@ bool LinksStayInside(const unsigned char* links) {
         }
     }
     return true;
+}
+
+/// A plain loop, which the compiler can run over many cells at a time, as it cannot a search for the largest; every
+/// floor of the city is checked at load.
+unsigned char Highest(std::span<const unsigned char, kGridSize> cells) {
+    unsigned char highest = 0;
+    for (const unsigned char cell : cells) highest = std::max(highest, cell);
+    return highest;
 }
 
 }  // namespace
@@ -74,8 +83,8 @@ bool IsSoundFloor(const NavTile& tile, int index) {
                                 grids.data(), grids.size(), &size);
     if (dtStatusFailed(status) || size != std::ssize(grids)) return false;
 
-    const std::span areas(grids.data() + kGridSize, kGridSize);
-    return std::ranges::max(areas) <= static_cast<int>(NavArea::Water) && LinksStayInside(&grids[2 * kGridSize]);
+    const std::span<const unsigned char, kGridSize> areas(grids.data() + kGridSize, kGridSize);
+    return Highest(areas) <= static_cast<int>(NavArea::Water) && LinksStayInside(&grids[2 * kGridSize]);
 }
 
 }  // namespace engine::detail
