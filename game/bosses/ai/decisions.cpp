@@ -11,6 +11,7 @@
 #include "game/bosses/body/boss_animation_controller.h"
 #include "game/bosses/body/boss_hit_entity.h"
 #include "game/bosses/body/boss_movment.h"
+#include "game/core/globals/tags.h"
 
 namespace game {
 
@@ -25,8 +26,6 @@ ENGINE_TYPE(SelectPlayerTransformDecision);
 ENGINE_TYPE(TimeOverStateDesition);
 
 namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
 
 /// Equal but for rounding, relative to the larger of the two and never finer than the smallest float.
 bool Approximately(float a, float b) {
@@ -90,7 +89,7 @@ bool LookDecision::Decide(StateController& controller) {
     const EnemyStats& stats = *controller.m_EnemyStats;
     const auto hit = engine::Physics::CastSphere(eyes.Position(), stats.lookSphereCastRadius, eyes.Forward(),
                                                  stats.lookRange, LookMask);
-    if (!hit || hit->Collider->Host().Tag() != kPlayerTag) return false;
+    if (!hit || hit->Collider->Host().Tag() != tags::kPlayer) return false;
     controller.chaseTarget = hit->Collider->Host();
     return true;
 }

@@ -1,101 +1,22 @@
-#include "engine/animation/animation_clip.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/state_machine.h"
 #include "engine/audio/sound_clip.h"
-#include "engine/audio/sound_source.h"
-#include "engine/navigation/nav_agent.h"
 #include "game/bosses/ai/actions.h"
 #include "game/bosses/ai/decisions.h"
-#include "game/bosses/ai/enemy_stats.h"
-#include "game/bosses/ai/state_controller.h"
-#include "game/bosses/body/boss_animation_controller.h"
-#include "game/bosses/body/boss_hit_entity.h"
-#include "game/bosses/body/boss_manager.h"
-#include "game/bosses/body/boss_movment.h"
-#include "game/bosses/body/boss_shooting.h"
-#include "game/bosses/body/hit_entity_config.h"
 #include "game/bosses/weapons/boss_weapon.h"
 #include "game/bosses/weapons/shot_weapon.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
-#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "tests/game/bosses/boss_rig.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
 namespace {
 
 using engine::AnimationClip;
-using engine::AnimationState;
-using engine::Comparison;
 
 constexpr float kActionMoment = 0.4f;  ///< seconds into the action clip
 constexpr float kActionEnd = 0.8f;
 
-/// A boss put together as the sample does, with a machine whose action state plays a placeholder, and a player who
-/// stands somewhere and counts the damage done to it.
 class BossTest : public test::EngineTest {
 protected:
-    BossTest() {
-        Object& hero = Object::Create("Hero");
-        hero.SetActive(false);
-        hero.SetTag("Player");
-        player_ = hero.Add<Player>();
-        player_->Health.Setup(1e6f, 1e6f);  // never dies, whatever the test does to it
-        player_->DamageEvent.Add(&hero.Add<engine::SoundSource>(),
-                                 [this](float damage, Ref<HitEntity>) { taken_ += damage; });
-        Object& managers = Object::Create("Managers");
-        managers.SetActive(false);
-        PlayerManager::instance = managers.Add<PlayerManager>();
-        PlayerManager::instance->Player = player_;
-        PlayerInteractionsManager::instance = managers.Add<PlayerInteractionsManager>();
-
-        Object& body = Object::Create("Boss");
-        body.SetActive(false);
-        animator_ = body.Add<engine::Animator>();
-        animator_->SetMachine(Machine());
-        agent_ = body.Add<engine::NavAgent>();
-        animation_ = body.Add<BossAnimationController>();
-        animation_->m_MainAnimator = animator_;
-        auto& movement = body.Add<BossMovment>();
-        movement.m_BossAnimationController = animation_;
-        movement.m_NavMeshAgent = agent_;
-        hit_ = body.Add<BossHitEntity>();
-        shooting_ = body.Add<BossShooting>();
-        shooting_->m_AnimationController = animation_;
-        shooting_->m_ShootingAudio = body.Add<engine::SoundSource>();
-        controller_ = body.Add<StateController>();
-        controller_->eyes = body.CreateChild("Eyes", {0, 2, 0});
-        controller_->m_EnemyStats = Asset::Create<EnemyStats>();
-        controller_->m_HitEntity = hit_;
-        controller_->m_Movment = movement;
-        controller_->m_Shooting = shooting_;
-        controller_->m_AiGragh = Asset::Create<AIGraph>();
-        manager_ = body.Add<BossManager>();
-        manager_->m_HitEntity = hit_;
-        manager_->m_Shooting = shooting_;
-        manager_->m_StateController = controller_;
-        auto& config = Asset::Create<HitEntityConfig>();
-        config.m_BaseHp = 1000;
-        manager_->m_HitEntityConfig = config;
-        shooting_->manager = manager_;
-    }
-
-    static engine::StateMachine& Machine() {
-        auto& placeholder = Asset::Create<AnimationClip>();
-        placeholder.Length = 1;
-        auto& machine = Asset::Create<engine::StateMachine>();
-        machine.Parameters = {
-            {"Velocity"}, {"DoAction", engine::ParameterKind::Bool}, {"Die", engine::ParameterKind::Bool}};
-        auto& layer = machine.Layers.emplace_back();
-        AnimationState& walk = layer.States.emplace_back();
-        walk.Name = "Locomotion";
-        walk.Transitions = {{.To = "Action", .Conditions = {{.Parameter = "DoAction", .Test = Comparison::IsSet}}}};
-        AnimationState& action = layer.States.emplace_back();
-        action.Name = "Action";
-        action.Clips = {{placeholder}};
-        action.Transitions = {{.To = "Locomotion", .ExitTime = 1}};
-        return machine;
-    }
+    BossTest() { player_.Show(); }
 
     /// An action clip with its two events.
     static AnimationClip& ActionClip() {
@@ -126,27 +47,27 @@ protected:
         return object.Add<Shot>();
     }
 
-    void StandPlayerAt(Vec3 position) { player_->Host().SetPosition(position); }
+    void StandPlayerAt(Vec3 position) { player_.body->Host().SetPosition(position); }
     void Wake() { manager_->Host().SetActive(true); }
     /// A graph of one state with those actions, and the boss set up to run it.
     State& RunGraph(std::vector<Ref<Action>> actions, std::vector<MissionPoint> wayPoints = {}) {
-        auto& state = Asset::Create<State>();
+        State& state = *controller_->m_AiGragh->m_StartState;
         state.actions = std::move(actions);
-        controller_->m_AiGragh->m_StartState = state;
         Wake();
         manager_->Setup(std::move(wayPoints));
         return state;
     }
 
-    Ref<Player> player_;
-    float taken_ = 0;
-    Ref<engine::Animator> animator_;
-    Ref<engine::NavAgent> agent_;
-    Ref<BossAnimationController> animation_;
-    Ref<BossHitEntity> hit_;
-    Ref<BossShooting> shooting_;
-    Ref<StateController> controller_;
-    Ref<BossManager> manager_;
+    test::IdlePlayer player_;
+    float& taken_ = player_.taken;
+    test::BossParts boss_{Object::Create("Boss")};
+    Ref<engine::Animator> animator_ = boss_.animator;
+    Ref<engine::NavAgent> agent_ = boss_.agent;
+    Ref<BossAnimationController> animation_ = boss_.animation;
+    Ref<BossHitEntity> hit_ = boss_.hit;
+    Ref<BossShooting> shooting_ = boss_.shooting;
+    Ref<StateController> controller_ = boss_.controller;
+    Ref<BossManager> manager_ = boss_.manager;
 };
 
 /// Counts its calls, and holds or not as told.
@@ -217,8 +138,8 @@ TEST_F(BossTest, HitsByAnAttackerAreRememberedForAMomentAndOthersNotAtAll) {
     EXPECT_TRUE(damaged.Decide(*controller_));
     EXPECT_FALSE(weak.Decide(*controller_));
 
-    player_->Host().SetPosition({4, 0, 3});
-    hit_->OnHit(DamageType::Bullet, player_, 500, {}, {}, 0);
+    player_.body->Host().SetPosition({4, 0, 3});
+    hit_->OnHit(DamageType::Bullet, player_.body, 500, {}, {}, 0);
     EXPECT_EQ(hit_->m_ChaserPosition, Vec3(4, 0, 3));
     EXPECT_TRUE(onHit.Decide(*controller_));
     EXPECT_TRUE(weak.Decide(*controller_));
