@@ -6,6 +6,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/runtime.h"
 #include "game/core/shell/constants.h"
+#include "sample/bosses/missions.h"
 #include "sample/kit/layers.h"
 #include "sample/places/club.h"
 #include "sample/prelude.h"
@@ -33,6 +34,8 @@ std::vector<SceneRecipe> SceneRecipes() {
         {EnumName(Scenes::Club), BuildClubScene},
         {EnumName(Scenes::PerformanceDetecting), BuildPerformanceDetectingScene},
         {EnumName(Scenes::ShopRoom), BuildShopRoomScene},
+        {kBruteMission.Level, BuildBossYard},
+        {kGunnerMission.Level, BuildBossHangar},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
+#include "sample/bosses/missions.h"
 #include "sample/camera/camera_spots.h"
 #include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
@@ -103,6 +104,7 @@ void BuildGameScene() {
     AddClubDoor(world);
     AddWorldMovers(world);
     AddMetro(world);
+    AddBossMissions(world);
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
     AddQuests(world);
