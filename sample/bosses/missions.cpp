@@ -172,6 +172,7 @@ void Listen(Object& holder, GameEvent& channel, Target& target, void (Target::*m
 constexpr Vec2 kStartCard{1100, 960};
 constexpr Vec2 kRewardRow{300, 90};
 constexpr Vec2 kBarSize{760, 110};
+constexpr float kBarTop = 200;  ///< below the wanted stars and the daily reward
 
 struct MissionTexts {
     Ref<Image> Icon;
@@ -254,7 +255,8 @@ Object& AddBanner(Object& canvas, const std::string& name, const std::string& te
 }
 
 BossView& AddBossBar(Object& sheet) {
-    Object& bar = ui::AddWidget(sheet, "BossBar", ui::Pinned(ui::kTop, {0, -196}, kBarSize));
+    // Pivoted at its middle, so that the holder rests at its local origin, round which it shakes.
+    Object& bar = ui::AddWidget(sheet, "BossBar", ui::Centred(ui::kTop, {0, -kBarTop - kBarSize.y / 2}, kBarSize));
     auto& view = bar.Add<BossView>();
     Object& holder = ui::AddPanel(bar, "Holder", ui::Filling(), ui::kGlass);
     view.m_Holder = holder;

@@ -1,17 +1,23 @@
+#include "engine/reflect/enum.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "game/bosses/ai/state_controller.h"
 #include "game/bosses/body/boss_animation_controller.h"
 #include "game/bosses/body/boss_hit_entity.h"
 #include "game/bosses/body/boss_manager.h"
+#include "game/bosses/weapons/shot_weapon.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager.h"
 #include "game/missions/bosses/mission_manager_variables.h"
 #include "game/missions/bosses/mission_views.h"
+#include "game/player/aiming/target_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "sample/bosses/missions.h"
 #include "tests/support/city_play.h"
 
@@ -59,34 +65,45 @@ protected:
         ChooseOnTheWeaponPage(SlotOf("Minigun"));
     }
 
-    /// Turns the hero to the boss, and fires until the condition holds.
+    /// Holds the trigger and keeps the crosshair on the boss with the mouse, against the kick, until the condition
+    /// holds.
     bool FireAtTheBossUntil(const std::function<bool()>& condition, float seconds) {
+        KeyDown(Key::MouseRight);
         KeyDown(kFire);
         const bool held = WaitUntil(
             [&] {
-                if (Boss()) {
-                    const Vec3 boss = Boss()->Host().Position();
-                    Hero().Host().LookAt({boss.x, Hero().Host().Position().y, boss.z});
+                if (const Ref<BossManager> boss = Boss()) {
+                    const Vec3 aim = boss->m_HitEntity->AimPoint();
+                    const Vec2 miss = Camera::Main()->WorldToScreen(aim).XY() -
+                                      TargetManager::Instance()->CurrCrosshairPosition().XY();
+                    MoveMouse(miss * 0.1f);
                 }
                 return condition();
             },
             seconds);
         KeyUp(kFire);
+        KeyUp(Key::MouseRight);
         return held;
     }
 };
 
-TEST_F(Bosses, AStartPointOffersTheMissionPausedAndReArmsOnceThePlayerHasGoneAway) {
-    Start();
-    Wait(1);
-    ASSERT_TRUE(WalkInto(sample::kBruteMission));
-    EXPECT_TRUE(GameplayUtils::OnPause());
-    Wait(0.5f);
-    EXPECT_TRUE(AnyLabelSays("Brute"));
-    EXPECT_TRUE(AnyLabelSays("$1500"));
-    EXPECT_TRUE(AnyLabelSays("300 XP"));
-    EXPECT_TRUE(AnyLabelSays("Defeat the boss."));
-    Screenshot("mission_start");
+TEST_F(Bosses, AStartPointOffersTheMissionPausedInEitherLanguageAndReArmsOnceThePlayerHasGoneAway) {
+    struct Case {
+        LanguageType language;
+        const char* objective;
+    };
+    for (const Case& each : {Case{LanguageType::En, "Defeat the boss."}, Case{LanguageType::Ru, "Победите босса."}}) {
+        Start({.Arrange = [&] { BaseProfile::StoreValue(each.language, LocalizationManager::CurrentLanguageKey); }});
+        Wait(1);
+        ASSERT_TRUE(WalkInto(sample::kBruteMission));
+        EXPECT_TRUE(GameplayUtils::OnPause());
+        Wait(0.5f);
+        EXPECT_TRUE(AnyLabelSays("Brute")) << "a boss's name is the same in every language";
+        EXPECT_TRUE(AnyLabelSays("$1500"));
+        EXPECT_TRUE(AnyLabelSays("300 XP"));
+        EXPECT_TRUE(AnyLabelSays(each.objective));
+        Screenshot(fmt::format("mission_start_{}", EnumName(each.language)));
+    }
 
     Tap("NotNow");
     EXPECT_FALSE(IsShown("MissionStart"));
@@ -111,8 +128,81 @@ TEST_F(Bosses, TheBossPatrolsChasesAttacksAndFallsToThePlayersFire) {
     const float health = Hero().Health.Current;
     ASSERT_TRUE(WaitUntil([&] { return Hero().Health.Current < health; }, 20));
     Screenshot("boss_attack");
+    const Rect bar = ScreenRectOf("BossBar/Holder");
     ASSERT_TRUE(FireAtTheBossUntil([] { return BossBar() < 0.8f; }, 10));
     Screenshot("boss_hurt");
+    // It shakes as the boss is hurt, and settles where it was.
+    Wait(0.5f);
+    EXPECT_EQ(ScreenRectOf("BossBar/Holder").Center(), bar.Center());
+
+    // Close up it smashes the ground instead.
+    EXPECT_EQ(Boss()->m_StateController->chaseTarget, Ref<Object>(Hero().Host()));
+    Hero().Health.Max = Hero().Health.Current = 1e5f;
+    KeyDown(Key::W);
+    const bool near = WaitUntil([] { return Distance(Hero().Host().Position(), Boss()->Host().Position()) < 3; }, 10);
+    KeyUp(Key::W);
+    ASSERT_TRUE(near);
+    ASSERT_TRUE(WaitUntil([] { return !FindAllInScenes<SmashShot>().empty(); }, 10));
+    Screenshot("boss_smash");
+}
+
+TEST_F(Bosses, AWinPaysTheRewardsInTurnBringsThePlayerBackAndIsCountedForGood) {
+    Start();
+    Wait(1);
+    ArmWithTheMinigun();
+    ASSERT_TRUE(WalkInto(sample::kGunnerMission));
+    ASSERT_TRUE(StartFight(sample::kGunnerMission));
+    Hero().Health.Max = Hero().Health.Current = 1e5f;  // outlasts the rockets, whatever the aim
+
+    // The rockets fly to where the hero stood.
+    ASSERT_TRUE(WaitUntil([] { return !FindAllInScenes<RocketShot>().empty(); }, 20));
+    Wait(0.3f);
+    Screenshot("boss_rockets");
+
+    const int money = PlayerInfoManager::Get(PlayerInfoType::Money);
+    const int gems = PlayerInfoManager::Get(PlayerInfoType::Gems);
+    ASSERT_TRUE(FireAtTheBossUntil([] { return Boss()->m_HitEntity->IsDead(); }, 30));
+    EXPECT_EQ(PlayerInfoManager::Get(PlayerInfoType::Money), money + 2000);
+    EXPECT_EQ(PlayerInfoManager::Get(PlayerInfoType::Gems), gems);
+    EXPECT_TRUE(WaitUntil([&] { return PlayerInfoManager::Get(PlayerInfoType::Gems) == gems + 5; }, 1.2f));
+    EXPECT_TRUE(Boss()->m_StateController->IsEnabled() == false);
+    EXPECT_TRUE(FindAllInScenes<BossAnimationController>().front()->m_Die);
+    Wait(0.5f);
+    Screenshot("boss_down");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 5));
+    Screenshot("mission_complete");
+    ASSERT_TRUE(WaitUntil([] { return Missions().Instance->MissionInactive(); }, 6));
+    EXPECT_FALSE(IsShown("BossBar"));
+    EXPECT_FALSE(LevelLoaded(sample::kGunnerMission));
+    EXPECT_LT(Distance(Hero().Host().Position(), sample::kGunnerMission.Start.Position), 12);
+    EXPECT_EQ(Missions().m_CurrentMission->CompleteCount, 1);
+
+    Start();
+    const auto& list = *The<MissionManager>().m_MissionsConfigs;
+    EXPECT_EQ(list.GetDefinition(sample::kGunnerMission.Id)->CompleteCount, 1);
+    EXPECT_EQ(list.GetDefinition(sample::kBruteMission.Id)->CompleteCount, 0);
+}
+
+TEST_F(Bosses, ADeathInTheFightShowsTheDefeatAndTheMissionCanBeTriedAgain) {
+    Start();
+    Wait(1);
+    ASSERT_TRUE(WalkInto(sample::kBruteMission));
+    ASSERT_TRUE(StartFight(sample::kBruteMission));
+    Hero().Health.Current = 1;
+    // The boss finds the hero and knocks the last life out; the hero wakes in the city.
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionDefeat"); }, 40));
+    Wait(0.5f);
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_FALSE(IsShown("BossBar"));
+    EXPECT_FALSE(LevelLoaded(sample::kBruteMission));
+    EXPECT_FALSE(Boss());
+    Screenshot("mission_defeat");
+
+    Tap("TryAgain");
+    ASSERT_TRUE(IsShown("MissionStart"));
+    ASSERT_TRUE(StartFight(sample::kBruteMission));
+    EXPECT_TRUE(Boss());
+    EXPECT_EQ(BossBar(), 1);
 }
 
 }  // namespace
