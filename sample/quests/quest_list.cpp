@@ -9,6 +9,7 @@
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/mark_lists.h"
 #include "sample/arsenal/arsenal.h"
+#include "sample/bosses/waves.h"
 #include "sample/quests/quest_tree.h"
 
 namespace sample {
@@ -158,6 +159,12 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     return {pickUp.Node().Host(), drop.Node().Host()};
 }
 
+/// A fight in the arena on the airfield, which pays more the quicker it is won.
+void AddArenaFight(Object& quests, Object& marks) {
+    QuestBuilder fight(quests, kArenaFight, "The arena", waves::kQuestStart, marks);
+    fight.Add<BeatingWavesTaskNode>("Beat the raiders").waveNumber = 0;
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> AddQuestTree(Object& container, Object& marks) {
@@ -167,6 +174,7 @@ std::vector<Ref<Object>> AddQuestTree(Object& container, Object& marks) {
     AddGangWar(container, marks);
     AddTail(container, marks);
     AddTraining(container, marks);
+    AddArenaFight(container, marks);
     return AddCalls(container, marks);
 }
 

@@ -15,6 +15,7 @@ inline constexpr char kTail[] = "Tail";
 inline constexpr char kTraining[] = "Training";
 inline constexpr char kCallPickUp[] = "CallPickUp";
 inline constexpr char kCallDrop[] = "CallDrop";
+inline constexpr char kArenaFight[] = "ArenaFight";
 /// Seconds between the chances that the phone rings.
 inline constexpr float kCallRound = 90;
 

@@ -4,6 +4,7 @@
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/bosses/missions.h"
+#include "sample/bosses/waves.h"
 #include "sample/camera/camera_spots.h"
 #include "sample/camera/game_camera.h"
 #include "sample/city/city.h"
@@ -105,6 +106,7 @@ void BuildGameScene() {
     AddWorldMovers(world);
     AddMetro(world);
     AddBossMissions(world);
+    AddWaveArena(world);
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
     AddQuests(world);

@@ -15,10 +15,17 @@
 #include "game/missions/bosses/mission_manager.h"
 #include "game/missions/bosses/mission_manager_variables.h"
 #include "game/missions/bosses/mission_views.h"
+#include "game/npc/status/base_status_npc.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/waves/wave_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "sample/bosses/missions.h"
+#include "sample/bosses/waves.h"
+#include "sample/quests/quest_list.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -203,6 +210,145 @@ TEST_F(Bosses, ADeathInTheFightShowsTheDefeatAndTheMissionCanBeTriedAgain) {
     ASSERT_TRUE(StartFight(sample::kBruteMission));
     EXPECT_TRUE(Boss());
     EXPECT_EQ(BossBar(), 1);
+}
+
+class Waves : public Bosses {
+protected:
+    static WaveManager& Manager() { return *WaveManager::instance; }
+    static Qwest& Arena() {
+        for (const auto& quest : GameEventManager::instance->allQwests) {
+            if (quest->Name == sample::quests::kArenaFight) return *quest;
+        }
+        throw Error("no arena quest");
+    }
+    static bool ArenaPlaced() {
+        const auto& placed = GameEventManager::instance->availableQwests;
+        return std::ranges::find(placed, Ref<Qwest>(Arena())) != placed.end();
+    }
+    static bool ArenaActive() { return GameEventManager::instance->IsActive(Arena()); }
+    static bool Offered() { return IsShown("Question/Card/Yes"); }
+    static int Living() {
+        return static_cast<int>(
+            std::ranges::count_if(Manager().npcs, [](const Ref<BaseStatusNPC>& npc) { return npc && !npc->IsDead(); }));
+    }
+
+    /// The wave's NPCs in play, the living and the dead.
+    static int Raiders() {
+        return static_cast<int>(std::ranges::count_if(
+            FindAllInScenes<BaseStatusNPC>(),
+            [](const Ref<BaseStatusNPC>& npc) { return npc->Host().Name().starts_with("Raider"); }));
+    }
+
+    /// Puts the hero a few steps south of the quest's start, and walks in until the offer shows.
+    bool WalkIntoTheQuest() {
+        Hero().Host().SetPose(sample::waves::kQuestStart - Vec3{0, 0, 4}, Quat{});
+        Wait(0.3f);
+        KeyDown(Key::W);
+        const bool offered = WaitUntil(Offered, 6);
+        KeyUp(Key::W);
+        return offered;
+    }
+
+    /// Says yes, and waits through the cut-scenes for the first tide.
+    bool AcceptAndWaitForTheFight() {
+        Tap("Question/Card/Yes");
+        return WaitUntil([] { return Manager().Fighting(); }, 20);
+    }
+
+    /// Keeps the crosshair on the nearest raider of the tide with the mouse and the trigger held, until the
+    /// condition holds.
+    bool FireAtRaidersUntil(const std::function<bool()>& condition, float seconds) {
+        KeyDown(Key::MouseRight);
+        KeyDown(kFire);
+        const bool held = WaitUntil(
+            [&] {
+                Ref<BaseStatusNPC> nearest;
+                for (const Ref<BaseStatusNPC>& npc : Manager().npcs) {
+                    if (!npc || npc->IsDead()) continue;
+                    if (!nearest || Distance(npc->Host().Position(), Hero().Host().Position()) <
+                                        Distance(nearest->Host().Position(), Hero().Host().Position())) {
+                        nearest = npc;
+                    }
+                }
+                if (nearest) {
+                    const Vec2 miss = Camera::Main()->WorldToScreen(nearest->AimPoint()).XY() -
+                                      TargetManager::Instance()->CurrCrosshairPosition().XY();
+                    MoveMouse(miss * 0.1f);
+                }
+                return condition();
+            },
+            seconds);
+        KeyUp(kFire);
+        KeyUp(Key::MouseRight);
+        return held;
+    }
+};
+
+TEST_F(Waves, ADeclinedFightComesBackAndAnAcceptedOneRunsItsTidesAndPaysByTheTime) {
+    Start();
+    Wait(1);
+    ArmWithTheMinigun();
+    ASSERT_TRUE(ArenaPlaced());
+    ASSERT_TRUE(WalkIntoTheQuest());
+    EXPECT_TRUE(AnyLabelSays("Are you sure you want to start the quest?"));
+    Screenshot("wave_offer");
+    Tap("Question/Card/No");
+    EXPECT_FALSE(ArenaActive());
+    Wait(1);
+    EXPECT_FALSE(ArenaPlaced());
+    ASSERT_TRUE(WaitUntil(ArenaPlaced, 11));
+
+    ASSERT_TRUE(WalkIntoTheQuest());
+    Tap("Question/Card/Yes");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("CutscenePanel"); }, 3));
+    Wait(1);
+    Screenshot("wave_cutscene");
+    ASSERT_TRUE(WaitUntil([] { return Manager().Fighting(); }, 20));
+    Hero().Health.Max = Hero().Health.Current = 1e5f;  // outlasts the raiders' fire, whatever the aim
+    EXPECT_LT(Distance(Hero().Host().Position(), sample::waves::kArena), 15);
+    EXPECT_FALSE(TrafficManager::instance->trafficSpawnEnabled);
+    EXPECT_TRUE(FindObject("Waves/Borders")->Child(0).IsActive());
+    ASSERT_EQ(Manager().npcs.size(), static_cast<size_t>(sample::waves::kRaidersPerTide));
+    const Vec3 target = Manager().GetCurrentWave()->GetStartPoint()->Position();
+    for (int slot = 0; slot < sample::waves::kRaidersPerTide; ++slot) {
+        EXPECT_LT(Distance(Manager().npcs[slot]->Host().Position(), target + Vec3(slot + 1.0f, 0, 0)), 1.5f);
+    }
+    Wait(0.5f);
+    Screenshot("wave_tide");
+
+    ASSERT_TRUE(FireAtRaidersUntil([] { return Manager().currentTideNumber == 2; }, 40));
+    Screenshot("wave_second_tide");
+    const int money = PlayerInfoManager::Get(PlayerInfoType::Money);
+    ASSERT_TRUE(FireAtRaidersUntil([] { return !ArenaActive(); }, 40));
+    EXPECT_EQ(Manager().currentBeatingWaveState, BeatingWaveState::Finish);
+    // The raiders drop money of their own, besides.
+    const int paid = Manager().GetCurrentWave()->GetReward(Manager().time).MoneyReward;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Arena().Rewards.MoneyReward, paid);
+    EXPECT_GE(PlayerInfoManager::Get(PlayerInfoType::Money), money + paid);
+    Wait(0.5f);
+    EXPECT_FALSE(FindObject("Waves/Borders")->Child(0).IsActive());
+    EXPECT_TRUE(TrafficManager::instance->trafficSpawnEnabled);
+}
+
+TEST_F(Waves, ADeathInTheArenaEndsTheWaveForGoodAndTheFightCanBeStartedAgain) {
+    Start();
+    Wait(1);
+    ASSERT_TRUE(WalkIntoTheQuest());
+    ASSERT_TRUE(AcceptAndWaitForTheFight());
+    Hero().Health.Current = 1;
+    ASSERT_TRUE(WaitUntil([] { return !ArenaActive(); }, 40));
+    EXPECT_EQ(Manager().currentBeatingWaveState, BeatingWaveState::Failed);
+    EXPECT_TRUE(Manager().npcs.empty());
+    const int raiders = Raiders();
+
+    // The hero wakes where the quest starts, which offers the fight again.
+    ASSERT_TRUE(WaitUntil(Offered, 15));
+    Screenshot("wave_again");
+    Tap("Question/Card/No");
+    Wait(8);
+    EXPECT_TRUE(Manager().npcs.empty());
+    EXPECT_LE(Raiders(), raiders) << "the survivors stay where they are, and nobody comes to join them";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/reflect/description.h"
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/tasks/beating_waves_task.h"
 #include "game/quests/tasks/kill_tasks.h"
 #include "game/quests/tasks/other_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
@@ -32,6 +33,7 @@ ENGINE_TYPE(CounterTaskNode);
 ENGINE_TYPE(BuyGameItemTaskNode);
 ENGINE_TYPE(TeleportPlayerToPositionTaskNode);
 ENGINE_TYPE(SpyingTaskNode);
+ENGINE_TYPE(BeatingWavesTaskNode);
 
 namespace {
 
@@ -390,6 +392,14 @@ std::shared_ptr<BaseTask> BuyGameItemTaskNode::ToPo() const {
         task.AddMoneyBeforeStartTask = AddMoneyBeforeStartTask;
         task.InGems = InGems;
     });
+}
+
+void BeatingWavesTaskNode::Describe(Description<BeatingWavesTaskNode>& type) {
+    type.Extends<TaskNode>().Field("waveNumber", &BeatingWavesTaskNode::waveNumber);
+}
+
+std::shared_ptr<BaseTask> BeatingWavesTaskNode::ToPo() const {
+    return Made<BeatingWavesTask>([&](BeatingWavesTask& task) { task.WaveNumber = waveNumber; });
 }
 
 void TeleportPlayerToPositionTaskNode::Describe(Description<TeleportPlayerToPositionTaskNode>& type) {

@@ -242,6 +242,14 @@ public:
     static void Describe(Description<TeleportPlayerToPositionTaskNode>& type);
 };
 
+class BeatingWavesTaskNode : public TaskNode {
+public:
+    int waveNumber = 0;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<BeatingWavesTaskNode>& type);
+};
+
 class SpyingTaskNode : public TaskNode {
 public:
     std::vector<Ref<Object>> WayPoints;
