@@ -10,8 +10,8 @@ namespace waves {
 
 /// The middle of the arena, on the runway north of its south end.
 inline constexpr engine::Vec3 kArena = places::kRunway.Position + engine::Vec3{0, 0, 90};
-/// Where the wave's quest starts, on the apron beside the runway's south end.
-inline constexpr engine::Vec3 kQuestStart = places::kRunway.Position + engine::Vec3{-14, 0, 6};
+/// Where the wave's quest starts, on the grass west of the runway, clear of the parked planes.
+inline constexpr engine::Vec3 kQuestStart = places::kRunway.Position + engine::Vec3{-24, 0, 30};
 inline constexpr int kTides = 2;
 inline constexpr int kRaidersPerTide = 3;
 

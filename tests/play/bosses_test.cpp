@@ -291,6 +291,7 @@ TEST_F(Waves, ADeclinedFightComesBackAndAnAcceptedOneRunsItsTidesAndPaysByTheTim
     ASSERT_TRUE(ArenaPlaced());
     ASSERT_TRUE(WalkIntoTheQuest());
     EXPECT_TRUE(AnyLabelSays("Are you sure you want to start the quest?"));
+    Wait(0.5f);
     Screenshot("wave_offer");
     Tap("Question/Card/No");
     EXPECT_FALSE(ArenaActive());
