@@ -255,6 +255,18 @@ protected:
         return WaitUntil([] { return Manager().Fighting(); }, 20);
     }
 
+    /// Fights on until the condition holds, taking whatever reward pops up on the way, as a player would.
+    bool FightUntil(const std::function<bool()>& condition, float seconds) {
+        constexpr std::string_view kTake = "RewardPanel/Card/Accept";
+        constexpr float kRound = 5;
+        for (float left = seconds; left > 0; left -= kRound) {
+            FireAtRaidersUntil([&] { return condition() || IsShown(kTake); }, kRound);
+            if (IsShown(kTake)) Tap(kTake);
+            if (condition()) return true;
+        }
+        return false;
+    }
+
     /// Keeps the crosshair on the nearest raider of the tide with the mouse and the trigger held, until the
     /// condition holds.
     bool FireAtRaidersUntil(const std::function<bool()>& condition, float seconds) {
@@ -270,6 +282,9 @@ protected:
                         nearest = npc;
                     }
                 }
+                // Too close, the camera looks past a raider: the hero steps back to keep it in sight.
+                const bool close = nearest && Distance(nearest->Host().Position(), Hero().Host().Position()) < 6;
+                close ? KeyDown(Key::S) : KeyUp(Key::S);
                 if (nearest) {
                     const Vec2 miss = Camera::Main()->WorldToScreen(nearest->AimPoint()).XY() -
                                       TargetManager::Instance()->CurrCrosshairPosition().XY();
@@ -278,6 +293,7 @@ protected:
                 return condition();
             },
             seconds);
+        KeyUp(Key::S);
         KeyUp(kFire);
         KeyUp(Key::MouseRight);
         return held;
@@ -317,10 +333,10 @@ TEST_F(Waves, ADeclinedFightComesBackAndAnAcceptedOneRunsItsTidesAndPaysByTheTim
     Wait(0.5f);
     Screenshot("wave_tide");
 
-    ASSERT_TRUE(FireAtRaidersUntil([] { return Manager().currentTideNumber == 2; }, 40));
+    ASSERT_TRUE(FightUntil([] { return Manager().currentTideNumber == 2; }, 40));
     Screenshot("wave_second_tide");
     const int money = PlayerInfoManager::Get(PlayerInfoType::Money);
-    ASSERT_TRUE(FireAtRaidersUntil([] { return !ArenaActive(); }, 40));
+    ASSERT_TRUE(FightUntil([] { return !ArenaActive(); }, 40));
     EXPECT_EQ(Manager().currentBeatingWaveState, BeatingWaveState::Finish);
     // The raiders drop money of their own, besides.
     const int paid = Manager().GetCurrentWave()->GetReward(Manager().time).MoneyReward;
