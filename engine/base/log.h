@@ -64,6 +64,8 @@ public:
     std::vector<std::string> Take(LogLevel level);
     /// Removes and returns those of one level that hold the text.
     std::vector<std::string> Take(LogLevel level, std::string_view part);
+    /// Removes and returns every collected line, in order.
+    std::vector<std::pair<LogLevel, std::string>> TakeAll() { return std::exchange(lines_, {}); }
     bool Contains(std::string_view text) const;
 
 private:

@@ -168,6 +168,12 @@ Ref<Entity> Resources::Known(std::string_view path) {
     return found == entries->ByPath.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> Resources::KnownPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, resource] : entries->ByPath) paths.push_back(path);
+    return paths;
+}
+
 void Resources::Save(std::string_view path, const std::string& folder) {
     const Ref<Entity> resource = Known(path);
     if (!resource) throw Error("no resource has the path {}", path);

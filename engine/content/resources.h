@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/asset.h"
 #include "engine/scene/object.h"
@@ -38,6 +39,8 @@ public:
     static void Publish(std::string path, Object& root);
     /// What was published or loaded under the path, without looking at the folder.
     static Ref<Entity> Known(std::string_view path);
+    /// Every path published or loaded so far, in order.
+    static std::vector<std::string> KnownPaths();
 
     /// Writes one resource, or all that are known, into a content folder. Throws Error on a reference that no file
     /// could hold.
