@@ -30,6 +30,7 @@
 #include "sample/shop/shop_entrances.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/tools/road_tools.h"
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
@@ -78,6 +79,7 @@ void BuildGameScene() {
     AddResidents();
     AddCameraSpots();
     AddTraffic(world);
+    AddRoadTools(*world.FindChild("TrafficManager"));
     AddGPS(world);
     AddTrafficLights();
     AddAmbience(world);

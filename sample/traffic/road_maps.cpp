@@ -1,5 +1,6 @@
 #include "sample/traffic/road_maps.h"
 
+#include "game/tools/roads/traffic_node_click.h"
 #include "game/traffic/roads/road_map_preprocessor.h"
 #include "sample/city/street_plan.h"
 #include "sample/prelude.h"
@@ -9,7 +10,8 @@ namespace {
 
 constexpr float kJunctionSpeedLimit = 20;  ///< km/h
 
-/// Draws the graph as nodes, as a designer would, and bakes them. The nodes do not stay in the scene.
+/// Draws the graph as nodes and links them with the link tool, as a designer would, and bakes them. The nodes do not
+/// stay in the scene.
 RoadMap& Baked(const std::string& name, const street_plan::RouteGraph& graph, float speedLimit) {
     return SharedAsset<RoadMap>("Traffic/" + name, [&](RoadMap& map) {
         Object& drawing = Object::Create(name);
@@ -18,7 +20,13 @@ RoadMap& Baked(const std::string& name, const street_plan::RouteGraph& graph, fl
             nodes.push_back(drawing.CreateChild("Node", point).Add<Node>());
             nodes.back()->SpeedLimit = speedLimit;
         }
-        for (const auto& [from, to] : graph.Links) nodes[from]->NodeLinks.push_back({nodes[to]});
+        auto& linker = drawing.Add<TrafficNodeClick>();
+        for (const auto& [from, to] : graph.Links) {
+            linker.sourceNode = nodes[from];
+            linker.linkedNode = nodes[to];
+            linker.sourceNodeIsSet = linker.linkedNodeIsSet = true;
+            linker.CreateLink();
+        }
         RoadMapPreprocessor::CureNodes(nodes);
 
         auto& preprocessor = drawing.Add<RoadMapPreprocessor>();

@@ -89,7 +89,8 @@ void RoadMapPreprocessor::Describe(Description<RoadMapPreprocessor>& type) {
         .Field("distanceBetween2Point", &RoadMapPreprocessor::distanceBetween2Point)
         .Field("layerMask", &RoadMapPreprocessor::layerMask)
         .Method("CreateDataRoadMap", &RoadMapPreprocessor::CreateDataRoadMap)
-        .Method("CreatePoint", &RoadMapPreprocessor::CreatePoint);
+        .Method("CreatePoint", &RoadMapPreprocessor::CreatePoint)
+        .Method("CureNodes", &RoadMapPreprocessor::CureChildNodes);
 }
 
 void RoadMapPreprocessor::CreateDataRoadMap() {
@@ -115,6 +116,10 @@ void RoadMapPreprocessor::CureNodes(std::span<const Ref<Node>> nodes) {
             if (!engine::Contains(linked->GetLinkedNodesList(), node)) linked->NodeLinks.push_back({node, width});
         }
     }
+}
+
+void RoadMapPreprocessor::CureChildNodes() {
+    CureNodes(Host().FindAllInChildren<Node>());
 }
 
 void RoadMapPreprocessor::CreatePoint() {

@@ -29,6 +29,8 @@ public:
     static std::vector<RoadMapPoint> PrebuildRoadPoints(std::span<const Ref<Node>> nodes);
     /// Drops links to nothing and to the node itself, and gives every other its reverse.
     static void CureNodes(std::span<const Ref<Node>> nodes);
+    /// CureNodes on the nodes below, as a step before the bake.
+    void CureChildNodes();
 
     static void Describe(Description<RoadMapPreprocessor>& type);
 };

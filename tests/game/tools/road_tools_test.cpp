@@ -2,6 +2,9 @@
 #include "game/tools/roads/creat_node_link.h"
 #include "game/tools/roads/traffic_node_click.h"
 #include "game/tools/roads/traffic_point_click.h"
+#include "game/traffic/roads/road_map_preprocessor.h"
+#include "sample/city/street_plan.h"
+#include "sample/traffic/road_maps.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -194,6 +197,27 @@ TEST_F(RoadTools, UndoDestroysTheLastNodeAndMakesTheOneBeforeCurrentInItsNetwork
     EXPECT_TRUE(tool.tmpArray.empty());
     tool.CtrlZ();
     EXPECT_EQ(TrafficPointClick::Instance(), &tool);
+}
+
+TEST_F(RoadTools, TheCitysRoadsLinkedThroughTheToolBakeAsTheirPlanDoes) {
+    const RoadMap& linked = sample::CarRoadMap();
+
+    const sample::street_plan::RouteGraph plan = sample::street_plan::Roads();
+    std::vector<Ref<Node>> nodes;
+    for (const Vec3 point : plan.Points) {
+        nodes.push_back(Make<Node>());
+        nodes.back()->Host().SetPosition(point);
+    }
+    for (const auto& [from, to] : plan.Links) nodes[from]->NodeLinks.push_back({nodes[to]});
+    RoadMapPreprocessor::CureNodes(nodes);
+    const std::vector<RoadMapPoint> baked = RoadMapPreprocessor::PrebuildRoadPoints(nodes);
+
+    ASSERT_EQ(linked.Count(), engine::Count(baked));
+    for (int index = 0; index < linked.Count(); ++index) {
+        EXPECT_EQ(linked[index].Point, baked[index].Point);
+        EXPECT_EQ(Indices(linked[index]), Indices(baked[index])) << index;
+        EXPECT_EQ(linked[index].LineCount, baked[index].LineCount);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// Runs the authoring tools over a copy of the sample's content, as a designer would.
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+#include "tests/support/playthrough.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadFile;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kGame = "Scenes/Game.scene.json";
+constexpr std::string_view kChainMap = "Traffic/RoadChain.asset.json";
+constexpr std::string_view kChain = "World/TrafficManager/RoadChain";
+constexpr std::string_view kRoadTools = "World/TrafficManager/RoadTools";
+
+class Tools : public testing::Test {
+protected:
+    Tools() { fs::copy(test::BuildFolder() + "/content", content_.Path(), fs::copy_options::recursive); }
+
+    /// Runs the tool on the game scene, and gives its exit code.
+    int Run(const std::string& arguments) {
+        const int status = std::system(fmt::format("cd '{}' && '{}/uptown-tool' {} {} >out 2>&1", content_.Path(),
+                                                   test::BuildFolder(), kGame, arguments)
+                                           .c_str());
+        out_ = *ReadFile(content_ / "out");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string File(std::string_view name) const { return *ReadFile(content_ / std::string(name)); }
+
+    test::TempFolder content_;
+    std::string out_;
+};
+
+TEST_F(Tools, RoadMapToolsLinkFixCureAndWriteTheMapAndUndoThePlacedNodes) {
+    ASSERT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode GetIndexPoint", kChain)), 0) << out_;
+    const std::string chain = File(kChainMap);
+    EXPECT_THAT(chain, HasSubstr(R"("SpeedLimit": 60.0)"));
+
+    // The links that the chain wrote reach the bake once fixed and cured.
+    ASSERT_EQ(
+        Run(fmt::format("--on World/TrafficManager TrafficManager --call ProblemFixer --on {} RoadMapPreprocessor "
+                        "--call CureNodes CreateDataRoadMap",
+                        kChain)),
+        0)
+        << out_;
+    // The last node's way back to the first is a block long, and is cut once.
+    EXPECT_THAT(out_, HasSubstr("6 road points"));
+    EXPECT_NE(File(kChainMap), chain);
+
+    const std::string before = File(kGame);
+    ASSERT_EQ(Run(fmt::format("--on {} TrafficPointClick --call CtrlZ", kRoadTools)), 0) << out_;
+    const std::string after = File(kGame);
+    EXPECT_LT(after.size(), before.size());
+    EXPECT_THAT(Run(fmt::format("--on {} TrafficPointClick --call ClearLastLinks", kRoadTools)), 0);
+
+    // What was saved reads back the same.
+    ASSERT_EQ(Run(fmt::format("--on {} TrafficNodeClick --call ClearSources", kRoadTools)), 0) << out_;
+    EXPECT_THAT(out_, HasSubstr("nothing changed"));
+}
+
+TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
+    ASSERT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks", kChain)), 0) << out_;
+    const std::string scene = File(kGame);
+    const std::string map = File(kChainMap);
+    // A second run doubles the list, whose last node then is not the chain's last.
+    EXPECT_EQ(Run(fmt::format("--on {} CreatNodeLink --call SaveValueNode GetIndexPoint GetLinks", kChain)), 1);
+    EXPECT_THAT(out_, HasSubstr("error: the chain of nodes must end in Node (9)"));
+    EXPECT_EQ(File(kGame), scene);
+    EXPECT_EQ(File(kChainMap), map);
+}
+
+}  // namespace
