@@ -79,6 +79,10 @@ int Device::SdkLevel() {
     return ServiceSettings::Current().SdkLevel;
 }
 
+bool Device::IsDevelopmentBuild() {
+    return UPTOWN_DEVELOPMENT_BUILD;
+}
+
 std::string Device::Version() {
     const std::string& version = ServiceSettings::Current().Version;
     return version.empty() ? UPTOWN_VERSION : version;

@@ -22,6 +22,8 @@ public:
     static int SdkLevel();
     /// The app's own version, such as "0.1.0", which an update changes.
     static std::string Version();
+    /// Whether this is a build for developers, with their cheats and panels, rather than one for players.
+    static bool IsDevelopmentBuild();
     /// Random, and the same for as long as the data folder is kept.
     static std::string Id();
 

@@ -30,6 +30,7 @@
 #include "sample/shop/shop_entrances.h"
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/tools/cheat_page.h"
 #include "sample/tools/road_tools.h"
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
@@ -112,6 +113,7 @@ void BuildGameScene() {
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
     AddQuests(world);
+    AddDeveloperTools();
 
     FinishCity(city);
 }

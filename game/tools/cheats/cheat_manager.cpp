@@ -1,0 +1,95 @@
+#include "game/tools/cheats/cheat_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/error.h"
+#include "engine/physics/physics.h"
+#include "engine/reflect/description.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/player/player.h"
+#include "game/player/stats/level_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/ui/map/mini_map.h"
+
+namespace game {
+namespace {
+
+/// How far above the map mark the ray down starts.
+constexpr float kTeleportRayHeight = 1000;  ///< metres
+
+/// The sum, kept within an int, for the counters to clamp to their own limits.
+int Raised(int value, int amount) {
+    const int64_t sum = int64_t{value} + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+ENGINE_TYPE(CheatManager);
+
+void CheatManager::Describe(Description<CheatManager>& type) {
+    type.Field("cheatPanel", &CheatManager::cheatPanel)
+        .Field("expForAdd", &CheatManager::expForAdd)
+        .Field("healthForAdd", &CheatManager::healthForAdd)
+        .Field("moneyForAdd", &CheatManager::moneyForAdd)
+        .Field("GemsForAdd", &CheatManager::GemsForAdd)
+        .Field("FirstConfig", &CheatManager::FirstConfig)
+        .Field("SecondConfig", &CheatManager::SecondConfig)
+        .Method("AddHealth", &CheatManager::AddHealth)
+        .Method("AddMoney", &CheatManager::AddMoney)
+        .Method("AddGems", &CheatManager::AddGems)
+        .Method("AddExperience", &CheatManager::AddExperience)
+        .Method("ResetStamina", &CheatManager::ResetStamina)
+        .Method("ChangeCameraConfig", static_cast<void (CheatManager::*)()>(&CheatManager::ChangeCameraConfig))
+        .Method("Teleport", &CheatManager::Teleport);
+}
+
+Player& CheatManager::CurrentPlayer() {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<Player> player = interactions ? interactions->Player() : nullptr;
+    if (!player) throw engine::Error("there is no player to cheat for");
+    return *player;
+}
+
+void CheatManager::AddHealth() {
+    const auto amount = static_cast<float>(healthForAdd);
+    CurrentPlayer().Health.Setup(amount, amount);
+}
+
+void CheatManager::AddMoney() {
+    PlayerInfoManager::SetMoney(Raised(PlayerInfoManager::Money(), moneyForAdd));
+}
+
+void CheatManager::AddGems() {
+    PlayerInfoManager::SetGems(Raised(PlayerInfoManager::Gems(), GemsForAdd));
+}
+
+void CheatManager::AddExperience() {
+    LevelManager::Instance()->AddExperience(expForAdd, false);
+}
+
+void CheatManager::ResetStamina() {
+    CurrentPlayer().stats.stamina.Setup();
+}
+
+void CheatManager::ChangeCameraConfig() {
+    ChangeCameraConfig(!config);
+}
+
+void CheatManager::ChangeCameraConfig(bool second) {
+    CameraManager::Instance()->SetMultiCamerasConfig(second ? SecondConfig : FirstConfig);
+    config = second;
+}
+
+void CheatManager::Teleport() {
+    const Ref<MiniMap> map = MiniMap::Instance();
+    if (!map || !map->UserMark) return;
+    const Vec3 above = map->UserMark->Position() + Vec3::Up() * kTeleportRayHeight;
+    const auto hit = engine::Physics::CastRay(above, -Vec3::Up(), engine::kInfinity, ~LayerMask());
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (hit && interactions) interactions->TeleportPlayerToPosition(hit->Point);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+// The developers' cheat page and frame-rate read-outs, played through the HUD.
+#include "engine/ui/label.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/tools/cheats/fps_counter.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/map/mini_map.h"
+#include "tests/support/city_play.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+
+class Cheats : public test::CityPlay {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(0.5f);
+    }
+
+    void OpenCheats() {
+        Tap("Cheats");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("CheatPage/Money"); }, 1));
+    }
+
+    void SwitchHero() {
+        Press(Key::Escape);
+        Wait(0.3f);
+        Tap("RobotHero");
+        Tap("PausePage/Resume");
+        Wait(0.5f);
+    }
+};
+
+TEST_F(Cheats, TheCheatsActOnThePlayerInPlayAlsoAfterASwitch) {
+    OpenCheats();
+    Screenshot("cheats-page");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    Screenshot("cheats-page-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    const int money = PlayerInfoManager::Money();
+    const int gems = PlayerInfoManager::Gems();
+    const int level = PlayerInfoManager::Level();
+    Tap("CheatPage/Money");
+    Tap("CheatPage/Gems");
+    Tap("CheatPage/Experience");
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 1'000'000);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 10'000);
+    EXPECT_GT(PlayerInfoManager::Level(), level);
+
+    Tap("CheatPage/Close");
+    Wait(0.1f);
+    EXPECT_FALSE(IsShown("CheatPage/Money"));
+    const Ref<Player> first = Hero();
+    SwitchHero();
+    ASSERT_NE(&Hero(), first.Get());
+
+    Hero().Health.Setup(10, 100);
+    Hero().stats.stamina.Setup(0, Hero().stats.stamina.Max);
+    OpenCheats();
+    Tap("CheatPage/Health");
+    Tap("CheatPage/Stamina");
+    EXPECT_EQ(Hero().Health.Current, 1'000'000);
+    EXPECT_EQ(Hero().Health.Max, 1'000'000);
+    EXPECT_EQ(Hero().stats.stamina.Current, Hero().stats.stamina.Max);
+}
+
+TEST_F(Cheats, TeleportPutsThePlayerOnTheTopSurfaceUnderTheMapMark) {
+    MiniMap& map = *MiniMap::Instance();
+    const Vec3 mark = sample::places::KerbsideParking(0).Position;
+    map.UserMark->SetPosition({mark.x, MiniMap::kMapPlanePosition.y, mark.z});
+    OpenCheats();
+    Tap("CheatPage/Teleport");
+    Wait(0.5f);
+    const Vec3 position = PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    EXPECT_NEAR(position.x, mark.x, 0.5f);
+    EXPECT_NEAR(position.z, mark.z, 0.5f);
+    // On the car parked there, above the street.
+    EXPECT_GT(position.y, mark.y + 0.5f);
+}
+
+TEST_F(Cheats, TheKillKeyAndButtonStartTheDeath) {
+    Press(Key::Minus);
+    ASSERT_TRUE(WaitUntil([] { return Hero().Dead; }, 1));
+    Wait(8);
+    ASSERT_TRUE(WaitUntil([] { return !Hero().Dead; }, 12));
+    OpenCheats();
+    Tap("CheatPage/Kill");
+    EXPECT_TRUE(WaitUntil([] { return Hero().Dead; }, 1));
+}
+
+TEST_F(Cheats, TheFrameRateIsShown) {
+    Wait(1.2f);
+    // The headless clock runs at 60 frames a second.
+    EXPECT_EQ(The<FPSCounter>().Host().Get<engine::Label>().Text, "60 FPS");
+    EXPECT_EQ(The<Fps>().fpsText->Text, "60");
+    Screenshot("cheats-fps");
+}
+
+}  // namespace
+}  // namespace game
