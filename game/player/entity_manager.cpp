@@ -48,7 +48,8 @@ void EntityManager::Register(HitEntity& enemy) {
     killedEntities.erase(enemy);
 }
 
-void EntityManager::RegisterPlayer(HitEntity&) {
+void EntityManager::RegisterPlayer(HitEntity& player) {
+    player_ = player;
     ForgetDestroyed();
 }
 

@@ -25,6 +25,8 @@ public:
     void Register(HitEntity& enemy);
     /// A new player means a new scene, or at least a new model: the destroyed entities are forgotten.
     void RegisterPlayer(HitEntity& player);
+    /// The player registered last; empty before any.
+    Ref<HitEntity> Player() const { return player_; }
     void RegisterLivingRagdoll(RagdollStatus& ragdoll);
     void UnregisterRagdoll(RagdollStatus& ragdoll);
     void OnDeath(HitEntity& enemy);
@@ -49,6 +51,7 @@ public:
 private:
     void ForgetDestroyed();
 
+    Ref<HitEntity> player_;
     std::set<Ref<HitEntity>> enemies;
     std::set<Ref<HitEntity>> killedEntities;
     std::set<Ref<RagdollStatus>> livingRagdolls;

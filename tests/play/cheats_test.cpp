@@ -5,6 +5,7 @@
 #include "game/tools/cheats/fps_counter.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
+#include "game/world/pick_ups/pick_up_kinds.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -82,8 +83,18 @@ TEST_F(Cheats, TeleportPutsThePlayerOnTheTopSurfaceUnderTheMapMark) {
 }
 
 TEST_F(Cheats, TheKillKeyAndButtonStartTheDeath) {
+    const Vec3 place = Hero().Host().Position();
+    const Vec3 ahead = Hero().Host().Forward();
     Press(Key::Minus);
     ASSERT_TRUE(WaitUntil([] { return Hero().Dead; }, 1));
+    // A dead human leaves money behind it and, for a player so hurt, a health pack ahead.
+    const auto dropped = [&]<class Kind>(Kind*, Vec3 spot) {
+        const auto drops = engine::FindAllInScenes<Kind>();
+        return std::ranges::any_of(
+            drops, [&](const Ref<Kind>& drop) { return Distance(drop->Host().Position().XZ(), spot.XZ()) < 0.5f; });
+    };
+    EXPECT_TRUE(dropped(static_cast<MoneyPickup*>(nullptr), place - ahead));
+    EXPECT_TRUE(dropped(static_cast<HealthPickup*>(nullptr), place + ahead));
     Wait(8);
     ASSERT_TRUE(WaitUntil([] { return !Hero().Dead; }, 12));
     OpenCheats();

@@ -11,12 +11,14 @@
 #include "game/core/globals/layer_names.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/entity_manager.h"
+#include "game/world/pick_ups/pick_up_manager.h"
 
 namespace game {
 namespace {
 
 constexpr int kWakeUpersInStock = 2;
 constexpr float kAlarmShoutRange = 20;
+constexpr float kMinPlayerHealthToHealthPack = 50;
 
 constexpr float kMinSpeedToFall = 22;  // m/s
 constexpr float kSpeedCheckGrace = 2;  // seconds after being enabled
@@ -191,7 +193,23 @@ Ref<engine::SoundClip> Human::CurrentStepSound() const {
 void Human::OnDie() {
     HitEntity::OnDie();
     const bool parkedInPool = Host().IsUnder(PoolManager::Instance()->Host());
-    if (!parkedInPool) OnDieSpecific();
+    if (parkedInPool) return;
+    DropPickup();
+    OnDieSpecific();
+}
+
+void Human::DropPickup() {
+    const Ref<PickUpManager> pickUps = PickUpManager::Instance();
+    if (!pickUps) return;
+    const Vec3 behind = Host().Position() - Host().Forward();
+    const Vec3 ahead = Host().Position() + Host().Forward();
+    pickUps->GenerateMoneyOnPoint(behind);
+    const Ref<HitEntity> player = EntityManager::Instance()->Player();
+    if (player && player->Health.Current <= kMinPlayerHealthToHealthPack) {
+        pickUps->GenerateHealthPackOnPoint(ahead, PickUpManager::HealthPackType{});
+    } else if (const auto ammo = weapons ? weapons->HeldAmmoType() : std::nullopt) {
+        pickUps->GenerateBulletsOnPoint(ahead, *ammo);
+    }
 }
 
 void Human::OnDieSpecific() {

@@ -119,6 +119,8 @@ protected:
     /// After a collision that hurt.
     virtual void OnCollisionSpecific();
     virtual void OnDieSpecific();
+    /// Money behind the body, and ahead of it a health pack for a hurt player, or else the bullets of its gun.
+    virtual void DropPickup();
     /// Puts a ragdoll in the body's place and pose, switches the body off, and returns the ragdoll.
     virtual Object& SwapForRagdoll(bool canWakeUp, bool isDrowning);
     virtual bool IsPlayer() const { return false; }

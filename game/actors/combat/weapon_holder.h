@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/actors/combat/attack_state.h"
+#include "game/actors/combat/weapon_types.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -15,6 +18,8 @@ public:
     virtual RangedWeaponType HeldRangedType() const = 0;
     /// Also true of a weapon that needs no ammunition.
     virtual bool HeldWeaponHasAmmo() const = 0;
+    /// Empty while the weapon in hand is not a gun.
+    virtual std::optional<AmmoTypes> HeldAmmoType() const = 0;
     virtual bool ActivateWeaponByType(WeaponArchetype weapArchetype) = 0;
     /// Takes out the fists, unless they are in hand already.
     virtual void PutWeaponAway() = 0;

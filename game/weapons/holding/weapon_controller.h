@@ -86,6 +86,7 @@ public:
 
     WeaponArchetype HeldArchetype() const override;
     RangedWeaponType HeldRangedType() const override;
+    std::optional<AmmoTypes> HeldAmmoType() const override;
     bool HeldWeaponHasAmmo() const override;
     void PutWeaponAway() override;
     AttackState AttackStateFor(bool attack) const override;

@@ -15,6 +15,11 @@ RangedWeaponType WeaponController::HeldRangedType() const {
     return gun ? gun->RangedWeaponType : RangedWeaponType::None;
 }
 
+std::optional<AmmoTypes> WeaponController::HeldAmmoType() const {
+    const auto gun = currentWeapon.As<RangedWeapon>();
+    return gun ? std::optional(gun->AmmoType) : std::nullopt;
+}
+
 bool WeaponController::HeldWeaponHasAmmo() const {
     const auto gun = currentWeapon.As<RangedWeapon>();
     return !gun || gun->AmmoCount() > 0;
