@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -14,7 +15,8 @@
 #include "engine/content/catalogue.h"
 #include "engine/content/content_file.h"
 #include "engine/content/project_settings.h"
-#include "engine/reflect/json.h"
+#include "engine/content/resources.h"
+#include "engine/reflect/json_reader.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -129,7 +131,7 @@ Argument ArgumentOf(const std::string& text) {
 /// One component of the file, and whether the run gave it.
 class Step {
 public:
-    Step(const ContentFile& file, const Target& target) : target_(target) {
+    Step(const ContentFile& file, const Target& target) : file_(file), target_(target) {
         const Ref<Object> host = file.Find(target.ObjectPath);
         if (!host) throw Error("{} has no object {}", file.File(), target.ObjectPath);
         type_ = &ComponentType(target.Component);
@@ -163,18 +165,37 @@ private:
     void SetField(const std::string& name, const std::string& value) {
         const FieldInfo* field = type_->FindField(name);
         if (!field) throw Error("{} has no field {}", type_->ShortName(), name);
-        void* place = field->In(dynamic_cast<void*>(component_.Get()));
+        nlohmann::json json;
         try {
-            ReadJson(value, field->Shape(), place);
+            json = ParseJson(value);
         } catch (const Error&) {
             // A bare word is a text, as the shell hands it over.
-            try {
-                ReadJson(ToJson(value, JsonForm::Flat), field->Shape(), place);
-            } catch (const Error& failure) {
-                throw Error("{}.{} cannot be {}: {}", type_->ShortName(), name, value, failure.what());
-            }
+            json = value;
+        }
+        JsonReader reader(json, {.ReadReference = [&](const nlohmann::json& node) -> Tracked& { return Find(node); }});
+        try {
+            reader.Read(json, field->Shape(), field->In(dynamic_cast<void*>(component_.Get())));
+        } catch (const Error& failure) {
+            throw Error("{}.{} cannot be {}: {}", type_->ShortName(), name, value, failure.what());
         }
         Log::Info("{}.{} = {}", type_->ShortName(), name, value);
+    }
+
+    /// "OBJECT-PATH" in the file, "OBJECT-PATH:COMPONENT" on it, or a resource path.
+    Tracked& Find(const nlohmann::json& node) const {
+        if (!node.is_string()) throw Error("a reference is a path, not {}", Excerpt(node));
+        const std::string& path = node.get_ref<const std::string&>();
+        const auto colon = path.rfind(':');
+        if (const Ref<Object> object = file_.Find(path.substr(0, colon))) {
+            if (colon == path.npos) return *object;
+            const TypeInfo& wanted = ComponentType(path.substr(colon + 1));
+            for (const auto& owned : object->OwnedComponents()) {
+                if (owned->Type().IsA(wanted)) return *owned;
+            }
+            throw Error("{} has no {}", object->Path(), wanted.ShortName());
+        }
+        if (const Ref<Entity> resource = Resources::Find<Entity>(path)) return *resource;
+        throw Error("nothing is called {}", path);
     }
 
     void Call(const std::string& call) {
@@ -189,6 +210,7 @@ private:
         if (Log::ErrorCount() > errorsBefore) throw Error("{}.{} logged an error", type_->ShortName(), name);
     }
 
+    const ContentFile& file_;
     const Target& target_;
     const TypeInfo* type_ = nullptr;
     Ref<Component> component_;

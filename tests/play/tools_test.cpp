@@ -64,6 +64,27 @@ TEST_F(Tools, RoadMapToolsLinkFixCureAndWriteTheMapAndUndoThePlacedNodes) {
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
 }
 
+TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
+    const std::string node = fmt::format("'{}/Node (4)'", kChain);
+    ASSERT_EQ(Run(fmt::format("--on {} Remove --call RemoveComponet --on {} TransformTweaker --set "
+                              "TargetTransform={}/VehicleNodes --set ChangeableTransform={} --set copyPosition=true "
+                              "--call Tweak",
+                              node, kRoadTools, kRoadTools, kChain)),
+              0)
+        << out_;
+    EXPECT_THAT(out_, HasSubstr("Cleared components from object successfully: Node (4)"));
+    EXPECT_THAT(out_, Not(HasSubstr("Not set target transform")));
+    // The stripped node is no longer one of the chain's.
+    EXPECT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode", kChain)), 1);
+    EXPECT_THAT(out_, HasSubstr("5 points need as many nodes, not 4"));
+
+    ASSERT_EQ(Run("--on City/Blocks/BlockA1/Terrain DrawAllBoxColliders --set m_Draw=true --call DrawGizmos"), 0)
+        << out_;
+    EXPECT_THAT(out_, HasSubstr("1 gizmo shapes"));
+    EXPECT_THAT(out_, HasSubstr("cube at ("));
+    EXPECT_THAT(out_, HasSubstr("nothing changed"));
+}
+
 TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
     ASSERT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks", kChain)), 0) << out_;
     const std::string scene = File(kGame);

@@ -19,10 +19,13 @@ struct Tally : Asset {
 };
 
 /// A tool with state that lasts between runs, an asset that it writes to, and operations that fail.
+struct Counter;
+
 struct Counter : Component {
     int Count = 0;
     std::string Label;
     Ref<Tally> Record;
+    Ref<Counter> Partner;
 
     void Add() { ++Count; }
     void AddMany(int many) { Count += many; }
@@ -34,6 +37,7 @@ struct Counter : Component {
         type.Field("Count", &Counter::Count)
             .Field("Label", &Counter::Label)
             .Field("Record", &Counter::Record)
+            .Field("Partner", &Counter::Partner)
             .Method("Add", &Counter::Add)
             .Method("AddMany", &Counter::AddMany)
             .Method("Note", &Counter::Note)
@@ -88,8 +92,9 @@ TEST_F(ContentTool, SavesFieldsAndCallsAndTheAssetsTheyReachAndCarriesStateOverR
     EXPECT_THAT(scene, HasSubstr(R"("Label": "barn")"));
     EXPECT_THAT(tally, HasSubstr("5"));
 
-    ASSERT_EQ(Run({"--on", "Yard/Shed", "Counter", "--call", "Add"}), 0) << out_;
+    ASSERT_EQ(Run({"--on", "Yard/Shed", "Counter", "--call", "Add", "--set", "Partner=Yard/Shed:Counter"}), 0) << out_;
     EXPECT_THAT(Files().first, HasSubstr(R"("Count": 9)"));
+    EXPECT_THAT(Files().first, HasSubstr(R"("Partner": 3)"));
     // Nothing changes, nothing is written, and what was saved reads back the same.
     ASSERT_EQ(Run({"--on", "Yard/Shed", "Counter", "--set", "Count=9"}), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
@@ -116,6 +121,8 @@ TEST_F(ContentTool, AFailedStepLeavesEveryFileByteForByteAsItWas) {
         {"--on", "Yard/Shed", "Plough", "--call", "Add"},
         {"--on", "Yard/Shed", "Counter", "--set", "Weight=3"},
         {"--on", "Yard/Shed", "Counter", "--set", "Count=many"},
+        {"--on", "Yard/Shed", "Counter", "--set", "Partner=Yard/Barn:Counter"},
+        {"--on", "Yard/Shed", "Counter", "--set", "Partner=Yard/Shed/Loft"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Sow"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "AddMany=lots"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Fail"},
