@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -166,6 +167,26 @@ void Resources::Publish(std::string path, Object& root) {
 Ref<Entity> Resources::Known(std::string_view path) {
     const auto found = entries->ByPath.find(path);
     return found == entries->ByPath.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> Resources::InFolder(std::string_view folder) {
+    namespace fs = std::filesystem;
+    Catalogue::CheckPath(folder);
+    const std::string prefix = std::string(folder) + "/";
+    std::set<std::string> paths;
+    for (const auto& [path, resource] : entries->ByPath) {
+        if (resource && path.starts_with(prefix) && path.find('/', prefix.size()) == path.npos) paths.insert(path);
+    }
+    const std::string& content = Runtime::Settings().ContentFolder;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(fs::path(content) / std::string(folder), missing)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        for (const std::string_view extension : {kTemplateExtension, kAssetExtension}) {
+            if (name.ends_with(extension)) paths.insert(prefix + name.substr(0, name.size() - extension.size()));
+        }
+    }
+    return {paths.begin(), paths.end()};
 }
 
 std::vector<std::string> Resources::KnownPaths() {

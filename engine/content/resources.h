@@ -39,6 +39,9 @@ public:
     static void Publish(std::string path, Object& root);
     /// What was published or loaded under the path, without looking at the folder.
     static Ref<Entity> Known(std::string_view path);
+    /// The paths of the templates and assets directly in a folder, those of the content folder and those published,
+    /// in order.
+    static std::vector<std::string> InFolder(std::string_view folder);
     /// Every path published or loaded so far, in order.
     static std::vector<std::string> KnownPaths();
 

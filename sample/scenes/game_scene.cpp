@@ -31,6 +31,7 @@
 #include "sample/sounds/radio.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/tools/cheat_page.h"
+#include "sample/tools/item_tools.h"
 #include "sample/tools/road_tools.h"
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
@@ -114,6 +115,7 @@ void BuildGameScene() {
     ui::AddTutorialHighlights();
     AddQuests(world);
     AddDeveloperTools();
+    AddItemToolFixtures();
 
     FinishCity(city);
 }

@@ -22,10 +22,10 @@ class Tools : public testing::Test {
 protected:
     Tools() { fs::copy(test::BuildFolder() + "/content", content_.Path(), fs::copy_options::recursive); }
 
-    /// Runs the tool on the game scene, and gives its exit code.
-    int Run(const std::string& arguments) {
+    /// Runs the tool on the game scene, or another file, and gives its exit code.
+    int Run(const std::string& arguments, std::string_view file = kGame) {
         const int status = std::system(fmt::format("cd '{}' && '{}/uptown-tool' {} {} >out 2>&1", content_.Path(),
-                                                   test::BuildFolder(), kGame, arguments)
+                                                   test::BuildFolder(), file, arguments)
                                            .c_str());
         out_ = *ReadFile(content_ / "out");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,6 +83,33 @@ TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
     EXPECT_THAT(out_, HasSubstr("1 gizmo shapes"));
     EXPECT_THAT(out_, HasSubstr("cube at ("));
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
+}
+
+TEST_F(Tools, TheItemToolBuildsTheCatalogueInBothModesStablyAndTheRegistryHoldsIt) {
+    constexpr std::string_view kCatalogue = "Tools/ItemCatalogue.template.json";
+    const std::string build =
+        "--on ItemCatalogue Tool_Update --set createNewObject={} --call LoadFolderModel LoadData_GameItem "
+        "Process_GameItem{} --on ItemCatalogue ItemsManager --call AssembleGameitems";
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), true, ""), kCatalogue), 0) << out_;
+    EXPECT_THAT(out_, HasSubstr("Pistol\nRevolver\nRifle\nTaxi\n"));
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), false, " LoadSpite SetAvatarGameItem ReadDataJSON"), kCatalogue), 0)
+        << out_;
+    EXPECT_THAT(out_, HasSubstr("item weapon name : Revolver"));
+    const std::string built = File(kCatalogue);
+    EXPECT_THAT(built, HasSubstr(R"("PreviewModel": "PreviewModel/Rifles/Rifle Long")"));
+    EXPECT_THAT(built, HasSubstr(R"("ItemIcon": "Avatar/Taxi")"));
+
+    // A second run of each mode makes and changes nothing; the icons are listed once, and kept.
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), true, ""), kCatalogue), 0) << out_;
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), false, " SetAvatarGameItem"), kCatalogue), 0) << out_;
+    EXPECT_TRUE(File(kCatalogue) == built);
+
+    ASSERT_EQ(Run("--on ItemCatalogue ItemsManager --call AssembleGameitems --on ItemCatalogue TestItemSystem --call "
+                  "ShowAllItems",
+                  kCatalogue),
+              0)
+        << out_;
+    EXPECT_THAT(out_, HasSubstr("AssembleGameitems\nTestItemSystem.ShowAllItems\n4\nname Pistol ID"));
 }
 
 TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {

@@ -7,7 +7,7 @@ namespace game {
 ENGINE_TYPE(ItemsManager);
 
 void ItemsManager::Describe(Description<ItemsManager>& type) {
-    type.Field("ShowDebug", &ItemsManager::ShowDebug);
+    type.Field("ShowDebug", &ItemsManager::ShowDebug).Method("AssembleGameitems", &ItemsManager::AssembleGameitems);
 }
 
 void ItemsManager::Init() {
