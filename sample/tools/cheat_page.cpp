@@ -20,6 +20,8 @@ using namespace ui;
 constexpr Vec2 kCheatButton{300, 72};
 constexpr float kCheatPitch = 84;
 constexpr int kCheatColumns = 2;
+/// Below the top bar, on either side of the wanted stars' column.
+constexpr float kReadOutTop = -190;
 
 /// A cheat's button, by name and text, and the action that it calls.
 struct Cheat {
@@ -37,6 +39,7 @@ constexpr Cheat kCheats[] = {
     {"Stamina", Icon::Bolt, "STAMINA", &CheatManager::ResetStamina},
     {"Camera", Icon::Camera, "CAMERAS", &CheatManager::ChangeCameraConfig},
     {"Teleport", Icon::Pin, "TO THE MARK", &CheatManager::Teleport},
+    {"Task", Icon::Check, "COMPLETE TASK", &CheatManager::CompleteTask},
 };
 
 Area CheatCell(int index) {
@@ -67,17 +70,18 @@ void AddCheatPage(Object& managers) {
     AddButton(page, "Close", CheatCell(index), Icon::Close, "CLOSE").Clicked.Connect(page, &Object::SetActive, false);
     killer->KillButton->Get<Button>().Clicked.Connect(*killer, &PlayerKiller::KillPlayer);
 
-    AddButton(displays, "Cheats", Pinned(kTop, {300, -12}, {200, 56}), Icon::Settings, "CHEATS")
+    AddButton(displays, "Cheats", Pinned(kTop, {300, kReadOutTop}, {200, 56}), Icon::Settings, "CHEATS")
         .Clicked.Connect(page, &Object::SetActive, true);
 }
 
 void AddFrameRate(Object& managers) {
     Object& displays = Sheet(HudSheet::Displays);
-    AddLabel(displays, "FPSCounter", Pinned(kTop, {-300, -12}, {200, 56}), "", {.Size = 30, .Shadow = true})
+    AddLabel(displays, "FPSCounter", Pinned(kTop, {-300, kReadOutTop}, {200, 56}), "", {.Size = 30, .Shadow = true})
         .Host()
         .Add<FPSCounter>();
     auto& sampled = managers.CreateChild("Fps").Add<Fps>();
-    sampled.fpsText = AddLabel(displays, "Fps", Pinned(kTop, {-300, -60}, {200, 40}), "", {.Size = 24, .Shadow = true});
+    sampled.fpsText =
+        AddLabel(displays, "Fps", Pinned(kTop, {-300, kReadOutTop - 48}, {200, 40}), "", {.Size = 24, .Shadow = true});
 }
 
 }  // namespace

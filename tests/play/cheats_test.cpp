@@ -2,10 +2,13 @@
 #include "engine/ui/label.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/tools/cheats/fps_counter.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
+#include "sample/quests/quest_list.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -46,10 +49,17 @@ TEST_F(Cheats, TheCheatsActOnThePlayerInPlayAlsoAfterASwitch) {
     const int level = PlayerInfoManager::Level();
     Tap("CheatPage/Money");
     Tap("CheatPage/Gems");
-    Tap("CheatPage/Experience");
     EXPECT_EQ(PlayerInfoManager::Money(), money + 1'000'000);
     EXPECT_EQ(PlayerInfoManager::Gems(), gems + 10'000);
+    Tap("CheatPage/Experience");
     EXPECT_GT(PlayerInfoManager::Level(), level);
+    // The levels gained bring achievements, whose pop-ups are closed one by one.
+    for (int shown = 0; shown < 5 && WaitUntil([] { return IsShown("AchievementPopUp/Panel/Card/Close"); }, 1);
+         ++shown) {
+        Tap("AchievementPopUp/Panel/Card/Close");
+        Wait(0.5f);
+    }
+    EXPECT_FALSE(IsShown("AchievementPopUp/Panel"));
 
     Tap("CheatPage/Close");
     Wait(0.1f);
@@ -100,6 +110,26 @@ TEST_F(Cheats, TheKillKeyAndButtonStartTheDeath) {
     OpenCheats();
     Tap("CheatPage/Kill");
     EXPECT_TRUE(WaitUntil([] { return Hero().Dead; }, 1));
+}
+
+TEST_F(Cheats, WithAMarkedQuestCompletingTheTaskMovesItOnAndWithoutOneDoesNothing) {
+    GameEventManager& events = *GameEventManager::instance;
+    OpenCheats();
+    Tap("CheatPage/Task");
+    Tap("CheatPage/Close");
+
+    Hero().Host().SetPose(sample::quests::kErrandStart - Vec3{0, 0, 4}, Quat::Euler(0, 0, 0));
+    Wait(0.3f);
+    KeyDown(Key::W);
+    ASSERT_TRUE(
+        WaitUntil([&] { return events.MarkedQwest && events.MarkedQwest->Name == sample::quests::kErrand; }, 6));
+    KeyUp(Key::W);
+    const Ref<Qwest> errand = events.MarkedQwest;
+    ASSERT_TRUE(errand->GetCurrentTask());
+    OpenCheats();
+    Tap("CheatPage/Task");
+    EXPECT_TRUE(WaitUntil([&] { return !events.IsActive(*errand); }, 2));
+    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3));
 }
 
 TEST_F(Cheats, TheFrameRateIsShown) {

@@ -7,10 +7,13 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/globals/game_manager.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/ui/map/mini_map.h"
 
 namespace game {
@@ -43,6 +46,7 @@ void CheatManager::Describe(Description<CheatManager>& type) {
         .Method("AddExperience", &CheatManager::AddExperience)
         .Method("ResetStamina", &CheatManager::ResetStamina)
         .Method("ChangeCameraConfig", static_cast<void (CheatManager::*)()>(&CheatManager::ChangeCameraConfig))
+        .Method("CompleteTask", &CheatManager::CompleteTask)
         .Method("Teleport", &CheatManager::Teleport);
 }
 
@@ -81,6 +85,18 @@ void CheatManager::ChangeCameraConfig() {
 void CheatManager::ChangeCameraConfig(bool second) {
     CameraManager::Instance()->SetMultiCamerasConfig(second ? SecondConfig : FirstConfig);
     config = second;
+}
+
+void CheatManager::CompleteTask() {
+    const Ref<GameEventManager> events = GameEventManager::instance;
+    const Ref<Qwest> quest = events ? events->MarkedQwest : nullptr;
+    if (!quest) {
+        if (GameManager::ShowDebugs()) Log::Info("no marked qwest");
+        return;
+    }
+    const Ref<BaseTask> task = quest->GetCurrentTask();
+    if (!task) throw engine::Error("the marked quest {} has no current task", quest->Name);
+    quest->MoveToTask(task->NextTask.lock());
 }
 
 void CheatManager::Teleport() {

@@ -29,6 +29,9 @@ public:
     void ChangeCameraConfig();
     /// Applies SecondConfig when true, FirstConfig otherwise.
     void ChangeCameraConfig(bool second);
+    /// Moves the marked quest on to the task after its current one, which may complete it. Throws on a marked quest
+    /// without a current task.
+    void CompleteTask();
     /// Puts the player on the first surface below the map mark.
     void Teleport();
 
