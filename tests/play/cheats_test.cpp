@@ -126,10 +126,18 @@ TEST_F(Cheats, WithAMarkedQuestCompletingTheTaskMovesItOnAndWithoutOneDoesNothin
     KeyUp(Key::W);
     const Ref<Qwest> errand = events.MarkedQwest;
     ASSERT_TRUE(errand->GetCurrentTask());
+    // The errand starts with a dialog, which covers the HUD until it is read.
+    Wait(0.5f);
+    for (int tap = 0; tap < 12 && IsShown("DialogPanel/Card"); ++tap) {
+        if (WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 2)) Tap("DialogPanel/Card/Continue");
+        Wait(0.2f);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2));
     OpenCheats();
     Tap("CheatPage/Task");
     EXPECT_TRUE(WaitUntil([&] { return !events.IsActive(*errand); }, 2));
-    EXPECT_TRUE(WaitUntil([] { return AnyLabelSays("'An errand' complete!"); }, 3));
+    // Its last task done, the quest ends with its closing dialog or the panel of its reward.
+    EXPECT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card") || IsShown("QuestComplete/Panel"); }, 3));
 }
 
 TEST_F(Cheats, TheFrameRateIsShown) {
