@@ -17,6 +17,8 @@ public:
     ~Store() { Save(); }
 
     void Open(const std::string& dataFolder) {
+        // An empty name would put the store in whatever folder the program was started from.
+        if (dataFolder.empty()) throw InputError("there is no data folder to save in");
         Close();
         folder_ = dataFolder;
         try {

@@ -11,7 +11,7 @@ namespace engine {
 class Preferences {
 public:
     /// Loads the store in `dataFolder`, making both if need be. A damaged store is moved aside.
-    /// Throws InputError when another copy of the game has the folder.
+    /// Throws InputError when the name is empty or another copy of the game has the folder.
     static void Open(const std::string& dataFolder);
     /// Saves, lets go of the folder and forgets every value. The end of the run does the same.
     static void Close();

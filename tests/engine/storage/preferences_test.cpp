@@ -139,10 +139,11 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsStillRead) {
     EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre(HasSubstr("Cannot save")));
 }
 
-TEST_F(PreferencesTest, ASecondCopyOfTheGameIsRefused) {
+TEST_F(PreferencesTest, ASecondCopyOfTheGameOrNoFolderIsRefused) {
     Preferences::Close();
     const StoreFile firstCopy(file);
     EXPECT_THROW(Preferences::Open(folder), InputError);
+    EXPECT_THROW(Preferences::Open(""), InputError);
 }
 
 }  // namespace
