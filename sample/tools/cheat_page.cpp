@@ -20,8 +20,10 @@ using namespace ui;
 constexpr Vec2 kCheatButton{300, 72};
 constexpr float kCheatPitch = 84;
 constexpr int kCheatColumns = 2;
-/// Below the top bar, on either side of the wanted stars' column.
-constexpr float kReadOutTop = -190;
+/// Low between the stick and the advertisement, where no bar, feed line or dialog of play reaches.
+constexpr float kReadOutX = -400;
+constexpr float kReadOutBottom = 16;
+constexpr Vec2 kReadOut{200, 56};
 
 /// A cheat's button, by name and text, and the action that it calls.
 struct Cheat {
@@ -70,18 +72,19 @@ void AddCheatPage(Object& managers) {
     AddButton(page, "Close", CheatCell(index), Icon::Close, "CLOSE").Clicked.Connect(page, &Object::SetActive, false);
     killer->KillButton->Get<Button>().Clicked.Connect(*killer, &PlayerKiller::KillPlayer);
 
-    AddButton(displays, "Cheats", Pinned(kTop, {300, kReadOutTop}, {200, 56}), Icon::Settings, "CHEATS")
+    AddButton(displays, "Cheats", Pinned(kBottom, {kReadOutX, kReadOutBottom}, kReadOut), Icon::Settings, "CHEATS")
         .Clicked.Connect(page, &Object::SetActive, true);
 }
 
 void AddFrameRate(Object& managers) {
     Object& displays = Sheet(HudSheet::Displays);
-    AddLabel(displays, "FPSCounter", Pinned(kTop, {-300, kReadOutTop}, {200, 56}), "", {.Size = 30, .Shadow = true})
+    AddLabel(displays, "FPSCounter", Pinned(kBottom, {kReadOutX, kReadOutBottom + 60}, kReadOut), "",
+             {.Size = 30, .Shadow = true})
         .Host()
         .Add<FPSCounter>();
     auto& sampled = managers.CreateChild("Fps").Add<Fps>();
-    sampled.fpsText =
-        AddLabel(displays, "Fps", Pinned(kTop, {-300, kReadOutTop - 48}, {200, 40}), "", {.Size = 24, .Shadow = true});
+    sampled.fpsText = AddLabel(displays, "Fps", Pinned(kBottom, {kReadOutX, kReadOutBottom + 120}, {kReadOut.x, 40}),
+                               "", {.Size = 24, .Shadow = true});
 }
 
 }  // namespace
