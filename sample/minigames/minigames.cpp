@@ -38,7 +38,8 @@ constexpr int kReelTime = 3;  ///< seconds
 constexpr float kCoinsDelay = 0.4f;
 constexpr Vec2 kPayRow{760, 58};
 constexpr float kPrizeWidth = 130;
-constexpr Vec2 kCardSize{200, 290};
+constexpr Vec2 kCardSize{176, 256};
+constexpr float kCardGap = 16;
 
 constexpr Color kWinGlow = Color::Hex(0xFFC53D, 0.85f);
 constexpr Color kRowRest = Color::Hex(0x10162A, 0.6f);
@@ -297,10 +298,12 @@ VideoPockerManager& AddPokerPage() {
     auto [page, manager, payTable, bets] =
         AddGamePage<VideoPockerManager, BetInterfaceVideoPoker>("PokerPage", "VIDEO POKER", "PLAY");
 
-    Object& tableArea = AddWidget(page, "Table", Centred(kCentre, {-420, 60}, {5 * kCardSize.x + 4 * 20, kCardSize.y}));
+    // Clear of the screen's left edge and of the pay table on the right.
+    Object& tableArea =
+        AddWidget(page, "Table", Centred(kCentre, {-450, 60}, {5 * kCardSize.x + 4 * kCardGap, kCardSize.y}));
     auto& table = tableArea.Add<CardTable>();
     for (int k = 0; k < CardTable::kHandSize; ++k) {
-        const Area place = Centred(kCentre, {(k - 2) * (kCardSize.x + 20), 0}, kCardSize);
+        const Area place = Centred(kCentre, {(k - 2) * (kCardSize.x + kCardGap), 0}, kCardSize);
         AddImage(tableArea, fmt::format("Plate{}", k), place, SpriteOf(Plate::Rounded), Color::White());
         Image& face = AddImage(tableArea, fmt::format("Card{}", k), place, SuitSprite(Suits::Hearts), Color::White());
         face.KeepAspect = true;
@@ -374,7 +377,7 @@ void AddCarouselPage(const std::vector<std::pair<GambleManager*, Sprite*>>& game
     for (size_t i = 0; i < games.size(); ++i) {
         Object& panel = AddPanel(content, i == 0 ? "Slots" : "Poker", Pinned(kLeft, {}, kCarouselPanel), kPanel);
         AddImage(panel, "Icon", Centred(kCentre, {0, 80}, {300, 300}), *games[i].second, Color::White());
-        AddText(panel, "Name", Pinned(kBottom, {0, 170}, {kCarouselPanel.x - 40, 70}), titles[i], {44, kText});
+        AddText(panel, "Name", Pinned(kBottom, {0, 170}, {kCarouselPanel.x - 40, 70}), titles[i], {36, kText});
         Button& play = AddButton(panel, "Play", Pinned(kBottom, {0, 40}, {320, 100}), Icon::Play, "PLAY", kAccent);
         play.Clicked.Connect(page, &Object::SetActive, false);
         play.Clicked.Connect(carousel, &MiniGamesManager::StartMiniGame);
