@@ -1,6 +1,9 @@
 // Runs the authoring tools over a copy of the sample's content, as a designer would.
 #include <filesystem>
+#include <map>
+#include <set>
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
@@ -10,13 +13,82 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::ReadFile;
+using nlohmann::json;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr std::string_view kGame = "Scenes/Game.scene.json";
 constexpr std::string_view kChainMap = "Traffic/RoadChain.asset.json";
 constexpr std::string_view kChain = "World/TrafficManager/RoadChain";
 constexpr std::string_view kRoadTools = "World/TrafficManager/RoadTools";
+constexpr std::string_view kCatalogue = "Tools/ItemCatalogue.template.json";
+
+std::string TextOr(const json& value, std::string_view none = "") {
+    return value.is_string() ? value.get<std::string>() : std::string(none);
+}
+
+/// The member of a list that has that value under the key; throws when there is none.
+const json& Member(const json& object, std::string_view list, std::string_view key, std::string_view value) {
+    for (const json& member : object.at(list)) {
+        if (member.at(key) == value) return member;
+    }
+    throw std::out_of_range(fmt::format("{} has no {} {}", TextOr(object.value("Name", json())), list, value));
+}
+
+const json& ChildNamed(const json& object, std::string_view name) {
+    return Member(object, "$children", "Name", name);
+}
+
+const json& ComponentOf(const json& object, std::string_view type) {
+    return Member(object, "$components", "$type", type);
+}
+
+/// The shop entries of a saved catalogue, as "<folder>/<entry>", with the item each stands for where that is
+/// another; their icons and sale badges; and the ids of the items.
+struct Catalogue {
+    std::vector<std::string> Entries, Icons, SaleBadges;
+    std::vector<int> ItemIds;
+};
+
+Catalogue ReadCatalogue(const std::string& text) {
+    const json root = json::parse(text);
+    std::map<int, std::string> itemNames;
+    Catalogue catalogue;
+    const std::function<void(const json&)> visit = [&](const json& object) {
+        for (const json& component : object.value("$components", json::array())) {
+            if (component.contains("ID")) {
+                itemNames[component.at("$key")] = object.at("Name");
+                catalogue.ItemIds.push_back(component.at("ID"));
+            }
+        }
+        if (object.contains("$children")) {
+            for (const json& child : object.at("$children")) visit(child);
+        }
+    };
+    visit(root);
+    for (const json& folder : ChildNamed(root, "Shop").at("$children")) {
+        const json& content = folder.at("$children").at(0).at("$children").at(0);
+        if (!content.contains("$children")) continue;
+        for (const json& entry : content.at("$children")) {
+            const json& item = ComponentOf(entry, "game.ShopItem").at("GameItem");
+            const std::string itemName = item.is_number() ? itemNames[item] : "nothing";
+            const std::string name = entry["Name"];
+            catalogue.Entries.push_back(
+                fmt::format("{}/{}{}", TextOr(folder["Name"]), name, itemName == name ? "" : " for " + itemName));
+            const json& icon = ChildNamed(entry, "Icon");
+            const std::string sprite = TextOr(ComponentOf(icon, "engine.Image").at("Sprite"));
+            const json& look = ComponentOf(icon, "game.ActivableImageComponent").at("activableImage");
+            const std::string shown = TextOr(look["transitor"]["defaultSprite"]);
+            catalogue.Icons.push_back(sprite == shown ? sprite : sprite + " but shows " + shown);
+            catalogue.SaleBadges.push_back(TextOr(ComponentOf(ChildNamed(entry, "Sale"), "engine.Image").at("Sprite")));
+        }
+    }
+    return catalogue;
+}
 
 class Tools : public testing::Test {
 protected:
@@ -85,23 +157,35 @@ TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
 }
 
-TEST_F(Tools, TheItemToolBuildsTheCatalogueInBothModesStablyAndTheRegistryHoldsIt) {
-    constexpr std::string_view kCatalogue = "Tools/ItemCatalogue.template.json";
-    const std::string build =
-        "--on ItemCatalogue Tool_Update --set createNewObject={} --call LoadFolderModel LoadData_GameItem "
-        "Process_GameItem{} --on ItemCatalogue ItemsManager --call AssembleGameitems";
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), true, ""), kCatalogue), 0) << out_;
+TEST_F(Tools, TheItemToolBuildsTheItemsAndTheShopInBothModesStablyAndTheRegistryHoldsThem) {
+    // Making items copies the template's id, which the registry makes unique and the run saves.
+    const std::string make =
+        "--on ItemCatalogue Tool_Update --set createNewObject=true --set createUIObject=true --call LoadFolderModel "
+        "LoadData_GameItem Process_GameItem LoadDataShopItem ProcessShopItem --on ItemCatalogue ItemsManager --call "
+        "AssembleGameitems";
+    const std::string fill =
+        "--on ItemCatalogue Tool_Update --set createNewObject=false --set createUIObject=false --call LoadFolderModel "
+        "LoadData_GameItem Process_GameItem {}SetAvatarGameItem LoadDataShopItem ProcessShopItem SetIconSale{}";
+    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("Pistol\nRevolver\nRifle\nTaxi\n"));
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), false, " LoadSpite SetAvatarGameItem ReadDataJSON"), kCatalogue), 0)
-        << out_;
+    EXPECT_THAT(out_, HasSubstr("folderObjects[i].listItemWeapon : Revolver\ncan Instance\n"));
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(fill), "LoadSpite ", " ReadDataJSON"), kCatalogue), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("item weapon name : Revolver"));
     const std::string built = File(kCatalogue);
     EXPECT_THAT(built, HasSubstr(R"("PreviewModel": "PreviewModel/Rifles/Rifle Long")"));
     EXPECT_THAT(built, HasSubstr(R"("ItemIcon": "Avatar/Taxi")"));
 
+    const Catalogue catalogue = ReadCatalogue(built);
+    EXPECT_THAT(catalogue.Entries,
+                ElementsAre("Pistols/Pistol", "Pistols/Revolver", "Rifles/Rifle", "VehiclesCar/Taxi"));
+    EXPECT_THAT(catalogue.Icons, ElementsAre("Avatar/Pistol", "", "Avatar/Rifle", "Avatar/Taxi"));
+    EXPECT_THAT(catalogue.SaleBadges, Each(Eq("Tools/SaleBadge")));
+    EXPECT_EQ(std::set(catalogue.ItemIds.begin(), catalogue.ItemIds.end()).size(), 4u);
+
     // A second run of each mode makes and changes nothing; the icons are listed once, and kept.
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), true, ""), kCatalogue), 0) << out_;
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(build), false, " SetAvatarGameItem"), kCatalogue), 0) << out_;
+    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
+    EXPECT_THAT(out_, Not(HasSubstr("can Instance")));
+    ASSERT_EQ(Run(fmt::format(fmt::runtime(fill), "", ""), kCatalogue), 0) << out_;
     EXPECT_TRUE(File(kCatalogue) == built);
 
     ASSERT_EQ(Run("--on ItemCatalogue ItemsManager --call AssembleGameitems --on ItemCatalogue TestItemSystem --call "
@@ -110,6 +194,24 @@ TEST_F(Tools, TheItemToolBuildsTheCatalogueInBothModesStablyAndTheRegistryHoldsI
               0)
         << out_;
     EXPECT_THAT(out_, HasSubstr("AssembleGameitems\nTestItemSystem.ShowAllItems\n4\nname Pistol ID"));
+}
+
+TEST_F(Tools, TheItemToolClearsTheShopOnlyWhenTheWholeRunSucceeds) {
+    const std::string make =
+        "--on ItemCatalogue Tool_Update --set createNewObject=true --set createUIObject=true --call LoadFolderModel "
+        "LoadData_GameItem Process_GameItem LoadDataShopItem ProcessShopItem";
+    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
+    const std::string built = File(kCatalogue);
+    // Without an entry to copy, the entries that the clear took are not made again, and nothing is saved.
+    EXPECT_EQ(Run("--on ItemCatalogue Tool_Update --set shopItemToSpawn=null --call ClearData_ShopItem "
+                  "LoadDataShopItem ProcessShopItem",
+                  kCatalogue),
+              1);
+    EXPECT_THAT(out_, HasSubstr("error: ItemCatalogue has no shop entry to copy"));
+    EXPECT_TRUE(File(kCatalogue) == built);
+
+    ASSERT_EQ(Run("--on ItemCatalogue Tool_Update --call ClearData_ShopItem LoadDataShopItem", kCatalogue), 0) << out_;
+    EXPECT_THAT(ReadCatalogue(File(kCatalogue)).Entries, IsEmpty());
 }
 
 TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
