@@ -1,4 +1,5 @@
 // Runs the authoring tools over a copy of the sample's content, as a designer would.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -212,6 +213,61 @@ TEST_F(Tools, TheItemToolClearsTheShopOnlyWhenTheWholeRunSucceeds) {
 
     ASSERT_EQ(Run("--on ItemCatalogue Tool_Update --call ClearData_ShopItem LoadDataShopItem", kCatalogue), 0) << out_;
     EXPECT_THAT(ReadCatalogue(File(kCatalogue)).Entries, IsEmpty());
+}
+
+/// The poses of the scene's traffic lights, and which of them start on red.
+struct Signals {
+    std::vector<std::array<float, 7>> Poses;
+    std::vector<bool> RedFirst;
+    int ActiveMarkers = 0;
+};
+
+Signals ReadSignals(const std::string& scene) {
+    // The file is the list of the scene's roots, which is searched as one object's children.
+    const json roots = {{"$children", json::parse(scene)}};
+    Signals signals;
+    for (const json& light : ChildNamed(roots, "Traffic Lights").at("$children")) {
+        std::array<float, 7> pose{};
+        for (int axis = 0; axis < 3; ++axis) pose[axis] = light.at("Position").at(axis);
+        for (int part = 0; part < 4; ++part) pose[3 + part] = light.at("Rotation").at(part);
+        signals.Poses.push_back(pose);
+        signals.RedFirst.push_back(ComponentOf(light, "game.TrafficLight").at("RedFirst"));
+    }
+    const json& tools = ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "SignalTools");
+    for (const json& marker : tools.at("$children")) signals.ActiveMarkers += marker.at("Active").get<bool>();
+    return signals;
+}
+
+TEST_F(Tools, TheTrafficLightsGeneratorPutsALightOnEveryMarkerAtTheCitysJunctions) {
+    constexpr std::string_view kGenerate =
+        "--on World/TrafficManager/SignalTools TrafficLightsGenerator --call GenerateTrafficLightsPacks "
+        "GenerateTrafficLightsOnWorkpiece ClearTrafficLightsLinks";
+    const Signals sample = ReadSignals(File(kGame));
+    ASSERT_GT(sample.Poses.size(), 0u);
+    EXPECT_EQ(sample.ActiveMarkers, std::ssize(sample.Poses));
+
+    ASSERT_EQ(Run(std::string(kGenerate)), 0) << out_;
+    const std::string generated = File(kGame);
+    const Signals placed = ReadSignals(generated);
+    // The markers stand where the sample's own lights do, and each light now stands on one.
+    ASSERT_EQ(placed.Poses.size(), sample.Poses.size());
+    for (size_t light = 0; light < placed.Poses.size(); ++light) {
+        for (size_t part = 0; part < 7; ++part)
+            ASSERT_NEAR(placed.Poses[light][part], sample.Poses[light][part], 1e-4) << light;
+        EXPECT_EQ(placed.RedFirst[light], light % 2 == 1) << light;
+    }
+    EXPECT_EQ(placed.ActiveMarkers, 0);
+
+    // The hidden markers still count, so a second run makes the same lights.
+    ASSERT_EQ(Run(std::string(kGenerate)), 0) << out_;
+    EXPECT_TRUE(File(kGame) == generated);
+
+    // A template with nothing to stand on is refused before the lights there are go.
+    EXPECT_EQ(Run("--on World/TrafficManager/SignalTools TrafficLightsGenerator --set "
+                  "ConfigurateWorkpiecePrefab=Tools/NewItem --call GenerateTrafficLightsOnWorkpiece"),
+              1);
+    EXPECT_THAT(out_, HasSubstr("has no traffic light"));
+    EXPECT_TRUE(File(kGame) == generated);
 }
 
 TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
