@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "game/tools/items/capture_car_frame.h"
 #include "tests/support/playthrough.h"
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::ReadFile;
 using nlohmann::json;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Eq;
@@ -279,6 +283,44 @@ TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
     EXPECT_THAT(out_, HasSubstr("error: the chain of nodes must end in Node (9)"));
     EXPECT_EQ(File(kGame), scene);
     EXPECT_EQ(File(kChainMap), map);
+}
+
+}  // namespace
+
+namespace {
+
+using IconCapture = test::Playthrough;
+
+constexpr std::string_view kVehicles[] = {"Police", "Sports", "Taxi"};
+
+TEST_F(IconCapture, TheSpaceKeyWritesATransparentPictureOfEachVehicleUnderTheDataFolder) {
+    Start({.Scene = "IconCapture"});
+    Press(engine::Key::Space);
+    const auto pathOf = [&](std::string_view vehicle) {
+        return fmt::format("{}/_Game/Screenshots/{}.png", data_.Path(), vehicle);
+    };
+    ASSERT_TRUE(
+        WaitUntil([&] { return std::ranges::all_of(kVehicles, [&](auto v) { return fs::exists(pathOf(v)); }); }));
+
+    std::vector<engine::Bitmap> pictures;
+    for (const std::string_view vehicle : kVehicles) {
+        const engine::Bitmap& picture = pictures.emplace_back(engine::Bitmap::FromPng(*ReadFile(pathOf(vehicle))));
+        ASSERT_EQ(picture.Width(), game::CaptureCarFrame::kPictureSize);
+        // Clear round the car, and the car solid in the middle.
+        EXPECT_EQ(picture.At(0, 0).A, 0) << vehicle;
+        EXPECT_EQ(picture.At(picture.Width() / 2, picture.Height() / 2).A, 255) << vehicle;
+    }
+    EXPECT_FALSE(std::ranges::equal(pictures[0].Pixels(), pictures[2].Pixels()));
+    // The camera draws only for its pictures.
+    EXPECT_FALSE(The<game::CaptureCarFrame>().camera->Host().IsActive());
+}
+
+TEST_F(IconCapture, APictureThatCannotBeWrittenIsReported) {
+    // A file where the folder of pictures would go.
+    Start({.Scene = "IconCapture", .Arrange = [&] { engine::WriteFile(data_ / "_Game", "not a folder"); }});
+    Press(engine::Key::Space);
+    ASSERT_TRUE(WaitUntil([&] { return log_.Contains("the picture of Taxi is not saved"); }));
+    EXPECT_THAT(Errors(), Contains(HasSubstr("the picture of Police is not saved: cannot write")));
 }
 
 }  // namespace
