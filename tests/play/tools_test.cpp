@@ -11,6 +11,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "game/tools/items/capture_car_frame.h"
+#include "game/traffic/lights/traffic_light.h"
 #include "tests/support/playthrough.h"
 
 namespace {
@@ -31,6 +32,9 @@ constexpr std::string_view kChainMap = "Traffic/RoadChain.asset.json";
 constexpr std::string_view kChain = "World/TrafficManager/RoadChain";
 constexpr std::string_view kRoadTools = "World/TrafficManager/RoadTools";
 constexpr std::string_view kCatalogue = "Tools/ItemCatalogue.template.json";
+constexpr std::string_view kGenerate =
+    "--on World/TrafficManager/SignalTools TrafficLightsGenerator --call GenerateTrafficLightsPacks "
+    "GenerateTrafficLightsOnWorkpiece ClearTrafficLightsLinks";
 
 std::string TextOr(const json& value, std::string_view none = "") {
     return value.is_string() ? value.get<std::string>() : std::string(none);
@@ -95,35 +99,41 @@ Catalogue ReadCatalogue(const std::string& text) {
     return catalogue;
 }
 
-class Tools : public testing::Test {
-protected:
-    Tools() { fs::copy(test::BuildFolder() + "/content", content_.Path(), fs::copy_options::recursive); }
+/// A copy of the sample's content that the tool program runs on.
+class ToolContent {
+public:
+    ToolContent() { fs::copy(test::BuildFolder() + "/content", folder_.Path(), fs::copy_options::recursive); }
 
     /// Runs the tool on the game scene, or another file, and gives its exit code.
-    int Run(const std::string& arguments, std::string_view file = kGame) {
-        const int status = std::system(fmt::format("cd '{}' && '{}/uptown-tool' {} {} >out 2>&1", content_.Path(),
+    int RunTool(const std::string& arguments, std::string_view file = kGame) {
+        const int status = std::system(fmt::format("cd '{}' && '{}/uptown-tool' {} {} >out 2>&1", folder_.Path(),
                                                    test::BuildFolder(), file, arguments)
                                            .c_str());
-        out_ = *ReadFile(content_ / "out");
+        out_ = *ReadFile(folder_ / "out");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string File(std::string_view name) const { return *ReadFile(content_ / std::string(name)); }
+    std::string File(std::string_view name) const { return *ReadFile(folder_ / std::string(name)); }
+    const std::string& Folder() const { return folder_.Path(); }
 
-    test::TempFolder content_;
+protected:
+    test::TempFolder folder_;
     std::string out_;
 };
 
+class Tools : public testing::Test, public ToolContent {};
+
 TEST_F(Tools, RoadMapToolsLinkFixCureAndWriteTheMapAndUndoThePlacedNodes) {
-    ASSERT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode GetIndexPoint", kChain)), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode GetIndexPoint", kChain)), 0)
+        << out_;
     const std::string chain = File(kChainMap);
     EXPECT_THAT(chain, HasSubstr(R"("SpeedLimit": 60.0)"));
 
     // The links that the chain wrote reach the bake once fixed and cured.
     ASSERT_EQ(
-        Run(fmt::format("--on World/TrafficManager TrafficManager --call ProblemFixer --on {} RoadMapPreprocessor "
-                        "--call CureNodes CreateDataRoadMap",
-                        kChain)),
+        RunTool(fmt::format("--on World/TrafficManager TrafficManager --call ProblemFixer --on {} RoadMapPreprocessor "
+                            "--call CureNodes CreateDataRoadMap",
+                            kChain)),
         0)
         << out_;
     // The last node's way back to the first is a block long, and is cut once.
@@ -131,31 +141,32 @@ TEST_F(Tools, RoadMapToolsLinkFixCureAndWriteTheMapAndUndoThePlacedNodes) {
     EXPECT_NE(File(kChainMap), chain);
 
     const std::string before = File(kGame);
-    ASSERT_EQ(Run(fmt::format("--on {} TrafficPointClick --call CtrlZ", kRoadTools)), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format("--on {} TrafficPointClick --call CtrlZ", kRoadTools)), 0) << out_;
     const std::string after = File(kGame);
     EXPECT_LT(after.size(), before.size());
-    EXPECT_THAT(Run(fmt::format("--on {} TrafficPointClick --call ClearLastLinks", kRoadTools)), 0);
+    EXPECT_THAT(RunTool(fmt::format("--on {} TrafficPointClick --call ClearLastLinks", kRoadTools)), 0);
 
     // What was saved reads back the same.
-    ASSERT_EQ(Run(fmt::format("--on {} TrafficNodeClick --call ClearSources", kRoadTools)), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format("--on {} TrafficNodeClick --call ClearSources", kRoadTools)), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
 }
 
 TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
     const std::string node = fmt::format("'{}/Node (4)'", kChain);
-    ASSERT_EQ(Run(fmt::format("--on {} Remove --call RemoveComponet --on {} TransformTweaker --set "
-                              "TargetTransform={}/VehicleNodes --set ChangeableTransform={} --set copyPosition=true "
-                              "--call Tweak",
-                              node, kRoadTools, kRoadTools, kChain)),
-              0)
+    ASSERT_EQ(
+        RunTool(fmt::format("--on {} Remove --call RemoveComponet --on {} TransformTweaker --set "
+                            "TargetTransform={}/VehicleNodes --set ChangeableTransform={} --set copyPosition=true "
+                            "--call Tweak",
+                            node, kRoadTools, kRoadTools, kChain)),
+        0)
         << out_;
     EXPECT_THAT(out_, HasSubstr("Cleared components from object successfully: Node (4)"));
     EXPECT_THAT(out_, Not(HasSubstr("Not set target transform")));
     // The stripped node is no longer one of the chain's.
-    EXPECT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode", kChain)), 1);
+    EXPECT_EQ(RunTool(fmt::format("--on {} CreatNodeLink --call GetLinks SaveValueNode", kChain)), 1);
     EXPECT_THAT(out_, HasSubstr("5 points need as many nodes, not 4"));
 
-    ASSERT_EQ(Run("--on City/Blocks/BlockA1/Terrain DrawAllBoxColliders --set m_Draw=true --call DrawGizmos"), 0)
+    ASSERT_EQ(RunTool("--on City/Blocks/BlockA1/Terrain DrawAllBoxColliders --set m_Draw=true --call DrawGizmos"), 0)
         << out_;
     EXPECT_THAT(out_, HasSubstr("1 gizmo shapes"));
     EXPECT_THAT(out_, HasSubstr("cube at ("));
@@ -171,10 +182,10 @@ TEST_F(Tools, TheItemToolBuildsTheItemsAndTheShopInBothModesStablyAndTheRegistry
     const std::string fill =
         "--on ItemCatalogue Tool_Update --set createNewObject=false --set createUIObject=false --call LoadFolderModel "
         "LoadData_GameItem Process_GameItem {}SetAvatarGameItem LoadDataShopItem ProcessShopItem SetIconSale{}";
-    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool(make, kCatalogue), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("Pistol\nRevolver\nRifle\nTaxi\n"));
     EXPECT_THAT(out_, HasSubstr("folderObjects[i].listItemWeapon : Revolver\ncan Instance\n"));
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(fill), "LoadSpite ", " ReadDataJSON"), kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format(fmt::runtime(fill), "LoadSpite ", " ReadDataJSON"), kCatalogue), 0) << out_;
     EXPECT_THAT(out_, HasSubstr("item weapon name : Revolver"));
     const std::string built = File(kCatalogue);
     EXPECT_THAT(built, HasSubstr(R"("PreviewModel": "PreviewModel/Rifles/Rifle Long")"));
@@ -188,15 +199,16 @@ TEST_F(Tools, TheItemToolBuildsTheItemsAndTheShopInBothModesStablyAndTheRegistry
     EXPECT_EQ(std::set(catalogue.ItemIds.begin(), catalogue.ItemIds.end()).size(), 4u);
 
     // A second run of each mode makes and changes nothing; the icons are listed once, and kept.
-    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool(make, kCatalogue), 0) << out_;
     EXPECT_THAT(out_, Not(HasSubstr("can Instance")));
-    ASSERT_EQ(Run(fmt::format(fmt::runtime(fill), "", ""), kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format(fmt::runtime(fill), "", ""), kCatalogue), 0) << out_;
     EXPECT_TRUE(File(kCatalogue) == built);
 
-    ASSERT_EQ(Run("--on ItemCatalogue ItemsManager --call AssembleGameitems --on ItemCatalogue TestItemSystem --call "
-                  "ShowAllItems",
-                  kCatalogue),
-              0)
+    ASSERT_EQ(
+        RunTool("--on ItemCatalogue ItemsManager --call AssembleGameitems --on ItemCatalogue TestItemSystem --call "
+                "ShowAllItems",
+                kCatalogue),
+        0)
         << out_;
     EXPECT_THAT(out_, HasSubstr("AssembleGameitems\nTestItemSystem.ShowAllItems\n4\nname Pistol ID"));
 }
@@ -205,17 +217,18 @@ TEST_F(Tools, TheItemToolClearsTheShopOnlyWhenTheWholeRunSucceeds) {
     const std::string make =
         "--on ItemCatalogue Tool_Update --set createNewObject=true --set createUIObject=true --call LoadFolderModel "
         "LoadData_GameItem Process_GameItem LoadDataShopItem ProcessShopItem";
-    ASSERT_EQ(Run(make, kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool(make, kCatalogue), 0) << out_;
     const std::string built = File(kCatalogue);
     // Without an entry to copy, the entries that the clear took are not made again, and nothing is saved.
-    EXPECT_EQ(Run("--on ItemCatalogue Tool_Update --set shopItemToSpawn=null --call ClearData_ShopItem "
-                  "LoadDataShopItem ProcessShopItem",
-                  kCatalogue),
+    EXPECT_EQ(RunTool("--on ItemCatalogue Tool_Update --set shopItemToSpawn=null --call ClearData_ShopItem "
+                      "LoadDataShopItem ProcessShopItem",
+                      kCatalogue),
               1);
     EXPECT_THAT(out_, HasSubstr("error: ItemCatalogue has no shop entry to copy"));
     EXPECT_TRUE(File(kCatalogue) == built);
 
-    ASSERT_EQ(Run("--on ItemCatalogue Tool_Update --call ClearData_ShopItem LoadDataShopItem", kCatalogue), 0) << out_;
+    ASSERT_EQ(RunTool("--on ItemCatalogue Tool_Update --call ClearData_ShopItem LoadDataShopItem", kCatalogue), 0)
+        << out_;
     EXPECT_THAT(ReadCatalogue(File(kCatalogue)).Entries, IsEmpty());
 }
 
@@ -243,14 +256,11 @@ Signals ReadSignals(const std::string& scene) {
 }
 
 TEST_F(Tools, TheTrafficLightsGeneratorPutsALightOnEveryMarkerAtTheCitysJunctions) {
-    constexpr std::string_view kGenerate =
-        "--on World/TrafficManager/SignalTools TrafficLightsGenerator --call GenerateTrafficLightsPacks "
-        "GenerateTrafficLightsOnWorkpiece ClearTrafficLightsLinks";
     const Signals sample = ReadSignals(File(kGame));
     ASSERT_GT(sample.Poses.size(), 0u);
     EXPECT_EQ(sample.ActiveMarkers, std::ssize(sample.Poses));
 
-    ASSERT_EQ(Run(std::string(kGenerate)), 0) << out_;
+    ASSERT_EQ(RunTool(std::string(kGenerate)), 0) << out_;
     const std::string generated = File(kGame);
     const Signals placed = ReadSignals(generated);
     // The markers stand where the sample's own lights do, and each light now stands on one.
@@ -263,23 +273,23 @@ TEST_F(Tools, TheTrafficLightsGeneratorPutsALightOnEveryMarkerAtTheCitysJunction
     EXPECT_EQ(placed.ActiveMarkers, 0);
 
     // The hidden markers still count, so a second run makes the same lights.
-    ASSERT_EQ(Run(std::string(kGenerate)), 0) << out_;
+    ASSERT_EQ(RunTool(std::string(kGenerate)), 0) << out_;
     EXPECT_TRUE(File(kGame) == generated);
 
     // A template with nothing to stand on is refused before the lights there are go.
-    EXPECT_EQ(Run("--on World/TrafficManager/SignalTools TrafficLightsGenerator --set "
-                  "ConfigurateWorkpiecePrefab=Tools/NewItem --call GenerateTrafficLightsOnWorkpiece"),
+    EXPECT_EQ(RunTool("--on World/TrafficManager/SignalTools TrafficLightsGenerator --set "
+                      "ConfigurateWorkpiecePrefab=Tools/NewItem --call GenerateTrafficLightsOnWorkpiece"),
               1);
     EXPECT_THAT(out_, HasSubstr("has no traffic light"));
     EXPECT_TRUE(File(kGame) == generated);
 }
 
 TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
-    ASSERT_EQ(Run(fmt::format("--on {} CreatNodeLink --call GetLinks", kChain)), 0) << out_;
+    ASSERT_EQ(RunTool(fmt::format("--on {} CreatNodeLink --call GetLinks", kChain)), 0) << out_;
     const std::string scene = File(kGame);
     const std::string map = File(kChainMap);
     // A second run doubles the list, whose last node then is not the chain's last.
-    EXPECT_EQ(Run(fmt::format("--on {} CreatNodeLink --call SaveValueNode GetIndexPoint GetLinks", kChain)), 1);
+    EXPECT_EQ(RunTool(fmt::format("--on {} CreatNodeLink --call SaveValueNode GetIndexPoint GetLinks", kChain)), 1);
     EXPECT_THAT(out_, HasSubstr("error: the chain of nodes must end in Node (9)"));
     EXPECT_EQ(File(kGame), scene);
     EXPECT_EQ(File(kChainMap), map);
@@ -288,6 +298,27 @@ TEST_F(Tools, AFailedStepLeavesTheFilesByteForByteAsTheyWere) {
 }  // namespace
 
 namespace {
+
+class GeneratedLights : public test::Playthrough, public ToolContent {};
+
+TEST_F(GeneratedLights, TheLightsThatTheGeneratorPlacedRunInPlay) {
+    ASSERT_EQ(RunTool(std::string(kGenerate)), 0) << out_;
+    const size_t placed = ReadSignals(File(kGame)).Poses.size();
+    Start({.ContentFolder = Folder()});
+    const auto signals = [] {
+        std::vector<game::TrafficLight::TrafficLightColor> shown;
+        for (const engine::Ref<game::TrafficLight>& light : engine::FindAllInScenes<game::TrafficLight>())
+            shown.push_back(light->CurrentColor());
+        return shown;
+    };
+    const auto first = signals();
+    ASSERT_EQ(first.size(), placed);
+    // Those that start on red and those that start on green take turns.
+    EXPECT_THAT(first, Contains(game::TrafficLight::TrafficLightColor::Red));
+    EXPECT_THAT(first, Contains(game::TrafficLight::TrafficLightColor::Green));
+    Wait(8);
+    EXPECT_NE(signals(), first);
+}
 
 using IconCapture = test::Playthrough;
 
