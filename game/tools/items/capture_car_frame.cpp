@@ -72,6 +72,8 @@ Routine CaptureCarFrame::CaptureModels() {
 
 void CaptureCarFrame::Capture(const std::string& fileName) {
     if (!camera) throw engine::Error("{} has no camera", Host().Path());
+    // Nothing draws in edit mode, and a picture of nothing would take the icon's place.
+    if (!engine::Runtime::IsPlaying()) throw engine::Error("pictures are taken in play, not by a tool");
     // The camera draws only for these pictures, so that it costs nothing the rest of the time.
     engine::Camera& eye = *camera;
     const auto [clear, background] = std::pair(eye.Clear, eye.Background);
