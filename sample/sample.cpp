@@ -14,6 +14,7 @@
 #include "sample/scenes/menu_scenes.h"
 #include "sample/scenes/performance_detecting.h"
 #include "sample/shop/preview_room.h"
+#include "sample/tools/icon_capture.h"
 #include "sample/ui/texts.h"
 
 namespace sample {
@@ -36,6 +37,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {EnumName(Scenes::ShopRoom), BuildShopRoomScene},
         {kBruteMission.Level, BuildBossYard},
         {kGunnerMission.Level, BuildBossHangar},
+        {"IconCapture", BuildIconCaptureScene},
     };
 }
 

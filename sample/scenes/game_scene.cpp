@@ -33,6 +33,7 @@
 #include "sample/tools/cheat_page.h"
 #include "sample/tools/item_tools.h"
 #include "sample/tools/road_tools.h"
+#include "sample/tools/signal_tools.h"
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
@@ -84,6 +85,7 @@ void BuildGameScene() {
     AddRoadTools(*world.FindChild("TrafficManager"));
     AddGPS(world);
     AddTrafficLights();
+    AddSignalToolFixtures(*world.FindChild("TrafficManager"));
     AddAmbience(world);
     AddRadio(world);
 

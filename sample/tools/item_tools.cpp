@@ -6,11 +6,14 @@
 #include "engine/ui/sprite.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_item.h"
 #include "game/tools/items/tool_update.h"
+#include "game/ui/kit/activable_image.h"
 #include "game/weapons/weapon.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/prelude.h"
 #include "sample/ui/theme.h"
+#include "sample/ui/widgets.h"
 
 namespace sample {
 namespace {
@@ -41,6 +44,33 @@ GameItemList ItemList() {
     return list;
 }
 
+/// A shop entry as the tool copies it: a back, the item's icon and the sale badge, in that order.
+ShopItem& ShopEntryTemplate() {
+    Object& root = SharedTemplate("Tools/NewShopItem", [](Object& entry) {
+        const auto addLook = [&](std::string name) -> ActivableImageComponent& {
+            Image& image = ui::AddImage(entry, std::move(name), ui::Filling(), nullptr);
+            auto& look = image.Host().Add<ActivableImageComponent>();
+            look.activableImage.image = image;
+            return look;
+        };
+        auto& shopItem = entry.Add<ShopItem>();
+        shopItem.back = addLook("Back");
+        shopItem.icon = addLook("Icon");
+        shopItem.SaleImage = ui::AddImage(entry, "Sale", ui::Filling(), nullptr).Host();
+    });
+    return root.Get<ShopItem>();
+}
+
+/// The shop's folders, each a list whose content holds the entries.
+Object& AddShopFolders(Object& catalogue, const std::vector<GameItemTypes>& kinds) {
+    Object& shop = catalogue.CreateChild("Shop");
+    for (const GameItemTypes kind : kinds) {
+        Object& folder = shop.CreateChild(std::string(engine::EnumName(kind)));
+        folder.CreateChild("Viewport").CreateChild("Content");
+    }
+    return shop;
+}
+
 }  // namespace
 
 void AddItemToolFixtures() {
@@ -65,6 +95,10 @@ void AddItemToolFixtures() {
         tool.listGameItemTypes = {GameItemTypes::Pistols, GameItemTypes::Rifles, GameItemTypes::VehiclesCar};
         for (const GameItemTypes kind : tool.listGameItemTypes)
             catalogue.CreateChild(std::string(engine::EnumName(kind)));
+        tool.UI_ItemManager = AddShopFolders(catalogue, tool.listGameItemTypes);
+        tool.shopItemToSpawn = ShopEntryTemplate();
+        tool.iconSale = SharedAsset<Sprite>("Tools/SaleBadge",
+                                            [](Sprite& sprite) { sprite.Texture = ui::SpriteOf(Icon::Coin).Texture; });
         tool.textJson = SharedAsset<TextAsset>("Tools/GameItemList",
                                                [](TextAsset& text) { text.Text = ToJson(ItemList(), JsonForm::Flat); });
     });

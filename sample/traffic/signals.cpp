@@ -83,20 +83,22 @@ Object& AddStopZone(Object& root) {
 }
 
 Object& SignalTemplate() {
-    return SharedTemplate("Traffic/Signal", [](Object& root) {
-        AddPost(root);
-        Object& stopZone = AddStopZone(root);
-        auto& light = root.Add<TrafficLight>();
-        for (const Signal& signal : kSignals) {
-            Object& lamp = root.CreateChild(EnumName(signal.Color));
-            AddModel(lamp, LitLampMesh(signal)).FarthestView = kFarthestView;
-            light.LightAndObjects.push_back({signal.Color, signal.Seconds, {lamp}});
-            if (signal.Stops) light.LightAndObjects.back().Objects.push_back(stopZone);
-        }
-    });
+    return SharedTemplate("Traffic/Signal", BuildSignal);
 }
 
 }  // namespace
+
+void BuildSignal(Object& root) {
+    AddPost(root);
+    Object& stopZone = AddStopZone(root);
+    auto& light = root.Add<TrafficLight>();
+    for (const Signal& signal : kSignals) {
+        Object& lamp = root.CreateChild(EnumName(signal.Color));
+        AddModel(lamp, LitLampMesh(signal)).FarthestView = kFarthestView;
+        light.LightAndObjects.push_back({signal.Color, signal.Seconds, {lamp}});
+        if (signal.Stops) light.LightAndObjects.back().Objects.push_back(stopZone);
+    }
+}
 
 void AddTrafficLights() {
     Object& lights = Object::Create(TrafficLightsGenerator::ContainerName);

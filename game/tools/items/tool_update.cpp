@@ -8,9 +8,12 @@
 #include "engine/reflect/description.h"
 #include "engine/reflect/enum.h"
 #include "engine/reflect/json.h"
+#include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_item.h"
+#include "game/ui/kit/activable_image.h"
 
 namespace game {
 namespace {
@@ -19,8 +22,32 @@ namespace {
 constexpr std::array kVariables = {0, 0, 0, 0, 0, 1, 2, 3, 3, 4, 5, 6, 6, 6, 7};
 constexpr int kUnknownVariables = 999;
 
+/// A shop entry's children: the icon and the sale badge.
+constexpr int kIconChild = 1;
+constexpr int kSaleChild = 2;
+
 std::string LastPart(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
+}
+
+/// The sprite of the list whose resource is named so; the last one wins.
+Ref<engine::Sprite> SpriteNamed(const std::vector<Ref<engine::Sprite>>& sprites, std::string_view name) {
+    Ref<engine::Sprite> found;
+    for (const Ref<engine::Sprite>& sprite : sprites) {
+        if (sprite && LastPart(sprite->ResourcePath()) == name) found = sprite;
+    }
+    return found;
+}
+
+/// The image on an entry's child; the entry must have that child, and the child an image.
+engine::Image& ImageOn(const ShopItem& entry, int child) {
+    const Object& host = entry.Host();
+    if (host.ChildCount() <= child) {
+        throw engine::Error("{} has {} children, and no child {} for its image", host.Path(), host.ChildCount(), child);
+    }
+    const Ref<engine::Image> image = host.Child(child).Find<engine::Image>();
+    if (!image) throw engine::Error("{} has no image", host.Child(child).Path());
+    return *image;
 }
 
 }  // namespace
@@ -56,15 +83,20 @@ void GameItemList::Describe(Description<GameItemList>& type) {
 
 void FolderObject::Describe(Description<FolderObject>& type) {
     type.Field("listPreviewModelResources", &FolderObject::listPreviewModelResources)
-        .Field("ListGameItem", &FolderObject::ListGameItem);
+        .Field("ListGameItem", &FolderObject::ListGameItem)
+        .Field("shopItems", &FolderObject::shopItems);
 }
 
 void Tool_Update::Describe(Description<Tool_Update>& type) {
     type.Field("createNewObject", &Tool_Update::createNewObject)
+        .Field("createUIObject", &Tool_Update::createUIObject)
         .Field("textJson", &Tool_Update::textJson)
+        .Field("iconSale", &Tool_Update::iconSale)
         .Field("gameItemList", &Tool_Update::gameItemList)
         .Field("Gameobject_ItemManager", &Tool_Update::Gameobject_ItemManager)
+        .Field("UI_ItemManager", &Tool_Update::UI_ItemManager)
         .Field("gameItemToSpawn", &Tool_Update::gameItemToSpawn)
+        .Field("shopItemToSpawn", &Tool_Update::shopItemToSpawn)
         .Field("listAvatarModel", &Tool_Update::listAvatarModel)
         .Field("listGameItemTypes", &Tool_Update::listGameItemTypes)
         .Field("folderObjects", &Tool_Update::folderObjects)
@@ -76,6 +108,10 @@ void Tool_Update::Describe(Description<Tool_Update>& type) {
         .Method("LoadSpite", &Tool_Update::LoadSpite)
         .Method("SetAvatarGameItem", &Tool_Update::SetAvatarGameItem)
         .Method("LoadData_GameItem", &Tool_Update::LoadData_GameItem)
+        .Method("ClearData_ShopItem", &Tool_Update::ClearData_ShopItem)
+        .Method("LoadDataShopItem", &Tool_Update::LoadDataShopItem)
+        .Method("ProcessShopItem", &Tool_Update::ProcessShopItem)
+        .Method("SetIconSale", &Tool_Update::SetIconSale)
         .Method("ReadDataJSON", &Tool_Update::ReadDataJSON)
         .Method("ReferenceTransform", &Tool_Update::ReferenceTransform);
 }
@@ -84,15 +120,26 @@ std::string Tool_Update::ItemName(std::string_view modelName) {
     return std::string(modelName.substr(0, modelName.find(' ')));
 }
 
-std::vector<std::pair<GameItemTypes, Ref<Object>>> Tool_Update::Folders() const {
-    if (!Gameobject_ItemManager) throw engine::Error("{} has no item container", Host().Path());
-    std::vector<std::pair<GameItemTypes, Ref<Object>>> folders;
+std::vector<Ref<Object>> Tool_Update::Folders(const Ref<Object>& container, std::string_view what) const {
+    if (!container) throw engine::Error("{} has no {}", Host().Path(), what);
+    std::vector<Ref<Object>> folders;
     for (const GameItemTypes kind : listGameItemTypes) {
-        for (const Ref<Object>& child : Gameobject_ItemManager->Children()) {
-            if (child->Name() == engine::EnumName(kind)) folders.emplace_back(kind, child);
+        for (const Ref<Object>& child : container->Children()) {
+            if (child->Name() == engine::EnumName(kind)) folders.push_back(child);
         }
     }
     return folders;
+}
+
+std::vector<Ref<Object>> Tool_Update::EntryLists() const {
+    std::vector<Ref<Object>> lists;
+    for (const Ref<Object>& folder : Folders(UI_ItemManager, "shop container")) {
+        if (folder->ChildCount() == 0 || folder->Child(0).ChildCount() == 0) {
+            throw engine::Error("{} needs a list with a content to hold its entries", folder->Path());
+        }
+        lists.push_back(folder->Child(0).Child(0));
+    }
+    return lists;
 }
 
 FolderObject& Tool_Update::EntryAt(size_t position) {
@@ -103,7 +150,7 @@ FolderObject& Tool_Update::EntryAt(size_t position) {
 }
 
 void Tool_Update::ClearData_GameItem() {
-    for (const auto& [kind, folder] : Folders()) {
+    for (const Ref<Object>& folder : ItemFolders()) {
         for (const Ref<Object>& child : folder->Children()) child->DestroyNow();
     }
 }
@@ -123,9 +170,9 @@ void Tool_Update::LoadFolderModel() {
 
 void Tool_Update::Process_GameItem() {
     if (createNewObject && !gameItemToSpawn) throw engine::Error("{} has no item to copy", Host().Path());
-    const auto folders = Folders();
+    const auto folders = ItemFolders();
     for (size_t position = 0; position < folders.size(); ++position) {
-        Object& folder = *folders[position].second;
+        Object& folder = *folders[position];
         FolderObject& entry = EntryAt(position);
         for (const Ref<Object>& model : entry.listPreviewModelResources) {
             const std::string name = ItemName(model->Name());
@@ -155,14 +202,10 @@ void Tool_Update::LoadSpite() {
 }
 
 void Tool_Update::SetAvatarGameItem() {
-    const size_t count = Folders().size();
+    const size_t count = ItemFolders().size();
     for (size_t position = 0; position < count; ++position) {
         for (const Ref<GameItem>& item : EntryAt(position).ListGameItem) {
-            Ref<engine::Sprite> icon;
-            for (const Ref<engine::Sprite>& sprite : listAvatarModel) {
-                if (sprite && LastPart(sprite->ResourcePath()) == item->Host().Name()) icon = sprite;
-            }
-            if (icon) {
+            if (const Ref<engine::Sprite> icon = SpriteNamed(listAvatarModel, item->Host().Name())) {
                 item->ShopVariables.ItemIcon = icon;
             } else {
                 Log::Info("item weapon name : {}", item->Host().Name());
@@ -173,14 +216,73 @@ void Tool_Update::SetAvatarGameItem() {
 
 void Tool_Update::LoadData_GameItem() {
     for (FolderObject& entry : folderObjects) entry.ListGameItem.clear();
-    const auto folders = Folders();
+    const auto folders = ItemFolders();
     for (size_t position = 0; position < folders.size(); ++position) {
         // The entry of the folder's own position is filled, so that the steps after this one find their items.
         if (position == folderObjects.size()) folderObjects.emplace_back();
-        for (const Ref<Object>& child : folders[position].second->Children()) {
+        for (const Ref<Object>& child : folders[position]->Children()) {
             if (const Ref<GameItem> item = child->Find<GameItem>())
                 folderObjects[position].ListGameItem.push_back(item);
         }
+    }
+}
+
+void Tool_Update::ClearData_ShopItem() {
+    for (const Ref<Object>& list : EntryLists()) {
+        for (const Ref<Object>& entry : list->Children()) entry->DestroyNow();
+    }
+}
+
+void Tool_Update::LoadDataShopItem() {
+    for (FolderObject& entry : folderObjects) entry.shopItems.clear();
+    const auto lists = EntryLists();
+    for (size_t position = 0; position < lists.size(); ++position) {
+        if (position == folderObjects.size()) folderObjects.emplace_back();
+        for (const Ref<Object>& child : lists[position]->Children()) {
+            if (const Ref<ShopItem> shopItem = child->Find<ShopItem>())
+                folderObjects[position].shopItems.push_back(shopItem);
+        }
+    }
+}
+
+void Tool_Update::ProcessShopItem() {
+    if (createUIObject && !shopItemToSpawn) throw engine::Error("{} has no shop entry to copy", Host().Path());
+    const auto lists = EntryLists();
+    for (size_t position = 0; position < lists.size(); ++position) {
+        FolderObject& entry = EntryAt(position);
+        if (!createUIObject) {
+            for (const Ref<ShopItem>& shopItem : entry.shopItems) {
+                const Ref<engine::Sprite> icon = SpriteNamed(listAvatarModel, shopItem->Host().Name());
+                if (!icon) {
+                    Log::Info("item weapon name : {}", shopItem->Host().Name());
+                    continue;
+                }
+                ImageOn(*shopItem, kIconChild).Sprite = icon;
+                if (const Ref<ActivableImageComponent> look =
+                        shopItem->Host().Child(kIconChild).Find<ActivableImageComponent>())
+                    look->Transitor().defaultSprite = icon;
+            }
+            continue;
+        }
+        for (const Ref<GameItem>& item : entry.ListGameItem) {
+            const std::string& name = item->Host().Name();
+            Log::Info("folderObjects[i].listItemWeapon : {}", name);
+            const auto isNamed = [&](const Ref<ShopItem>& shopItem) {
+                return shopItem && shopItem->Host().Name() == name;
+            };
+            if (std::ranges::any_of(entry.shopItems, isNamed)) continue;
+            Log::Info("can Instance");
+            ShopItem& shopItem = engine::CloneWith(*shopItemToSpawn, *lists[position]);
+            shopItem.Host().SetName(name);
+            shopItem.GameItem = item;
+            entry.shopItems.push_back(shopItem);
+        }
+    }
+}
+
+void Tool_Update::SetIconSale() {
+    for (const FolderObject& entry : folderObjects) {
+        for (const Ref<ShopItem>& shopItem : entry.shopItems) ImageOn(*shopItem, kSaleChild).Sprite = iconSale;
     }
 }
 

@@ -15,6 +15,7 @@ namespace game {
 class GameItem;
 class GameItemWeapon;
 class ItemsManager;
+class ShopItem;
 
 /// The item folders, by the names of their resource folders and of the item container's children.
 enum class GameItemTypes {
@@ -71,11 +72,13 @@ struct GameItemList {
 struct FolderObject {
     std::vector<Ref<Object>> listPreviewModelResources;
     std::vector<Ref<GameItem>> ListGameItem;
+    std::vector<Ref<ShopItem>> shopItems;
 
     static void Describe(Description<FolderObject>& type);
 };
 
-/// An authoring tool that builds the game items of each kind from the folders of preview models and icons.
+/// An authoring tool that builds the game items of each kind, and the shop's entries for them, from the folders of
+/// preview models and icons.
 class Tool_Update : public Component {
 public:
     static constexpr std::string_view kPreviewModels = "PreviewModel";
@@ -83,11 +86,20 @@ public:
 
     /// Whether Process_GameItem makes the missing items, or fills in those there are.
     bool createNewObject = false;
+    /// Whether ProcessShopItem makes the missing shop entries, or sets the icons of those there are.
+    bool createUIObject = false;
     Ref<engine::TextAsset> textJson;
+    /// The sale badge of every shop entry.
+    Ref<engine::Sprite> iconSale;
     GameItemList gameItemList;
     /// The item registry's object, whose children are the kinds' folders.
     Ref<Object> Gameobject_ItemManager;
+    /// The shop page's object, whose children are the kinds' folders of entries. A folder's entries lie in its first
+    /// child's first child (a list's viewport and content).
+    Ref<Object> UI_ItemManager;
     Ref<GameItemWeapon> gameItemToSpawn;
+    /// An entry's second child shows the icon, its third the sale badge.
+    Ref<ShopItem> shopItemToSpawn;
     std::vector<Ref<engine::Sprite>> listAvatarModel;
     std::vector<GameItemTypes> listGameItemTypes;
     std::vector<FolderObject> folderObjects;
@@ -100,6 +112,10 @@ public:
     void LoadSpite();
     void SetAvatarGameItem();
     void LoadData_GameItem();
+    void ClearData_ShopItem();
+    void LoadDataShopItem();
+    void ProcessShopItem();
+    void SetIconSale();
     void ReadDataJSON();
     void ReferenceTransform();
 
@@ -113,8 +129,11 @@ public:
     static void Describe(Description<Tool_Update>& type);
 
 private:
-    /// The listed kinds' folders in the item container, in order, each with its kind.
-    std::vector<std::pair<GameItemTypes, Ref<Object>>> Folders() const;
+    /// The listed kinds' folders in the container, in order.
+    std::vector<Ref<Object>> Folders(const Ref<Object>& container, std::string_view what) const;
+    std::vector<Ref<Object>> ItemFolders() const { return Folders(Gameobject_ItemManager, "item container"); }
+    /// The objects that hold each shop folder's entries.
+    std::vector<Ref<Object>> EntryLists() const;
     /// Throws when a folder has no working set; LoadFolderModel makes them.
     FolderObject& EntryAt(size_t position);
 };

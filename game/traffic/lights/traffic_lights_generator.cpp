@@ -1,5 +1,6 @@
 #include "game/traffic/lights/traffic_lights_generator.h"
 
+#include "engine/base/error.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
 #include "game/traffic/lights/traffic_light.h"
@@ -32,6 +33,15 @@ void TrafficLightsGenerator::GenerateTrafficLightsPacks() {
 }
 
 void TrafficLightsGenerator::GenerateTrafficLightsOnWorkpiece() {
+    // A template that cannot stand on a marker is refused before the lights there are go.
+    if (!ConfigurateWorkpiecePrefab) throw engine::Error("{} has no traffic light to place", Host().Path());
+    if (!ConfigurateWorkpiecePrefab->FindInChildren<TrafficLight>(engine::Search::IncludeInactive)) {
+        throw engine::Error("{} has no traffic light", ConfigurateWorkpiecePrefab->Path());
+    }
+    if (!ConfigurateWorkpiecePrefab->TryFindChild(WorkpieceName)) {
+        throw engine::Error("{} has no child {} to stand on a marker", ConfigurateWorkpiecePrefab->Path(),
+                            WorkpieceName);
+    }
     InitTrafficLightsContainer();
     SpawnTrafficLightsWorkpieces();
 }
@@ -44,11 +54,13 @@ void TrafficLightsGenerator::InitTrafficLightsContainer() {
 
 void TrafficLightsGenerator::SpawnTrafficLightsWorkpieces() {
     bool redFirst = false;
-    for (const Ref<Object>& marker : engine::AllObjects()) {
+    // The markers of an earlier run are hidden, and still count, so that a second run makes the same lights.
+    for (const Ref<Object>& marker : engine::AllObjects(engine::Search::IncludeInactive)) {
         if (marker->Name() != WorkpieceName) continue;
         Object& light = ConfigurateWorkpiecePrefab->Clone(trafficLightsContainer);
-        light.FindInChildren<TrafficLight>()->RedFirst = std::exchange(redFirst, !redFirst);
-        StandOn(*marker, light, *light.FindChild(WorkpieceName));
+        light.FindInChildren<TrafficLight>(engine::Search::IncludeInactive)->RedFirst =
+            std::exchange(redFirst, !redFirst);
+        StandOn(*marker, light, *light.TryFindChild(WorkpieceName));
         marker->SetActive(false);
     }
 }

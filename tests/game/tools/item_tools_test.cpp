@@ -1,5 +1,6 @@
 #include "engine/base/error.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_item.h"
 #include "game/tools/items/tool_update.h"
 #include "tests/support/engine_test.h"
 
@@ -65,6 +66,27 @@ TEST_F(ItemTools, EachFolderFillsTheSetAtItsOwnPositionAndMakesOnlyTheMissingIte
 
     tool.folderObjects.clear();
     EXPECT_THROW(tool.Process_GameItem(), engine::Error);
+}
+
+TEST_F(ItemTools, AShopFolderWithoutAListOrAnEntryWithoutItsBadgeIsRefused) {
+    Tool_Update& tool = Catalogue({{GameItemTypes::Pistols, {"Colt"}}});
+    Object& shop = tool.Host().CreateChild("Shop");
+    tool.UI_ItemManager = shop;
+    Object& folder = shop.CreateChild("Pistols");
+    EXPECT_THROW(tool.LoadDataShopItem(), engine::Error);
+
+    // An entry with its back and icon, and no sale badge.
+    Object& entry = folder.CreateChild("Viewport").CreateChild("Content").CreateChild("Colt");
+    entry.Add<ShopItem>();
+    entry.CreateChild("Back");
+    entry.CreateChild("Icon");
+    tool.LoadDataShopItem();
+    ASSERT_EQ(tool.folderObjects.size(), 1u);
+    ASSERT_EQ(tool.folderObjects[0].shopItems.size(), 1u);
+    EXPECT_THROW(tool.SetIconSale(), engine::Error);
+
+    tool.createUIObject = true;
+    EXPECT_THROW(tool.ProcessShopItem(), engine::Error);
 }
 
 TEST_F(ItemTools, ARecordConfiguresAnItem) {
