@@ -1,5 +1,6 @@
 #include "sample/scenes/camera_demo.h"
 
+#include "engine/content/text_asset.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/toggle.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_table.h"
 #include "game/camera_input/config/configs.h"
 #include "game/camera_input/controls/camera_switch.h"
 #include "game/camera_input/input/demo_presets.h"
@@ -31,6 +33,7 @@
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/camera/game_camera.h"
+#include "sample/city/city.h"
 #include "sample/city/daylight.h"
 #include "sample/city/parts/site.h"
 #include "sample/city/places.h"
@@ -44,11 +47,13 @@
 #include "sample/kit/models.h"
 #include "sample/kit/palette.h"
 #include "sample/people/factions.h"
+#include "sample/pick_ups/pick_ups.h"
 #include "sample/scenes/camera_demo_enemies.h"
+#include "sample/sounds/world_sounds.h"
 #include "sample/ui/achievements_page.h"
 #include "sample/ui/hud.h"
-#include "sample/vehicles/driving.h"
 #include "sample/ui/widgets.h"
+#include "sample/vehicles/driving.h"
 
 namespace sample {
 namespace {
@@ -59,6 +64,7 @@ constexpr Vec3 kYardSize{60, 0, 60};  ///< metres, round the hero's start
 constexpr Vec3 kZombieStart{6, 0, 14};
 constexpr Vec3 kWormStart{-6, 0, 14};
 constexpr Vec3 kSpawnPoint{0, 0, 24};
+constexpr float kFistReach = 1.2f;    ///< metres
 constexpr Vec3 kTopView{0, 40, -10};  ///< above the yard, from behind the start
 
 // The menus, down the left of the screen, and their lists to the right of them.
@@ -98,7 +104,13 @@ Mode& AddMode(Object& root, std::string name) {
 /// The modes and input presets that only this demo uses, beside the game's own.
 void AddDemoCameras(CameraManager& manager) {
     Object& root = *manager.Host().Parent();
-    AddMode<RTSCameraMode, camera::RTSConfig>(root, "RTS");
+    // The overhead camera keeps to a map, which here is the yard.
+    AddMode<RTSCameraMode, camera::RTSConfig>(root, "RTS").Host().Get<camera::RTSConfig>().ResourceAsset =
+        SharedAsset<JsonTextAsset>("Config/CameraDemo/RTSConfig", [](JsonTextAsset& file) {
+            const Vec3 centre = places::kStart.Position;
+            const camera::ConfigTable table{{{"Default", {{"MapCenter", Vec2{centre.x, centre.z}}}}}};
+            file.Text = table.ToJson();
+        });
     AddMode<RPGCameraMode, camera::RPGConfig>(root, "RPG");
     AddMode<OrbitCameraMode, camera::OrbitConfig>(root, "Orbit");
     AddMode<LookAtCameraMode, camera::LookAtConfig>(root, "LookAt");
@@ -256,6 +268,8 @@ void BuildCameraDemoScene() {
     managers.CreateChild("PoolManager").Add<PoolManager>();
     AddProgressManagers(managers);
     AddFactions(managers);
+    AddSectors(managers);
+    AddPointSounds(managers);
     // A kill counts toward the achievements that the event manager keeps.
     ui::AddAchievements(*managers.FindChild("GameEventManager"), false);
     CameraManager& camera = GameCamera();
@@ -266,9 +280,13 @@ void BuildCameraDemoScene() {
     camera.CameraTarget = hero;
     AddPlayerManagers(hero);
     AddArsenal();
-    hero.Add<AIController>().SetEnabled(false);
+    auto& walker = hero.Add<AIController>();
+    walker.AttackDistance = kFistReach;  // the hero starts with bare fists
+    walker.SetEnabled(false);
     AddMarker();
-    AddVehicleInteraction(Object::Create("World"));
+    Object& world = Object::Create("World");
+    AddVehicleInteraction(world);
+    AddPickUps(world);  // what a body drops when it dies
     ZombieSpawner& spawner = AddEnemies();
     ui::AddHudDisplays();
 

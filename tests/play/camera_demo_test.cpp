@@ -1,4 +1,6 @@
 // The camera demo scene, played through its menus, its help and the keys and mouse.
+#include "sample/scenes/camera_demo.h"
+
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/ui/gui.h"
@@ -15,7 +17,6 @@
 #include "game/tools/demo/rts_projector.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/ui/localization/localization_manager.h"
-#include "sample/scenes/camera_demo.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -88,11 +89,12 @@ TEST_F(CameraDemo, EachModeAndPresetIsSwitchedToFromTheMenusAndShowsItsOwnView) 
         SCOPED_TRACE(each.Name);
         Choose(each.Menu, "Modes", each.Name);
         Wait(2);
+        // The debug camera flies where the keys send it.
+        if (each.Mode == Modes::Type::Debug) Press(Key::W, 0.5f);
         EXPECT_EQ(ModeKind(), each.Mode);
         EXPECT_EQ(Preset(), each.Preset);
         Screenshot(std::string("camera-demo-") + each.Name);
         const std::pair view{Rig().Host().Position(), Rig().Host().Forward()};
-        fprintf(stderr, "DBG %s %f %f %f fwd %f %f %f\n", each.Name, view.first.x, view.first.y, view.first.z, view.second.x, view.second.y, view.second.z);
         if (each.Mode == Modes::Type::None) {
             // The empty camera stands where the last one left it.
             Wait(1);
@@ -125,7 +127,8 @@ TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsK
     }
 
     const auto cameras = engine::FindAllInScenes<engine::Camera>(engine::Search::IncludeInactive);
-    const auto topView = std::ranges::find(cameras, "TopView", [](const auto& camera) { return camera->Host().Name(); });
+    const auto topView =
+        std::ranges::find(cameras, "TopView", [](const auto& camera) { return camera->Host().Name(); });
     ASSERT_NE(topView, cameras.end());
     const engine::Camera& top = **topView;
     EXPECT_FALSE(top.Host().IsActive());
@@ -153,6 +156,7 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
 
     // In the top-down camera a right click on the zombie sends the hero to fight it.
     Choose("DemoMain", "Modes", "RTS");
+    PointAt(Hero().Host().Position());  // a pointer at the screen's edge would scroll the map away
     Wait(1.5f);
     const int experience = PlayerInfoManager::Experience();
     const int kills = First<KillAchievement>().achiveParams.achiveCounter;
@@ -236,8 +240,8 @@ TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce)
         ++distanceRow;
     }
     const engine::Rect area = window.Area;
-    const float rowTop = area.y + engine::Gui::kRowHeight + chooserRows * engine::Gui::kRowHeight + kGap + kTitleHeight +
-                         kGap + static_cast<float>(distanceRow) * (engine::Gui::kRowHeight + kGap);
+    const float rowTop = area.y + engine::Gui::kRowHeight + chooserRows * engine::Gui::kRowHeight + kGap +
+                         kTitleHeight + kGap + static_cast<float>(distanceRow) * (engine::Gui::kRowHeight + kGap);
     const Vec2 knobEnd{area.Right() - 2 * kGap, kScreenSize.y - (rowTop + engine::Gui::kRowHeight / 2)};
     Screenshot("camera-tuning-window");
     Touch(0, knobEnd);

@@ -67,10 +67,11 @@ constexpr float kLookFromReach = 8;
 constexpr float kLookAtReach = 2;
 constexpr float kLookSeconds = 2;
 
-/// Picks a view from somewhere above the ground around the target.
+/// Puts the camera somewhere above the ground around the target, and turns it toward a point near the target.
 void LookSomewhere(LookAtCameraMode& mode, Vec3 target) {
     Vec3 from = Random().OnSphere() * kLookFromReach;
     from.y = std::abs(from.y) + 1;
+    CameraManager::Instance()->RigCamera->Host().SetPosition(target + from);
     mode.LookAt(target + from, target + Random().InSphere() * kLookAtReach, kLookSeconds);
 }
 
