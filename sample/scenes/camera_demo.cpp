@@ -156,10 +156,11 @@ Object& AddMenuPanel(Object& canvas, std::string name, int index, const std::str
 }
 
 /// A toggle with its name beside it, which opens a list of buttons to the right of the menus.
-Object& AddListToggle(Object& panel, Object& canvas, const std::string& name, const std::string& title, float left) {
+Object& AddListToggle(Object& panel, Object& canvas, const std::string& name, const std::string& title, float left,
+                      float listLeft) {
     Toggle& toggle = AddToggle(panel, name, Pinned(kBottomLeft, {left, 12}, {56, 56}), Icon::Grid);
     AddText(toggle.Host(), "Name", Pinned(kLeft, {60, 0}, {80, 40}), title, {.Size = 24, .Alignment = kLeft});
-    Object& list = AddWidget(canvas, panel.Name() + name, Pinned(kTopLeft, {kListLeft, -20}, {kListButton.x, 600}));
+    Object& list = AddWidget(canvas, panel.Name() + name, Pinned(kTopLeft, {listLeft, -20}, {kListButton.x, 600}));
     list.SetActive(false);
     toggle.Changed.Connect(list, &Object::SetActive);
     return list;
@@ -172,8 +173,8 @@ Button& AddListButton(Object& list, int index, const std::string& name) {
 DemoMenu& AddMenu(DemoMenu& menu, Object& canvas, Object& hero) {
     Object& panel = menu.Host();
     menu.Target = hero;
-    Object& modes = AddListToggle(panel, canvas, "Modes", "Modes", 16);
-    Object& effects = AddListToggle(panel, canvas, "Effects", "Effects", 156);
+    Object& modes = AddListToggle(panel, canvas, "Modes", "Modes", 16, kListLeft);
+    Object& effects = AddListToggle(panel, canvas, "Effects", "Effects", 156, kListLeft + kListButton.x + 20);
     int index = 0;
     for (const std::string_view name : menu.ModeNames()) {
         AddListButton(modes, index++, std::string(name))
@@ -247,10 +248,10 @@ void AddCameraSwitch(Object& canvas) {
     camera.Order = 1;  // over the game camera
     top.SetActive(false);
 
-    Button& button = AddButton(canvas, "NextCamera", Pinned(kBottom, {0, 20}, {300, 64}), Icon::Camera, "");
+    Button& button = AddButton(canvas, "NextCamera", Pinned(kBottom, {0, 20}, {300, 64}), std::nullopt, "");
     auto& switcher = button.Host().Add<CameraSwitch>();
     switcher.objects = {follow, top};
-    switcher.text = AddLabel(button.Host(), "View", Pinned(kRight, {-16, 0}, {200, 44}), "", {.Size = 26});
+    switcher.text = AddLabel(button.Host(), "View", Filling(), "", {.Size = 26});
     button.Clicked.Connect(switcher, &CameraSwitch::NextCamera);
 
     Object& key = AddHoldButton(canvas, "SwitchKey", "NextCamera", Pinned(kBottom, {200, 20}, {64, 64}), Icon::Camera);
