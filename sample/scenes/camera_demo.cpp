@@ -12,6 +12,7 @@
 #include "game/camera_input/config/config_table.h"
 #include "game/camera_input/config/configs.h"
 #include "game/camera_input/controls/camera_switch.h"
+#include "game/camera_input/input/custom_input.h"
 #include "game/camera_input/input/demo_presets.h"
 #include "game/camera_input/modes/debug_camera_mode.h"
 #include "game/camera_input/modes/empty_camera_mode.h"
@@ -28,6 +29,7 @@
 #include "game/tools/demo/demo_menus.h"
 #include "game/tools/demo/help_screen.h"
 #include "game/tools/demo/rts_projector.h"
+#include "game/tools/demo/test_custom_input.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/tools/demo/zombie_spawner.h"
 #include "sample/app_services.h"
@@ -39,7 +41,6 @@
 #include "sample/city/places.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
-#include "sample/controls/keys.h"
 #include "sample/hero/hero.h"
 #include "sample/hero/player_managers.h"
 #include "sample/kit/layers.h"
@@ -123,6 +124,7 @@ void AddDemoCameras(CameraManager& manager) {
     input.Add<RPGInput>();
     input.Add<OrbitInput>();
     input.Add<FPSInput>();
+    input.Add<TestCustomInput>().CustomPreset = input.Add<CustomInput>();
 }
 
 RTSProjector& AddMarker() {
@@ -239,7 +241,8 @@ void AddKillCounter(Object& canvas) {
         AddLabel(holder, "Counts", Pinned(kTopRight, {-16, -16}, {60, 120}), "", {.Size = 26, .Alignment = kTopRight});
 }
 
-/// Switches between the camera that follows the hero and one that looks down on the whole yard, by its button or N.
+/// Switches between the camera that follows the hero and one that looks down on the whole yard, by its button or by
+/// the camera disc beside it, which presses the switch through its input button.
 void AddCameraSwitch(Object& canvas) {
     Object& views = Object::Create("Views");
     Object& follow = views.CreateChild("Follow");
@@ -254,8 +257,7 @@ void AddCameraSwitch(Object& canvas) {
     switcher.text = AddLabel(button.Host(), "View", Filling(), "", {.Size = 26});
     button.Clicked.Connect(switcher, &CameraSwitch::NextCamera);
 
-    Object& key = AddHoldButton(canvas, "SwitchKey", "NextCamera", Pinned(kBottom, {200, 20}, {64, 64}), Icon::Camera);
-    BindKey(Key::N, key, "N");
+    AddHoldButton(canvas, "SwitchKey", "NextCamera", Pinned(kBottom, {200, 20}, {64, 64}), Icon::Camera);
     button.Host().Add<InputButton>().InputButtonName = "NextCamera";
 }
 

@@ -136,7 +136,7 @@ TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsK
     EXPECT_TRUE(top.Host().IsActive());
     EXPECT_TRUE(AnyLabelSays("TopView"));
     Screenshot("camera-demo-top-view");
-    Press(Key::N);
+    Tap("SwitchKey");
     Wait(0.1f);
     EXPECT_FALSE(top.Host().IsActive());
     EXPECT_TRUE(AnyLabelSays("Follow"));
@@ -177,6 +177,25 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     EXPECT_EQ(worm.State(), EnemyAI::AnimationState::Dead);
     EXPECT_EQ(ZombieHUD::instance->worms, 1);
     Screenshot("camera-demo-worm-dead");
+}
+
+TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms) {
+    Choose("DummyDemo", "Modes", "Custom");
+    EXPECT_EQ(Preset(), InputPreset::Custom);
+    EXPECT_EQ(ModeKind(), Modes::Type::RTS);
+    const Vec3 start = Hero().Host().Position();
+    PointAt(start);
+    Wait(1);
+    const float height = Rig().Host().Position().y;
+    engine::InputFeed::TurnWheel(3);
+    Wait(1);
+    EXPECT_NE(Rig().Host().Position().y, height);
+
+    PointAt(start + Vec3{0, 0, 8});
+    Press(Key::MouseLeft);
+    Wait(3);
+    EXPECT_GT(Hero().Host().Position().z, start.z + 4);
+    Screenshot("camera-demo-custom");
 }
 
 TEST_F(CameraDemo, TheMenusAndTheHelpReadInEnglishAndRussianAndHTogglesTheHelp) {

@@ -32,12 +32,13 @@ constexpr DemoMode kModes[] = {
     {"Dead", Modes::Type::Dead, InputPreset::ThirdPerson},
     {"Debug", Modes::Type::Debug, InputPreset::ThirdPerson},
     {"Empty", Modes::Type::None, InputPreset::ThirdPerson},
+    {"Custom", Modes::Type::RTS, InputPreset::Custom},
 };
 
 constexpr std::string_view kMainModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt"};
 constexpr std::string_view kAllModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt", "FPS", "Dead", "Debug"};
 constexpr std::string_view kEveryMode[] = {"ThirdPerson", "RPG",  "RTS",   "Orbit", "LookAt",
-                                           "FPS",         "Dead", "Debug", "Empty"};
+                                           "FPS",         "Dead", "Debug", "Empty", "Custom"};
 
 struct DemoEffect {
     std::string_view Name;

@@ -47,7 +47,8 @@ private:
     void OnModeSet(Modes::Type mode) override;
 };
 
-/// The second menu: every mode, the first-person, dead, debug and empty cameras too.
+/// The second menu: every mode, the first-person, dead, debug and empty cameras too, and the overhead camera
+/// driven by the custom preset.
 class DummyDemo : public DemoMenu {
 public:
     std::span<const std::string_view> ModeNames() const override;
