@@ -24,6 +24,7 @@ constexpr float kRadius = 0.35f;
 constexpr int kSegments = 4;
 constexpr float kSegmentLength = 0.5f;  ///< metres
 constexpr float kSegmentRadius = 0.3f;
+constexpr float kWormReach = 1.3f;  ///< metres up
 
 const Look kZombieLook{"Zombie",
                        Outfit::TShirt,
@@ -139,8 +140,9 @@ Object& WormTemplate() {
         root.SetLayer(layers::kCharacter);
         root.Add<game::IgnoreCollision>();
         auto& body = root.Add<BoxCollider>();
-        body.SetSize({2 * kSegmentRadius, 2 * kSegmentRadius, kSegments * kSegmentLength});
-        body.SetCenter({0, kSegmentRadius, -(kSegments - 1) * kSegmentLength / 2});
+        // As high as the head rears, so that blows and shots at a standing height find it.
+        body.SetSize({2 * kSegmentRadius, kWormReach, kSegments * kSegmentLength});
+        body.SetCenter({0, kWormReach / 2, -(kSegments - 1) * kSegmentLength / 2});
         AddAgent(root);
         Object& model = root.CreateChild("Body");
         for (int segment = 0; segment < kSegments; ++segment) {

@@ -172,7 +172,11 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     EXPECT_EQ(First<KillAchievement>().achiveParams.achiveCounter, kills + 1);
     EXPECT_EQ(ZombieHUD::instance->zombies, 1);
 
-    worm.Die(Hero());
+    // The worm is picked from a step away, so that the pick is a new target.
+    RightClickAt(Hero().Host().Position() + Vec3{4, 0, -4});
+    Wait(2);
+    RightClickAt(worm.Host().Position());
+    ASSERT_TRUE(WaitUntil([&] { return worm.IsDead(); }, 30));
     Wait(1);
     EXPECT_EQ(worm.State(), EnemyAI::AnimationState::Dead);
     EXPECT_EQ(ZombieHUD::instance->worms, 1);
