@@ -10,6 +10,7 @@
 #include "sample/kit/layers.h"
 #include "sample/places/club.h"
 #include "sample/prelude.h"
+#include "sample/scenes/camera_demo.h"
 #include "sample/scenes/game_scene.h"
 #include "sample/scenes/menu_scenes.h"
 #include "sample/scenes/performance_detecting.h"
@@ -38,6 +39,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {kBruteMission.Level, BuildBossYard},
         {kGunnerMission.Level, BuildBossHangar},
         {"IconCapture", BuildIconCaptureScene},
+        {kCameraDemoScene, BuildCameraDemoScene},
     };
 }
 

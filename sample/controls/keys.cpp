@@ -1,5 +1,7 @@
 #include "sample/controls/keys.h"
 
+#include <algorithm>
+
 #include "engine/input/key_bindings.h"
 #include "game/camera_input/controls/input_names.h"
 #include "sample/ui/widgets.h"
@@ -25,8 +27,14 @@ void BindKey(Key key, Object& control, const std::string& caption) {
     AddKeyBadge(control, caption);
 }
 
+// The bindings are one asset for every scene, so a scene that builds the same controls as another binds nothing twice.
 void BindChord(Key held, Key key, const Object& control) {
-    Bindings().Controls.push_back({.Press = key, .Control = control.Path(), .While = held});
+    std::vector<ControlBinding>& controls = Bindings().Controls;
+    const std::string path = control.Path();
+    const auto same = [&](const ControlBinding& each) {
+        return each.Press == key && each.Control == path && each.While == held;
+    };
+    if (std::ranges::none_of(controls, same)) controls.push_back({.Press = key, .Control = path, .While = held});
 }
 
 void AddKeyBadge(Object& control, const std::string& caption) {
@@ -59,7 +67,7 @@ void BindAxes() {
          .While = Key::MouseRight,
          .Scale = kMouseLook},
     };
-    std::ranges::copy(axes, std::back_inserter(Bindings().Axes));
+    if (Bindings().Axes.empty()) std::ranges::copy(axes, std::back_inserter(Bindings().Axes));
 }
 
 }  // namespace sample

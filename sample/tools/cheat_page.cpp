@@ -4,6 +4,7 @@
 #include "engine/services/device.h"
 #include "engine/ui/label.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/tools/cheats/camera_tuning_window.h"
 #include "game/tools/cheats/cheat_manager.h"
 #include "game/tools/cheats/fps_counter.h"
 #include "game/tools/cheats/player_killer.h"
@@ -52,7 +53,8 @@ Area CheatCell(int index) {
 
 void AddCheatPage(Object& managers) {
     Object& displays = Sheet(HudSheet::Displays);
-    const int rows = (std::size(kCheats) + 2) / kCheatColumns;
+    constexpr int kOtherCells = 3;  // the kill, the camera's tuning and the close buttons
+    const int rows = (std::ssize(kCheats) + kOtherCells + kCheatColumns - 1) / kCheatColumns;
     Object& page =
         AddPanel(displays, "CheatPage", Centred(kCentre, {0, 40}, {2 * kCheatButton.x + 60, 120 + rows * kCheatPitch}));
     AddText(page, "Title", Pinned(kTop, {0, -20}, {500, 50}), "CHEATS", {.Size = 40, .Tint = kAccent});
@@ -69,6 +71,10 @@ void AddCheatPage(Object& managers) {
     }
     const Ref<PlayerKiller> killer = managers.Find<PlayerKiller>();
     killer->KillButton = AddButton(page, "Kill", CheatCell(index++), Icon::Blast, "DIE", kAccent).Host();
+    auto& tuning = managers.CreateChild("CameraTuning").Add<CameraTuningWindow>();
+    tuning.SetEnabled(false);
+    AddButton(page, "Tuning", CheatCell(index++), Icon::Settings, "TUNE CAMERA")
+        .Clicked.Connect(tuning, &CameraTuningWindow::Toggle);
     AddButton(page, "Close", CheatCell(index), Icon::Close, "CLOSE").Clicked.Connect(page, &Object::SetActive, false);
     killer->KillButton->Get<Button>().Clicked.Connect(*killer, &PlayerKiller::KillPlayer);
 

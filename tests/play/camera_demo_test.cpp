@@ -1,0 +1,280 @@
+// The camera demo scene, played through its menus, its help and the keys and mouse.
+#include "sample/scenes/camera_demo.h"
+
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/ui/gui.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/player/entity_manager.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/quests/achievements/counting_achievements.h"
+#include "game/tools/cheats/camera_tuning_window.h"
+#include "game/tools/demo/demo_menus.h"
+#include "game/tools/demo/enemy_ai.h"
+#include "game/tools/demo/help_screen.h"
+#include "game/tools/demo/rts_projector.h"
+#include "game/tools/demo/zombie_hud.h"
+#include "game/ui/localization/localization_manager.h"
+#include "tests/support/city_play.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+
+MultiCamera& Rig() {
+    return *CameraManager::Instance()->RigCamera;
+}
+
+class CameraDemo : public test::CityPlay {
+protected:
+    void SetUp() override {
+        Start({.Scene = sample::kCameraDemoScene});
+        Wait(1);
+    }
+
+    static Modes::Type ModeKind() { return CameraManager::Instance()->GetCurrentCameraMode()->Kind(); }
+    static InputPreset Preset() { return InputManager::Instance()->InputPreset; }
+
+    /// Opens the menu's list of modes or effects, taps the entry and closes the list again.
+    void Choose(const std::string& menu, const std::string& list, const std::string& entry) {
+        Tap(menu + "/" + list);
+        Tap(menu + list + "/" + entry);
+        Tap(menu + "/" + list);
+    }
+
+    template <class T>
+    static T& First() {
+        return *engine::FindAllInScenes<T>().front();
+    }
+
+    /// Puts the mouse over a point of the world, as the game camera shows it.
+    static void PointAt(Vec3 point) {
+        const Vec3 screen = Rig().WorldToScreenPoint(point);
+        engine::InputFeed::MoveMouse(screen.XY(), {});
+    }
+
+    void RightClickAt(Vec3 point) {
+        PointAt(point);
+        Press(Key::MouseRight);
+    }
+};
+
+struct ModeCase {
+    const char* Menu;
+    const char* Name;
+    Modes::Type Mode;
+    InputPreset Preset;
+};
+
+TEST_F(CameraDemo, EachModeAndPresetIsSwitchedToFromTheMenusAndShowsItsOwnView) {
+    const ModeCase cases[] = {
+        {"DemoMain", "RPG", Modes::Type::RPG, InputPreset::RPG},
+        {"DemoMain", "RTS", Modes::Type::RTS, InputPreset::RTS},
+        {"DemoMain", "Orbit", Modes::Type::Orbit, InputPreset::Orbit},
+        {"DemoMain", "LookAt", Modes::Type::LookAt, InputPreset::ThirdPerson},
+        {"DummyDemo", "FPS", Modes::Type::FPS, InputPreset::FPS},
+        {"DummyDemo", "Dead", Modes::Type::Dead, InputPreset::ThirdPerson},
+        {"DummyDemo", "Debug", Modes::Type::Debug, InputPreset::ThirdPerson},
+        {"MultiplayerDemo", "ThirdPerson", Modes::Type::ThirdPerson, InputPreset::ThirdPerson},
+        {"DummyDemo", "Empty", Modes::Type::None, InputPreset::ThirdPerson},
+    };
+    EXPECT_EQ(ModeKind(), Modes::Type::ThirdPerson);
+    std::vector<std::pair<Vec3, Vec3>> views;
+    for (const ModeCase& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Choose(each.Menu, "Modes", each.Name);
+        Wait(2);
+        // The debug camera flies where the keys send it.
+        if (each.Mode == Modes::Type::Debug) Press(Key::W, 0.5f);
+        EXPECT_EQ(ModeKind(), each.Mode);
+        EXPECT_EQ(Preset(), each.Preset);
+        Screenshot(std::string("camera-demo-") + each.Name);
+        const std::pair view{Rig().Host().Position(), Rig().Host().Forward()};
+        if (each.Mode == Modes::Type::None) {
+            // The empty camera stands where the last one left it.
+            Wait(1);
+            EXPECT_LT(Distance(Rig().Host().Position(), view.first), 0.01f);
+            continue;
+        }
+        for (const auto& [position, forward] : views) {
+            EXPECT_TRUE(Distance(view.first, position) > 0.5f || Angle(view.second, forward) > 5)
+                << "the view is like an earlier one";
+        }
+        views.push_back(view);
+    }
+}
+
+TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsKey) {
+    for (const std::string_view effect : DemoMenu::EffectNames()) {
+        SCOPED_TRACE(effect);
+        const Vec3 forward = Rig().Host().Forward();
+        const Vec3 position = Rig().Host().Position();
+        Choose("DemoMain", "Effects", std::string(effect));
+        float turned = 0;  ///< degrees
+        float moved = 0;   ///< metres
+        for (int frame = 0; frame < 30; ++frame) {
+            Wait(0.02f);
+            turned = std::max(turned, Angle(Rig().Host().Forward(), forward));
+            moved = std::max(moved, Distance(Rig().Host().Position(), position));
+        }
+        EXPECT_TRUE(turned > 0.1f || moved > 0.02f) << turned << " degrees, " << moved << " m";
+        Wait(1.5f);
+    }
+
+    const auto cameras = engine::FindAllInScenes<engine::Camera>(engine::Search::IncludeInactive);
+    const auto topView =
+        std::ranges::find(cameras, "TopView", [](const auto& camera) { return camera->Host().Name(); });
+    ASSERT_NE(topView, cameras.end());
+    const engine::Camera& top = **topView;
+    EXPECT_FALSE(top.Host().IsActive());
+    Tap("NextCamera");
+    EXPECT_TRUE(top.Host().IsActive());
+    EXPECT_TRUE(AnyLabelSays("TopView"));
+    Screenshot("camera-demo-top-view");
+    Tap("SwitchKey");
+    Wait(0.1f);
+    EXPECT_FALSE(top.Host().IsActive());
+    EXPECT_TRUE(AnyLabelSays("Follow"));
+}
+
+TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
+    Zombie& zombie = First<Zombie>();
+    CaveWorm& worm = First<CaveWorm>();
+    const Vec3 hero = Hero().Host().Position();
+    const float zombieAway = Distance(zombie.Host().Position(), hero);
+    const float wormAway = Distance(worm.Host().Position(), hero);
+    Wait(3);
+    EXPECT_LT(Distance(zombie.Host().Position(), hero), zombieAway - 1);
+    EXPECT_LT(Distance(worm.Host().Position(), hero), wormAway - 1);
+    EXPECT_NE(zombie.State(), EnemyAI::AnimationState::Idle);
+    Screenshot("camera-demo-enemies");
+
+    // In the top-down camera a right click on the zombie sends the hero to fight it.
+    Choose("DemoMain", "Modes", "RTS");
+    PointAt(Hero().Host().Position());  // a pointer at the screen's edge would scroll the map away
+    Wait(1.5f);
+    const int experience = PlayerInfoManager::Experience();
+    const int kills = First<KillAchievement>().achiveParams.achiveCounter;
+    RightClickAt(zombie.Host().Position());
+    EXPECT_TRUE(RTSProjector::instance->Host().Position().y > zombie.Host().Position().y);
+    Screenshot("camera-demo-rts-target");
+    ASSERT_TRUE(WaitUntil([&] { return zombie.IsDead(); }, 30));
+    Wait(1);
+    Screenshot("camera-demo-zombie-dead");
+    EXPECT_EQ(zombie.State(), EnemyAI::AnimationState::Dead);
+    EXPECT_TRUE(EntityManager::Instance()->EntityWasKilled(zombie));
+    EXPECT_GT(PlayerInfoManager::Experience(), experience);
+    EXPECT_EQ(First<KillAchievement>().achiveParams.achiveCounter, kills + 1);
+    EXPECT_EQ(ZombieHUD::instance->zombies, 1);
+
+    // The worm is picked from a step away, so that the pick is a new target.
+    RightClickAt(Hero().Host().Position() + Vec3{4, 0, -4});
+    Wait(2);
+    RightClickAt(worm.Host().Position());
+    ASSERT_TRUE(WaitUntil([&] { return worm.IsDead(); }, 30));
+    Wait(1);
+    EXPECT_EQ(worm.State(), EnemyAI::AnimationState::Dead);
+    EXPECT_EQ(ZombieHUD::instance->worms, 1);
+    Screenshot("camera-demo-worm-dead");
+}
+
+TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms) {
+    Choose("DummyDemo", "Modes", "Custom");
+    EXPECT_EQ(Preset(), InputPreset::Custom);
+    EXPECT_EQ(ModeKind(), Modes::Type::RTS);
+    const Vec3 start = Hero().Host().Position();
+    PointAt(start);
+    Wait(1);
+    const float height = Rig().Host().Position().y;
+    engine::InputFeed::TurnWheel(3);
+    Wait(1);
+    EXPECT_NE(Rig().Host().Position().y, height);
+
+    PointAt(start + Vec3{0, 0, 8});
+    Press(Key::MouseLeft);
+    Wait(3);
+    EXPECT_GT(Hero().Host().Position().z, start.z + 4);
+    Screenshot("camera-demo-custom");
+}
+
+TEST_F(CameraDemo, TheMenusAndTheHelpReadInEnglishAndRussianAndHTogglesTheHelp) {
+    const auto showAll = [&](const char* name) {
+        Tap("DemoMain/Modes");
+        Tap("DummyDemo/Effects");
+        Screenshot(name);
+        Tap("DemoMain/Modes");
+        Tap("DummyDemo/Effects");
+    };
+    EXPECT_TRUE(AnyLabelSays("WASD - move around the scene"));
+    showAll("camera-demo-menus");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    EXPECT_TRUE(AnyLabelSays("Режимы"));
+    EXPECT_TRUE(AnyLabelSays("WASD - ходить по сцене"));
+    showAll("camera-demo-menus-ru");
+    Choose("DemoMain", "Modes", "Orbit");
+    Wait(0.1f);
+    EXPECT_TRUE(AnyLabelSays("Правая кнопка мыши вращает камеру."));
+    Screenshot("camera-demo-help-orbit-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+
+    Press(Key::H);
+    EXPECT_FALSE(IsShown("Help/Box"));
+    Press(Key::H);
+    EXPECT_TRUE(IsShown("Help/Box"));
+    Tap("Help/HelpToggle");
+    EXPECT_FALSE(IsShown("Help/Box"));
+}
+
+/// The camera's tuning window, as the Game scene's cheat page opens it.
+class CameraTuning : public test::CityPlay {};
+
+// The rows of the window: the mode chooser, then each mode's title and one row a number.
+constexpr float kGap = 3;
+constexpr float kTitleHeight = 23;
+
+TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce) {
+    Start();
+    Wait(1.2f);
+    Tap("Cheats");
+    Tap("CheatPage/Tuning");
+    Tap("CheatPage/Close");
+    Wait(0.2f);
+    const auto& window = *engine::FindInScenes<CameraTuningWindow>();
+    const Ref<CameraMode> mode = window.Shown();
+    ASSERT_TRUE(mode);
+    EXPECT_TRUE(mode->EnableLiveGUI);
+    camera::Config& config = *mode->Configuration();
+    const std::string first = config.Params.begin()->first;
+    const float before = config.GetFloat(first, "Distance");
+    const float reach = Distance(Rig().Host().Position(), Hero().Host().Position());
+
+    // Drags the first mode's distance slider to its far end.
+    const int choices = static_cast<int>(config.Params.size()) + 1;
+    const int chooserRows = (choices + 2) / 3;
+    int distanceRow = 0;
+    for (const auto& [key, value] : config.Params.begin()->second) {
+        if (key == "Distance") break;
+        ++distanceRow;
+    }
+    const engine::Rect area = window.Area;
+    const float rowTop = area.y + engine::Gui::kRowHeight + chooserRows * engine::Gui::kRowHeight + kGap +
+                         kTitleHeight + kGap + static_cast<float>(distanceRow) * (engine::Gui::kRowHeight + kGap);
+    const Vec2 knobEnd{area.Right() - 2 * kGap, kScreenSize.y - (rowTop + engine::Gui::kRowHeight / 2)};
+    Screenshot("camera-tuning-window");
+    Touch(0, knobEnd);
+    Wait(0.1f);
+    Lift(0);
+    Wait(1.5f);
+    Screenshot("camera-tuning-window-far");
+    EXPECT_GT(config.GetFloat(first, "Distance"), before + 1);
+    EXPECT_GT(Distance(Rig().Host().Position(), Hero().Host().Position()), reach + 1);
+}
+
+}  // namespace
+}  // namespace game
