@@ -27,6 +27,7 @@
 #include "sample/hero/upgrades.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
+#include "sample/people/explosions.h"
 #include "sample/people/stand_ins.h"
 #include "sample/sounds/world_sounds.h"
 
@@ -46,6 +47,9 @@ Player& AddPlayer(Object& hero, const Look& look) {
     player.Ragdoll = ragdoll;
     player.RagdollWakeUper = WakeUpTemplate();
     player.DriverStatusPrefab = DriverStatusTemplate();
+    // Bought in the shop: a superhero landing throws whoever stands around.
+    player.LandingExplosionPrefab =
+        ExplosionTemplate("Explosions/LandingBlast", {.Range = 6, .Damage = 80, .Force = 120, .Fiery = false});
     player.BlockedLayerMask = LayerMask::Of({layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic});
     player.skillController = hero.Add<SkillController>();
     player.agent = hero.Add<NavAgent>();

@@ -59,7 +59,9 @@ Texture& GaugePicture(const std::string& name, Color fill) {
 void AddHealthGauge(Player& hero) {
     // At the left edge, between the map and the stick, where no button or display of the HUD is.
     constexpr Vec2 kCorner{0.012f, 0.42f};  ///< fractions of the screen
-    auto& gauge = ui::GameCanvas().CreateChild("HealthGauge").Add<HealthBar>();
+    // On the HUD, so that it goes with it behind the menus and the death screen.
+    Object& hud = *ui::GameCanvas().FindChild(game::control_names::kHud);
+    auto& gauge = hud.CreateChild("HealthGauge").Add<HealthBar>();
     gauge.PosX = kCorner.x;
     gauge.PosY = kCorner.y;
     gauge.HealthBarEmpty = GaugePicture("HealthGaugeEmpty", ui::kPanel);

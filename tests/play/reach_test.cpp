@@ -17,6 +17,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/sound/vorn_sound_manager.h"
 #include "game/world/water/underwater_effect.h"
@@ -175,7 +176,7 @@ TEST_F(Reach, TheRobotSmashesTheGroundWhereTheHeroWouldPunch) {
     EXPECT_EQ(Hero().Health.Current, health) << "the robot's own blast spares it";
 }
 
-TEST_F(Reach, WithSuperheroLandingsTheHeroLandsOnOneKneeUnhurt) {
+TEST_F(Reach, WithTheSuperheroLandingAndItsBlastBoughtTheHeroLandsUnhurtAndThrowsWhoeverStandsNear) {
     StartQuietly();
     ASSERT_FALSE(Hero().Host().Get<AnimationController>().useSuperheroLandings);
     PlayerInfoManager::SetGems(100);
@@ -183,25 +184,38 @@ TEST_F(Reach, WithSuperheroLandingsTheHeroLandsOnOneKneeUnhurt) {
     Tap("PausePage/Shop");
     Wait(0.3f);
     Tap("Categories/Powers/Face");
-    Tap("Powers/Viewport/Content/Super landing/Face");
-    Tap("ShopPage/Card/Buy");
-    Tap("ShopPage/Card/Equip");
-    ASSERT_TRUE(IsShown("Dialogs/PowerSlots"));
-    Screenshot("reach-landing-slot");
-    // The second row holds the passive powers.
-    const auto passive = ShownWidgets("PowerSlots/Slot0").back();
-    Touch(0, passive->ScreenRect().Center());
-    Wait(0.05f);
-    Lift(0);
-    Wait(0.2f);
+    for (int slot = 0; const char* power : {"Super landing", "Landing blast"}) {
+        Tap(fmt::format("Powers/Viewport/Content/{}/Face", power));
+        Tap("ShopPage/Card/Buy");
+        Tap("ShopPage/Card/Equip");
+        ASSERT_TRUE(IsShown("Dialogs/PowerSlots"));
+        Screenshot(fmt::format("reach-landing-slot{}", slot));
+        LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+        Wait(0.1f);
+        Screenshot(fmt::format("reach-landing-slot{}-ru", slot));
+        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+        // The second row holds the passive powers, and its buttons bear the same names as the first's.
+        const auto passive = ShownWidgets(fmt::format("PowerSlots/Slot{}", slot++)).back();
+        Touch(0, passive->ScreenRect().Center());
+        Wait(0.05f);
+        Lift(0);
+        Wait(0.2f);
+    }
     Tap("Back");
     Tap("PausePage/Resume");
     ASSERT_TRUE(Hero().Host().Get<AnimationController>().useSuperheroLandings);
+    ASSERT_TRUE(Hero().UseSuperLandingExplosion);
+
     const float health = Hero().Health.Current;
     ASSERT_NO_FATAL_FAILURE(JumpOffTheClockTower());
+    // Where the hero will come down, while it falls.
+    const Object& body = Hero().Host();
+    HumanoidStatusNPC& bystander = Spawn((body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
     ASSERT_TRUE(WaitUntil([] { return Plays("HeroLanding"); }, 4));
     Wait(0.2f);
     Screenshot("reach-superhero-landing");
+    EXPECT_TRUE(WaitUntil([&] { return bystander.Dead || bystander.Health.Current < bystander.Health.Max; }, 1))
+        << Distance(bystander.Host().Position(), Hero().Host().Position());
     Wait(1);
     EXPECT_EQ(Hero().Health.Current, health);
 }
