@@ -2,6 +2,7 @@
 // water, the robot's smash, the superhero landing and the doors a car is left by.
 
 #include "engine/animation/animator.h"
+#include "engine/animation/cloth.h"
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -218,6 +219,39 @@ TEST_F(Reach, WithTheSuperheroLandingAndItsBlastBoughtTheHeroLandsUnhurtAndThrow
         << Distance(bystander.Host().Position(), Hero().Host().Position());
     Wait(1);
     EXPECT_EQ(Hero().Health.Current, health);
+}
+
+TEST_F(Reach, TheCapeTrailsBehindARunningHeroAndHangsStillWhenTheHeroComesBack) {
+    StartQuietly();
+    Cloth& cloth = *Hero().Host().FindDescendant("cape")->Find<Cloth>();
+    const Object& tip = *Hero().Host().FindDescendant("cape_tip");
+    // How far behind the hero the hem is, after a run of a second and a half.
+    const auto trailingAfterARun = [&] {
+        KeyDown(Key::W);
+        Wait(1.5f);
+        const float behind = -Hero().Host().PointToLocal(tip.PointToWorld(cloth.TipOffset)).z;
+        KeyUp(Key::W);
+        Wait(1);
+        return behind;
+    };
+    cloth.SetEnabled(false);
+    const float animated = trailingAfterARun();
+    cloth.SetEnabled(true);
+    const float swung = trailingAfterARun();
+    EXPECT_GT(swung, animated + 0.05f);
+
+    Press(Key::Escape);
+    Wait(0.3f);
+    Tap("SecondHero");
+    Tap("FirstHero");
+    EXPECT_FALSE(cloth.IsEnabled()) << "the cape starts from the pose the hero comes back in";
+    Wait(0.1f);
+    EXPECT_TRUE(cloth.IsEnabled());
+    Tap("PausePage/Resume");
+    KeyDown(Key::W);
+    Wait(0.5f);
+    Screenshot("reach-cape");
+    KeyUp(Key::W);
 }
 
 class Leaving : public Reach {
