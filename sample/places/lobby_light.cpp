@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kLampHeight = 3.4f;     ///< metres above the pavement
 constexpr Vec3 kPorchSize{6, 2.5f, 4};  ///< of the ground that the lamp watches, in front of the door
-constexpr float kLitSeconds = 8;        ///< after the last arrival
+constexpr float kLitSeconds = 8;        ///< from the arrival that lit it
 constexpr Color kLampColor{1, 0.85f, 0.55f};
 
 }  // namespace
@@ -26,11 +26,16 @@ void AddLobbyLight(Object& world) {
     const Vec3 door = places::kLobbyDoor.Position;
     Object& porch = world.CreateChild("LobbyPorch", door + Vec3{0, 0, -0.5f});
 
+    // The fixture stays; what lights up is the bulb below it.
+    Object& fixture = porch.CreateChild("Fixture", {0, kLampHeight, 1.2f});
+    AddModel(fixture, SharedMesh("Places/LobbyLampFixture", [](MeshBuilder& mesh) {
+                 mesh.Paint(palette::kDarkGrey).Box({0, 0.1f, 0}, {0.7f, 0.08f, 0.35f});
+             }));
     Object& lamp = porch.CreateChild("Lamp", {0, kLampHeight, 1.2f});
     AddModel(lamp,
              SharedMesh("Places/LobbyLamp",
                         [](MeshBuilder& mesh) {
-                            mesh.Paint(kLampColor).Box({}, {0.6f, 0.25f, 0.3f});
+                            mesh.Paint(kLampColor).Box({}, {0.6f, 0.12f, 0.3f});
                         }),
              materials::Unlit());
     auto& light = lamp.Add<Light>();
