@@ -154,6 +154,7 @@ void AddAbilities(Object& division) {
         controls.FindDescendant("Kick");
     AddAbility<GameItemSuperLanding>(division, 3, "Super landing", Icon::Blast, "");
     AddAbility<GameItemWallClimb>(division, 4, "Wall climb", Icon::Climb, "");
+    AddAbility<GameItemSuperLanding>(division, 5, "Landing blast", Icon::Flame, "").SuperLandingExplosion = true;
 }
 
 struct Accessory {

@@ -1,5 +1,6 @@
 #include "sample/hero/hero.h"
 
+#include "engine/animation/cloth.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/camera_input/events/camera_event.h"
@@ -7,6 +8,7 @@
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/explosions/particle_timers.h"
 #include "game/player/actions/player_action_controller.h"
+#include "game/player/body/cloak_resetter.h"
 #include "game/player/body/hand_ik.h"
 #include "game/player/effects/on_level_up_effect_enabler.h"
 #include "game/player/effects/vfx_triggerable_on_fly.h"
@@ -21,12 +23,14 @@
 #include "sample/characters/hero_locomotion.h"
 #include "sample/characters/outfit.h"
 #include "sample/characters/ragdoll.h"
+#include "sample/characters/skeleton.h"
 #include "sample/city/places.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
+#include "sample/people/explosions.h"
 #include "sample/people/stand_ins.h"
 #include "sample/sounds/world_sounds.h"
 
@@ -46,6 +50,9 @@ Player& AddPlayer(Object& hero, const Look& look) {
     player.Ragdoll = ragdoll;
     player.RagdollWakeUper = WakeUpTemplate();
     player.DriverStatusPrefab = DriverStatusTemplate();
+    // Bought in the shop: a superhero landing throws whoever stands around.
+    player.LandingExplosionPrefab =
+        ExplosionTemplate("Explosions/LandingBlast", {.Range = 6, .Damage = 80, .Force = 120, .Fiery = false});
     player.BlockedLayerMask = LayerMask::Of({layers::kSimpleStatic, layers::kComplexStatic, layers::kBigDynamic});
     player.skillController = hero.Add<SkillController>();
     player.agent = hero.Add<NavAgent>();
@@ -95,6 +102,14 @@ void AddFlightTrail(Object& hero) {
     hero.Add<VFXTriggerableOnFly>().ParticleSystems = {glints};
 }
 
+/// The cape swings behind the hero as it moves, and starts still each time the hero appears.
+void AddCapeCloth(const Object& model) {
+    Object& cape = BoneOf(model, Bone::Cape);
+    auto& cloth = cape.Add<Cloth>();
+    cloth.TipOffset = {0, -kCapeHalfLength, 0};
+    cape.Add<CloakResetter>().cloak = cloth;
+}
+
 void DescribeModel(Object& hero) {
     auto& model = hero.Add<PlayerSetuperHelper>();
     model.PlayerScript = hero.Get<Player>();
@@ -118,6 +133,7 @@ void BuildHero(Object& hero, const Look& look) {
     AddHandIk(hero);
     AddLevelUpEffect(hero);
     ArmHero(hero, *player.rootModel);
+    if (look.Caped) AddCapeCloth(*player.rootModel);
     DescribeModel(hero);
 }
 

@@ -1,11 +1,13 @@
 #include "sample/hero/hero_ui.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/texture.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/economy/items/game_item.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player_manager.h"
+#include "game/player/stat_displays/health_bar.h"
 #include "game/ui/hud/player_equipment_item_display.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/controls/control_panels.h"
@@ -43,7 +45,29 @@ Sprite& CrosshairSprite() {
     });
 }
 
+/// The gauge's two pictures: the well, and the red that fills it from the bottom.
+Texture& GaugePicture(const std::string& name, Color fill) {
+    constexpr int kWidth = 50, kHeight = 200;
+    return *ui::PaintedSprite(name, kWidth, kHeight, [fill](Painter& painter) {
+                const Shape bar = Shape::Box({4, 4}, {kWidth - 4.f, kHeight - 4.f}, 10);
+                painter.Fill(bar.Grown(3), ui::kInk.WithAlpha(0.8f)).Fill(bar, fill);
+            }).Texture;
+}
+
 }  // namespace
+
+void AddHealthGauge(Player& hero) {
+    // At the left edge, between the map and the stick, where no button or display of the HUD is.
+    constexpr Vec2 kCorner{0.012f, 0.42f};  ///< fractions of the screen
+    // On the HUD, so that it goes with it behind the menus and the death screen.
+    Object& hud = *ui::GameCanvas().FindChild(game::control_names::kHud);
+    auto& gauge = hud.CreateChild("HealthGauge").Add<HealthBar>();
+    gauge.PosX = kCorner.x;
+    gauge.PosY = kCorner.y;
+    gauge.HealthBarEmpty = GaugePicture("HealthGaugeEmpty", ui::kPanel);
+    gauge.HealthBarFull = GaugePicture("HealthGaugeFull", ui::kHealth);
+    gauge.Character = hero;
+}
 
 void AddCrosshair(TargetManager& aiming) {
     // On the character's panel, so that it goes while driving.

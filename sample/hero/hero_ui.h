@@ -2,11 +2,15 @@
 
 #include "game/player/aiming/target_manager.h"
 #include "game/player/death/player_die_manager.h"
+#include "game/player/player.h"
 #include "sample/prelude.h"
 
 namespace sample {
 
 void AddCrosshair(TargetManager& aiming);
+
+/// An upright red gauge of the hero's health, drawn over the HUD, that falls as the hero is hurt.
+void AddHealthGauge(Player& hero);
 
 /// Hands the hero the controls that it hides while they cannot be used.
 void LinkControls(Object& hero);

@@ -84,6 +84,7 @@ void AddPlayerManagers(Object& hero) {
     AddDeath(managers.CreateChild("PlayerDieManager"));
     AddHitEffects(managers.CreateChild("Effects"));
     AddSpeedLines(managers.CreateChild("SpeedLines"));
+    AddHealthGauge(hero.Get<Player>());
 }
 
 }  // namespace sample

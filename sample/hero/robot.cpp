@@ -14,6 +14,7 @@
 #include "game/camera_input/controls/input_names.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/abilities/eye_shooting.h"
+#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_setuper_helper.h"
@@ -33,6 +34,7 @@
 #include "sample/kit/materials.h"
 #include "sample/kit/mesh_builder.h"
 #include "sample/kit/models.h"
+#include "sample/people/explosions.h"
 #include "sample/vehicles/cars.h"
 
 namespace sample {
@@ -219,6 +221,9 @@ void AddRobotForm(Object& hero) {
     transformer.isPlayer = true;
     AddEyes(hero, SkinMaterial());
     AddShield(hero);
+    // Too heavy to box, it punches the ground instead: a blast of dust that throws whoever stands near.
+    hero.Get<AnimationController>().SmashPrefab =
+        ExplosionTemplate("Explosions/RobotSmash", {.Range = 5, .Damage = 60, .Force = 110, .Fiery = false});
 }
 
 void AddRobotNpcForm(Object& npc) {

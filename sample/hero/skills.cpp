@@ -23,6 +23,7 @@
 #include "game/player/skills/skill_names.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/player/skills/vorn_pool_manager.h"
+#include "game/world/sound/vorn_sound_manager.h"
 #include "sample/arsenal/items.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
@@ -32,6 +33,7 @@
 #include "sample/kit/materials.h"
 #include "sample/kit/mesh_builder.h"
 #include "sample/kit/models.h"
+#include "sample/sounds/world_sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
 
@@ -307,6 +309,15 @@ void AddEnergyServices(Object& world) {
     world.Add<BulletTrace>().bulletTrace = effects::AddSparks(sparks);
 }
 
+/// The skills' cries, heard from the hero: one at a time, each cutting off the last.
+void AddSkillVoice(Object& world, Object& hero) {
+    auto& voice = world.Add<VornSoundManager>();
+    voice.audio = AddWorldSource(hero.CreateChild("SkillVoice"));
+    voice.clips = {{std::string(names::kStartSlamSound), ClipOf(Sound::Charge)},
+                   {std::string(names::kSlammingSound), ClipOf(Sound::Slam)},
+                   {std::string(names::kKamejokoSound), ClipOf(Sound::BeamLoop)}};
+}
+
 void AddSkills(Object& hero) {
     auto& skills = hero.Get<SkillController>();
     CameraManager& camera = *CameraManager::Instance();
@@ -325,6 +336,7 @@ void AddSkills(Object& hero) {
     AddLaser(skills, hero);
     AddButtons(skills, AddUnlockPanel(skills));
     AddEnergyServices(world);
+    AddSkillVoice(world, hero);
 }
 
 }  // namespace sample

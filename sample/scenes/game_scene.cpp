@@ -20,6 +20,7 @@
 #include "sample/people/residents.h"
 #include "sample/pick_ups/pick_ups.h"
 #include "sample/places/club.h"
+#include "sample/places/lobby_light.h"
 #include "sample/places/metro.h"
 #include "sample/places/movers.h"
 #include "sample/prelude.h"
@@ -109,6 +110,7 @@ void BuildGameScene() {
     ui::AddMiniGames();
     ui::AddPromotion();
     AddClubDoor(world);
+    AddLobbyLight(world);
     AddWorldMovers(world);
     AddMetro(world);
     AddBossMissions(world);

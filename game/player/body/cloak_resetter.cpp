@@ -12,6 +12,10 @@ void CloakResetter::Describe(Description<CloakResetter>& type) {
         .Field("DebugLog", &CloakResetter::DebugLog);
 }
 
+void CloakResetter::OnStart() {
+    if (!cloak) cloak = Host().Find<engine::Cloth>();
+}
+
 void CloakResetter::OnEnable() {
     if (!cloak) return;
     cloak->SetEnabled(false);
@@ -20,7 +24,7 @@ void CloakResetter::OnEnable() {
 }
 
 void CloakResetter::OnFrame() {
-    if (reseted || framesToWait-- > 0) return;
+    if (reseted || !cloak || framesToWait-- > 0) return;
     cloak->SetEnabled(true);
     reseted = true;
     if (DebugLog) Log::Info("Cloak reseted");

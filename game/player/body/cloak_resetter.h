@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/cloth.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -7,13 +8,14 @@ namespace game {
 /// Holds a cape's cloth still for a few frames after the model appears, so that it does not start from a stale pose.
 class CloakResetter : public Component {
 public:
-    Ref<Component> cloak;
+    Ref<engine::Cloth> cloak;  ///< found on its object when none is set
     int Frames = 1;
     bool DebugLog = false;
 
     static void Describe(Description<CloakResetter>& type);
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnFrame() override;
 

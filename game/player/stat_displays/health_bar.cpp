@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/gui.h"
+#include "game/actors/damage/hit_entity.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,8 @@ void HealthBar::Describe(Description<HealthBar>& type) {
         .Field("PosY", &HealthBar::PosY)
         .Field("HealthBarFull", &HealthBar::HealthBarFull)
         .Field("HealthBarEmpty", &HealthBar::HealthBarEmpty)
+        .Field("Character", &HealthBar::Character)
+        .Field("health", &HealthBar::health)
         .Method("SetHealth", &HealthBar::SetHealth);
 }
 
@@ -38,6 +41,7 @@ void HealthBar::OnDisable() {
 }
 
 void HealthBar::Draw() {
+    if (Character) SetHealth(kFullHealth * Character->Health.Current / Character->Health.Max);
     const Vec2 corner = Scale(engine::Screen::Size(), {PosX, PosY});
     const float fraction = health / kFullHealth;
     const float margin = health > kSliver ? std::max(0.f, kEmptyMargin * (1 - fraction)) : 0;
