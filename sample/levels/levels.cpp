@@ -204,7 +204,7 @@ void AddDownloadStand(Object& world) {
                             palette::kBlue);
     auto& download = stand.Add<LocalBundleDownload>();
     download.Panel = AddDownloadPanel(download);
-    stand.Add<DownloadBundleTrigger>().m_OnTriggered.Connect(download, &LocalBundleDownload::Offer);
+    stand.Add<AssetBundle::DownloadBundleTrigger>().m_OnTriggered.Connect(download, &LocalBundleDownload::Offer);
 
     Object& notice = AddPanel(Sheet(HudSheet::Displays), "ContentReady", Pinned(kTop, {0, -250}, {700, 96}), kGlass);
     AddIcon(notice, Pinned(kLeft, {24, 0}, {56, 56}), Icon::Check, kMoney);

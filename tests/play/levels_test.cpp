@@ -167,7 +167,7 @@ TEST_F(Levels, TheStandOffersContentThatDownloadsFailsOrIsNotThere) {
         EXPECT_FALSE(WalkUntil(
             sample::kDownloadStand, [] { return IsShown("DownloadPage"); }, 1))
             << "the stand waits a while before it offers again";
-        Wait(DownloadBundleTrigger::Cooldown);
+        Wait(AssetBundle::DownloadBundleTrigger::Cooldown);
         ASSERT_TRUE(WalkUntil(sample::kDownloadStand, [] { return IsShown("DownloadPage/Question"); }));
         Tap("Question/Card/Download");
         ASSERT_TRUE(WaitUntil([] { return IsShown("DownloadPage/Failed"); }, download.Duration));
@@ -177,7 +177,7 @@ TEST_F(Levels, TheStandOffersContentThatDownloadsFailsOrIsNotThere) {
         EXPECT_FALSE(IsShown("DownloadPage") || GameplayUtils::OnPause());
 
         download.outcome = LocalBundleDownload::Outcome::Unavailable;
-        Wait(DownloadBundleTrigger::Cooldown);
+        Wait(AssetBundle::DownloadBundleTrigger::Cooldown);
         ASSERT_TRUE(WalkUntil(sample::kDownloadStand, [] { return IsShown("DownloadPage/Sorry"); }));
         EXPECT_FALSE(IsShown("DownloadPage/Question"));
         Screenshot("download-sorry" + Suffix(language));

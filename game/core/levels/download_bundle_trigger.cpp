@@ -4,7 +4,7 @@
 #include "engine/reflect/description.h"
 #include "game/core/globals/tags.h"
 
-namespace game {
+namespace game::AssetBundle {
 namespace {
 
 /// Whether the collider is the hero's, or one of the sensors that it carries.
@@ -31,4 +31,4 @@ void DownloadBundleTrigger::OnTriggerEnter(engine::Collider& other) {
     m_OnTriggered.Raise();
 }
 
-}  // namespace game
+}  // namespace game::AssetBundle

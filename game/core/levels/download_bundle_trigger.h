@@ -3,7 +3,7 @@
 #include "engine/scene/wire.h"
 #include "game/prelude.h"
 
-namespace game {
+namespace game::AssetBundle {
 
 /// The zone where extra content is offered to the hero, at most once in a few seconds.
 class DownloadBundleTrigger : public Component {
@@ -23,4 +23,4 @@ private:
     float lastTriggeredTime = -Cooldown;  ///< so that the first entry counts at any time
 };
 
-}  // namespace game
+}  // namespace game::AssetBundle
