@@ -21,6 +21,7 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
     {"game.Job", "a row of the jobs' table, read from its text"},
     {"game.JobManager.JobArray", "the jobs' table, read from its text"},
     {"game.MissionContainer", "made at run time by the mission manager, one for each start point"},
+    {"game.Quarry", "a fixture of the search playthrough, not a type of the game"},
     {"game.RequestPrototype", "the time service's reply, read from its text"},
 };
 
@@ -43,7 +44,7 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.BonusInfoPanelManager", "game/ui/rewards"},
     {"game.CameraSwitch", "the camera: CameraSwitch"},
     {"game.CharacterControlPanel", "game/camera_input/controls"},
-    {"game.CharacterControls<game.ControlPanel>", "game/."},
+    {"game.CharacterControls<game.ControlPanel>", "game/camera_input/controls"},
     {"game.CharacterFlyControlPanel", "game/camera_input/controls"},
     {"game.CharacterSensorLight", "game/player/sensors"},
     {"game.CircleHighlight", "game/ui/effects"},
@@ -117,7 +118,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.PreviewHandTarget", "game/economy/preview"},
     {"game.PreviewSkill", "game/player/skills"},
     {"game.PrivacyViewController", "game/core/shell"},
-    {"game.Quarry", "game/."},
     {"game.QuestPanelManager", "game/ui/menus"},
     {"game.RPGCameraMode", "the camera demo scene"},
     {"game.RPGInput", "the camera demo scene"},
@@ -145,7 +145,7 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.SimpleGPSRenderer", "game/traffic/gps"},
     {"game.SimplePlayerContext", "game/player/actions"},
     {"game.SimpleUnit", "game/core/ticking"},
-    {"game.SingletonComponent<game.PreviewSkill>", "game/."},
+    {"game.SingletonComponent<game.PreviewSkill>", "game/player/skills"},
     {"game.SkillStatus", "game/player/skills"},
     {"game.SparksSFX", "game/actors/damage"},
     {"game.Spawner", "tools: game/tools/cheats"},
