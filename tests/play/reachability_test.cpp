@@ -153,7 +153,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.ThirdPersonCameraModeBIG", "the camera demo scene"},
     {"game.TimeAds", "game/ui/rewards"},
     {"game.Timer", "game/services/ads"},
-    {"game.TrafficLightsGenerator", "tools: run by uptown-tool"},
     {"game.TrafficSlider", "game/traffic"},
     {"game.TrailedComboVFX", "game/weapons/buffs"},
     {"game.TransformTweaker", "tools: game/tools/scene"},
