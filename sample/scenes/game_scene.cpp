@@ -15,6 +15,7 @@
 #include "sample/hero/player_managers.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/skills.h"
+#include "sample/levels/levels.h"
 #include "sample/minigames/minigames.h"
 #include "sample/people/factions.h"
 #include "sample/people/residents.h"
@@ -115,6 +116,7 @@ void BuildGameScene() {
     AddMetro(world);
     AddBossMissions(world);
     AddWaveArena(world);
+    AddLevels(world);
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
     AddQuests(world);

@@ -14,6 +14,7 @@
 #include "game/ui/menus/ui_menu.h"
 #include "sample/app_services.h"
 #include "sample/hero/player_managers.h"
+#include "sample/levels/levels.h"
 #include "sample/scenes/menu_backdrop.h"
 #include "sample/scenes/performance_detecting.h"
 #include "sample/ui/credits_page.h"
@@ -245,6 +246,7 @@ void BuildMenuScene() {
     Object& canvas = AddUiRoot();
     menu.LoadingPanel = AddLoadingPage(canvas, *menu.SceneController->Loader);
     AddMainPage(canvas, menu);
+    AddLevelSelect(canvas, menu);
     ui::AddMenuAchievements(canvas, *menu.PanelManager);
     AddMenuPanels(canvas, menu);
     AddNewsView(canvas);

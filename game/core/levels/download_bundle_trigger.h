@@ -1,20 +1,26 @@
 #pragma once
 
+#include "engine/scene/wire.h"
 #include "game/prelude.h"
 
-namespace game {
+namespace game::AssetBundle {
 
-/// The zone where extra content would be offered. So far it only notes when it was entered.
+/// The zone where extra content is offered to the hero, at most once in a few seconds.
 class DownloadBundleTrigger : public Component {
 public:
     static constexpr float Cooldown = 3;  ///< seconds
 
+    /// Raised on each entry that the cooldown lets through.
+    engine::WiredEvent<> m_OnTriggered;
+
     float LastTriggeredTime() const { return lastTriggeredTime; }
 
-private:
-    void OnTriggerEnter(engine::Collider&) override;
+    static void Describe(Description<DownloadBundleTrigger>& type);
 
-    float lastTriggeredTime = 0;
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    float lastTriggeredTime = -Cooldown;  ///< so that the first entry counts at any time
 };
 
-}  // namespace game
+}  // namespace game::AssetBundle

@@ -20,6 +20,8 @@ public:
     std::vector<Ref<Object>> Stars;
     Ref<engine::Label> LevelText;
     Ref<engine::Button> Button;
+    /// Shown over a level that is not open yet; may be empty.
+    Ref<Object> Lock;
 
     void Init(LevelSelected callback, LevelInfo info, int level);
     void SelectLevel() { levelSelected_(level_); }

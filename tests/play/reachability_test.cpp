@@ -1,0 +1,299 @@
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/base/files.h"
+#include "engine/reflect/shape.h"
+#include "engine/reflect/type_info.h"
+#include "engine/scene/scene.h"
+#include "tests/support/playthrough.h"
+
+namespace test {
+namespace {
+
+using engine::TypeInfo;
+
+/// Types of the game that no content places, each with the reason it need not be. An abstract type needs no entry: it
+/// is placed through the types derived from it, which are checked themselves.
+const std::map<std::string, std::string, std::less<>> kExceptions = {
+    {"game.GameData", "the counters that the save keeps, never content"},
+    {"game.Job", "a row of the jobs' table, read from its text"},
+    {"game.JobManager.JobArray", "the jobs' table, read from its text"},
+    {"game.MissionContainer", "made at run time by the mission manager, one for each start point"},
+    {"game.Quarry", "a fixture of the search playthrough, not a type of the game"},
+    {"game.RequestPrototype", "the time service's reply, read from its text"},
+};
+
+/// Types that the sample does not place yet, each with the area of the work that places it, or its folder where no
+/// work has taken it on. Empty it as that work lands; an entry that has been placed fails as stale.
+const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
+    {"game.AchievmentCount", "game/ui/hud"},
+    {"game.ActivableImageCustomizer", "game/ui/kit"},
+    {"game.ActivateOnTriggerStayHack", "game/world/movers"},
+    {"game.AdsInGame", "game/services/ads"},
+    {"game.AircraftGunController", "game/vehicles/aircraft"},
+    {"game.AmmoAds", "game/ui/rewards"},
+    {"game.AutoPilotGunController", "game/vehicles/tanks"},
+    {"game.BaseComboVFX", "game/weapons/buffs"},
+    {"game.BaseParticlesVFX", "game/weapons/buffs"},
+    {"game.BikeControlPanel", "game/camera_input/controls"},
+    {"game.BlackWhiteAmimation", "game/ui/effects"},
+    {"game.BloodSFX", "game/actors/damage"},
+    {"game.BodyPartDamageReciever", "game/npc/status"},
+    {"game.BonusInfoPanelManager", "game/ui/rewards"},
+    {"game.CameraSwitch", "the camera: CameraSwitch"},
+    {"game.CharacterControlPanel", "game/camera_input/controls"},
+    {"game.CharacterControls<game.ControlPanel>", "game/camera_input/controls"},
+    {"game.CharacterFlyControlPanel", "game/camera_input/controls"},
+    {"game.CharacterSensorLight", "game/player/sensors"},
+    {"game.CircleHighlight", "game/ui/effects"},
+    {"game.ClearPrefsButton", "game/core/shell"},
+    {"game.ClickableReverse", "game/camera_input/widgets"},
+    {"game.CloakResetter", "the hero: CloakResetter"},
+    {"game.CollectionAchievement", "game/quests/achievements"},
+    {"game.ColliderValueGizmo", "tools: game/tools/scene"},
+    {"game.CollisionRerouting", "game/vehicles"},
+    {"game.ColorsPack", "game/ui/kit"},
+    {"game.CombosPlaceholder", "game/player/combos"},
+    {"game.ControlButtonManager", "game/camera_input/controls"},
+    {"game.CopyPositionObject", "tools: game/tools/scene"},
+    {"game.CopyUI", "tools: game/tools/scene"},
+    {"game.CreativeTree", "tools: game/tools/scene"},
+    {"game.CursorLocking", "game/core/tools"},
+    {"game.CustomInput", "game/camera_input/input"},
+    {"game.DPSMeter", "game/weapons/areas"},
+    {"game.DebugCameraMode", "the camera demo scene"},
+    {"game.DebugDraw", "game/core/maths"},
+    {"game.DeleteObject", "tools: game/tools/scene"},
+    {"game.DevicesRestrictor", "game/minigames/promotion"},
+    {"game.DontGoTrowBuilding", "game/player/body"},
+    {"game.DrawAllBoxColliders", "tools: game/tools/scene"},
+    {"game.EmptyCameraMode", "the camera demo scene"},
+    {"game.EnableObject", "game/ui/effects"},
+    {"game.EnergyAmmoContainer", "game/weapons/ammo"},
+    {"game.ExtendedExchangeController", "game/economy/exchange"},
+    {"game.FPSCameraMode", "the camera demo scene"},
+    {"game.FPSInput", "the camera demo scene"},
+    {"game.FadeOutDeactive", "game/ui/effects"},
+    {"game.FadeOutParticles", "game/npc/explosions"},
+    {"game.FinishDrivingAndBuyingQuestNode", "game/quests/authoring"},
+    {"game.FireEyes", "game/weapons/ranged"},
+    {"game.FireEyesTracer", "game/weapons/shot_effects"},
+    {"game.FreeMoneyManager", "game/ui/rewards"},
+    {"game.FreeMoneyManagerImproved", "game/ui/rewards"},
+    {"game.FullHealthDecision", "game/bosses/ai"},
+    {"game.GameItemPlayerChanger", "game/economy/power_ups"},
+    {"game.GetReference", "game/ui/kit"},
+    {"game.GifAnimator", "game/ui/effects"},
+    {"game.GifImage", "game/ui/effects, with GifAnimator"},
+    {"game.GraphicsColorizer", "game/ui/kit"},
+    {"game.HealingAds", "game/ui/rewards"},
+    {"game.HealthBar", "the HUD: HealthBar"},
+    {"game.HealthLowerThanDecision", "game/bosses/ai"},
+    {"game.HelpfulAds", "game/ui/rewards"},
+    {"game.HideAccessorys", "game/player/actions"},
+    {"game.HideMe", "game/ui/effects"},
+    {"game.IKPointOnGun", "game/player/body"},
+    {"game.IOSControl", "game/ui/menus"},
+    {"game.InputButton", "the controls: InputButton"},
+    {"game.IsNpcTutorial", "game/events"},
+    {"game.Kamejoko", "game/player/skills"},
+    {"game.LocalizedFont", "game/ui/localization"},
+    {"game.MainThreadExecuter", "game/core/ticking"},
+    {"game.MapLegendManager", "game/ui/map"},
+    {"game.MarkMiniMapConfig", "game/ui/map"},
+    {"game.MeleeDamageTriggerPlayer", "game/weapons/melee"},
+    {"game.Mission", "game/ui/menus"},
+    {"game.MoneyAds", "game/ui/rewards"},
+    {"game.OfflineAdsBanner", "game/minigames/promotion"},
+    {"game.OrbitCameraMode", "the camera demo scene"},
+    {"game.OrbitInput", "the camera demo scene"},
+    {"game.PlaySoundOnAnimation", "game/world/sound"},
+    {"game.PlaySoundTypeOnAnimation", "game/player/effects"},
+    {"game.PlayerDetector", "the people: PlayerDetector"},
+    {"game.PlayerEquipmentAmmoDisplay", "game/ui/hud"},
+    {"game.PlayerVipLevelDisplay", "game/ui/hud"},
+    {"game.PrefabsSetuper", "tools: game/tools/scene"},
+    {"game.PreviewHandTarget", "game/economy/preview"},
+    {"game.PreviewSkill", "game/player/skills"},
+    {"game.PrivacyViewController", "game/core/shell"},
+    {"game.QuestPanelManager", "game/ui/menus"},
+    {"game.RPGCameraMode", "the camera demo scene"},
+    {"game.RPGInput", "the camera demo scene"},
+    {"game.RTSCameraMode", "the camera demo scene"},
+    {"game.RTSInput", "the camera demo scene"},
+    {"game.RagdollDamageReciever", "game/npc/ragdoll"},
+    {"game.RagdollDrowning", "game/npc/ragdoll"},
+    {"game.RagdollMark", "game/npc/ragdoll"},
+    {"game.RateGamePanel", "game/ui/daily"},
+    {"game.ReelRotation", "game/minigames/slots"},
+    {"game.Remove", "tools: game/tools/scene"},
+    {"game.RepairAds", "game/ui/rewards"},
+    {"game.RessurectAds", "game/ui/rewards"},
+    {"game.RigidBodySlowDown", "game/world/props"},
+    {"game.Rotate", "game/ui/effects"},
+    {"game.Rotate3D", "game/ui/effects"},
+    {"game.RotateToChaserAction", "game/bosses/ai"},
+    {"game.ScanDecision", "game/bosses/ai"},
+    {"game.ScrollSnapShopItems", "game/ui/views"},
+    {"game.SearchProcessing", "game/ui/search"},
+    {"game.SecondBreathAds", "game/ui/rewards"},
+    {"game.Shining", "game/ui/effects"},
+    {"game.ShopCameraMode", "the camera demo scene"},
+    {"game.ShowAccessorys", "game/player/actions"},
+    {"game.SimpleGPSRenderer", "game/traffic/gps"},
+    {"game.SimplePlayerContext", "game/player/actions"},
+    {"game.SimpleUnit", "game/core/ticking"},
+    {"game.SingletonComponent<game.PreviewSkill>", "game/player/skills"},
+    {"game.SkillStatus", "game/player/skills"},
+    {"game.SparksSFX", "game/actors/damage"},
+    {"game.Spawner", "tools: game/tools/cheats"},
+    {"game.StatText", "game/player/stat_displays"},
+    {"game.ThirdPersonCameraModeBIG", "the camera demo scene"},
+    {"game.TimeAds", "game/ui/rewards"},
+    {"game.Timer", "game/services/ads"},
+    {"game.TrafficSlider", "game/traffic"},
+    {"game.TrailedComboVFX", "game/weapons/buffs"},
+    {"game.TransformTweaker", "tools: game/tools/scene"},
+    {"game.TransparencyManager", "game/camera_input/collision"},
+    {"game.TurnOffIn10sec", "game/world/movers"},
+    {"game.Tweener", "game/player/movement"},
+    {"game.UIColorBlackWhite", "game/ui/effects"},
+    {"game.UIDescriptor", "game/ui/tooltip"},
+    {"game.UIHiderComponent", "game/ui/hud"},
+    {"game.UIPanelHide", "game/ui/hud"},
+    {"game.UIParticleSystem", "game/ui/effects"},
+    {"game.UniversalYesNoPanelRewarded", "game/ui/menus"},
+    {"game.UnscaledTimeParticle", "game/ui/effects"},
+    {"game.UpdateContainer", "game/core/ticking"},
+    {"game.UpdateManager", "game/core/ticking"},
+    {"game.VersionUpdate", "game/ui/menus"},
+    {"game.VornSoundManager", "sound: VornSoundManager"},
+    {"game.WalkToPoint", "game/bosses/ai"},
+    {"game.WaterSpraySFX", "game/actors/damage"},
+    {"game.Wheel", "game/camera_input/widgets"},
+    {"game.WorldStatBar", "game/player/stat_displays"},
+    {"game.camera.DebugConfig", "the camera demo scene"},
+    {"game.camera.EmptyConfig", "the camera demo scene"},
+    {"game.camera.FPSConfig", "the camera demo scene"},
+    {"game.camera.OrbitConfig", "the camera demo scene"},
+    {"game.camera.RPGConfig", "the camera demo scene"},
+    {"game.camera.RTSConfig", "the camera demo scene"},
+    {"game.camera.ThirdPersonConfigBIG", "the camera demo scene"},
+    {"game.sprite_sheet", "game/player/effects"},
+    {"game.touch.Button", "game/camera_input/touch"},
+    {"game.touch.CameraPanel", "game/camera_input/touch"},
+    {"game.touch.Pan", "game/camera_input/touch"},
+    {"game.touch.Rotate", "game/camera_input/touch"},
+    {"game.touch.Stick", "game/camera_input/touch"},
+    {"game.touch.Zoom", "game/camera_input/touch"},
+};
+
+constexpr std::string_view kGamePrefix = "game.";
+/// Long enough for the managers to have built what they make at run time.
+constexpr float kPlaySeconds = 3;
+
+bool IsGameType(const TypeInfo& type) {
+    return type.Name().starts_with(kGamePrefix);
+}
+
+bool IsAbstract(const TypeInfo& type) {
+    return !type.CreateTracked() && !type.CreateRecord();
+}
+
+/// Every type that a content file names.
+void AddNamedInContent(std::set<std::string, std::less<>>& placed) {
+    static const std::regex kMark(R"re("\$type"\s*:\s*"([^"]+)")re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BuildFolder() + "/content")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string bytes = engine::ReadFile(entry.path().string()).value();
+        for (std::sregex_iterator at(bytes.begin(), bytes.end(), kMark), end; at != end; ++at) placed.insert((*at)[1]);
+    }
+}
+
+/// The type of every component in the loaded scenes, switched off or not, so that those that game code adds count.
+void AddLive(std::set<std::string, std::less<>>& placed) {
+    for (const auto& object : engine::AllObjects(engine::Search::IncludeInactive)) {
+        for (const auto& component : object->OwnedComponents()) {
+            if (const TypeInfo* type = TypeInfo::Find(typeid(*component))) placed.insert(type->Name());
+        }
+    }
+}
+
+/// The records that a field holds, through lists, maps and optionals.
+void AddHeldBy(const engine::Shape& shape, std::vector<const TypeInfo*>& held) {
+    std::visit(
+        [&](const auto& form) {
+            using Form = std::decay_t<decltype(form)>;
+            if constexpr (std::is_same_v<Form, engine::RecordShape>) held.push_back(&form.Type());
+            if constexpr (std::is_same_v<Form, engine::PointerShape>) held.push_back(&form.Declared());
+            if constexpr (std::is_same_v<Form, engine::ListShape>) AddHeldBy(form.Element(), held);
+            if constexpr (std::is_same_v<Form, engine::OptionalShape>) AddHeldBy(form.Value(), held);
+            if constexpr (std::is_same_v<Form, engine::MapShape>) {
+                AddHeldBy(form.Key(), held);
+                AddHeldBy(form.Value(), held);
+            }
+        },
+        shape.Form);
+}
+
+/// A record lives in the fields of whatever holds it, so it is placed with its holder.
+void AddHeld(std::set<std::string, std::less<>>& placed) {
+    std::vector<const TypeInfo*> pending;
+    for (const std::string& name : placed) {
+        if (const TypeInfo* type = TypeInfo::Find(name)) pending.push_back(type);
+    }
+    while (!pending.empty()) {
+        const TypeInfo* type = pending.back();
+        pending.pop_back();
+        std::vector<const TypeInfo*> held;
+        for (const engine::FieldInfo& field : type->Fields()) AddHeldBy(field.Shape(), held);
+        for (const TypeInfo* record : held) {
+            if (placed.insert(record->Name()).second) pending.push_back(record);
+        }
+    }
+}
+
+/// A described base runs as part of every type derived from it.
+void AddBases(std::set<std::string, std::less<>>& placed) {
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (!placed.contains(type->Name())) continue;
+        for (const TypeInfo* base = type->Base(); base; base = base->Base()) placed.insert(base->Name());
+    }
+}
+
+class Reachability : public Playthrough {};
+
+TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
+    std::set<std::string, std::less<>> placed;
+    AddNamedInContent(placed);
+    for (const char* scene : {"Menu", "Game"}) {
+        Start({.Scene = scene});
+        Wait(kPlaySeconds);
+        AddLive(placed);
+    }
+    AddHeld(placed);
+    AddBases(placed);
+
+    std::vector<std::string> unplaced;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        const std::string& name = type->Name();
+        if (!IsGameType(*type) || IsAbstract(*type)) continue;
+        const bool excused = kExceptions.contains(name) || kNotYetPlaced.contains(name);
+        if (placed.contains(name)) {
+            EXPECT_FALSE(excused) << name << " is placed, so its entry is stale";
+        } else if (!excused) {
+            unplaced.push_back(name);
+        }
+    }
+    for (const auto* table : {&kExceptions, &kNotYetPlaced}) {
+        for (const auto& [name, reason] : *table) {
+            EXPECT_TRUE(TypeInfo::Find(name)) << name << " is listed but not described";
+        }
+    }
+    EXPECT_THAT(unplaced, testing::IsEmpty()) << "no content places these, and no game code makes them";
+}
+
+}  // namespace
+}  // namespace test
