@@ -16,6 +16,7 @@
 #include "sample/scenes/performance_detecting.h"
 #include "sample/shop/preview_room.h"
 #include "sample/tools/icon_capture.h"
+#include "sample/tools/stress_scene.h"
 #include "sample/ui/texts.h"
 
 namespace sample {
@@ -40,6 +41,7 @@ std::vector<SceneRecipe> SceneRecipes() {
         {kGunnerMission.Level, BuildBossHangar},
         {"IconCapture", BuildIconCaptureScene},
         {kCameraDemoScene, BuildCameraDemoScene},
+        {kStressScene, BuildStressScene},
     };
 }
 

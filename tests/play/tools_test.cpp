@@ -10,8 +10,10 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "game/tools/cheats/spawner.h"
 #include "game/tools/items/capture_car_frame.h"
 #include "game/traffic/lights/traffic_light.h"
+#include "sample/tools/stress_scene.h"
 #include "tests/support/playthrough.h"
 
 namespace {
@@ -352,6 +354,28 @@ TEST_F(IconCapture, APictureThatCannotBeWrittenIsReported) {
     Press(engine::Key::Space);
     ASSERT_TRUE(WaitUntil([&] { return log_.Contains("the picture of Taxi is not saved"); }));
     EXPECT_THAT(Errors(), Contains(HasSubstr("the picture of Police is not saved: cannot write")));
+}
+
+}  // namespace
+
+namespace {
+
+using StressScene = test::Playthrough;
+
+TEST_F(StressScene, ItsSpawnerMakesItsCopiesAndSwitchesSomeOfThemEveryFrame) {
+    Start({.Scene = sample::kStressScene});
+    const game::Spawner& spawner = The<game::Spawner>();
+    ASSERT_EQ(spawner.m_Objects.size(), 200u);
+    const auto states = [&] {
+        std::vector<bool> active;
+        for (const auto& copy : spawner.m_Objects) active.push_back(copy->IsActive());
+        return active;
+    };
+    const auto before = states();
+    Wait(0.5f);
+    const auto after = states();
+    EXPECT_NE(after, before);
+    EXPECT_THAT(after, Contains(true));
 }
 
 }  // namespace
