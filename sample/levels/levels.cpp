@@ -107,6 +107,7 @@ void AddEndButtons(Object& card, LevelCourse& course, const std::string& again) 
         .Clicked.Connect(course, &LevelCourse::ShowLevels);
     Button& reset = AnswerEnterKey(
         AddButton(card, "Again", Pinned(kBottomRight, {-56, 50}, {460, 110}), Icon::Reload, again, kAccent));
+    reset.Clicked.Connect(course, &LevelCourse::Again);
     reset.Host().Add<LevelReset>();
 }
 

@@ -126,8 +126,13 @@ TEST_F(Levels, APlayedLevelWritesItsStarsWhichTheListKeepsAfterARestart) {
     EXPECT_EQ(Shown(), won) << "the stars are kept";
 }
 
-TEST_F(Levels, ALevelRunOutOfTimeIsLostAndResetStartsItAgain) {
+TEST_F(Levels, FreePlayWalksPastThePostsAndAChosenLevelRunOutOfTimeIsLostAndResetStartsItAgain) {
     Start();
+    EXPECT_FALSE(WalkUntil(
+        sample::kLevelStart, [] { return IsShown("LevelClock"); }, 4))
+        << "free play has no clock";
+
+    Start({.Arrange = [] { MApplication::Instance().LevelChosen = true; }});  // as the list of levels does
     ASSERT_TRUE(WalkUntil(sample::kLevelStart, [] { return IsShown("LevelClock"); }));
     ASSERT_TRUE(WaitUntil([] { return IsShown("LevelFailedPage/Card/Again"); }, 15)) << "standing still runs out";
     EXPECT_EQ(LevelsProfile::GetLevelInfo(1).StarsCount, 0);

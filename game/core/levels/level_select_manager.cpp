@@ -44,6 +44,7 @@ void LevelSelectManager::AddButton(int level) {
 void LevelSelectManager::SelectLevel(int level) {
     if (GameManager::ShowDebugs()) Log::Info("Selected level = {}", level);
     MApplication::Instance().CurrentLevel = level;
+    MApplication::Instance().LevelChosen = true;
     MenuPanelManager->OpenPanel(LoadingPanel);
     CallAfter(kLoadDelay, &LevelSelectManager::LoadLevel);
 }

@@ -1,6 +1,7 @@
 #include "game/missions/levels/level_course.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflect/description.h"
 #include "game/core/shell/m_application.h"
@@ -21,13 +22,17 @@ void LevelCourse::Describe(Description<LevelCourse>& type) {
         .Field("Clock", &LevelCourse::Clock)
         .Method("Begin", &LevelCourse::Begin)
         .Method("Finish", &LevelCourse::Finish)
-        .Method("ShowLevels", &LevelCourse::ShowLevels);
+        .Method("ShowLevels", &LevelCourse::ShowLevels)
+        .Method("Again", &LevelCourse::Again);
 }
 
 void LevelCourse::OnCreate() {
-    const int level = MApplication::Instance().CurrentLevel;
+    MApplication& app = MApplication::Instance();
+    const int level = app.CurrentLevel;
     for (int i = 0; i < engine::Count(Stages); ++i) Stages[i].Finish->SetActive(i + 1 == level);
-    if (level < 1 || level > engine::Count(Stages)) Host().SetActive(false);
+    // Free play walks past the posts; only a level chosen from the list runs against the clock.
+    const bool chosen = std::exchange(app.LevelChosen, false);
+    if (!chosen || level < 1 || level > engine::Count(Stages)) Host().SetActive(false);
     if (Clock) Clock->SetActive(false);
 }
 
@@ -57,6 +62,10 @@ void LevelCourse::End(int starsCount) {
     startedAt_.reset();
     if (Clock) Clock->SetActive(false);
     if (const auto game = UIGame::Instance()) game->Complete(starsCount > 0, starsCount);
+}
+
+void LevelCourse::Again() {
+    MApplication::Instance().LevelChosen = true;
 }
 
 void LevelCourse::ShowLevels() {

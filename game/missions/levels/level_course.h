@@ -28,6 +28,8 @@ public:
     void Finish();
     /// Leaves for the menu, which opens on the list of levels.
     void ShowLevels();
+    /// Runs the same level again after the scene reloads.
+    void Again();
 
     static void Describe(Description<LevelCourse>& type);
 
