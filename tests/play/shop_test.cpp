@@ -80,6 +80,7 @@ TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfte
     ASSERT_TRUE(
         WaitUntil([] { return PreviewManager::instance && PreviewManager::instance->CurrentPreviewObject(); }, 2))
         << "the gun shows in the preview room";
+    EXPECT_TRUE(WaitUntil([] { return !PreviewManager::instance->IsMoving(); }, 5));
     ShootInBothLanguages("shop-shotgun");
     Tap("ShopPage/Card/Buy");
     EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);
