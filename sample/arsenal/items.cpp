@@ -242,6 +242,7 @@ Object& ItemsRoot() {
     AddOutfitItems(ShopDivision(ItemsTypes::Accessory));
     AddAbilities(ShopDivision(ItemsTypes::Ability));
     AddPowerUps(ShopDivision(ItemsTypes::PowerUp));
+    AddBodyChangers(ShopDivision(ItemsTypes::PowerUp));
     AddBonuses(ShopDivision(ItemsTypes::Bonus));
     AddSkillItems(ShopDivision(ItemsTypes::Skill));
     return root;
