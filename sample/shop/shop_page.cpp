@@ -283,23 +283,47 @@ void AddRequirementPanel(ShopManager& shop, Object& card) {
     shop.Links.InfoRequirementPanel = panel;
 }
 
-/// The card's face is four panels around the window; they overlap, so that only the window's corners are square.
+/// Four pieces around a hole whose edges are measured from the parent's middle; the pieces reach the parent's edges.
+/// A panel's sides run its whole height, under the rounded corners of the pieces above and below them; a veil's stop
+/// at them, since a translucent colour laid twice shows.
+void AddAround(Object& parent, const std::string& name, Rect hole, bool panel) {
+    Object& around = AddWidget(parent, name, Filling());
+    around.SetSiblingIndex(0);
+    const float high = panel ? 0 : hole.height;
+    const float middle = panel ? 0 : hole.Center().y;
+    const Vec2 sideMin = panel ? kBottomLeft : kLeft, sideMax = panel ? kTopRight : kRight;
+    const Area pieces[] = {
+        {kLeft, kTopRight, kCentre, {0, hole.Top() / 2}, {0, -hole.Top()}},
+        {kBottomLeft, kRight, kCentre, {0, hole.y / 2}, {0, hole.y}},
+        {sideMin.WithX(0), sideMax.WithX(0.5f), kCentre, {hole.x / 2, middle}, {hole.x, high}},
+        {sideMin.WithX(0.5f), sideMax.WithX(1), kCentre, {hole.Right() / 2, middle}, {-hole.Right(), high}},
+    };
+    for (const Area& piece : pieces) {
+        if (panel) {
+            AddPanel(around, "Piece", piece, kPanel);
+        } else {
+            AddImage(around, "Piece", piece, nullptr, kVeil);
+        }
+    }
+}
+
+/// The card has no face between its list and its information, where the preview room shows through; the page's veil
+/// leaves it clear too.
 void OpenWindow(Object& page, Object& card) {
-    // Both would dim the room in the window.
     page.Get<Image>().Color = Color::Clear();
+    // It would dim the room.
     page.FindChild("Shadow")->Destroy();
     card.Get<Image>().Color = Color::Clear();
 
-    Object& face = AddWidget(card, "Face", Filling());
-    face.SetSiblingIndex(0);
-    const float top = -kBelowTitle;
-    AddPanel(face, "Left", Inset(0, 0, kCard.x - kWindowLeft, 0));
-    AddPanel(face, "Right", Inset(kWindowRight, 0, 0, 0));
-    AddPanel(face, "Top", Inset(0, kCard.y - top, 0, 0));
-    AddPanel(face, "Bottom", Inset(0, 0, 0, kCard.y - kWindowBottom));
-    Object& window = AddWidget(card, "Window", Inset(kWindowLeft, kWindowBottom, kCard.x - kWindowRight, top));
+    const Vec2 half = kCard / 2;
+    const Rect hole =
+        Rect::FromMinMax({kWindowLeft - half.x, kWindowBottom - half.y}, {kWindowRight - half.x, half.y + kBelowTitle});
+    AddAround(card, "Face", hole, true);
+    AddAround(page, "Veil", Rect::FromMinMax(hole.Min() + kCardOffset, hole.Max() + kCardOffset), false);
+
+    Object& window = AddWidget(card, "Window", Centred(kCentre, hole.Center(), hole.Size()));
     window.SetSiblingIndex(1);
-    const Vec2 size{kWindowRight - kWindowLeft, kCard.y - top - kWindowBottom};
+    const Vec2 size = hole.Size();
     for (const Area& edge : {Inset(0, size.y - kWindowFrame, 0, 0), Inset(0, 0, 0, size.y - kWindowFrame),
                              Inset(0, 0, size.x - kWindowFrame, 0), Inset(size.x - kWindowFrame, 0, 0, 0)}) {
         AddImage(window, "Frame", edge, nullptr, kRaised);
