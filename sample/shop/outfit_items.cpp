@@ -32,7 +32,7 @@ struct Garment {
 };
 
 constexpr Garment kGarments[] = {
-    {kHawaiianShirtId, "Hawaiian shirt", SkinSlot::Body_Hawai, palette::kOrange, 900, PreviewCameraPositions::Wardrobe},
+    {kHawaiianShirtId, "Hawaiian shirt", SkinSlot::Body_Hawai, palette::kRed, 900, PreviewCameraPositions::Wardrobe},
     {kJeansId, "Jeans", SkinSlot::Legs_Jean01, palette::kBlue, 700, PreviewCameraPositions::WardrobeLegs},
 };
 

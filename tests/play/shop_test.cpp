@@ -1,4 +1,5 @@
 #include <csignal>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/camera/multi_camera.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
@@ -31,6 +35,7 @@
 #include "game/weapons/ammo/joint_ammo_container.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/respawn/object_respawner.h"
+#include "sample/city/places.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -59,6 +64,21 @@ protected:
     void Close() {
         Tap("Back");
         Tap("PausePage/Resume");
+    }
+
+    /// Drags the camera round with the right button held, until it looks at the hero from the front.
+    void LookAtTheHerosFront() {
+        const auto away = [] {
+            return engine::Angle(The<CameraManager>().RigCamera->Host().Forward().Flat(),
+                                 The<Player>().Host().Forward().Flat());
+        };
+        KeyDown(engine::Key::MouseRight);
+        for (int step = 0; step < 60 && away() < 160; ++step) {
+            MoveMouse({-30, 0});
+            Wait(0.05f);
+        }
+        KeyUp(engine::Key::MouseRight);
+        Wait(0.3f);
     }
 
     void ShootInBothLanguages(const std::string& name) {
@@ -229,6 +249,28 @@ TEST_F(Shop, ABoughtCarWaitsInTheGarageAfterARestart) {
     EXPECT_TRUE(waiting());
     Start();
     EXPECT_TRUE(waiting());
+
+    // Seen from the road in front of the carport.
+    const engine::Vec3 road = sample::places::kGarage.Ahead(9);
+    The<Player>().Host().SetPose(road, engine::Quat::LookRotation(sample::places::kGarage.Position - road));
+    const auto parked = [] {
+        const Ref<Object> car = GarageManager::Instance()->MainRespawner->GetControlledObject();
+        return car && PoolManager::Instance()->PrefabOf(car) ==
+                          dynamic_cast<const GameItemVehicle&>(Item("Vehicles/Sports")).VehiclePrefab;
+    };
+    EXPECT_TRUE(WaitUntil(parked, 3));
+    Wait(1);
+    Screenshot("shop-car-garage");
+}
+
+TEST_F(Shop, EveryItemHasItsOwnNonZeroIdForSavesToNameItBy) {
+    Start();
+    std::set<int> ids;
+    for (const Ref<GameItem>& item :
+         ItemsManager::Instance()->Host().FindAllInChildren<GameItem>(engine::Search::IncludeInactive)) {
+        EXPECT_NE(item->ID, 0) << item->Host().Path();
+        EXPECT_TRUE(ids.insert(item->ID).second) << item->Host().Path() << " repeats " << item->ID;
+    }
 }
 
 TEST_F(Shop, AnEntranceShowsOnceTheHeroIsOutAndOpensItsOwnPartOfTheShop) {
@@ -287,7 +329,7 @@ TEST_F(Shop, BoughtSkinsAreWornAtOnceAndTheSecondHeroTakesOverOnceEquipped) {
     EXPECT_TRUE(WaitUntil([] { return !PreviewManager::instance->IsMoving(); }, 5));
     ShootInBothLanguages("shop-skins");
     Close();
-    Wait(0.5f);
+    LookAtTheHerosFront();
     Screenshot("shop-skins-worn");
 
     const GameItem& changer = Item("Power-ups/Second hero");
@@ -302,7 +344,7 @@ TEST_F(Shop, BoughtSkinsAreWornAtOnceAndTheSecondHeroTakesOverOnceEquipped) {
     Close();
     ASSERT_FALSE(PlayerManager::Instance()->PlayerIsDefault());
     EXPECT_NE(PlayerManager::Instance()->Player, first);
-    Wait(0.5f);
+    LookAtTheHerosFront();
     Screenshot("shop-second-hero-worn");
 }
 
