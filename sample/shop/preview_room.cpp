@@ -27,7 +27,7 @@ constexpr CameraSpot kCameraSpots[] = {
     {PreviewCameraPositions::Wardrobe, {0, 1.2f, -3.1f}, {0, 1, 0}},
     {PreviewCameraPositions::Weaponry, {-0.4f, 1.3f, -2.6f}, {0, 1, 0}},
     {PreviewCameraPositions::Garage, {0.5f, 2.6f, -4.5f}, {-4, 0.8f, 3}},
-    {PreviewCameraPositions::WardrobeHead, {0, 1.75f, -1.4f}, {0, 1.65f, 0}},
+    {PreviewCameraPositions::WardrobeHead, {0, 1.8f, -1.8f}, {0, 1.75f, 0}},
     {PreviewCameraPositions::WardrobeLegs, {0, 0.8f, -2.2f}, {0, 0.5f, 0}},
     {PreviewCameraPositions::GarageRobot, {0.5f, 3.2f, -5}, {-4, 1.4f, 3}},
     {PreviewCameraPositions::CounterHigh, {1.5f, 2.3f, -1.6f}, {2.5f, 1.1f, 0.5f}},
