@@ -51,6 +51,9 @@ constexpr int kAbilityPrice = 25;  ///< gems
 constexpr Arm kFreeArm = Arm::Bat;
 constexpr Arm kLockedArm = Arm::Minigun;
 constexpr int kLockedArmLevel = 5;
+/// The one weapon priced in gems, which is also the one a one-time offer can sell.
+constexpr Arm kGemArm = Arm::HomingLauncher;
+constexpr int kGemArmPrice = 60;
 
 /// The shop's categories, in the order of their tabs. Their ids come first, below every item's.
 struct Division {
@@ -91,6 +94,10 @@ void AddWeaponItem(Object& division, Arm arm) {
     item.Weapon = weapon;
     item.ShopVariables.price = arm == kFreeArm ? 0 : kWeaponPriceStep * (index + 1);
     if (arm == kLockedArm) item.ShopVariables.playerLvl = kLockedArmLevel;
+    if (arm == kGemArm) {
+        item.ShopVariables.gemPrice = true;
+        item.ShopVariables.price = kGemArmPrice;
+    }
 }
 
 /// The first weapon that shoots a type of ammunition sets its stack and price.
@@ -235,6 +242,7 @@ Object& ItemsRoot() {
     AddOutfitItems(ShopDivision(ItemsTypes::Accessory));
     AddAbilities(ShopDivision(ItemsTypes::Ability));
     AddPowerUps(ShopDivision(ItemsTypes::PowerUp));
+    AddBodyChangers(ShopDivision(ItemsTypes::PowerUp));
     AddBonuses(ShopDivision(ItemsTypes::Bonus));
     AddSkillItems(ShopDivision(ItemsTypes::Skill));
     return root;

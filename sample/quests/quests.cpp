@@ -130,8 +130,9 @@ void AddQuests(Object& world) {
     calls.spontaneousQuestBranches = AddQuestTree(container, marks);
     calls.timeBeforQuestRun = quests::kCallRound;
     calls.bunchOfWeaponRewards = {WeaponItem(Arm::Rifle), WeaponItem(Arm::Shotgun)};
+    // The free car is no prize.
     for (const Ref<GameItemVehicle>& car : FindAllInScenes<GameItemVehicle>(Search::IncludeInactive)) {
-        if (car->ID != 0) calls.bunchOfVehicleRewards.push_back(car);
+        if (car->ShopVariables.price != 0) calls.bunchOfVehicleRewards.push_back(car);
     }
     calls.timer = calls.Host().CreateChild("Timer");
     calls.timer->Add<questTimer>();

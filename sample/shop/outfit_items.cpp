@@ -1,6 +1,8 @@
 #include "sample/shop/outfit_items.h"
 
+#include "game/economy/power_ups/game_item_power_up.h"
 #include "sample/arsenal/items.h"
+#include "sample/hero/hero.h"
 #include "sample/kit/models.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/theme.h"
@@ -11,9 +13,28 @@ namespace {
 // Saves name items by id, so these never change.
 constexpr int kTopHatId = 600;
 constexpr int kBomberJacketId = 601;
+constexpr int kHawaiianShirtId = 602;
+constexpr int kJeansId = 603;
+constexpr int kSecondHeroId = 610;
 
 constexpr int kTopHatPrice = 800;
 constexpr int kBomberJacketPrice = 1200;
+constexpr int kSecondHeroPrice = 40;  ///< gems
+
+/// A garment that swaps the mesh of one layer of clothing for its own cut, in its own colour.
+struct Garment {
+    int Id;
+    const char* Name;
+    SkinSlot Slot;
+    Color Paint;
+    int Price;
+    PreviewCameraPositions Camera;
+};
+
+constexpr Garment kGarments[] = {
+    {kHawaiianShirtId, "Hawaiian shirt", SkinSlot::Body_Hawai, palette::kRed, 900, PreviewCameraPositions::Wardrobe},
+    {kJeansId, "Jeans", SkinSlot::Legs_Jean01, palette::kBlue, 700, PreviewCameraPositions::WardrobeLegs},
+};
 
 Object& TopHatModel() {
     return SharedTemplate("Shop/TopHat", [](Object& root) {
@@ -69,6 +90,26 @@ void AddOutfitItems(Object& registry) {
     jacket.SkinMaterials = {ClothMaterial("Bomber", palette::kGreen)};
     jacket.PreviewVariables.CameraPosition = PreviewCameraPositions::Wardrobe;
     jacket.PreviewVariables.PreviewAnimation = PreviewAnimType::Body;
+
+    for (const auto& [id, name, slot, paint, price, camera] : kGarments) {
+        auto& garment = AddOutfit<GameItemClothes>(registry, id, ItemsTypes::Clothes, name, price);
+        garment.OccupiedSlots = {slot};
+        garment.SkinMaterials = {ClothMaterial(name, paint)};
+        garment.PreviewVariables.CameraPosition = camera;
+        garment.PreviewVariables.PreviewAnimation = PreviewAnimType::Body;
+    }
+}
+
+void AddBodyChangers(Object& division) {
+    auto& changer = division.CreateChild("Second hero").Add<GameItemPlayerChanger>();
+    changer.ID = kSecondHeroId;
+    changer.Type = ItemsTypes::PowerUp;
+    changer.NewPlayerPrefab = SecondHeroTemplate();
+    changer.ShopVariables.Name = "Second hero";
+    changer.ShopVariables.Description = "Play a minute as someone else.";
+    changer.ShopVariables.price = kSecondHeroPrice;
+    changer.ShopVariables.gemPrice = true;
+    changer.ShopVariables.ItemIcon = ui::SpriteOf(Icon::Reload);
 }
 
 GameItemAccessory& TopHatItem() {

@@ -23,18 +23,18 @@ struct CameraSpot {
 };
 
 constexpr CameraSpot kCameraSpots[] = {
-    {PreviewCameraPositions::Counter, {1.6f, 1.5f, -1.6f}, {2.5f, 1.1f, 0.5f}},
-    {PreviewCameraPositions::Wardrobe, {0, 1.3f, -2.6f}, {0, 1.2f, 0}},
-    {PreviewCameraPositions::Weaponry, {-0.5f, 1.35f, -1.6f}, {0.1f, 1.1f, 0}},
-    {PreviewCameraPositions::Garage, {-1, 2.2f, -3}, {-4, 0.8f, 3}},
-    {PreviewCameraPositions::WardrobeHead, {0, 1.75f, -1.2f}, {0, 1.7f, 0}},
-    {PreviewCameraPositions::WardrobeLegs, {0, 0.8f, -1.8f}, {0, 0.55f, 0}},
-    {PreviewCameraPositions::GarageRobot, {-1, 2.8f, -3.5f}, {-4, 1.4f, 3}},
-    {PreviewCameraPositions::CounterHigh, {1.6f, 2.2f, -1.2f}, {2.5f, 1.1f, 0.5f}},
+    {PreviewCameraPositions::Counter, {1.4f, 1.6f, -1.9f}, {2.5f, 1.1f, 0.5f}},
+    {PreviewCameraPositions::Wardrobe, {0, 1.2f, -3.1f}, {0, 1, 0}},
+    {PreviewCameraPositions::Weaponry, {-0.4f, 1.3f, -2.6f}, {0, 1, 0}},
+    {PreviewCameraPositions::Garage, {0.5f, 2.6f, -4.5f}, {-4, 0.8f, 3}},
+    {PreviewCameraPositions::WardrobeHead, {0, 1.8f, -1.8f}, {0, 1.75f, 0}},
+    {PreviewCameraPositions::WardrobeLegs, {0, 0.8f, -2.2f}, {0, 0.5f, 0}},
+    {PreviewCameraPositions::GarageRobot, {0.5f, 3.2f, -5}, {-4, 1.4f, 3}},
+    {PreviewCameraPositions::CounterHigh, {1.5f, 2.3f, -1.6f}, {2.5f, 1.1f, 0.5f}},
     {PreviewCameraPositions::Skill, {1.5f, 1.6f, -1.5f}, {0, 1, 3}},
-    {PreviewCameraPositions::Tank, {0, 3.5f, -4.5f}, {-4, 0.8f, 3}},
-    {PreviewCameraPositions::Helicopter, {1, 4.5f, -5}, {-4, 1.5f, 5}},
-    {PreviewCameraPositions::MainPanel, {0.9f, 1.3f, -2.8f}, {0.9f, 1.1f, 0}},
+    {PreviewCameraPositions::Tank, {1, 3.8f, -5.5f}, {-4, 0.8f, 3}},
+    {PreviewCameraPositions::Helicopter, {1.5f, 4.8f, -5.5f}, {-4, 1.5f, 5}},
+    {PreviewCameraPositions::MainPanel, {0.3f, 1.2f, -3.1f}, {0.3f, 1, 0}},
 };
 
 /// Where the dummy stands, and which way it faces.
@@ -73,8 +73,13 @@ constexpr float kSkillCameraFieldOfView = 50;
 constexpr Color kWallColor = Color::Hex(0x39404D);
 constexpr Color kFloorColor = Color::Hex(0x2B2F38);
 
+/// Degrees to the left of what a camera looks at: the shop's page shows the room through a window right of the
+/// screen's middle.
+constexpr float kWindowYaw = 13.5f;
+
+/// A camera's turn to look at a point, which then shows in the shop's window.
 Quat Facing(Vec3 from, Vec3 to) {
-    return Quat::LookRotation(to - from);
+    return Quat::Euler(0, -kWindowYaw, 0) * Quat::LookRotation(to - from);
 }
 
 void AddShell(Object& room) {

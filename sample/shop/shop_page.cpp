@@ -31,13 +31,19 @@ constexpr Vec2 kCard{1720, 960};
 /// To the right, clear of the menu's back button in the top left corner.
 constexpr Vec2 kCardOffset{90, 0};
 constexpr float kBelowTitle = -150;  ///< below the card's title
-constexpr Vec2 kTab{300, 70};
+constexpr Vec2 kTab{280, 70};
 constexpr float kTabPitch = 78;
-constexpr Vec2 kListOrigin{360, kBelowTitle};
-constexpr Vec2 kList{820, 770};
-constexpr float kCell = 190;
-constexpr float kCellPitch = 205;
-constexpr int kColumns = 4;
+constexpr Vec2 kListOrigin{340, kBelowTitle};
+constexpr Vec2 kList{470, 770};
+constexpr float kCell = 150;
+constexpr float kCellPitch = 160;
+constexpr int kColumns = 3;
+/// Between the list and the information: the card has no face there, and the preview room shows through. The
+/// room's cameras turn aside so that the dummy stands in it.
+constexpr float kWindowLeft = 825;
+constexpr float kWindowRight = 1165;
+constexpr float kWindowBottom = 160;  ///< above the buy buttons
+constexpr float kWindowFrame = 4;
 constexpr Vec2 kInfo{500, 520};
 constexpr Vec2 kBuy{270, 96};
 constexpr int kSkillRows = 3;     ///< stat rows of an outfit's panel
@@ -73,11 +79,11 @@ void AddEntry(Object& content, int index, GameItem& item) {
     Object& face = AddPanel(frame.Host(), "Face", Filling(6), kRaised);
     MakeButton(face).Clicked.Connect(entry, &ShopItem::OnClick);
     entry.back = AddSelectedLook(face.Get<Image>());
-    Image& icon = AddImage(face, "Icon", Centred(kTop, {0, -66}, {96, 96}), nullptr, kText);
+    Image& icon = AddImage(face, "Icon", Centred(kTop, {0, -52}, {76, 76}), nullptr, kText);
     entry.icon = icon.Host().Add<ActivableImageComponent>();
     entry.icon->activableImage.image = icon;
-    AddText(face, "Name", Pinned(kBottom, {0, 10}, {kCell - 20, 56}), item.ShopVariables.Name,
-            {.Size = 24, .Wrap = true});
+    AddText(face, "Name", Pinned(kBottom, {0, 8}, {kCell - 16, 56}), item.ShopVariables.Name,
+            {.Size = 22, .Wrap = true});
     entry.SaleImage = AddPanel(face, "Sale", Pinned(kTopRight, {-4, -4}, {76, 36}), kMoney);
     entry.SaleLabel = AddLabel(*entry.SaleImage, "Label", Filling(), "", {24, kInk});
     entry.Setup(item);
@@ -94,7 +100,7 @@ ShopCategory& AddCategory(Object& tabs, Object& elements, int index, GameItem& h
     MakeButton(face).Clicked.Connect(category, &ShopCategory::OnClick);
     category.back = AddSelectedLook(face.Get<Image>());
     AddImage(face, "Icon", Centred(kLeft, {40, 0}, {44, 44}), header.ShopVariables.ItemIcon, kText);
-    AddText(face, "Name", Inset(76, 0, 10, 0), header.ShopVariables.Name, {30, kText, kLeft});
+    AddText(face, "Name", Inset(76, 0, 10, 0), header.ShopVariables.Name, {28, kText, kLeft});
 
     Object& container = AddWidget(elements, header.Host().Name());
     category.Container = container;
@@ -277,12 +283,60 @@ void AddRequirementPanel(ShopManager& shop, Object& card) {
     shop.Links.InfoRequirementPanel = panel;
 }
 
+/// Four pieces around a hole whose edges are measured from the parent's middle; the pieces reach the parent's edges.
+/// A panel's sides run its whole height, under the rounded corners of the pieces above and below them; a veil's stop
+/// at them, since a translucent colour laid twice shows.
+void AddAround(Object& parent, const std::string& name, Rect hole, bool panel) {
+    Object& around = AddWidget(parent, name, Filling());
+    around.SetSiblingIndex(0);
+    const float high = panel ? 0 : hole.height;
+    const float middle = panel ? 0 : hole.Center().y;
+    const Vec2 sideMin = panel ? kBottomLeft : kLeft, sideMax = panel ? kTopRight : kRight;
+    const Area pieces[] = {
+        {kLeft, kTopRight, kCentre, {0, hole.Top() / 2}, {0, -hole.Top()}},
+        {kBottomLeft, kRight, kCentre, {0, hole.y / 2}, {0, hole.y}},
+        {sideMin.WithX(0), sideMax.WithX(0.5f), kCentre, {hole.x / 2, middle}, {hole.x, high}},
+        {sideMin.WithX(0.5f), sideMax.WithX(1), kCentre, {hole.Right() / 2, middle}, {-hole.Right(), high}},
+    };
+    for (const Area& piece : pieces) {
+        if (panel) {
+            AddPanel(around, "Piece", piece, kPanel);
+        } else {
+            AddImage(around, "Piece", piece, nullptr, kVeil);
+        }
+    }
+}
+
+/// The card has no face between its list and its information, where the preview room shows through; the page's veil
+/// leaves it clear too.
+void OpenWindow(Object& page, Object& card) {
+    page.Get<Image>().Color = Color::Clear();
+    // It would dim the room.
+    page.FindChild("Shadow")->Destroy();
+    card.Get<Image>().Color = Color::Clear();
+
+    const Vec2 half = kCard / 2;
+    const Rect hole =
+        Rect::FromMinMax({kWindowLeft - half.x, kWindowBottom - half.y}, {kWindowRight - half.x, half.y + kBelowTitle});
+    AddAround(card, "Face", hole, true);
+    AddAround(page, "Veil", Rect::FromMinMax(hole.Min() + kCardOffset, hole.Max() + kCardOffset), false);
+
+    Object& window = AddWidget(card, "Window", Centred(kCentre, hole.Center(), hole.Size()));
+    window.SetSiblingIndex(1);
+    const Vec2 size = hole.Size();
+    for (const Area& edge : {Inset(0, size.y - kWindowFrame, 0, 0), Inset(0, 0, 0, size.y - kWindowFrame),
+                             Inset(0, 0, size.x - kWindowFrame, 0), Inset(size.x - kWindowFrame, 0, 0, 0)}) {
+        AddImage(window, "Frame", edge, nullptr, kRaised);
+    }
+}
+
 }  // namespace
 
 Animator& AddShopPage() {
     ShopManager& shop = *FindInScenes<ShopManager>();
     Animator& page = AddPage(GameCanvas(), "ShopPage");
     Object& card = AddCard(page.Host(), kCard, "SHOP", Icon::Coin, kCardOffset);
+    OpenWindow(page.Host(), card);
     Object& tabs = AddWidget(card, "Categories", Pinned(kTopLeft, {40, kBelowTitle}, {kTab.x, kList.y}));
     Object& elements = AddWidget(card, "Elements", Pinned(kTopLeft, kListOrigin, kList));
     // The tabs of the part opened close up, from the top.

@@ -97,7 +97,8 @@ Object& AddFreeGems(RewardPanel& reward) {
 void AddOneTimeOffer() {
     Animator& page = AddPage(GameCanvas(), "OneTimeOffer");
     Object& card = AddCard(page.Host(), {900, 640}, "ONE TIME OFFER", Icon::Star);
-    auto& offer = card.Add<OneTimeOffer>();
+    // On the hidden page it would not be made, and so not found, before its first offer.
+    auto& offer = AddWidget(GameCanvas(), "OneTimeOfferKeeper").Add<OneTimeOffer>();
     offer.panel = page.Host();
     offer.discountPercentage = kOneTimeDiscount;
     offer.itemImage = AddImage(card, "Item", Centred(kCentre, {0, 60}, {240, 140}), nullptr);

@@ -21,8 +21,9 @@ struct CarForSale {
     int Price;
 };
 
-/// A new game's garage keeps the item 0.
-constexpr CarForSale kCarsForSale[] = {{0, CarModel::Hatchback, 0}, {400, CarModel::Sports, 20000}};
+constexpr CarForSale kCarsForSale[] = {{401, CarModel::Hatchback, 0}, {400, CarModel::Sports, 20000}};
+/// What a new game's garage keeps until a car is chosen, and also what a save that chose it as item 0 gets back.
+constexpr CarModel kFirstCar = CarModel::Hatchback;
 
 constexpr Vec3 kInside{4.6f, 3.2f, 6};
 constexpr Vec3 kRoofSize{5.2f, 0.25f, 6.4f};
@@ -72,6 +73,7 @@ void AddGarage(Object& parent) {
 
     auto& manager = garage.Add<GarageManager>();
     manager.MainRespawner = garage.CreateChild("Bay", -kRoadToCar).Add<ControlableObjectRespawner>();
+    manager.MainRespawner->ObjectPrefab = CarTemplate(kFirstCar);
 
     Object& sensor = garage.CreateChild("Sensor");
     sensor.SetLayer(layers::kTrafficSensor);

@@ -1,15 +1,21 @@
 #include <csignal>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/camera/multi_camera.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/loadout/stuff_manager.h"
+#include "game/economy/outfit/skin_items.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/power_ups/game_item_power_up.h"
 #include "game/economy/power_ups/power_up_time_status.h"
@@ -23,11 +29,13 @@
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/rewards/one_time_offer.h"
 #include "game/vehicles/garage/garage_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/respawn/object_respawner.h"
+#include "sample/city/places.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -58,6 +66,21 @@ protected:
         Tap("PausePage/Resume");
     }
 
+    /// Drags the camera round with the right button held, until it looks at the hero from the front.
+    void LookAtTheHerosFront() {
+        const auto away = [] {
+            return engine::Angle(The<CameraManager>().RigCamera->Host().Forward().Flat(),
+                                 The<Player>().Host().Forward().Flat());
+        };
+        KeyDown(engine::Key::MouseRight);
+        for (int step = 0; step < 60 && away() < 160; ++step) {
+            MoveMouse({-30, 0});
+            Wait(0.05f);
+        }
+        KeyUp(engine::Key::MouseRight);
+        Wait(0.3f);
+    }
+
     void ShootInBothLanguages(const std::string& name) {
         Wait(0.3f);
         for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
@@ -80,6 +103,7 @@ TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfte
     ASSERT_TRUE(
         WaitUntil([] { return PreviewManager::instance && PreviewManager::instance->CurrentPreviewObject(); }, 2))
         << "the gun shows in the preview room";
+    EXPECT_TRUE(WaitUntil([] { return !PreviewManager::instance->IsMoving(); }, 5));
     ShootInBothLanguages("shop-shotgun");
     Tap("ShopPage/Card/Buy");
     EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);
@@ -225,6 +249,28 @@ TEST_F(Shop, ABoughtCarWaitsInTheGarageAfterARestart) {
     EXPECT_TRUE(waiting());
     Start();
     EXPECT_TRUE(waiting());
+
+    // Seen from the road in front of the carport.
+    const engine::Vec3 road = sample::places::kGarage.Ahead(9);
+    The<Player>().Host().SetPose(road, engine::Quat::LookRotation(sample::places::kGarage.Position - road));
+    const auto parked = [] {
+        const Ref<Object> car = GarageManager::Instance()->MainRespawner->GetControlledObject();
+        return car && PoolManager::Instance()->PrefabOf(car) ==
+                          dynamic_cast<const GameItemVehicle&>(Item("Vehicles/Sports")).VehiclePrefab;
+    };
+    EXPECT_TRUE(WaitUntil(parked, 3));
+    Wait(1);
+    Screenshot("shop-car-garage");
+}
+
+TEST_F(Shop, EveryItemHasItsOwnNonZeroIdForSavesToNameItBy) {
+    Start();
+    std::set<int> ids;
+    for (const Ref<GameItem>& item :
+         ItemsManager::Instance()->Host().FindAllInChildren<GameItem>(engine::Search::IncludeInactive)) {
+        EXPECT_NE(item->ID, 0) << item->Host().Path();
+        EXPECT_TRUE(ids.insert(item->ID).second) << item->Host().Path() << " repeats " << item->ID;
+    }
 }
 
 TEST_F(Shop, AnEntranceShowsOnceTheHeroIsOutAndOpensItsOwnPartOfTheShop) {
@@ -260,6 +306,71 @@ TEST_F(Shop, ABoughtCapIsWornAtOnceAndItsButtonTakesItOff) {
     EXPECT_EQ(mount.ChildCount(), 0);
     EXPECT_EQ(fallen.ChildCount(), 0);
     EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "EQUIP");
+}
+
+TEST_F(Shop, BoughtSkinsAreWornAtOnceAndTheSecondHeroTakesOverOnceEquipped) {
+    Start();
+    PlayerInfoManager::SetMoney(5000);
+    PlayerInfoManager::SetGems(100);
+    OpenFromMenu();
+    Tap("Categories/Outfit/Face");
+    const StuffHelper& hero = The<Player>().Host().Get<StuffHelper>();
+    for (const auto& [name, slot] :
+         {std::pair{"Hawaiian shirt", SkinSlot::Body_Hawai}, {"Jeans", SkinSlot::Legs_Jean01}}) {
+        Tap(fmt::format("Outfit/Viewport/Content/{}/Face", name));
+        Tap("ShopPage/Card/Buy");
+        const auto& skin = dynamic_cast<const GameItemClothes&>(Item(fmt::format("Outfit/{}", name)));
+        const Ref<engine::Renderer> layer = hero.SlotRenderers.GetRenderer(slot);
+        ASSERT_TRUE(layer) << name;
+        EXPECT_TRUE(layer->Host().IsActive()) << name;
+        EXPECT_EQ(layer->Material, skin.SkinMaterials.front()) << name;
+        EXPECT_EQ(TextOf("ShopPage/Card/Equip"), "UNEQUIP") << name;
+    }
+    EXPECT_TRUE(WaitUntil([] { return !PreviewManager::instance->IsMoving(); }, 5));
+    ShootInBothLanguages("shop-skins");
+    Close();
+    LookAtTheHerosFront();
+    Screenshot("shop-skins-worn");
+
+    const GameItem& changer = Item("Power-ups/Second hero");
+    OpenFromMenu();
+    Tap("Categories/Power-ups/Face");
+    Tap("Power-ups/Viewport/Content/Second hero/Face");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_EQ(PlayerInfoManager::Gems(), 100 - changer.ShopVariables.price);
+    ShootInBothLanguages("shop-second-hero");
+    const Ref<Player> first = The<Player>();
+    Tap("ShopPage/Card/Equip");
+    Close();
+    ASSERT_FALSE(PlayerManager::Instance()->PlayerIsDefault());
+    EXPECT_NE(PlayerManager::Instance()->Player, first);
+    LookAtTheHerosFront();
+    Screenshot("shop-second-hero-worn");
+}
+
+TEST_F(Shop, TheOneTimeOfferSellsTheGunPricedInGemsAtItsDiscount) {
+    Start();
+    PlayerInfoManager::SetGems(100);
+    GameItem& gun = Item("Weapons/Missile launcher");
+    ASSERT_TRUE(gun.ShopVariables.gemPrice);
+    OneTimeOffer& offer = *OneTimeOffer::Instance();
+    // As a finished task offers its weapon; the offer is written in the language of its moment.
+    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        offer.OfferItem(gun);
+        ASSERT_TRUE(IsShown("OneTimeOffer"));
+        EXPECT_EQ(TextOf("OneTimeOffer/Card/Price"), std::to_string(offer.DiscountedPrice(gun)));
+        Wait(0.3f);
+        Screenshot(fmt::format("shop-one-time-offer-{}", engine::EnumName(language)));
+        if (language == LanguageType::En) break;
+        Tap("OneTimeOffer/Card/MissOut");
+        EXPECT_FALSE(IsShown("OneTimeOffer"));
+    }
+    Tap("OneTimeOffer/Card/Buy");
+    EXPECT_TRUE(ShopManager::BoughtAlredy(gun));
+    EXPECT_EQ(PlayerInfoManager::Gems(),
+              100 - std::lround(std::nearbyint(gun.ShopVariables.price * (100 - offer.discountPercentage) / 100.0)));
+    EXPECT_FALSE(IsShown("OneTimeOffer"));
 }
 
 TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown) {
