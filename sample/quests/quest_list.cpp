@@ -150,6 +150,8 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     auto& offer = static_cast<QuestNodeBuyItem&>(drop.Node());
     offer.BuyItemReward.isBuyRewardActive = true;
     offer.ShowQwestCompletePanel = false;  // the offer takes the panel
+    // The parcel holds the weapon on offer, lent for a try on the way.
+    drop.Add<MassacareBuyItemNode>("Try out what the parcel holds").RequiredVictimsCount = kCallDropKills;
     auto& leave = drop.Add<ReachPointTaskNodeBuyItem>("Leave the parcel in the park");
     leave.PointPosition = drop.Point("Leave the parcel in the park point", places::kPark.Position);
     QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks);

@@ -28,6 +28,7 @@ ENGINE_TYPE(StealAVehicleTaskNode);
 ENGINE_TYPE(UseAVehicleTaskNode);
 ENGINE_TYPE(CollectItemTaskNode);
 ENGINE_TYPE(MassacreTaskNode);
+ENGINE_TYPE(MassacareBuyItemNode);
 ENGINE_TYPE(ComboTaskNode);
 ENGINE_TYPE(CounterTaskNode);
 ENGINE_TYPE(BuyGameItemTaskNode);
@@ -344,6 +345,21 @@ std::shared_ptr<BaseTask> MassacreTaskNode::ToPo() const {
         task.RequiredVictimsCount = RequiredVictimsCount;
         task.WeaponItemID = WeaponItemID;
         task.OfferWeapon = OfferWeapon;
+        task.MarksTypeNPC = MarksTypeNPC;
+        task.MarksCount = MarksCount;
+    });
+}
+
+void MassacareBuyItemNode::Describe(Description<MassacareBuyItemNode>& type) {
+    type.Extends<TaskNode>()
+        .Field("RequiredVictimsCount", &MassacareBuyItemNode::RequiredVictimsCount)
+        .Field("MarksTypeNPC", &MassacareBuyItemNode::MarksTypeNPC)
+        .Field("MarksCount", &MassacareBuyItemNode::MarksCount);
+}
+
+std::shared_ptr<BaseTask> MassacareBuyItemNode::ToPo() const {
+    return Made<MassacreTaskBuyItem>([&](MassacreTaskBuyItem& task) {
+        task.RequiredVictimsCount = RequiredVictimsCount;
         task.MarksTypeNPC = MarksTypeNPC;
         task.MarksCount = MarksCount;
     });

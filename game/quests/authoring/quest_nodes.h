@@ -198,6 +198,17 @@ public:
     static void Describe(Description<MassacreTaskNode>& type);
 };
 
+/// A massacre with the weapon that its quest's offer sells.
+class MassacareBuyItemNode : public TaskNode {
+public:
+    int RequiredVictimsCount = 50;
+    std::string MarksTypeNPC = kKillMarkType;
+    int MarksCount = 5;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<MassacareBuyItemNode>& type);
+};
+
 class ComboTaskNode : public TaskNode {
 public:
     bool WeaponDependent = true;

@@ -2,6 +2,7 @@
 
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/tasks/kill_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
 #include "tests/support/engine_test.h"
 
@@ -88,6 +89,7 @@ TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughT
     auto& offer = container->CreateChild("Offer").Add<QuestNodeBuyItem>();
     offer.Rewards = {.ExperienceReward = 20, .MoneyReward = 300};
     offer.BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
+    Task<MassacareBuyItemNode>(offer, "Try it").RequiredVictimsCount = 3;
     Task<ReachPointTaskNodeBuyItem>(offer, "Walk");
     Task<FinishDrivingAndBuyingQuestNode>(offer, "Drive");
 
@@ -99,9 +101,13 @@ TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughT
     EXPECT_EQ(read->Rewards.ExperienceReward, 20);
     EXPECT_TRUE(read->buyItemReward.isBuyRewardActive);
     EXPECT_TRUE(read->buyItemReward.rewardIsACarNotAWeapon);
-    ASSERT_EQ(read->TasksList.size(), 2u);
-    EXPECT_TRUE(dynamic_cast<const ReachPointTaskBuyTask*>(read->TasksList[0].get()));
-    EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[1].get()));
+    ASSERT_EQ(read->TasksList.size(), 3u);
+    const auto* massacre = dynamic_cast<const MassacreTaskBuyItem*>(read->TasksList[0].get());
+    ASSERT_TRUE(massacre);
+    EXPECT_EQ(massacre->RequiredVictimsCount, 3);
+    EXPECT_EQ(massacre->MarksTypeNPC, kKillMarkType);
+    EXPECT_TRUE(dynamic_cast<const ReachPointTaskBuyTask*>(read->TasksList[1].get()));
+    EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[2].get()));
 }
 
 }  // namespace
