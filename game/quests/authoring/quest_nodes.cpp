@@ -23,6 +23,7 @@ ENGINE_TYPE(ReachPointTaskNodeBuyItem);
 ENGINE_TYPE(FinishDrivingAndBuyingQuestNode);
 ENGINE_TYPE(QuestNodeBuyItem);
 ENGINE_TYPE(DriveToPointTaskNode);
+ENGINE_TYPE(DriveToPointTaskNodeBuyItem);
 ENGINE_TYPE(LeaveACarAtPointTaskNode);
 ENGINE_TYPE(StealAVehicleTaskNode);
 ENGINE_TYPE(UseAVehicleTaskNode);
@@ -252,6 +253,19 @@ void DriveToPointTaskNode::Describe(Description<DriveToPointTaskNode>& type) {
 
 std::shared_ptr<BaseTask> DriveToPointTaskNode::ToPo() const {
     return Made<DriveToPointTask>([&](DriveToPointTask& task) {
+        task.PointPosition = PositionOf(PointPosition);
+        task.SpecificVehicleName = VehicleName;
+        task.PointRadius = PointRadius;
+        task.VehicleType = VehicleType;
+    });
+}
+
+void DriveToPointTaskNodeBuyItem::Describe(Description<DriveToPointTaskNodeBuyItem>& type) {
+    type.Extends<DriveToPointTaskNode>();
+}
+
+std::shared_ptr<BaseTask> DriveToPointTaskNodeBuyItem::ToPo() const {
+    return Made<DriveToPointBuyCarTask>([&](DriveToPointBuyCarTask& task) {
         task.PointPosition = PositionOf(PointPosition);
         task.SpecificVehicleName = VehicleName;
         task.PointRadius = PointRadius;

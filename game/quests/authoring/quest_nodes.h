@@ -141,6 +141,13 @@ public:
     static void Describe(Description<DriveToPointTaskNode>& type);
 };
 
+/// A drive that ends a buy-item quest with its offer.
+class DriveToPointTaskNodeBuyItem : public DriveToPointTaskNode {
+public:
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<DriveToPointTaskNodeBuyItem>& type);
+};
+
 class LeaveACarAtPointTaskNode : public DriveToPointTaskNode {
 public:
     float LeaveRange = 10;
