@@ -425,5 +425,45 @@ TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPri
     ASSERT_TRUE(ContinueFromCompletePanel());
 }
 
+TEST_F(Quests, TheSecondCallLendsTheDrawnCarForADriveAndThenOffersIt) {
+    constexpr int kSavings = 1'000'000;
+    Start({.Arrange = [] { QwestProfile::SetQwestStatus({{quests::kCallDrop, true}}); }});
+    FindInScenes<TrafficManager>()->Host().SetActive(false);
+    PlayerInfoManager::SetMoney(kSavings);
+    ASSERT_TRUE(Manager().TryStartSpontaiousQuest());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Phone/Answer"); }, 2));
+    Tap("Phone/Answer");
+    ASSERT_TRUE(IsActive(quests::kCallPickUp)) << "the first call is answered already";
+    Qwest& pickUp = Quest(quests::kCallPickUp);
+
+    ASSERT_TRUE(WalkInto(places::kQuay.Position,
+                         [&] { return dynamic_cast<CheckAVehicleTast*>(pickUp.GetCurrentTask().Get()); }));
+    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemCar;
+    const Ref<Object> lent = StartSpontaiousQuest::Instance()->questCar;
+    ASSERT_TRUE(lent) << "the car on offer waits by the slipway";
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(lent->PointToWorld({2.2f, -0.3f, -1}));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointBuyCarTask*>(pickUp.GetCurrentTask().Get()); }, 12));
+    EXPECT_EQ(&The<PlayerInteractionsManager>().LastDrivableVehicle->Host(), lent.Get());
+    Screenshot("quests-call-car");
+
+    lent->SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
+    KeyDown(Key::W);
+    const bool arrived = WaitUntil([] { return !IsActive(quests::kCallPickUp); }, 8);
+    KeyUp(Key::W);
+    ASSERT_TRUE(arrived);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the car";
+    EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
+    Wait(0.3f);
+    Screenshot("quests-call-car-offer");
+    const int price =
+        QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, true);
+    Tap("QuestComplete/Panel/Card/Buy");
+    Wait(0.1f);
+    EXPECT_EQ(PlayerInfoManager::Money(), kSavings + quests::kQuestMoney - price);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(item));
+}
+
 }  // namespace
 }  // namespace test
