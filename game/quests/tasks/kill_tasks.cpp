@@ -213,12 +213,8 @@ void MassacreTask::Finished(bool onSucces) {
 }
 
 void MassacreTaskBuyItem::Describe(Description<MassacreTaskBuyItem>& type) {
-    type.Extends<BaseTask>()
-        .Named("Game.GlobalComponent.Qwest.MassacreTaskBuyItem")
-        .Field("WeaponItemID", &MassacreTaskBuyItem::WeaponItemID)
-        .Field("RequiredVictimsCount", &MassacreTaskBuyItem::RequiredVictimsCount)
-        .Field("MarksTypeNPC", &MassacreTaskBuyItem::MarksTypeNPC)
-        .Field("MarksCount", &MassacreTaskBuyItem::MarksCount);
+    // It never offers its weapon, whatever its record says: the quest's own offer sells it.
+    type.Extends<MassacreTask>().Named("Game.GlobalComponent.Qwest.MassacreTaskBuyItem");
 }
 
 // The weapon is the one that the quest's offer will sell, drawn when the phone's quests were set up.
