@@ -150,12 +150,22 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     auto& offer = static_cast<QuestNodeBuyItem&>(drop.Node());
     offer.BuyItemReward.isBuyRewardActive = true;
     offer.ShowQwestCompletePanel = false;  // the offer takes the panel
+    // The parcel holds the weapon on offer, lent for a try on the way.
+    drop.Add<MassacareBuyItemNode>("Try out what the parcel holds").RequiredVictimsCount = kCallDropKills;
     auto& leave = drop.Add<ReachPointTaskNodeBuyItem>("Leave the parcel in the park");
     leave.PointPosition = drop.Point("Leave the parcel in the park point", places::kPark.Position);
-    QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks);
+    // The second lends the drawn car for the drive, and ends with an offer of it.
+    QuestBuilder pickUp(quests, kCallPickUp, "A parcel by the quay", places::kQuay.Position, marks,
+                        std::type_identity<QuestNodeBuyItem>{});
+    auto& carOffer = static_cast<QuestNodeBuyItem&>(pickUp.Node());
+    carOffer.BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
+    carOffer.ShowQwestCompletePanel = false;
     GoTo(pickUp, "Fetch the parcel from the quay", places::kQuay.Position);
     auto& car = pickUp.Add<UseAVehicleTaskNode>("Take the car that waits by the slipway");
     car.carSpawnPointPosition = pickUp.Point("Waiting car", places::kRampTop.Position + Vec3{0, 0.5f, 14});
+    auto& drive = pickUp.Add<DriveToPointTaskNodeBuyItem>("Drive the parcel to the car park", &car);
+    drive.PointRadius = 6;
+    drive.PointPosition = pickUp.Point("Car park", kCarJobGoal);
     return {pickUp.Node().Host(), drop.Node().Host()};
 }
 

@@ -16,6 +16,8 @@ inline constexpr char kTraining[] = "Training";
 inline constexpr char kCallPickUp[] = "CallPickUp";
 inline constexpr char kCallDrop[] = "CallDrop";
 inline constexpr char kArenaFight[] = "ArenaFight";
+/// Whom the parcel's weapon must bring down before it is left in the park.
+inline constexpr int kCallDropKills = 3;
 /// Seconds between the chances that the phone rings.
 inline constexpr float kCallRound = 90;
 

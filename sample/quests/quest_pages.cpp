@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/quests/hud/quest_hud.h"
@@ -19,6 +20,7 @@
 #include "game/ui/hud/phone_panel.h"
 #include "game/ui/hud/spying_slider.h"
 #include "game/ui/kit/palette_color.h"
+#include "game/ui/menus/quest_panel_manager.h"
 #include "sample/kit/materials.h"
 #include "sample/kit/mesh_builder.h"
 #include "sample/kit/models.h"
@@ -33,6 +35,13 @@ using namespace ui;
 
 constexpr Vec2 kRowSize{880, 92};
 constexpr float kRowOpenHeight = 150;
+constexpr Vec2 kMissionSize{880, 68};
+constexpr float kMissionGap = 8;
+constexpr Vec2 kTabSize{340, 88};
+constexpr float kTabGap = 24;
+constexpr float kTabsTop = -160;
+/// Below the tabs, where each tab's list begins.
+constexpr float kListTop = 290;
 constexpr float kArrowLength = 1.2f;  ///< metres
 
 PaletteColor& Paint(const std::string& name, Color color) {
@@ -56,11 +65,26 @@ QwestUIRecord& AddRowTemplate(Object& card) {
     return view;
 }
 
-void FillQuestPage(Object& page) {
-    Object& card = *page.FindChild("Card");
-    auto& panel = page.Add<QwestPanelManager>();
-    panel.m_NoDataMessage = card.FindChild("Message");
-    Object& list = AddWidget(card, "Quests", Inset(60, 40, 60, 150));
+/// A tab of the quest page: its button, and the panel it shows with a bar under the button to say which is open.
+Object& AddTab(Object& card, QuestPanelManager& tabs, const char* name, const std::string& text, Icon icon) {
+    const int index = static_cast<int>(tabs.corePanels.size());
+    const float left = 60 + static_cast<float>(index) * (kTabSize.x + kTabGap);
+    AddButton(card, std::string(name) + "Tab", Pinned(kTopLeft, {left, kTabsTop}, kTabSize), icon, text, kRaised)
+        .Clicked.Connect(tabs, &QuestPanelManager::SelectPanelOnClick, index);
+    Object& panel = AddWidget(card, name);
+    AddImage(panel, "Open", Pinned(kTopLeft, {left, kTabsTop - kTabSize.y - 6}, {kTabSize.x, 8}), nullptr, kAccent);
+    panel.SetActive(index == 0);
+    tabs.corePanels.push_back(panel);
+    return panel;
+}
+
+void FillActiveTab(Object& tab, Object& card) {
+    auto& panel = tab.Add<QwestPanelManager>();
+    Object& message = *card.FindChild("Message");
+    message.SetParent(tab, Keep::LocalPose);
+    SetArea(message, Inset(56, 60, 56, kListTop + 20));
+    panel.m_NoDataMessage = message;
+    Object& list = AddWidget(tab, "Quests", Inset(60, 40, 60, kListTop));
     auto& rows = list.Add<RowLayout>();
     rows.Vertical = true;
     rows.Spacing = 12;
@@ -73,6 +97,42 @@ void FillQuestPage(Object& page) {
     panel.m_ActiveColor = Paint("QuestRowMarked", kAccent);
     panel.m_NormalTextColor = Paint("QuestRowText", kText);
     panel.m_ActiveTextColor = Paint("QuestRowMarkedText", kInk);
+}
+
+/// A row of every quest's list: its name, then its money and its experience.
+Mission& AddMissionTemplate(Object& card) {
+    Object& row = AddPanel(card, "Mission", Pinned(kTopLeft, {}, kMissionSize), kRaised);
+    auto& mission = row.Add<Mission>();
+    mission.nameMission = AddLabel(row, "Name", Inset(24, 0, 380, 0), "", {32, kText, kLeft});
+    AddIcon(row, Centred(kRight, {-330, 0}, {44, 44}), Icon::Coin, kMoney);
+    mission.moneyCount = AddLabel(row, "Money", Pinned(kRight, {-180, 0}, {120, 56}), "", {32, kMoney, kLeft});
+    AddIcon(row, Centred(kRight, {-150, 0}, {44, 44}), Icon::Star, kAccent);
+    mission.expCount = AddLabel(row, "Experience", Pinned(kRight, {-10, 0}, {110, 56}), "", {32, kAccent, kLeft});
+    row.SetActive(false);
+    return mission;
+}
+
+void FillAllTab(Object& tab, Object& card, QuestPanelManager& tabs) {
+    Object& view = AddWidget(tab, "Rows", Inset(60, 40, 60, kListTop));
+    view.Add<ClipMask>();
+    auto& scroll = view.Add<ScrollView>();
+    Object& content = AddWidget(view, "Content", {kTopLeft, kTopLeft, kTopLeft, {}, {kMissionSize.x, 0}});
+    auto& layout = content.Add<RowLayout>();
+    layout.Vertical = true;
+    layout.Spacing = kMissionGap;
+    layout.Alignment = {0, 1};
+    layout.FitContent = true;
+    scroll.Content = content.Get<Widget>();
+    tabs.missionPanel.Content = content.Get<Widget>();
+    tabs.missionPanel.mission = AddMissionTemplate(card);
+}
+
+/// The quest page has two tabs: the quests under way, which may be marked or given up, and every quest of the city.
+void FillQuestPage(Object& page) {
+    Object& card = *page.FindChild("Card");
+    auto& tabs = page.Add<QuestPanelManager>();
+    FillActiveTab(AddTab(card, tabs, "Active", "UNDER WAY", Icon::Pin), card);
+    FillAllTab(AddTab(card, tabs, "All", "ALL QUESTS", Icon::Grid), card, tabs);
 }
 
 void AddArrowToggle() {

@@ -184,7 +184,7 @@ Animator& AddMessagePage(const std::string& name, const std::string& title, Icon
 /// The player's quests, which the quests' own panel lists on it, over a note for when there are none.
 Animator& AddQuestPage() {
     Animator& page = AddPage(GameCanvas(), "QuestsPage");
-    Object& card = AddCard(page.Host(), {1000, 620}, "QUESTS", Icon::Star);
+    Object& card = AddCard(page.Host(), {1000, 820}, "QUESTS", Icon::Star);
     AddText(card, "Message", Inset(56, 60, 56, 180), "Quests that you take in the city are listed here.",
             {.Size = 40, .Tint = kDimText, .Wrap = true});
     return page;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/economy/items/game_item.h"
+#include "game/player/skills/unlock_skill_panel.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
 #include "game/ui/hud/player_equipment_item_display.h"
@@ -29,9 +30,9 @@ constexpr float kOpenerTop = -30;
 constexpr int kOneTimeDiscount = 30;  ///< percent
 
 /// The reward panel's pictures, in the order of the kinds of reward.
-constexpr Icon kRewardIcons[] = {Icon::Coin, Icon::Gem,  Icon::Heart, Icon::Shield, Icon::Bullet,
-                                 Icon::Star, Icon::Fist, Icon::Blast, Icon::Flame,  Icon::Bolt};
-static_assert(std::size(kRewardIcons) == static_cast<size_t>(RewardType::Genki_Skill) + 1);
+constexpr Icon kRewardIcons[] = {Icon::Coin, Icon::Gem,   Icon::Heart, Icon::Shield, Icon::Bullet,   Icon::Star,
+                                 Icon::Fist, Icon::Blast, Icon::Flame, Icon::Bolt,   Icon::Crosshair};
+static_assert(std::size(kRewardIcons) == static_cast<size_t>(RewardType::Laser_Skill) + 1);
 
 Button& AddBottomButton(Object& card, const std::string& name, int side, std::optional<Icon> icon,
                         const std::string& text, Color color = kRaised) {
@@ -175,6 +176,7 @@ void AddRewardPanels() {
     SpinManager& spin = AddSpinPage();
     spin.rewardPanel = reward;
     FindInScenes<JobManager>()->rewardPanel = reward;
+    FindInScenes<UnlockSkillPanel>(Search::IncludeInactive)->rewardPanel = reward;
     spin.HpBtn = QuickUseButton("UseHealthKit");
     spin.BaBtn = QuickUseButton("UseBodyArmor");
     N_UIGame& menu = *FindInScenes<N_UIGame>();

@@ -6,11 +6,13 @@
 #include "engine/ui/widget.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/constants.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/achievements/achievement.h"
+#include "game/quests/achievements/counting_achievements.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
@@ -243,6 +245,48 @@ TEST_F(EconomyPages, ProgressMadeInPlayShowsInTheMenusList) {
         }
     }
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(EconomyPages, KillsCountedInPlayShowInTheMenusList) {
+    constexpr int kKills = 3;
+    StartWith(0, 0);
+    Wait(1);
+    // The nearest people fall to the hero; a kill by anyone else would not count.
+    for (int kill = 0; kill < kKills; ++kill) {
+        ASSERT_TRUE(WaitUntil(
+            [] {
+                std::vector<engine::Ref<HumanoidStatusNPC>> living;
+                for (const auto& npc : engine::FindAllInScenes<HumanoidStatusNPC>()) {
+                    if (!npc->IsDead()) living.push_back(npc);
+                }
+                if (living.empty()) return false;
+                std::ranges::min(living, {}, [](const auto& npc) {
+                    return Distance(npc->Host().Position(), The<Player>().Host().Position());
+                })->Die(The<Player>());
+                return true;
+            },
+            60))
+            << "someone to take down";
+        Wait(0.2f);
+    }
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Leave");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Achievements"); }, 20));
+    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap("Menu/Achievements");
+        Wait(0.3f);
+        Screenshot(fmt::format("economy-menu-kills-{}", engine::EnumName(language)));
+        if (language == LanguageType::Ru) Tap("AchievementsPage/Back");
+    }
+    int found = 0;
+    for (const auto& row : FindObject("AchievementsPage/Card/Rows/Content")->Children()) {
+        if (row->FindChild("Title")->Get<engine::Label>().Text != "HITMAN") continue;
+        EXPECT_EQ(row->FindChild("Count")->Get<engine::Label>().Text,
+                  fmt::format("{}/{}", kKills, KillAchievement::kTarget));
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
     Start();
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
-    EXPECT_TRUE(IsShown("QuestsPage/Card/Message"));
+    EXPECT_TRUE(IsShown("QuestsPage/Card/Active/Message"));
     EXPECT_FALSE(IsShown("Quests/QuestRow(Clone)"));
     Press(engine::Key::Escape);
     Tap("PausePage/Resume");
@@ -198,7 +198,7 @@ TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
     GameEventManager::instance->ActiveQwests = {parcel.get(), race.get()};
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
-    EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
+    EXPECT_FALSE(IsShown("QuestsPage/Card/Active/Message"));
     const auto rows = engine::ShownWidgets("Quests/QuestRow(Clone)/TitleBar/Title");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Host().Get<engine::Label>().Text, "DELIVER THE PARCEL");

@@ -1,6 +1,9 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/stats/player_info_manager.h"
@@ -71,6 +74,19 @@ protected:
         if (!WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 4)) return false;
         Tap("QuestComplete/Panel/Card/Continue");
         return WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 2);
+    }
+
+    /// The hero brings down the nearest living person of that faction, or of any; false when there is none.
+    static bool KillNearest(Faction faction = Faction::NoneFaction) {
+        std::vector<Ref<HumanoidStatusNPC>> living;
+        for (const auto& npc : FindAllInScenes<HumanoidStatusNPC>()) {
+            if (!npc->IsDead() && (faction == Faction::NoneFaction || npc->Faction == faction)) living.push_back(npc);
+        }
+        if (living.empty()) return false;
+        std::ranges::min(living, {}, [](const auto& npc) {
+            return Distance(npc->Host().Position(), Hero().Host().Position());
+        })->Die(Hero());
+        return true;
     }
 
     /// Puts the hero a few steps south of a place, facing it, and walks it there.
@@ -210,45 +226,68 @@ TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
 }
 
-TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
+TEST_F(Quests, TheQuestPagesTabsListTheQuestsUnderWayAndEveryQuestWithItsPay) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
     ASSERT_TRUE(ReadDialog());
-    const std::string row = "QuestsPage/Card/Quests/QuestRow(Clone)";
+    const std::string row = "QuestsPage/Card/Active/Quests/QuestRow(Clone)";
+    const std::string all = "QuestsPage/Card/All/Rows/Content";
+    const auto expectEveryQuest = [&] {
+        const auto rows = engine::FindObject(all)->Children();
+        EXPECT_EQ(std::ranges::count_if(rows, [](const auto& mission) { return mission->IsActive(); }),
+                  std::ssize(Manager().allQwests))
+            << "a row for every quest, whether taken, done or not yet placed";
+        const auto errand = std::ranges::find_if(rows, [](const auto& mission) {
+            return mission->FindChild("Name")->template Get<Label>().Text == "AN ERRAND";
+        });
+        ASSERT_NE(errand, rows.end());
+        EXPECT_EQ((*errand)->FindChild("Money")->Get<Label>().Text, std::to_string(quests::kQuestMoney));
+        EXPECT_EQ((*errand)->FindChild("Experience")->Get<Label>().Text, std::to_string(quests::kQuestExperience));
+    };
     for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
         LocalizationManager::Instance()->ChangeLanguage(language);
         Tap("MenuButtons/Pause");
         Tap("PausePage/Quests");
-        ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3));
-        EXPECT_FALSE(IsShown("QuestsPage/Card/Message"));
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3)) << "the quests under way open first";
+        EXPECT_FALSE(IsShown(all));
+        Wait(0.2f);  // the rows of the last opening are gone by the next frame
         Tap(row + "/More");
         Wait(1);
         Screenshot(fmt::format("quests-page-{}", EnumName(language)));
-        if (language == LanguageType::En) break;
+        Tap("QuestsPage/Card/AllTab");
+        EXPECT_TRUE(IsShown(all));
+        EXPECT_FALSE(IsShown(row));
+        Wait(0.3f);
+        Screenshot(fmt::format("quests-page-all-{}", EnumName(language)));
+        if (language == LanguageType::En) expectEveryQuest();
+        Tap("QuestsPage/Card/ActiveTab");
+        EXPECT_TRUE(IsShown(row));
         Press(Key::Escape);
         Press(Key::Return);
     }
+}
+
+TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    ASSERT_TRUE(ReadDialog());
+    const std::string row = "QuestsPage/Card/Active/Quests/QuestRow(Clone)";
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Quests");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3));
+    EXPECT_FALSE(IsShown("QuestsPage/Card/Active/Message"));
+    Tap(row + "/More");
+    Wait(1);
     EXPECT_TRUE(AnyLabelSays("GO TO THE TOWER")) << "an open row shows the task";
     Tap(row + "/GiveUp");
     EXPECT_FALSE(IsActive(quests::kErrand));
     EXPECT_TRUE(IsPlaced(quests::kErrand));
-    EXPECT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/Message"); }, 2)) << "no quest is left under way";
+    EXPECT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/Active/Message"); }, 2)) << "no quest is left under way";
 }
 
 TEST_F(Quests, TheGangsCasesAreTakenAndThenTheYardClearedWithTheWeaponThatTheQuestLends) {
     ASSERT_TRUE(WalkInto(quests::kGangWarStart, [] { return IsActive(quests::kGangWar); }));
     Qwest& war = Quest(quests::kGangWar);
     ASSERT_TRUE(WalkInto(places::kGangCorner.Position, [&] { return war.GetCurrentTask() != war.TasksList[0].get(); }));
-    const auto kill = [](Faction faction) {
-        std::vector<Ref<HumanoidStatusNPC>> living;
-        for (const auto& npc : FindAllInScenes<HumanoidStatusNPC>()) {
-            if (!npc->IsDead() && (faction == Faction::NoneFaction || npc->Faction == faction)) living.push_back(npc);
-        }
-        if (living.empty()) return false;
-        std::ranges::min(living, {}, [](const auto& npc) {
-            return Distance(npc->Host().Position(), Hero().Host().Position());
-        })->Die(Hero());
-        return true;
-    };
+    const auto kill = [](Faction faction) { return KillNearest(faction); };
 
     for (int item = 1; item <= quests::kGangWarItems; ++item) {
         ASSERT_TRUE(WaitUntil([&] { return kill(Faction::Gang); }, 30)) << "a gangster to take a case from";
@@ -342,9 +381,34 @@ TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPri
     Tap("Phone/Answer");
     ASSERT_TRUE(IsActive(quests::kCallDrop)) << "answering starts the first call's quest";
 
+    // First the parcel's weapon is lent for a try, with the police after the hero for what it does.
+    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemWeapon;
+    const Ref<Weapon> lent = dynamic_cast<const GameItemWeapon&>(item).Weapon;
+    WeaponController& weapons = *PlayerManager::Instance()->DefaultWeaponController;
+    const auto holds = [&] {
+        return std::ranges::any_of(weapons.WeaponSet.Slots,
+                                   [&](const auto& slot) { return slot.WeaponPrefab == lent; });
+    };
+    ASSERT_TRUE(WaitUntil([] { return Manager().MassacreTaskActive; }, 2));
+    EXPECT_TRUE(weapons.WeaponSet.Locked);
+    ASSERT_TRUE(weapons.CurrentWeapon());
+    EXPECT_TRUE(holds());
+    EXPECT_TRUE(weapons.CurrentWeapon()->Host().Name().starts_with(lent->Host().Name())) << "it is in hand";
+    Screenshot("quests-call-try-out");
+    Qwest& drop = Quest(quests::kCallDrop);
+    for (int victim = 0; victim < quests::kCallDropKills; ++victim) {
+        ASSERT_TRUE(WaitUntil([] { return KillNearest(); }, 60)) << "victim " << victim;
+        Wait(0.2f);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !Manager().MassacreTaskActive; }, 2));
+    EXPECT_TRUE(IsActive(quests::kCallDrop)) << "on to the park";
+    EXPECT_EQ(drop.GetCurrentTask(), drop.TasksList[1].get());
+    EXPECT_EQ(PoliceRelation(), 0) << "the police have forgotten";
+    EXPECT_FALSE(weapons.WeaponSet.Locked);
+    EXPECT_FALSE(holds()) << "the lent weapon is given back";
+
     ASSERT_TRUE(WalkInto(places::kPark.Position, [] { return !IsActive(quests::kCallDrop); }));
     ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the weapon";
-    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemWeapon;
     const int price =
         QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, false);
     EXPECT_TRUE(AnyLabelSays("We are offering you the following goods:"));
@@ -359,6 +423,46 @@ TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPri
     EXPECT_TRUE(ShopManager::BoughtAlredy(item));
     EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
     ASSERT_TRUE(ContinueFromCompletePanel());
+}
+
+TEST_F(Quests, TheSecondCallLendsTheDrawnCarForADriveAndThenOffersIt) {
+    constexpr int kSavings = 1'000'000;
+    Start({.Arrange = [] { QwestProfile::SetQwestStatus({{quests::kCallDrop, true}}); }});
+    FindInScenes<TrafficManager>()->Host().SetActive(false);
+    PlayerInfoManager::SetMoney(kSavings);
+    ASSERT_TRUE(Manager().TryStartSpontaiousQuest());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Phone/Answer"); }, 2));
+    Tap("Phone/Answer");
+    ASSERT_TRUE(IsActive(quests::kCallPickUp)) << "the first call is answered already";
+    Qwest& pickUp = Quest(quests::kCallPickUp);
+
+    ASSERT_TRUE(WalkInto(places::kQuay.Position,
+                         [&] { return dynamic_cast<CheckAVehicleTast*>(pickUp.GetCurrentTask().Get()); }));
+    const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemCar;
+    const Ref<Object> lent = StartSpontaiousQuest::Instance()->questCar;
+    ASSERT_TRUE(lent) << "the car on offer waits by the slipway";
+    The<PlayerInteractionsManager>().TeleportPlayerToPosition(lent->PointToWorld({2.2f, -0.3f, -1}));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<DriveToPointBuyCarTask*>(pickUp.GetCurrentTask().Get()); }, 12));
+    EXPECT_EQ(&The<PlayerInteractionsManager>().LastDrivableVehicle->Host(), lent.Get());
+    Screenshot("quests-call-car");
+
+    lent->SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
+    KeyDown(Key::W);
+    const bool arrived = WaitUntil([] { return !IsActive(quests::kCallPickUp); }, 8);
+    KeyUp(Key::W);
+    ASSERT_TRUE(arrived);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the car";
+    EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
+    Wait(0.3f);
+    Screenshot("quests-call-car-offer");
+    const int price =
+        QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, true);
+    Tap("QuestComplete/Panel/Card/Buy");
+    Wait(0.1f);
+    EXPECT_EQ(PlayerInfoManager::Money(), kSavings + quests::kQuestMoney - price);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(item));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/rewards/reward_panel.h"
 #include "game/ui/ui_game.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void UnlockSkillPanel::Describe(Description<UnlockSkillPanel>& type) {
         .Field("unlockSkillBtn", &UnlockSkillPanel::unlockSkillBtn)
         .Field("gameItemSkill", &UnlockSkillPanel::gameItemSkill)
         .Field("skillController", &UnlockSkillPanel::skillController)
+        .Field("rewardPanel", &UnlockSkillPanel::rewardPanel)
         .Method("UnlockSkill", &UnlockSkillPanel::UnlockSkill)
         .Method("UnlockSlamSkill", &UnlockSkillPanel::UnlockSlamSkill)
         .Method("SetData", &UnlockSkillPanel::SetData)
@@ -59,13 +61,20 @@ void UnlockSkillPanel::UnlockSkill() {
 }
 
 void UnlockSkillPanel::UnlockSlamSkill() {
-    Grant(*engine::At(gameItemSkill, static_cast<size_t>(SkillType::Slam)));
+    Grant(SkillType::Slam);
 }
 
-void UnlockSkillPanel::Grant(GameItemSkill& item) {
+void UnlockSkillPanel::Grant(SkillType type) {
+    GameItemSkill& item = *engine::At(gameItemSkill, static_cast<size_t>(type));
     ShopManager::Instance()->Give(item, false);
     skillController->EquipSkill(item);
     ClosePanel();
+    if (!rewardPanel) return;
+    // The reward kinds list the skills in the order of their types, from the first one on.
+    rewardPanel->IsSpinPanel(PanelType::None);
+    rewardPanel->SetUpReward(static_cast<RewardType>(static_cast<int>(RewardType::Slam_Skill) + static_cast<int>(type)),
+                             1);
+    rewardPanel->Host().SetActive(true);
 }
 
 void UnlockSkillPanel::ClosePanel() {

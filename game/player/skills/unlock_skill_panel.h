@@ -14,6 +14,7 @@ class Label;
 namespace game {
 
 class GameItemSkill;
+class RewardPanel;
 class SkillController;
 
 /// Offers a locked skill for a rewarded video. Play rests while it is open.
@@ -24,6 +25,7 @@ public:
     Ref<engine::Button> unlockSkillBtn;
     std::vector<Ref<GameItemSkill>> gameItemSkill;  ///< indexed by SkillType
     Ref<SkillController> skillController;
+    Ref<RewardPanel> rewardPanel;  ///< shows the skill that was unlocked
 
     /// Opens the panel on that skill, and pauses play.
     void SetData(SkillType type);
@@ -38,8 +40,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Grant(GameItemSkill& item);
-    void GrantCurrent() { Grant(*engine::At(gameItemSkill, static_cast<size_t>(currentType))); }
+    void Grant(SkillType type);
+    void GrantCurrent() { Grant(currentType); }
 
     SkillType currentType = SkillType::Slam;
 };

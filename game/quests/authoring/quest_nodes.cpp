@@ -23,11 +23,13 @@ ENGINE_TYPE(ReachPointTaskNodeBuyItem);
 ENGINE_TYPE(FinishDrivingAndBuyingQuestNode);
 ENGINE_TYPE(QuestNodeBuyItem);
 ENGINE_TYPE(DriveToPointTaskNode);
+ENGINE_TYPE(DriveToPointTaskNodeBuyItem);
 ENGINE_TYPE(LeaveACarAtPointTaskNode);
 ENGINE_TYPE(StealAVehicleTaskNode);
 ENGINE_TYPE(UseAVehicleTaskNode);
 ENGINE_TYPE(CollectItemTaskNode);
 ENGINE_TYPE(MassacreTaskNode);
+ENGINE_TYPE(MassacareBuyItemNode);
 ENGINE_TYPE(ComboTaskNode);
 ENGINE_TYPE(CounterTaskNode);
 ENGINE_TYPE(BuyGameItemTaskNode);
@@ -258,6 +260,19 @@ std::shared_ptr<BaseTask> DriveToPointTaskNode::ToPo() const {
     });
 }
 
+void DriveToPointTaskNodeBuyItem::Describe(Description<DriveToPointTaskNodeBuyItem>& type) {
+    type.Extends<DriveToPointTaskNode>();
+}
+
+std::shared_ptr<BaseTask> DriveToPointTaskNodeBuyItem::ToPo() const {
+    return Made<DriveToPointBuyCarTask>([&](DriveToPointBuyCarTask& task) {
+        task.PointPosition = PositionOf(PointPosition);
+        task.SpecificVehicleName = VehicleName;
+        task.PointRadius = PointRadius;
+        task.VehicleType = VehicleType;
+    });
+}
+
 void LeaveACarAtPointTaskNode::Describe(Description<LeaveACarAtPointTaskNode>& type) {
     type.Extends<DriveToPointTaskNode>()
         .Field("LeaveRange", &LeaveACarAtPointTaskNode::LeaveRange)
@@ -344,6 +359,21 @@ std::shared_ptr<BaseTask> MassacreTaskNode::ToPo() const {
         task.RequiredVictimsCount = RequiredVictimsCount;
         task.WeaponItemID = WeaponItemID;
         task.OfferWeapon = OfferWeapon;
+        task.MarksTypeNPC = MarksTypeNPC;
+        task.MarksCount = MarksCount;
+    });
+}
+
+void MassacareBuyItemNode::Describe(Description<MassacareBuyItemNode>& type) {
+    type.Extends<TaskNode>()
+        .Field("RequiredVictimsCount", &MassacareBuyItemNode::RequiredVictimsCount)
+        .Field("MarksTypeNPC", &MassacareBuyItemNode::MarksTypeNPC)
+        .Field("MarksCount", &MassacareBuyItemNode::MarksCount);
+}
+
+std::shared_ptr<BaseTask> MassacareBuyItemNode::ToPo() const {
+    return Made<MassacreTaskBuyItem>([&](MassacreTaskBuyItem& task) {
+        task.RequiredVictimsCount = RequiredVictimsCount;
         task.MarksTypeNPC = MarksTypeNPC;
         task.MarksCount = MarksCount;
     });

@@ -141,6 +141,13 @@ public:
     static void Describe(Description<DriveToPointTaskNode>& type);
 };
 
+/// A drive that ends a buy-item quest with its offer.
+class DriveToPointTaskNodeBuyItem : public DriveToPointTaskNode {
+public:
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<DriveToPointTaskNodeBuyItem>& type);
+};
+
 class LeaveACarAtPointTaskNode : public DriveToPointTaskNode {
 public:
     float LeaveRange = 10;
@@ -196,6 +203,17 @@ public:
 
     std::shared_ptr<BaseTask> ToPo() const override;
     static void Describe(Description<MassacreTaskNode>& type);
+};
+
+/// A massacre with the weapon that its quest's offer sells.
+class MassacareBuyItemNode : public TaskNode {
+public:
+    int RequiredVictimsCount = 50;
+    std::string MarksTypeNPC = kKillMarkType;
+    int MarksCount = 5;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<MassacareBuyItemNode>& type);
 };
 
 class ComboTaskNode : public TaskNode {

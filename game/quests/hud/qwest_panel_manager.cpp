@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
@@ -25,12 +24,6 @@ constexpr float kClosedArrowDegrees = 180;
 
 Color ColorOf(const Ref<PaletteColor>& color) {
     return color ? color->color : Color::White();
-}
-
-void ShowTranslated(engine::Label& label, const std::string& text) {
-    const Ref<LocalizationManager> words = LocalizationManager::instance;
-    label.Text = engine::ToUpper(words ? words->Translate(text) : text);
-    if (words && words->GetFontForCurrentLanguage()) label.Font = words->GetFontForCurrentLanguage();
 }
 
 }  // namespace
@@ -84,9 +77,10 @@ void QwestPanelManager::CreateView() {
         if (view.m_SelectButton) view.m_SelectButton->Clicked.Add(this, [this, index] { ActivateQwest(index); });
         if (view.m_ShowFullInfoButton)
             view.m_ShowFullInfoButton->Clicked.Add(this, [this, index] { ToggleFullInfo(index); });
-        if (view.m_Title) ShowTranslated(*view.m_Title, quest->QwestTitle);
+        if (view.m_Title) LocalizationManager::ShowTranslated(*view.m_Title, quest->QwestTitle, LetterCase::Upper);
         const Ref<BaseTask> task = quest->GetCurrentTask();
-        if (view.m_Info && task) ShowTranslated(*view.m_Info, task->TaskStatus());
+        if (view.m_Info && task)
+            LocalizationManager::ShowTranslated(*view.m_Info, task->TaskStatus(), LetterCase::Upper);
         m_Records.push_back({view, quest, false});
     }
 }

@@ -14,7 +14,9 @@
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/rewards/one_time_offer.h"
 #include "game/ui/search/search_process.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -24,6 +26,7 @@ namespace game {
 
 ENGINE_TYPE(CollectItemsTask);
 ENGINE_TYPE(MassacreTask);
+ENGINE_TYPE(MassacreTaskBuyItem);
 ENGINE_TYPE(ComboTask);
 
 namespace {
@@ -192,17 +195,39 @@ void MassacreTask::Finished(bool onSucces) {
     GameEventManager::Instance()->MassacreTaskActive = false;
     const Ref<PlayerManager> players = PlayerManager::instance;
     const Ref<WeaponController> weapons = players ? players->DefaultWeaponController : nullptr;
+    const Ref<ItemsManager> items = ItemsManager::Instance();
     if (weapons && equippedSlot >= 0) {
         weapons->UnlockWeponSet();
         weapons->UnEquipWeapon(equippedSlot);
-        const Ref<ItemsManager> items = ItemsManager::Instance();
         const Ref<GameItemWeapon> own = items ? items->GetItem(defaultWeaponID).As<GameItemWeapon>() : nullptr;
         if (own) weapons->EquipWeapon(*own, equippedSlot, false);
+    }
+    const Ref<GameItemWeapon> lent = items ? items->GetItem(WeaponItemID).As<GameItemWeapon>() : nullptr;
+    if (lent && OffersTheWeapon()) {
+        if (const Ref<OneTimeOffer> offer = OneTimeOffer::instance) offer->OfferItem(lent);
     }
     equippedSlot = -1;
     currVictimsCount = 0;
     EntityManager::Instance()->PlayerKillEvent.RemoveAll(this);
     DestroySearch(searchGo);
+}
+
+void MassacreTaskBuyItem::Describe(Description<MassacreTaskBuyItem>& type) {
+    // It never offers its weapon, whatever its record says: the quest's own offer sells it.
+    type.Extends<MassacreTask>().Named("Game.GlobalComponent.Qwest.MassacreTaskBuyItem");
+}
+
+// The weapon is the one that the quest's offer will sell, drawn when the phone's quests were set up.
+void MassacreTaskBuyItem::TaskStart() {
+    const Ref<StartSpontaiousQuest> calls = StartSpontaiousQuest::instance;
+    if (calls && calls->rewardItemWeapon) WeaponItemID = calls->rewardItemWeapon->ID;
+    MassacreTask::TaskStart();
+}
+
+void MassacreTaskBuyItem::ForgiveThePlayer() const {
+    if (const Ref<FactionsManager> factions = FactionsManager::instance)
+        factions->ChangePlayerRelations(Faction::Police, -factions->GetPlayerRelationsValue(Faction::Police));
+    CalmTheCity();
 }
 
 void ComboTask::Describe(Description<ComboTask>& type) {

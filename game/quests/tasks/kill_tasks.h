@@ -48,15 +48,32 @@ public:
 
     static void Describe(Description<MassacreTask>& type);
 
+protected:
+    /// What reaching the goal does besides moving on: every faction forgives the player.
+    virtual void ForgiveThePlayer() const;
+    virtual bool OffersTheWeapon() const { return OfferWeapon; }
+
 private:
     void OnPlayerKill(Ref<HitEntity> victim);
-    void ForgiveThePlayer() const;
 
     int currVictimsCount = 0;
     int defaultWeaponID = 0;
     int equippedSlot = -1;  ///< the slot that the start filled, if any
     bool started = false;
     Ref<Object> searchGo;
+};
+
+/// A massacre with the weapon that the phone's quests drew, which the quest then offers for sale; at the goal only the
+/// police forget.
+class MassacreTaskBuyItem : public MassacreTask {
+public:
+    void TaskStart() override;
+
+    static void Describe(Description<MassacreTaskBuyItem>& type);
+
+private:
+    void ForgiveThePlayer() const override;
+    bool OffersTheWeapon() const override { return false; }
 };
 
 /// Has the player reach a combo of exactly so many kills, with one weapon or with any.

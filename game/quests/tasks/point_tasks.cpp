@@ -18,6 +18,7 @@ ENGINE_TYPE(ReachPointTask);
 ENGINE_TYPE(ReachPointTaskBuyTask);
 ENGINE_TYPE(FinishDrivingBuyTask);
 ENGINE_TYPE(DriveToPointTask);
+ENGINE_TYPE(DriveToPointBuyCarTask);
 ENGINE_TYPE(LeaveACarAtPointTask);
 
 namespace {
@@ -141,7 +142,7 @@ void DriveToPointTask::TaskStart() {
 void DriveToPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) {
     if (task != this || !vehicle || !VehicleMatch{SpecificVehicleName, VehicleType}.Matches(*vehicle)) return;
     if (point) ReturnTaskPoint(std::exchange(point, nullptr)->Host());
-    MoveOn();
+    Reached();
 }
 
 void DriveToPointTask::PlayerDeadEvent(DethType) {
@@ -155,6 +156,20 @@ void DriveToPointTask::GetOutVehicleEvent(Ref<DrivableVehicle>) {
 void DriveToPointTask::Finished(bool onSucces) {
     if (point) ReturnTaskPoint(std::exchange(point, nullptr)->Host());
     BaseTask::Finished(onSucces);
+}
+
+void DriveToPointBuyCarTask::Describe(Description<DriveToPointBuyCarTask>& type) {
+    type.Extends<DriveToPointTask>().Named("Game.GlobalComponent.Qwest.DriveToPointBuyCarTask");
+}
+
+void DriveToPointBuyCarTask::TaskStart() {
+    CurrentQwestBuy = dynamic_cast<QuestForBuyItem*>(CurrentQwest.Get());
+    DriveToPointTask::TaskStart();
+}
+
+void DriveToPointBuyCarTask::Reached() {
+    if (!CurrentQwestBuy) return MoveOn();
+    CurrentQwestBuy->MoveToTask(NextTask.lock());
 }
 
 void LeaveACarAtPointTask::Describe(Description<LeaveACarAtPointTask>& type) {

@@ -75,8 +75,26 @@ public:
 
     static void Describe(Description<DriveToPointTask>& type);
 
+protected:
+    /// Moves the quest on once the player has driven to the point.
+    virtual void Reached() { MoveOn(); }
+
 private:
     Ref<QwestVehiclePoint> point;
+};
+
+/// A drive to a place that, at the end of a buy-item quest, brings its offer.
+class DriveToPointBuyCarTask : public DriveToPointTask {
+public:
+    void TaskStart() override;
+
+    static void Describe(Description<DriveToPointBuyCarTask>& type);
+
+protected:
+    void Reached() override;
+
+private:
+    Ref<QuestForBuyItem> CurrentQwestBuy;  ///< empty in a plain quest
 };
 
 /// Has the player bring a vehicle to a place and leave it there, where it is taken away.

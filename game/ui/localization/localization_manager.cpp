@@ -1,5 +1,6 @@
 #include "game/ui/localization/localization_manager.h"
 
+#include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/services/device.h"
 #include "engine/services/service_texts.h"
@@ -74,9 +75,13 @@ void LocalizationManager::Show(engine::Label& label, std::string_view text) {
     label.Font = GetFontForCurrentLanguage();
 }
 
-void LocalizationManager::ShowTranslated(engine::Label& label, std::string_view text) {
-    if (instance) return instance->Show(label, text);
-    label.Text = text;
+void LocalizationManager::ShowTranslated(engine::Label& label, std::string_view text, LetterCase letters) {
+    if (instance) {
+        instance->Show(label, text);
+    } else {
+        label.Text = text;
+    }
+    if (letters == LetterCase::Upper) label.Text = engine::ToUpper(label.Text);
 }
 
 std::string LocalizationManager::Translated(std::string_view text) {

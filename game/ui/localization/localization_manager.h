@@ -10,6 +10,9 @@ class Label;
 
 namespace game {
 
+/// How a shown translation is lettered.
+enum class LetterCase { AsWritten, Upper };
+
 /// The font of one language.
 struct LanguageParameters {
     game::LanguageType LanguageType = LanguageType::None;
@@ -35,7 +38,7 @@ public:
     /// Gives a label the translation and the language's font.
     void Show(engine::Label& label, std::string_view text);
     /// Shows the text in the player's language, or as it is in a scene without a translator.
-    static void ShowTranslated(engine::Label& label, std::string_view text);
+    static void ShowTranslated(engine::Label& label, std::string_view text, LetterCase letters = LetterCase::AsWritten);
     /// The translation, or the text as it is in a scene without a translator.
     static std::string Translated(std::string_view text);
 

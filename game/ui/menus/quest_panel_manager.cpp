@@ -1,11 +1,11 @@
 #include "game/ui/menus/quest_panel_manager.h"
 
-#include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -13,37 +13,78 @@ ENGINE_TYPE(Mission);
 ENGINE_TYPE(QuestPanelManager);
 
 void Mission::Describe(Description<Mission>& type) {
-    type.Field("nameMission", &Mission::nameMission);
+    type.Field("nameMission", &Mission::nameMission)
+        .Field("moneyCount", &Mission::moneyCount)
+        .Field("expCount", &Mission::expCount);
 }
 
 void Mission::SetNameMission(std::string name) {
-    nameMission->Text = std::move(name);
+    LocalizationManager::ShowTranslated(*nameMission, name, LetterCase::Upper);
+}
+
+void Mission::SetMoneyCount(std::string money) {
+    if (moneyCount) moneyCount->Text = std::move(money);
+}
+
+void Mission::SetExpCount(std::string experience) {
+    if (expCount) expCount->Text = std::move(experience);
 }
 
 void MissionPanel::Describe(Description<MissionPanel>& type) {
-    type.Field("mission", &MissionPanel::mission).Field("Content", &MissionPanel::Content);
+    type.Field("inited", &MissionPanel::inited)
+        .Field("mission", &MissionPanel::mission)
+        .Field("Content", &MissionPanel::Content);
 }
 
 void QuestPanelManager::Describe(Description<QuestPanelManager>& type) {
-    type.Field("missionPanel", &QuestPanelManager::missionPanel).Field("emptyNote", &QuestPanelManager::emptyNote);
+    type.Field("corePanels", &QuestPanelManager::corePanels)
+        .Field("missionPanel", &QuestPanelManager::missionPanel)
+        .Method("SelectPanelOnClick", &QuestPanelManager::SelectPanelOnClick);
 }
 
-// The list is made anew on every opening, since quests start and end while the page is closed.
+void QuestPanelManager::OnCreate() {
+    LocalizationManager::OnLocalizationIsReady().Add(this, &QuestPanelManager::Retranslate);
+}
+
+void QuestPanelManager::OnStart() {
+    if (!missionPanel.inited) InitMissionPanel();
+}
+
+void QuestPanelManager::OnDestroy() {
+    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
+}
+
+void QuestPanelManager::Retranslate() {
+    if (missionPanel.inited) InitMissionPanel();
+}
+
+// The city's quests are all known once the quest list is read, so the rows are made once.
 void QuestPanelManager::InitMissionPanel() {
     for (const Ref<Object>& row : rows_) {
         if (row) row->DestroyNow();
     }
     rows_.clear();
     const Ref<GameEventManager> events = GameEventManager::instance;
-    allQuests = events ? events->ActiveQwests : std::vector<Ref<Qwest>>{};
-    for (const Ref<Qwest>& quest : allQuests) {
+    if (!events) return;
+    for (const auto& quest : events->allQwests) {
         if (!quest) continue;
         Object& row = missionPanel.mission->Host().Clone(missionPanel.Content->Host());
         row.SetActive(true);
-        row.Get<Mission>().SetNameMission(engine::ToUpper(quest->Name));
+        auto& mission = row.Get<Mission>();
+        // The quest's name is the key its progress is saved under; what the player reads is its title.
+        mission.SetNameMission(quest->QwestTitle.empty() ? quest->Name : quest->QwestTitle);
+        mission.SetMoneyCount(std::to_string(quest->Rewards.MoneyReward));
+        mission.SetExpCount(std::to_string(quest->Rewards.ExperienceReward));
         rows_.push_back(row);
     }
-    if (emptyNote) emptyNote->SetActive(rows_.empty());
+    missionPanel.inited = true;
+}
+
+void QuestPanelManager::SelectPanelOnClick(int index) {
+    for (const Ref<Object>& panel : corePanels) {
+        if (panel) panel->SetActive(false);
+    }
+    if (engine::IsValidIndex(corePanels, index) && corePanels[index]) corePanels[index]->SetActive(true);
 }
 
 }  // namespace game

@@ -13,39 +13,50 @@ namespace game {
 
 class Qwest;
 
-/// One row of the quest page.
+/// One row of the list of all quests: the quest's name and what it pays.
 class Mission : public Component {
 public:
     Ref<engine::Label> nameMission;
+    Ref<engine::Label> moneyCount;
+    Ref<engine::Label> expCount;
 
     void SetNameMission(std::string name);
+    void SetMoneyCount(std::string money);
+    void SetExpCount(std::string experience);
 
     static void Describe(Description<Mission>& type);
 };
 
-/// The rows of the quest page: a template, and the rectangle that its copies go into.
+/// The rows of the list of all quests: a template, and the rectangle that its copies go into.
 struct MissionPanel {
+    bool inited = false;
     Ref<game::Mission> mission;
     Ref<engine::Widget> Content;
 
     static void Describe(Description<MissionPanel>& type);
 };
 
-/// Lists the player's quests on the menu's quest page, a row each, whenever the page opens.
+/// The quest page: its tabs, one of which lists every quest of the city with its pay.
 class QuestPanelManager : public Component {
 public:
+    std::vector<Ref<Object>> corePanels;  ///< the page's tabs
     MissionPanel missionPanel;
-    Ref<Object> emptyNote;  ///< shown while there is no quest
 
     void InitMissionPanel();
+    /// Shows the tab at that index and hides the others.
+    void SelectPanelOnClick(int index);
+
     int RowCount() const { return static_cast<int>(rows_.size()); }
 
     static void Describe(Description<QuestPanelManager>& type);
 
 private:
-    void OnEnable() override { InitMissionPanel(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    /// The rows are written in the language of the moment, and again in each that follows.
+    void Retranslate();
 
-    std::vector<Ref<Qwest>> allQuests;
     std::vector<Ref<Object>> rows_;
 };
 

@@ -26,6 +26,7 @@ enum class RewardType {
     GroundSlam_Skill,
     Kamejoko_Skill,
     Genki_Skill,
+    Laser_Skill,  ///< the last skill, which the unlock panel shows as it does the others
 };
 
 /// Which second chance a reward panel offers beside taking the reward.

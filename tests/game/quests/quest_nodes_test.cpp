@@ -2,6 +2,7 @@
 
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/tasks/kill_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
 #include "tests/support/engine_test.h"
 
@@ -88,8 +89,10 @@ TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughT
     auto& offer = container->CreateChild("Offer").Add<QuestNodeBuyItem>();
     offer.Rewards = {.ExperienceReward = 20, .MoneyReward = 300};
     offer.BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
+    Task<MassacareBuyItemNode>(offer, "Try it").RequiredVictimsCount = 3;
     Task<ReachPointTaskNodeBuyItem>(offer, "Walk");
-    Task<FinishDrivingAndBuyingQuestNode>(offer, "Drive");
+    Task<DriveToPointTaskNodeBuyItem>(offer, "Drive").PointRadius = 6;
+    Task<FinishDrivingAndBuyingQuestNode>(offer, "Stop");
 
     const Quests quests = Export();
     ASSERT_EQ(quests.size(), 1u);
@@ -99,9 +102,16 @@ TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughT
     EXPECT_EQ(read->Rewards.ExperienceReward, 20);
     EXPECT_TRUE(read->buyItemReward.isBuyRewardActive);
     EXPECT_TRUE(read->buyItemReward.rewardIsACarNotAWeapon);
-    ASSERT_EQ(read->TasksList.size(), 2u);
-    EXPECT_TRUE(dynamic_cast<const ReachPointTaskBuyTask*>(read->TasksList[0].get()));
-    EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[1].get()));
+    ASSERT_EQ(read->TasksList.size(), 4u);
+    const auto* massacre = dynamic_cast<const MassacreTaskBuyItem*>(read->TasksList[0].get());
+    ASSERT_TRUE(massacre);
+    EXPECT_EQ(massacre->RequiredVictimsCount, 3);
+    EXPECT_EQ(massacre->MarksTypeNPC, kKillMarkType);
+    EXPECT_TRUE(dynamic_cast<const ReachPointTaskBuyTask*>(read->TasksList[1].get()));
+    const auto* drive = dynamic_cast<const DriveToPointBuyCarTask*>(read->TasksList[2].get());
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(drive->PointRadius, 6);
+    EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[3].get()));
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ void ShopInfoPanel::ShowInfo(const GameItem& incItem) {
 }
 
 void ShopInfoPanel::ShowTranslated(engine::Label& label, std::string_view key) {
-    LocalizationManager& texts = *LocalizationManager::Instance();
-    label.Text = engine::ToUpper(key.empty() ? std::string() : texts.Translate(key));
-    label.Font = texts.GetFontForCurrentLanguage();
+    LocalizationManager::ShowTranslated(label, key, LetterCase::Upper);
 }
 
 std::string ShopInfoPanel::Highlighted(std::string_view value) {
