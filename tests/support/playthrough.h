@@ -33,6 +33,8 @@ protected:
         bool News = false;
         /// Whether the device is still to be measured, as on a fresh install.
         bool Benchmark = false;
+        /// Whether the tutorial is still to be played, as on a first start.
+        bool Tutorial = false;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };

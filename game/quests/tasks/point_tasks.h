@@ -77,6 +77,7 @@ public:
 
 private:
     Ref<QwestVehiclePoint> point;
+    bool arrived = false;
 };
 
 /// Has the player bring a vehicle to a place and leave it there, where it is taken away.

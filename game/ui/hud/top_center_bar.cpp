@@ -3,7 +3,7 @@
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/events/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
 
 namespace game {
