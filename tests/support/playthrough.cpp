@@ -58,6 +58,7 @@ void Playthrough::Start(const Setup& setup) {
         engine::Preferences::SetInt("finishedTutorial", 1);
         engine::Preferences::SetInt("canOpenCar", 1);
     }
+    if (!setup.DailyReward) engine::Preferences::SetInt("claimed", 1);
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

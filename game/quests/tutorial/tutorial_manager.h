@@ -33,6 +33,8 @@ enum class TypeTextTutorial {
 class TutorialManager : public Component, public SceneInstance<TutorialManager> {
 public:
     static constexpr char SkipPlacement[] = "RW_SKIP_TUTORIAL";
+    /// The weapon slot that the gift weapon goes into, where the player's hand finds it at the next step.
+    static constexpr int GiftWeaponSlot = 3;
 
     Ref<Object> Effect;  ///< a sign that the tutorial switches on and off
     Ref<game::OpenShop> openShop;

@@ -7,15 +7,14 @@
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_names.h"
 
 namespace game {
 namespace {
 
 using engine::Preferences;
 using T = TypeTextTutorial;
-
-/// The gift weapon goes where the player's hand finds it at the next step.
-constexpr int kGiftWeaponSlot = 3;
+namespace names = tutorial_names;
 
 void ForgetSpecialStart(TutorialManager&) {
     Preferences::SetInt("SpecialStartDialog", 0);
@@ -26,7 +25,7 @@ void GiveGifts(TutorialManager& tutorial) {
     if (!tutorial.gameItemWeaponToClick.empty() && tutorial.gameItemWeaponToClick.front()) {
         GameItemWeapon& weapon = *tutorial.gameItemWeaponToClick.front();
         shop->Give(weapon, true);
-        StuffManager::Instance()->EquipWeapon(weapon, kGiftWeaponSlot, true);
+        StuffManager::Instance()->EquipWeapon(weapon, TutorialManager::GiftWeaponSlot, true);
     }
     if (!tutorial.gameItemToClick.empty() && tutorial.gameItemToClick.front())
         shop->Give(*tutorial.gameItemToClick.front(), false);
@@ -56,16 +55,16 @@ void SuggestSkill(TutorialManager& tutorial) {
 
 // clang-format off
 constexpr std::array kSteps{
-    TutorialStep{"ClickJoyStick_0",           T::Move,            T::Move,            ForgetSpecialStart},
-    TutorialStep{"ClickSelectTypeAttack_1",   T::ClickTypeAttack, T::ClickTypeAttack, GiveGifts},
-    TutorialStep{"ClickSelectGun_2",          T::ClickUseWeapon,  T::ClickUseWeapon},
-    TutorialStep{"ClickAim_3",                T::Aim,             T::Aim,             RaiseHealth},
-    TutorialStep{"AttackGangster_4",          T::Kill,            T::Kill,            nullptr,    NormalHealth},
-    TutorialStep{"GetACar_5",                 T::ApproachCar,     T::ApproachCar,     AllowCars},
+    TutorialStep{names::kClickJoyStick,           T::Move,            T::Move,            ForgetSpecialStart},
+    TutorialStep{names::kClickSelectTypeAttack,   T::ClickTypeAttack, T::ClickTypeAttack, GiveGifts},
+    TutorialStep{names::kClickSelectGun,          T::ClickUseWeapon,  T::ClickUseWeapon},
+    TutorialStep{names::kClickAim,                T::Aim,             T::Aim,             RaiseHealth},
+    TutorialStep{names::kAttackGangster,          T::Kill,            T::Kill,            nullptr,     NormalHealth},
+    TutorialStep{names::kGetACar,                 T::ApproachCar,     T::ApproachCar,     AllowCars},
     // The driving text stays on into the drive.
-    TutorialStep{"ClickIncreaseSpeed_6",      T::Drive,           T::None},
-    TutorialStep{"DriveToFinishedTutorial_7", T::None,            T::Drive,           nullptr,    EndWhenArrived},
-    TutorialStep{"Shoot gangster",            T::None,            T::None,            SuggestSkill},
+    TutorialStep{names::kClickIncreaseSpeed,      T::Drive,           T::None},
+    TutorialStep{names::kDriveToFinishedTutorial, T::None,            T::Drive,           nullptr,     EndWhenArrived},
+    TutorialStep{names::kShootGangster,           T::None,            T::None,            SuggestSkill},
 };
 // clang-format on
 
