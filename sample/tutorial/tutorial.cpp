@@ -16,7 +16,6 @@
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/menus/rate_game.h"
 #include "game/ui/tutorial/tutorial_fade_image.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
@@ -51,7 +50,6 @@ constexpr Color kParapetPaint = Color::Hex(0xD9D4C7);
 constexpr Color kBorderColor = Color::Hex(0x4FC3F7, 0.35f);
 constexpr CarModel kTutorialCarModel = CarModel::Sports;
 constexpr float kCutSceneSeconds = 2.5f;
-constexpr float kRespawnSeconds = 5;
 /// The tutorial camera looks from beside the end of the drive at the deck's north end, where the car comes to rest.
 constexpr Vec3 kCutSceneCamera = kFinish + Vec3{-16, 5, -6};
 constexpr Vec3 kCutSceneSubject = kDeckCentre + Vec3{7, 0, 40};
@@ -65,8 +63,9 @@ constexpr std::array<const char*, 8> kStepTexts{
     "Pick the pistol you were given", "Use your powers to win faster",
 };
 // Below the wanted stars, above the player, and clear of every control that the steps light up.
-constexpr Area kStepTextArea = ui::Pinned(ui::kTop, {0, -180}, {1000, 110});
-constexpr Area kSkipArea = ui::Pinned(ui::kTopRight, {-40, -350}, {300, 90});
+constexpr Area kStepTextArea = ui::Pinned(ui::kTop, {0, -250}, {640, 130});
+// Under the texts, above the way ahead and clear of the buttons that the keys press.
+constexpr Area kSkipArea = ui::Pinned(ui::kTop, {0, -395}, {280, 72});
 constexpr Area kStartTextArea = ui::Centred(ui::kCentre, {0, 0}, {1200, 120});
 
 void AddDeck(Object& world) {
@@ -82,13 +81,13 @@ void AddDeck(Object& world) {
     site.Finish();
 }
 
-/// The see-through walls that keep the player to the tutorial's way.
+/// The see-through walls that keep the player to the tutorial's way, which go when it ends.
 Object& AddBorder(Object& world) {
     Object& border = world.CreateChild("BorderTutorial", kDeckCentre);
     const Vec2 half = kDeckSize / 2 - Vec2{kBorderInset, kBorderInset};
     Mesh& wall = SharedMesh("Tutorial/BorderWall", [](MeshBuilder& mesh) { mesh.Box({0, 0.5f, 0}, {1, 1, 1}); });
     const auto add = [&](const std::string& name, Vec3 position, Vec3 size) {
-        Object& side = border.CreateChild(name, kDeckCentre + position);
+        Object& side = border.CreateChild(name, position);
         side.SetLocalScale(size);
         side.SetLayer(layers::kSimpleStatic);
         auto& box = side.Add<BoxCollider>();
@@ -119,11 +118,12 @@ Object& TutorialCarTemplate() {
     });
 }
 
+/// At that place in the world.
 Object& AddRespawner(Object& parent, const std::string& name, Object& prefab, Vec3 position, Quat rotation) {
-    Object& point = parent.CreateChild(name, position, rotation);
+    Object& point = parent.CreateChild(name);
+    point.SetPose(position, rotation);
     auto& respawner = point.Add<ObjectRespawner>();
     respawner.ObjectPrefab = prefab;
-    respawner.RespawnTime = kRespawnSeconds;
     return point;
 }
 
@@ -141,7 +141,7 @@ Object& AddCutSceneCamera(Object& world) {
 Object& AddStepTexts(TutorialManager& tutorial) {
     Object& root = ui::AddWidget(ui::GameCanvas(), "Tutorial");
     for (const char* text : kStepTexts) {
-        Label& label = ui::AddText(root, "Text", kStepTextArea, text, {.Size = 46, .Wrap = true, .Shadow = true});
+        Label& label = ui::AddText(root, "Text", kStepTextArea, text, {.Size = 40, .Wrap = true, .Shadow = true});
         label.Host().SetActive(false);
         tutorial.txtTutorials.push_back(label.Host());
     }
@@ -180,7 +180,9 @@ void AddTutorial(Object& world) {
     Object& car = TutorialCarTemplate();
     tutorial.carTutorialPrefab = car;
     tutorial.npcTutorialPrefab = NpcTemplate(NpcRole::Gangster, 0);
-    AddRespawner(deck, "GangsterPoint", *tutorial.npcTutorialPrefab, kGangster, Quat::Euler(0, 180, 0));
+    // The gangster stands only while the tutorial runs, and goes with its border.
+    AddRespawner(*start.BorderTutorial, "GangsterPoint", *tutorial.npcTutorialPrefab, kGangster,
+                 Quat::Euler(0, 180, 0));
     AddRespawner(deck, "CarPoint", car, kCar.Position - kRoadToCar, kCar.Rotation());
 
     start.cameraTutorial = AddCutSceneCamera(deck);
@@ -188,7 +190,6 @@ void AddTutorial(Object& world) {
     start.UIGame = ui::GameCanvas().FindChild(game::control_names::kHud);
     start.GetOutCar = FindInScenes<PlayerInteractionsManager>()->GetOutVehicleButton;
     start.OpenDailyBtn = ui::Sheet(ui::HudSheet::Displays).FindChild("MenuButtons/TopBar/DailyReward")->Find<Button>();
-    start.Rate = FindInScenes<RateGame>(Search::IncludeInactive)->main;
     start.blackPanel = AddBlackPanel(start);
 
     tutorial.tutorialFadeImage = FindInScenes<UIHighlightsManager>()->fadeOutImage->Find<Ulq::TutorialFadeImage>();

@@ -7,8 +7,9 @@
 
 namespace sample::tutorial {
 
-/// The middle of the deck's top.
-inline constexpr engine::Vec3 kDeckCentre{17, 30, street_plan::kQuayZ - 120};
+/// The middle of the deck's top. Its south end, where the gangster and the car wait, lies in a sector that comes
+/// alive only for someone on the deck or out over the bay, so nothing stands there for play in the streets.
+inline constexpr engine::Vec3 kDeckCentre{17, 30, street_plan::kQuayZ - 140};
 inline constexpr engine::Vec2 kDeckSize{40, 90};  ///< across and along, north to south
 
 /// Where the tutorial starts, at the south end, facing north along the deck.

@@ -49,7 +49,6 @@ void StartGameManager::Describe(Description<StartGameManager>& type) {
         .Field("GetOutCar", &StartGameManager::GetOutCar)
         .Field("txtStartGame", &StartGameManager::txtStartGame)
         .Field("Rate", &StartGameManager::Rate)
-        .Field("tutorialShopPanel", &StartGameManager::tutorialShopPanel)
         .Field("cameraTutorial", &StartGameManager::cameraTutorial)
         .Field("MainCamera", &StartGameManager::MainCamera)
         .Field("drivableFerarri", &StartGameManager::drivableFerarri)

@@ -27,7 +27,6 @@ public:
     Ref<engine::Button> GetOutCar;
     Ref<engine::Graphic> txtStartGame;  ///< fades out at the hand-over
     Ref<Object> Rate;                   ///< the prompt to rate the game
-    Ref<Object> tutorialShopPanel;
     Ref<Object> cameraTutorial;
     Ref<Object> MainCamera;
     Ref<engine::Animator> drivableFerarri;  ///< plays the tutorial car's cut-scene
