@@ -24,11 +24,13 @@ private:
         Ref<game::Object> Object;
         Vec3 LocalPosition;
         Quat LocalRotation;
+        int SiblingIndex = 0;
     };
 
     void AddTranformsInList(const std::vector<Ref<engine::Body>>& wheels);
     void ApplyForceOnToWheels(const std::vector<Ref<engine::Body>>& wheels, Vec3 direction) const;
     void DeInit();
+    void PutBackTheWheels(Object& wreck);
 
     std::vector<StartPose> startedTranforms;
 };

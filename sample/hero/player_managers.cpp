@@ -4,7 +4,6 @@
 #include "game/core/globals/game_manager.h"
 #include "game/core/session/database.h"
 #include "game/economy/armor/body_armor_manager.h"
-#include "game/events/tutorial_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/player.h"
@@ -15,6 +14,7 @@
 #include "game/quests/jobs/job_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "sample/city/places.h"
 #include "sample/hero/hero_effects.h"
 #include "sample/hero/hero_ui.h"
@@ -27,16 +27,13 @@ Object& AddPoint(Object& parent, std::string name, const Spot& place) {
     return parent.CreateChild(std::move(name), place.Position, place.Rotation());
 }
 
-/// There is no tutorial in the sample, so it starts as finished.
 void AddStart(Object& host, Player& player) {
     auto& start = host.Add<StartGameManager>();
     start.startTutorialPoint = start.startPoint = AddPoint(host, "StartPoint", places::kStart);
     start.player = player;
     start.CharacterSensor = player.Host().FindInChildren<CharacterSensor>()->Host().Get<SphereCollider>();
 
-    auto& tutorial = host.Add<TutorialManager>();
-    tutorial.startGameManager = start;
-    tutorial.finishedTutorial = tutorial.canOpenCar = true;
+    host.Add<TutorialManager>().startGameManager = start;
 }
 
 void AddAiming(Object& host) {

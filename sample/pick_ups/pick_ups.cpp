@@ -1,7 +1,7 @@
 #include "sample/pick_ups/pick_ups.h"
 
 #include "engine/physics/colliders.h"
-#include "game/economy/items/weapon_items.h"
+#include "game/economy/items/game_item.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
@@ -21,7 +21,6 @@ using Model = void (*)(MeshBuilder&);
 constexpr float kHoverHeight = 0.9f;
 constexpr float kReach = 0.9f;
 constexpr float kViewDistance = 90;
-constexpr float kWeaponScale = 1.6f;
 constexpr float kRespawnSeconds = 60;
 
 /// The template "PickUps/<name>". `dress(Kind&)` sets it up and gives its spinning part a model.
@@ -89,17 +88,6 @@ Object& AmmoTemplate(AmmoTypes type) {
     });
 }
 
-Object& WeaponPickUpTemplate(Arm arm) {
-    return PickUpTemplate<WeaponPickup>(EnumName(arm), palette::kOrange, [&](WeaponPickup& pickUp) {
-        pickUp.GameItemWeaponId = WeaponItem(arm).ID;
-        Object& model = pickUp.RotateCenter->CreateChild("Model");
-        AddWeaponModel(model, arm);
-        model.SetLocalScale(Vec3::One() * kWeaponScale);
-        const Vec3 middle = model.FindInChildren<MeshRenderer>(Search::IncludeInactive)->WorldBounds().Center;
-        model.Move(pickUp.RotateCenter->Position() - middle);
-    });
-}
-
 void AddManager(Object& managers) {
     auto& manager = managers.CreateChild("PickUpManager").Add<PickUpManager>();
     manager.Pickups = {MoneyTemplate(), EnergyTemplate(), ArmorTemplate(), CaseTemplate()};
@@ -127,9 +115,6 @@ void AddRespawnPoint(Object& parent, Object& pickUp, Vec3 position) {
 }
 
 void AddSupplies(Object& root) {
-    for (const Arm arm : EnumValues<Arm>()) {
-        AddRespawnPoint(root, WeaponPickUpTemplate(arm), places::WeaponSpot(static_cast<int>(arm)).Position);
-    }
     const Ref<Object> supplies[] = {MoneyTemplate(), HealthTemplate(HealthPackType::Large), ArmorTemplate(),
                                     EnergyTemplate(), AmmoTemplate(AmmoTypes::mm9)};
     for (int i = 0; i < Count(supplies); ++i) AddRespawnPoint(root, *supplies[i], places::PickUpSpot(i).Position);

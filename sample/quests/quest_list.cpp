@@ -6,11 +6,13 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/quests/authoring/quest_nodes.h"
 #include "game/quests/dialogs/dialog.h"
+#include "game/quests/tutorial/tutorial_names.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/mark_lists.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/bosses/waves.h"
 #include "sample/quests/quest_tree.h"
+#include "sample/tutorial/tutorial_places.h"
 
 namespace sample {
 namespace {
@@ -67,6 +69,30 @@ ReachPointTaskNode& GoTo(QuestBuilder& quest, std::string text, Vec3 where) {
 /// A dialog as the quest list carries it. Speakers' names are said as they are, in every language.
 std::string DialogText(const char* name, std::vector<DialogReplica> lines) {
     return ToJson(Dialog{.DialogName = name, .Replics = std::move(lines)}, JsonForm::Flat);
+}
+
+/// The first game, which each step leads on by lighting up a control; the task texts name the steps.
+void AddTutorialQuest(Object& quests, Object& marks) {
+    namespace names = game::tutorial_names;
+    using Control = ObjectHightLight_Type;
+    QuestBuilder quest(quests, names::kQuest, "First steps", tutorial::kTutorialPoint.Position, marks);
+    quest.Node().Rewards = {};
+    quest.Node().ShowQwestCompletePanel = false;  // the hand-over to the city closes it
+    const auto click = [&](const char* step, Control control) { quest.Add<ClickItem_TaskNote>(step).type = control; };
+    click(names::kClickJoyStick, Control::joystick);
+    click(names::kClickSelectTypeAttack, Control::btnSelectTypeAttack);
+    click(names::kClickSelectGun, Control::btnSelectGun);
+    click(names::kClickAim, Control::btnAim);
+    auto& fight = quest.Add<MassacreTaskNode>(names::kAttackGangster);
+    fight.RequiredVictimsCount = 1;
+    fight.OfferWeapon = false;
+    fight.MarksCount = 1;
+    auto& car = quest.Add<StealAVehicleTaskNode>(names::kGetACar);
+    car.MarksType = kVehicleMarkType;
+    click(names::kClickIncreaseSpeed, Control::btnIncreaseSpeed);
+    auto& drive = quest.Add<DriveToPointTaskNode>(names::kDriveToFinishedTutorial, &car);
+    drive.PointRadius = tutorial::kFinishRadius;
+    drive.PointPosition = quest.Point("Finish", tutorial::kFinish);
 }
 
 void AddErrands(Object& quests, Object& marks) {
@@ -178,6 +204,7 @@ void AddArenaFight(Object& quests, Object& marks) {
 }  // namespace
 
 std::vector<Ref<Object>> AddQuestTree(Object& container, Object& marks) {
+    AddTutorialQuest(container, marks);
     AddErrands(container, marks);
     AddCarJob(container, marks);
     AddTimedQuests(container, marks);

@@ -39,6 +39,7 @@
 #include "sample/traffic/gps.h"
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
+#include "sample/tutorial/tutorial.h"
 #include "sample/ui/dialog_panel.h"
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
@@ -119,6 +120,7 @@ void BuildGameScene() {
     AddLevels(world);
     AddWaitingPanel(ui::GameCanvas());
     ui::AddTutorialHighlights();
+    AddTutorial(world);
     AddQuests(world);
     AddDeveloperTools();
     AddItemToolFixtures();

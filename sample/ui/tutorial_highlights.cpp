@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/groups.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/hud/ui_highlights_manager.h"
 #include "game/ui/tutorial/tutorial_fade_image.h"
 #include "game/ui/tutorial/tutorial_highlight.h"
@@ -18,17 +19,14 @@ namespace {
 constexpr float kFadeInSeconds = 0.3f;
 constexpr Color kDarkening = Color::Hex(0x05070F, 0.75f);
 
-/// The slot of the first gun, after the fists.
-constexpr int kFirstGunSlot = 1;
-
 /// The controls by the ends of their paths, in the order of ObjectHightLight_Type.
 std::vector<std::string> HighlightedControls() {
     return {"OnGroundControls/MoveStick",
             "OnGroundControls/Attack",
             "Displays/Weapon",
-            "Weapons/Card/" + UIWeaponHelper::ButtonName(kFirstGunSlot),
+            "Weapons/Card/" + UIWeaponHelper::ButtonName(TutorialManager::GiftWeaponSlot),
             "OnGroundControls/GetInButton",
-            "Throttle"};
+            "Car/Throttle"};
 }
 
 Object& ControlAt(std::string_view pathEnd) {

@@ -3,8 +3,11 @@
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/effects/fall.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/camera/camera_spots.h"
 #include "tests/support/city_play.h"
 
@@ -135,6 +138,7 @@ TEST_F(CameraPlay, AWallBringsItInAndASeeThroughBoardFades) {
 }
 
 TEST_F(CameraPlay, AimingAGunNarrowsTheViewOverTheShoulder) {
+    game::ShopManager::Instance()->Give(sample::WeaponItem(sample::Arm::Pistol), false);
     StandAt(places::WeaponSpot(1));
     Press(Key::Q);
     Wait(0.5f);

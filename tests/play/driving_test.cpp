@@ -4,6 +4,8 @@
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -192,8 +194,7 @@ TEST_F(Driving, AShotCarSmokesBurnsExplodesAndItsWreckGoes) {
         EXPECT_EQ(Status().CurrentSmokeState(), smoke) << share;
     }
 
-    Manager().TeleportPlayerToPosition(places::WeaponSpot(static_cast<int>(sample::Arm::Rifle)).Position);
-    Wait(0.5f);
+    ShopManager::Instance()->Give(sample::WeaponItem(sample::Arm::Rifle), false);
     const int rifle = SlotOf("Rifle");
     ASSERT_GE(rifle, 0);
     Hero().WeaponController()->ChooseSlot(rifle);

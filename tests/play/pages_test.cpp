@@ -215,7 +215,11 @@ TEST_F(Pages, TheMenuScenesPanelsOpenAndCloseAndTheSecondSessionAsksForARating) 
 }
 
 TEST_F(Pages, TheShopsTabsOpenTheCategoryTappedAndTheTopBarLeadsToTheDailyReward) {
-    Start();
+    Start({.DailyReward = true});
+    // A reward still to be claimed opens as the game starts; the top bar leads back to it.
+    ASSERT_TRUE(IsShown("DailyPage"));
+    Press(Key::Escape);
+    Tap("PausePage/Resume");
     ASSERT_TRUE(IsShown("TopBar/DailyReward"));
     Tap("TopBar/DailyReward");
     EXPECT_TRUE(IsShown("DailyPage") && GameplayUtils::OnPause());

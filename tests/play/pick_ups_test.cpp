@@ -8,6 +8,7 @@
 #include "game/weapons/weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
+#include "sample/arsenal/arsenal.h"
 #include "sample/city/places.h"
 #include "tests/support/city_play.h"
 
@@ -69,20 +70,19 @@ TEST_F(PickUps, SuppliesPayAndFillTheStock) {
     Screenshot("pick-ups-feed");
 }
 
-TEST_F(PickUps, EveryWeaponOnTheSquareCanBeFetchedChosenAndUsed) {
-    constexpr int kWeaponsOnTheSquare = 9;
+TEST_F(PickUps, EveryWeaponBoughtCanBeChosenAndUsed) {
     const WeaponController& hands = *Hero().WeaponController();
     Hero().Immortal = true;
-    // The square holds a weapon for every slot, so the locked ones are bought first.
+    // No weapons lie on the street: each comes from the shop, and the locked slots are bought first.
     for (const WeaponSlot& slot : hands.WeaponSet.Slots) {
         if (slot.BuyToUnlock) ShopManager::Instance()->Give(*slot.BuyToUnlock, false);
     }
 
-    for (int i = 0; i < kWeaponsOnTheSquare; ++i) {
-        const int id = LyingAt(places::WeaponSpot(i)).As<WeaponPickup>()->GameItemWeaponId;
-        const Ref<Weapon> weapon = ItemsManager::Instance()->GetItem(id).As<GameItemWeapon>()->Weapon;
+    for (const sample::Arm arm : EnumValues<sample::Arm>()) {
+        GameItemWeapon& item = sample::WeaponItem(arm);
+        const Ref<Weapon> weapon = item.Weapon;
         SCOPED_TRACE(weapon->Name);
-        Fetch(places::WeaponSpot(i));
+        ShopManager::Instance()->Give(item, false);
 
         const int slot = SlotOf(weapon->Name);
         ASSERT_GE(slot, 0);

@@ -54,6 +54,11 @@ void Playthrough::Start(const Setup& setup) {
                                        fmt::format("\"{}\"", engine::Device::Version()));
     }
     if (!setup.Benchmark) engine::Preferences::SetString(profileKey("PerformanceDetected"), "true");
+    if (!setup.Tutorial) {
+        engine::Preferences::SetInt("finishedTutorial", 1);
+        engine::Preferences::SetInt("canOpenCar", 1);
+    }
+    if (!setup.DailyReward) engine::Preferences::SetInt("claimed", 1);
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

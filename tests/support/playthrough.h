@@ -33,6 +33,10 @@ protected:
         bool News = false;
         /// Whether the device is still to be measured, as on a fresh install.
         bool Benchmark = false;
+        /// Whether the tutorial is still to be played, as on a first start.
+        bool Tutorial = false;
+        /// Whether today's daily reward is still to be claimed, so that the game opens it as it starts.
+        bool DailyReward = false;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };

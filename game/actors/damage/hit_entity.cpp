@@ -4,9 +4,9 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_effects.h"
 #include "game/events/event_sink.h"
-#include "game/events/tutorial_manager.h"
 #include "game/player/entity_manager.h"
 #include "game/quests/jobs/job_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace game {
 

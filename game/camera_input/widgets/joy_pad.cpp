@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
 #include "game/events/event_sink.h"
-#include "game/events/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config_modes.h"
 #include "game/core/globals/tags.h"
-#include "game/events/tutorial_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/rope/rope.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/sound/point_sound_manager.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/events/event_sink.h"
-#include "game/events/tutorial_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 

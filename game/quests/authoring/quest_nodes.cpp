@@ -10,6 +10,7 @@
 #include "game/quests/tasks/other_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
 #include "game/quests/tasks/spying_task.h"
+#include "game/quests/tasks/tutorial_tasks.h"
 #include "game/quests/tasks/vehicle_tasks.h"
 #include "game/ui/map/mark_for_mini_map.h"
 
@@ -36,6 +37,7 @@ ENGINE_TYPE(BuyGameItemTaskNode);
 ENGINE_TYPE(TeleportPlayerToPositionTaskNode);
 ENGINE_TYPE(SpyingTaskNode);
 ENGINE_TYPE(BeatingWavesTaskNode);
+ENGINE_TYPE(ClickItem_TaskNote);
 
 namespace {
 
@@ -422,6 +424,14 @@ std::shared_ptr<BaseTask> BuyGameItemTaskNode::ToPo() const {
         task.AddMoneyBeforeStartTask = AddMoneyBeforeStartTask;
         task.InGems = InGems;
     });
+}
+
+void ClickItem_TaskNote::Describe(Description<ClickItem_TaskNote>& node) {
+    node.Extends<TaskNode>().Field("type", &ClickItem_TaskNote::type);
+}
+
+std::shared_ptr<BaseTask> ClickItem_TaskNote::ToPo() const {
+    return Made<ClickItem_Task>([&](ClickItem_Task& task) { task.objectHightLightType = type; });
 }
 
 void BeatingWavesTaskNode::Describe(Description<BeatingWavesTaskNode>& type) {

@@ -7,6 +7,7 @@
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/tutorial/object_hight_light_type.h"
 #include "game/ui/marks/mark_lists.h"
 #include "game/vehicles/vehicle_type.h"
 
@@ -266,6 +267,15 @@ public:
 
     std::shared_ptr<BaseTask> ToPo() const override;
     static void Describe(Description<BeatingWavesTaskNode>& type);
+};
+
+/// A tutorial step that lights up one control and waits for the player to use it.
+class ClickItem_TaskNote : public TaskNode {
+public:
+    ObjectHightLight_Type type = ObjectHightLight_Type::joystick;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<ClickItem_TaskNote>& node);
 };
 
 class SpyingTaskNode : public TaskNode {

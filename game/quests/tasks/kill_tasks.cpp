@@ -15,6 +15,7 @@
 #include "game/player/player_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
+#include "game/quests/tutorial/tutorial_step.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/ui/rewards/one_time_offer.h"
 #include "game/ui/search/search_process.h"
@@ -94,6 +95,7 @@ void CollectItemsTask::TaskStart() {
         searches, [victims](HumanoidStatusNPC& npc) { return npc.Faction == victims; }, MarksCount, MarksTypeNPC);
     BaseTask::TaskStart();
     itemsCollected = 0;
+    TutorialStep::Start(TaskText);
 }
 
 void CollectItemsTask::NpcKilledEvent(Vec3 position, Faction npcFaction, Ref<HitEntity>, Ref<HitEntity>) {
@@ -168,6 +170,7 @@ void MassacreTask::TaskStart() {
     Object& searches = MakeSearchObject("MassacreTask");
     searchGo = searches;
     AddSearch<HitEntity>(searches, SearchProcess<HitEntity>::DefaultCondition, MarksCount, MarksTypeNPC);
+    TutorialStep::Start(TaskText);
 }
 
 void MassacreTask::OnPlayerKill(Ref<HitEntity> victim) {
@@ -191,6 +194,7 @@ std::string MassacreTask::TaskStatus() const {
 
 void MassacreTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
+    TutorialStep::Finish(TaskText, onSucces);
     if (!std::exchange(started, false)) return;
     GameEventManager::Instance()->MassacreTaskActive = false;
     const Ref<PlayerManager> players = PlayerManager::instance;

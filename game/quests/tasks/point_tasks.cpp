@@ -9,6 +9,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/points/quest_points.h"
+#include "game/quests/tutorial/tutorial_step.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -133,6 +134,7 @@ void DriveToPointTask::Describe(Description<DriveToPointTask>& type) {
 }
 
 void DriveToPointTask::TaskStart() {
+    arrived = false;
     if (!PlayerDrives()) return FallBack();
     BaseTask::TaskStart();
     point = PlaceTaskPoint(GameEventManager::Instance()->QwestVehiclePointPrefab, *this, PointPosition);
@@ -142,6 +144,7 @@ void DriveToPointTask::TaskStart() {
 void DriveToPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) {
     if (task != this || !vehicle || !VehicleMatch{SpecificVehicleName, VehicleType}.Matches(*vehicle)) return;
     if (point) ReturnTaskPoint(std::exchange(point, nullptr)->Host());
+    arrived = true;
     Reached();
 }
 
@@ -156,6 +159,8 @@ void DriveToPointTask::GetOutVehicleEvent(Ref<DrivableVehicle>) {
 void DriveToPointTask::Finished(bool onSucces) {
     if (point) ReturnTaskPoint(std::exchange(point, nullptr)->Host());
     BaseTask::Finished(onSucces);
+    // A quest is also finished when it is given up, so only the arrival counts as a win.
+    TutorialStep::Finish(TaskText, onSucces && std::exchange(arrived, false));
 }
 
 void DriveToPointBuyCarTask::Describe(Description<DriveToPointBuyCarTask>& type) {

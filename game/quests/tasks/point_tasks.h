@@ -81,6 +81,7 @@ protected:
 
 private:
     Ref<QwestVehiclePoint> point;
+    bool arrived = false;
 };
 
 /// A drive to a place that, at the end of a buy-item quest, brings its offer.

@@ -4,6 +4,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/tasks/point_tasks.h"
+#include "game/quests/tutorial/tutorial_step.h"
 #include "game/ui/search/search_process.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -49,6 +50,7 @@ void StealAVehicleTask::TaskStart() {
         "StealAVehicleTask", [match](DrivableVehicle& vehicle) { return match.Matches(vehicle); }, countVisualMarks,
         markVisualType);
     BaseTask::TaskStart();
+    TutorialStep::Start(TaskText);
     // A hero already seated is asked as if it had just got in; one still at the door is left to finish getting in,
     // or the drive that follows would find it on foot and send the quest back here.
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
@@ -63,6 +65,7 @@ void StealAVehicleTask::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
 void StealAVehicleTask::Finished(bool onSucces) {
     if (searchGo) std::exchange(searchGo, nullptr)->Destroy();
     BaseTask::Finished(onSucces);
+    TutorialStep::Finish(TaskText, onSucces);
 }
 
 void CheckAVehicleTast::Describe(Description<CheckAVehicleTast>& type) {

@@ -1,7 +1,7 @@
 #include "game/services/ads/timer.h"
 
 #include "engine/reflect/description.h"
-#include "game/events/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/remote_config_control.h"
 
 namespace game {

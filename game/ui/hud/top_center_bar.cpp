@@ -3,8 +3,9 @@
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/events/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -34,7 +35,9 @@ void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {
     switch (type) {
         case TypeBar::Task: {
             ShowOnly(Task_Bar);
-            nameTask->Text = engine::ToUpper(package.name);
+            // The name is the task's text, which the bar shows in the player's language as the quest panel does.
+            const Ref<LocalizationManager> words = LocalizationManager::instance;
+            nameTask->Text = engine::ToUpper(words ? words->Translate(package.name) : package.name);
             const std::vector<Ref<Object>> icons = statusTask->Children();
             const bool claim = package.status == InfoPackage::Status::Claim;
             engine::At(icons, 0)->SetActive(!claim);

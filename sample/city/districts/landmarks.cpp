@@ -62,7 +62,7 @@ void AddFountainCourt(Site& site) {
     spray.Lifetime = {1.25f, 1.45f};
 }
 
-/// Bands and discs of coloured paving, which also mark where weapons and supplies lie.
+/// Bands and discs of coloured paving, on one row of which the supplies lie.
 void AddInlays(Site& site) {
     constexpr int kSpotsPerRow = 12;
     for (const float x : {-3.5f, 3.5f}) {

@@ -1,8 +1,8 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/events/tutorial_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/factions/relation_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/remote_config_control.h"
 #include "tests/support/engine_test.h"
 

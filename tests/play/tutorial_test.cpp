@@ -1,0 +1,229 @@
+#include "engine/services/ads.h"
+#include "engine/services/service_settings.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/widget_search.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_names.h"
+#include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/tutorial/tutorial_highlight.h"
+#include "sample/tutorial/tutorial_places.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace names = tutorial_names;
+namespace deck = sample::tutorial;
+
+constexpr float kStepSeconds = 10;  ///< for the game to move on to the next step
+constexpr float kFightSeconds = 25;
+constexpr float kHandOverSeconds = 12;  ///< the cut-scene, the fade to black and back
+
+class TutorialPlay : public CityPlay {
+protected:
+    void Begin(bool dailyReward = false) {
+        Start({.Tutorial = true, .DailyReward = dailyReward, .Arrange = [] {
+                   ServiceSettings::Current().Ads.Outcome = AdOutcome::Ready;
+                   ServiceSettings::Current().Ads.RewardedSeconds = 1;
+               }});
+    }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
+    static StartGameManager& StartOfGame() { return *Tutorial().startGameManager; }
+
+    /// The text of the tutorial quest's current task, or nothing while it is not under way.
+    static std::string Step() {
+        const Ref<Qwest> quest = GameEventManager::instance->currentQwest;
+        if (!quest || quest->Name != names::kQuest || !GameEventManager::instance->IsActive(*quest)) return {};
+        const Ref<BaseTask> task = quest->GetCurrentTask();
+        return task ? task->TaskText : std::string();
+    }
+
+    static bool Near(Vec3 a, Vec3 b, float metres = 2) { return Distance(a, b) < metres; }
+    /// On the open paving ahead of the start point, where free play begins.
+    static bool OnTheStartsPaving(Vec3 position) {
+        const Vec3 offset = position - StartOfGame().startPoint->Position();
+        return std::abs(offset.x) < 4 && offset.z > -5 && offset.z < 45 && std::abs(offset.y) < 1;
+    }
+
+    /// The path of the control that the tutorial lights, or nothing.
+    static std::string LitControl() {
+        for (const Ref<Ulq::TutorialHighlight>& highlight : UIHighlightsManager::instance->tutorialHighlights) {
+            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
+        }
+        return {};
+    }
+
+    void ShootInBothLanguages(const std::string& name) {
+        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
+            LocalizationManager::Instance()->ChangeLanguage(language);
+            Wait(0.1f);
+            Screenshot(fmt::format("tutorial-{}-{}", name, EnumName(language)));
+        }
+        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    }
+
+    void TapTheLitControl() {
+        const std::string lit = LitControl();
+        ASSERT_FALSE(lit.empty()) << "nothing is lit at " << Step();
+        const Vec2 centre = CentreOf(lit);
+        Touch(0, centre);
+        Wait(0.1f);
+        Lift(0);
+        Wait(0.1f);
+    }
+
+    /// Plays the step that is under way as a player would, and waits for the next.
+    void Play(const std::string& step) {
+        ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, kStepSeconds)) << "at " << Step() << " for " << step;
+        Wait(0.5f);
+        ShootInBothLanguages(step);
+        if (step == names::kAttackGangster) {
+            KeyDown(Key::F);
+            const bool won = WaitUntil([&] { return Step() != step; }, kFightSeconds);
+            KeyUp(Key::F);
+            ASSERT_TRUE(won) << "the gangster still stands";
+        } else if (step == names::kGetACar) {
+            Hero().Host().SetPose(deck::kCar.Position + Vec3{-2.2f, 0, 0}, deck::kCar.Rotation());
+            ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+            Press(Key::E);
+        } else if (step == names::kDriveToFinishedTutorial) {
+            KeyDown(Key::W);
+            const bool arrived = WaitUntil([] { return Tutorial().finishedTutorial; }, kStepSeconds);
+            KeyUp(Key::W);
+            ASSERT_TRUE(arrived) << "the car never reached the end of the deck";
+            return;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TapTheLitControl());
+        }
+        ASSERT_TRUE(WaitUntil([&] { return Step() != step; }, kStepSeconds)) << step << " did not move on";
+    }
+
+    void PlayUpTo(const std::string& last) {
+        for (const char* step : kSteps) {
+            if (step == last) return;
+            ASSERT_NO_FATAL_FAILURE(Play(step));
+        }
+    }
+
+    static constexpr const char* kSteps[] = {names::kClickJoyStick,      names::kClickSelectTypeAttack,
+                                             names::kClickSelectGun,     names::kClickAim,
+                                             names::kAttackGangster,     names::kGetACar,
+                                             names::kClickIncreaseSpeed, names::kDriveToFinishedTutorial};
+
+    /// The hand-over ends with the player at the start point, the HUD back and the black panel gone.
+    void ExpectFreePlayAtTheStart() {
+        ASSERT_TRUE(WaitUntil([] { return Tutorial().finishedTutorial; }, kHandOverSeconds));
+        ASSERT_TRUE(WaitUntil([] { return StartOfGame().blackPanel->Host().IsActive(); }, kHandOverSeconds));
+        ASSERT_TRUE(WaitUntil([] { return !StartOfGame().blackPanel->Host().IsActive(); }, kHandOverSeconds));
+        EXPECT_TRUE(OnTheStartsPaving(Hero().Host().Position()));
+        EXPECT_TRUE(Tutorial().finishedTutorial && Tutorial().canOpenCar);
+        EXPECT_EQ(Preferences::GetInt("finishedTutorial"), 1);
+        // Whatever the step, the health raised for the fight is given back.
+        EXPECT_LT(Hero().Health.Max, StartGameManager::TutorialHealth);
+        EXPECT_FLOAT_EQ(Hero().Health.Current, Hero().Health.Max);
+        EXPECT_FALSE(StartOfGame().BorderTutorial->IsActive());
+        EXPECT_FALSE(IsShown("SkipTutorial"));
+        EXPECT_TRUE(Step().empty());
+        EXPECT_TRUE(LitControl().empty());
+    }
+};
+
+TEST_F(TutorialPlay, AFreshProfileDoesEveryStepThenHandsOverToTheCityAndARestartShowsNoTutorial) {
+    Begin(true);
+    EXPECT_TRUE(Near(Hero().Host().Position(), deck::kTutorialPoint.Position));
+    EXPECT_TRUE(StartOfGame().BorderTutorial->IsActive());
+    EXPECT_FALSE(IsShown("OnGroundControls/Rope"));
+    EXPECT_FALSE(IsShown("SkipTutorial"));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("SkipTutorial"); }, 4)) << "the skip button comes after a few seconds";
+
+    for (const char* step : kSteps) {
+        ASSERT_NO_FATAL_FAILURE(Play(step));
+        if (step == names::kClickSelectTypeAttack) {
+            EXPECT_TRUE(std::ranges::any_of(Hero().WeaponController()->WeaponSet.Slots, [](const WeaponSlot& slot) {
+                return slot.WeaponInstance && slot.WeaponPrefab == Tutorial().gameItemWeaponToClick.front()->Weapon;
+            })) << "the gift weapon is in its slot";
+        }
+        if (step == names::kClickAim) {
+            EXPECT_FLOAT_EQ(Hero().Health.Max, StartGameManager::TutorialHealth);
+        }
+    }
+    // The car's cut-scene, through the tutorial camera, and then the fade.
+    ASSERT_TRUE(WaitUntil([] { return StartOfGame().cameraTutorial->IsActive(); }, 2));
+    EXPECT_FALSE(StartOfGame().UIGame->IsActive());
+    Wait(1);
+    ShootInBothLanguages("cut-scene");
+    ASSERT_TRUE(WaitUntil([] { return StartOfGame().blackPanel->Host().IsActive(); }, kHandOverSeconds));
+    Wait(2.5f);
+    ShootInBothLanguages("fade");
+    ASSERT_NO_FATAL_FAILURE(ExpectFreePlayAtTheStart());
+    EXPECT_FLOAT_EQ(Hero().Health.Max, StartGameManager::NormalHealth);
+    EXPECT_FALSE(StartOfGame().cameraTutorial->IsActive());
+    EXPECT_TRUE(WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 3)) << "the daily reward opens";
+    ShootInBothLanguages("daily-reward");
+
+    Start({.Tutorial = true, .DailyReward = true});
+    Wait(4);
+    EXPECT_FALSE(Near(Hero().Host().Position(), deck::kTutorialPoint.Position, 50));
+    EXPECT_FALSE(StartOfGame().BorderTutorial->IsActive());
+    EXPECT_FALSE(IsShown("SkipTutorial"));
+    EXPECT_TRUE(Step().empty());
+}
+
+class TutorialSkip : public TutorialPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
+    const std::string step = GetParam();
+    Begin();
+    ASSERT_TRUE(WaitUntil([] { return IsShown("SkipTutorial"); }, 4));
+    ASSERT_NO_FATAL_FAILURE(PlayUpTo(step));
+    ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, kStepSeconds));
+    Tap("SkipTutorial");
+    ASSERT_TRUE(WaitUntil([] { return Ads::OnScreen().has_value(); }, 2)) << "the skip asks for a video";
+    ASSERT_NO_FATAL_FAILURE(ExpectFreePlayAtTheStart());
+    EXPECT_TRUE(
+        std::ranges::none_of(Tutorial().txtTutorials, [](const Ref<Object>& text) { return text->IsActive(); }));
+    ShootInBothLanguages(step + "-skipped");
+    // Until the next start the player's sensor reaches only half a metre, so the player walks right up to the car.
+    Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position + Vec3{1.3f, sample::places::kPavement, -1});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+    Press(Key::E);
+    EXPECT_TRUE(WaitUntil([] { return IsShown("Car/Throttle"); }, 12));
+}
+
+// At the start, in the fight with its raised health, and with the car to find.
+INSTANTIATE_TEST_SUITE_P(AtAStep, TutorialSkip,
+                         testing::Values(names::kClickJoyStick, names::kAttackGangster, names::kGetACar));
+
+TEST_F(TutorialPlay, AReturningPlayerStartsAtTheSavedRespawnPose) {
+    // As the start of a quest saved it.
+    constexpr Vec3 kSaved = sample::places::kPark.Position;
+    constexpr float kHalfTurn = 0.7071068f;
+    Start({.Arrange = [&] {
+        Preferences::SetFloat("RespawnPositionX", kSaved.x);
+        Preferences::SetFloat("RespawnPositionY", kSaved.y);
+        Preferences::SetFloat("RespawnPositionZ", kSaved.z);
+        Preferences::SetFloat("RespawnQuaternionX", 0);
+        Preferences::SetFloat("RespawnQuaternionY", kHalfTurn);
+        Preferences::SetFloat("RespawnQuaternionZ", 0);
+        Preferences::SetFloat("RespawnQuaternionW", kHalfTurn);
+    }});
+    Wait(0.5f);
+    EXPECT_TRUE(Near(Hero().Host().Position(), kSaved, 0.5f));
+    const Quat facing = Hero().Host().Rotation();
+    EXPECT_NEAR(std::abs(facing.y), kHalfTurn, 1e-3f);
+    EXPECT_NEAR(std::abs(facing.w), kHalfTurn, 1e-3f);
+    EXPECT_FALSE(StartOfGame().BorderTutorial->IsActive());
+    EXPECT_TRUE(IsShown("OnGroundControls/Rope"));
+    EXPECT_TRUE(Step().empty());
+}
+
+}  // namespace
+}  // namespace test
