@@ -2,7 +2,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check bench format packages clean
+.PHONY: run test check check-arm64 bench format packages clean
 
 # Plays the game. Options go in ARGS: make run ARGS="--size 1920x1080"
 run: build/release/build.ninja
@@ -18,6 +18,13 @@ check: build/sanitize/build.ninja
 	scripts/check-includes
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress
+
+# The same build for 64-bit Arm, its sample content written and its tests run under the emulator. Slow.
+check-arm64:
+	@scripts/install-packages --arm64
+	cmake --preset arm64
+	cmake --build --preset arm64 --parallel $(JOBS)
+	ctest --preset arm64 --parallel $(JOBS) --no-tests=error --progress
 
 # Prints every figure, or those named in ARGS.
 bench: build/release/build.ninja

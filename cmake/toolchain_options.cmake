@@ -34,7 +34,12 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler looks for mold under the target's prefix, where there is none; mold's own folder offers it as
+    # the plain "ld" that -B makes the compiler take.
+    cmake_path(GET MOLD PARENT_PATH programs)
+    add_link_options(-B${programs}/../libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -19,7 +19,7 @@ Mat4 Mat4::View(Vec3 position, Quat rotation) {
 }
 
 Mat4 Mat4::Perspective(float verticalDegrees, float aspect, float nearPlane, float farPlane) {
-    const float zoom = 1 / std::tan(ToRadians(verticalDegrees) / 2);
+    const float zoom = 1 / Tan(ToRadians(verticalDegrees) / 2);
     const float depth = farPlane - nearPlane;
     return {{
         {zoom / aspect, 0, 0, 0},

@@ -75,16 +75,16 @@ Vec3 Quat::EulerAngles() const {
     const Vec3 right = unit * Vec3::Right();
     const Vec3 forward = unit * Vec3::Forward();
     const float reach = forward.XZ().Length();
-    const float pitch = ToWrappedDegrees(std::atan2(-forward.y, reach));
-    if (reach < kVerticalReach) return {pitch, ToWrappedDegrees(std::atan2(-right.z, right.x)), 0};
-    return {pitch, ToWrappedDegrees(std::atan2(forward.x, forward.z)),
-            ToWrappedDegrees(std::atan2(right.y, (unit * Vec3::Up()).y))};
+    const float pitch = ToWrappedDegrees(Atan2(-forward.y, reach));
+    if (reach < kVerticalReach) return {pitch, ToWrappedDegrees(Atan2(-right.z, right.x)), 0};
+    return {pitch, ToWrappedDegrees(Atan2(forward.x, forward.z)),
+            ToWrappedDegrees(Atan2(right.y, (unit * Vec3::Up()).y))};
 }
 
 Vec3 Quat::RotationVector() const {
     const Vec3 axis = Vec3{x, y, z} * Sign(w);
     const float sine = axis.Length();
-    return sine > kTinyLength ? axis * (2 * std::atan2(sine, std::abs(w)) / sine) : axis * 2;
+    return sine > kTinyLength ? axis * (2 * Atan2(sine, std::abs(w)) / sine) : axis * 2;
 }
 
 float Angle(Quat a, Quat b) {
@@ -103,7 +103,7 @@ Quat Slerp(Quat from, Quat to, float fraction) {
 Quat SlerpUnclamped(Quat from, Quat to, float fraction) {
     const float cosine = Dot(from, to);
     if (std::abs(cosine) > kStraightArcCosine) return WeightedSum(from, 1 - fraction, to, fraction * Sign(cosine));
-    const float arc = std::acos(std::abs(cosine));
+    const float arc = Acos(std::abs(cosine));
     return WeightedSum(from, std::sin(arc * (1 - fraction)), to, std::sin(arc * fraction) * Sign(cosine));
 }
 

@@ -19,6 +19,26 @@ constexpr float ToRadians(float degrees) {
 constexpr float ToDegrees(float radians) {
     return radians * kRadiansToDegrees;
 }
+
+// The C library's single-precision versions of these differ in the last bit from one processor to another, where its
+// double-precision ones agree, so they are taken through double. Content and runs then come out the same on every
+// machine.
+inline float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(double{y}, double{x}));
+}
+inline float Asin(float sine) {
+    return static_cast<float>(std::asin(double{sine}));
+}
+inline float Acos(float cosine) {
+    return static_cast<float>(std::acos(double{cosine}));
+}
+inline float Tan(float radians) {
+    return static_cast<float>(std::tan(double{radians}));
+}
+inline float Tanh(float value) {
+    return static_cast<float>(std::tanh(double{value}));
+}
+
 constexpr float Square(float value) {
     return value * value;
 }

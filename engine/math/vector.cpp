@@ -35,7 +35,7 @@ Vec2 ClampLength(Vec2 v, float maxLength) {
 float Angle(Vec3 from, Vec3 to) {
     const float sine = Cross(from, to).Length();
     const float cosine = Dot(from, to);
-    return sine == 0 && cosine == 0 ? 0 : ToDegrees(std::atan2(sine, cosine));
+    return sine == 0 && cosine == 0 ? 0 : ToDegrees(Atan2(sine, cosine));
 }
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {

@@ -72,7 +72,7 @@ Frustum Camera::Frustum() const {
 }
 
 Vec2 Camera::HalfSizeAt(float depth) const {
-    const float height = Orthographic ? OrthographicSize : depth * std::tan(ToRadians(FieldOfView / 2));
+    const float height = Orthographic ? OrthographicSize : depth * Tan(ToRadians(FieldOfView / 2));
     return {height * Aspect(), height};
 }
 

@@ -91,7 +91,7 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
 
 void ScenePainter::GatherCandidates(const Camera& camera) {
     candidates_.clear();
-    const float speckPerMetre = camera.Orthographic ? 0 : kSmallestShown * std::tan(ToRadians(camera.FieldOfView / 2));
+    const float speckPerMetre = camera.Orthographic ? 0 : kSmallestShown * Tan(ToRadians(camera.FieldOfView / 2));
     const Vec3 eye = camera.Host().Position();
     for (const Renderer* renderer : LiveList<Renderer>::Members()) {
         if (!camera.Layers.Has(renderer->Host().Layer())) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/scalar.h"
 #include "engine/scene/random.h"
 
 namespace sample {
@@ -140,7 +141,7 @@ Signal& Signal::Filter(Band band, Glide frequency, float sharpness) {
     float gain = 0, first = 0, second = 0;
     std::size_t index = 0;
     for (float& sample : samples_) {
-        if (index++ % kRetuneEvery == 0) gain = std::tan(kPi * static_cast<float>(hertz *= factor) / kRate);
+        if (index++ % kRetuneEvery == 0) gain = engine::Tan(kPi * static_cast<float>(hertz *= factor) / kRate);
         const float high = (sample - (damping + gain) * first - second) / (1 + gain * (damping + gain));
         const float middle = gain * high + first;
         const float low = gain * middle + second;
@@ -153,7 +154,7 @@ Signal& Signal::Filter(Band band, Glide frequency, float sharpness) {
 
 Signal& Signal::Saturate(float drive) {
     Peak(1);
-    for (float& sample : samples_) sample = std::tanh(sample * drive);
+    for (float& sample : samples_) sample = engine::Tanh(sample * drive);
     return *this;
 }
 

@@ -215,20 +215,24 @@ TEST_F(Traffic, TheCountsAreTrueAfterCrossingTheCityAndComingBack) {
     car->GetVehicleStatus()->Immortal = true;
 
     // Along the avenue at full throttle. The test cannot steer round traffic, so it puts the car back on the centre
-    // line, a little further on, every second.
+    // line, a little further on, every second. Cars left behind go out of range faster than the few streets ahead of
+    // the city's edge refill, so how many there are at the end depends on where traffic happened to be; what shows
+    // that the counts were kept through real traffic is how many there were on the way.
     for (const float north : {1.0f, -1.0f}) {
         const float goal = plan::JunctionCentre(4, north > 0 ? plan::kBlocksPerSide : 0).z - north * 60;
+        int most = 0;
         KeyDown(Key::W);
         while ((goal - car->Host().Position().z) * north > 0) {
             ASSERT_TRUE(PlayerInteractionsManager::Instance()->IsDrivingAVehicle());
             car->Host().SetPose({0, 0.5f, car->Host().Position().z + north * 8}, Quat::LookRotation({0, 0, north}));
             car->MainRigidbody()->SetVelocity({0, 0, north * 20});
             Wait(1);
+            most = std::max(most, Manager().VehicleCount());
         }
         KeyUp(Key::W);
         ExpectTrueCounts();
+        EXPECT_GT(most, 5);
     }
-    EXPECT_GT(Manager().VehicleCount(), 5);
 
     ExpectNothingLeftAfterClearing();
 }

@@ -32,8 +32,8 @@ void HumanoidIk::Look(const LookGoal& goal, Quat facing) const {
     if (!head_ || goal.Weight <= 0 || !IsFinite(goal.Position)) return;
     const Vec3 way = facing.Inverse() * (goal.Position - head_->Position());
     const float limit = 180 * (1 - Clamp01(goal.ClampWeight));
-    const float yaw = Clamp(ToDegrees(std::atan2(way.x, way.z)), -limit, limit);
-    const float pitch = Clamp(ToDegrees(std::atan2(-way.y, way.Flat().Length())), -limit, limit);
+    const float yaw = Clamp(ToDegrees(Atan2(way.x, way.z)), -limit, limit);
+    const float pitch = Clamp(ToDegrees(Atan2(-way.y, way.Flat().Length())), -limit, limit);
 
     const auto turn = [&](float share) {
         const float weighted = share * Clamp01(goal.Weight);

@@ -115,7 +115,7 @@ void MultiCamera::FitScreen() {
     if (!screen || !screen->IsSwitchedOn()) return;
     const engine::Camera& main = MainCamera();
     const float depth = main.FarClip - kScreenGap;
-    const float height = 2 * depth * std::tan(engine::ToRadians(main.FieldOfView) / 2);
+    const float height = 2 * depth * engine::Tan(engine::ToRadians(main.FieldOfView) / 2);
     screen->SetLocalPosition({0, main.FarClip * kScreenRise, depth});
     screen->SetLocalScale({height * main.Aspect(), height, 1});
 }

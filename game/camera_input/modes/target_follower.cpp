@@ -12,7 +12,7 @@ constexpr float kRingHeight = 2;
 constexpr int kRingSegments = 50;
 
 float RadiusToward(Vec3 localDirection, Vec2 deadZone) {
-    const float angle = std::atan2(localDirection.x, localDirection.z);
+    const float angle = engine::Atan2(localDirection.x, localDirection.z);
     return std::hypot(deadZone.x * std::sin(angle), deadZone.y * std::cos(angle));
 }
 

@@ -43,7 +43,8 @@ void Wheel::OnPointerDown(const Pointer& pointer) {
 void Wheel::OnDrag(const Pointer& pointer) {
     const Vec2 outward = (pointer.Position - WheelImage->Position().XY()).Normalized();
     if (outward == Vec2::Zero()) return;
-    const float pointerAngle = engine::ToDegrees(std::atan2(outward.y * engine::Sign(outward.x), std::abs(outward.x)));
+    const float pointerAngle =
+        engine::ToDegrees(engine::Atan2(outward.y * engine::Sign(outward.x), std::abs(outward.x)));
     const float turn = pointerAngle - pointerAngle_.value_or(pointerAngle);
     pointerAngle_ = pointerAngle;
     if (std::abs(turn) <= kLargestTurn) SetAngle(angle_ + turn);

@@ -26,7 +26,7 @@ float Math::ToPIRange(float angle) {
 }
 
 Spherical Math::ToSpherical(Vec3 direction) {
-    return {std::atan2(direction.x, direction.z), std::atan2(direction.y, direction.XZ().Length())};
+    return {engine::Atan2(direction.x, direction.z), engine::Atan2(direction.y, direction.XZ().Length())};
 }
 
 Vec3 Math::ToCartesian(Spherical angles) {

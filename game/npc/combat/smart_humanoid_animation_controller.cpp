@@ -102,7 +102,7 @@ void SmartHumanoidAnimationController::Move(const Input& input) {
 
 void SmartHumanoidAnimationController::ConvertMoveInput(const Input& input) {
     const Vec3 local = rootTransform->DirectionToLocal(input.CamMove);
-    turnAmount = local == Vec3::Zero() ? 0 : std::atan2(local.x, local.z);
+    turnAmount = local == Vec3::Zero() ? 0 : engine::Atan2(local.x, local.z);
     forwardAmount = input.AttackState.Aim ? input.InputMove.y : local.z;
     strafeAmount = input.AttackState.Aim ? input.InputMove.x : local.x;
 }
@@ -110,7 +110,7 @@ void SmartHumanoidAnimationController::ConvertMoveInput(const Input& input) {
 void SmartHumanoidAnimationController::Turn(Vec3 lookPos) {
     if (std::abs(forwardAmount) < kStandingAmount) {
         const Vec3 local = rootTransform->PointToLocal(lookPos);
-        const float angle = engine::ToDegrees(std::atan2(local.x, local.z));
+        const float angle = engine::ToDegrees(engine::Atan2(local.x, local.z));
         if (std::abs(angle) > AutoTurnThresholdAngle) turnAmount += angle * AutoTurnSpeed * kAutoTurnScale;
     }
     const float turnSpeed = engine::Lerp(StationaryTurnSpeed, MovingTurnSpeed, forwardAmount);

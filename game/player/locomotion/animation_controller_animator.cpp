@@ -135,7 +135,7 @@ void AnimationController::OnRootMotion(const engine::RootMotion& motion) {
     } else if (animState == AnimState::Obstacle) {
         ApproachObstacleTop();
     } else if (animState == AnimState::MoveAim) {
-        body.Turn(Quat::Euler(0, engine::ToDegrees(std::atan2(lookDelta.x, lookDelta.z)) * AimSmoothing(), 0));
+        body.Turn(Quat::Euler(0, engine::ToDegrees(engine::Atan2(lookDelta.x, lookDelta.z)) * AimSmoothing(), 0));
     }
 
     if (superFlying_) {

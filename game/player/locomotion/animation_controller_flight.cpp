@@ -123,9 +123,9 @@ bool AnimationController::IsFlyingLow() const {
 Vec3 AnimationController::WantedFlightAngles(Vec3 lookDelta) const {
     Vec3 turn;
     if (input.sprint) {
-        turn.x = -engine::ToDegrees(std::atan2(lookDelta.y, lookDelta.z));
+        turn.x = -engine::ToDegrees(engine::Atan2(lookDelta.y, lookDelta.z));
     } else if (IsStickPushed() || input.AttackState.Aim) {
-        turn.y = engine::ToDegrees(std::atan2(lookDelta.x, lookDelta.z));
+        turn.y = engine::ToDegrees(engine::Atan2(lookDelta.x, lookDelta.z));
     }
     Vec3 angles = (Host().Rotation() * Quat::Euler(turn * AimSmoothing())).EulerAngles().WithZ(0);
     if (IsFlyingLow()) angles.x = std::min(angles.x, MaxAngleNearTheGround);

@@ -42,7 +42,7 @@ void AnimationController::ConvertMoveInput() {
     }
     const Vec3 local = Host().DirectionToLocal(input.camMove);
     // Turning a zero vector can give it a negative zero z, which reads as straight behind.
-    turnAmount = HasMoveInput() ? std::atan2(local.x, local.z) : 0;
+    turnAmount = HasMoveInput() ? engine::Atan2(local.x, local.z) : 0;
     forwardAmount = local.z;
     strafeAmount = local.x;
 }
@@ -50,7 +50,7 @@ void AnimationController::ConvertMoveInput() {
 void AnimationController::TurnTowardsCameraForward() {
     if (std::abs(forwardAmount) >= kStandingAmount) return;
     const Vec3 look = Host().DirectionToLocal(lookPos - Host().Position());
-    const float angle = engine::ToDegrees(std::atan2(look.x, look.z));
+    const float angle = engine::ToDegrees(engine::Atan2(look.x, look.z));
     if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle) {
         turnAmount += angle * advancedSettings.autoTurnSpeed * kAutoTurnGain;
     }

@@ -12,7 +12,7 @@ constexpr float maxR = 0.1f;                 ///< the radius of a coil that long
 
 std::vector<Vec3> RopePointsMaker::CreateCurve(float distance) {
     const float coiled = std::min(distance, maxL);
-    const float taper = std::tan(maxR / maxL);
+    const float taper = engine::Tan(maxR / maxL);
     points = {{}};
     for (int step = 1; step <= engine::ToInt(coiled / dz); ++step) {
         points.push_back({taper * (coiled - step * dz), step * phiSpeed, step * dz});

@@ -101,7 +101,7 @@ bool MechGunController::DirectionPermitted(Vec3 shootingDirection, Vec3 bodyForw
     const Vec3 n = shootingDirection.Length() <= kShortest ? Vec3{} : shootingDirection.Normalized();
     if (Dot(bodyForward, n) > kBehindTheBody) return false;
     const float sine = engine::Clamp(n.z * bodyForward.x - n.x * bodyForward.z, -1, 1);
-    return std::abs(engine::ToDegrees(std::asin(sine))) <= permittedAngle;
+    return std::abs(engine::ToDegrees(engine::Asin(sine))) <= permittedAngle;
 }
 
 bool MechGunController::DirectionPermittedForShooting(Vec3 shootingDirection) const {

@@ -112,7 +112,7 @@ void TankGunController::TurnTower() {
     if (level.LengthSquared() < 0.00001f) return;
     const Quat target = Quat::LookRotation(level.Normalized(), up);
     const float dot = std::abs(Dot(Tower->Rotation(), target));
-    const float angle = dot > kSameRotation ? 0 : 2 * engine::ToDegrees(std::acos(std::min(dot, 1.0f)));
+    const float angle = dot > kSameRotation ? 0 : 2 * engine::ToDegrees(engine::Acos(std::min(dot, 1.0f)));
     Tower->SetRotation(Slerp(Tower->Rotation(), target, tank::TurnFraction(angle, Time::Delta(), TowerTurnRate)));
 }
 

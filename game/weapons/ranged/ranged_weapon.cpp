@@ -133,7 +133,7 @@ void RangedWeapon::ResolveRay(HitEntity& owner, const CastResult& result, Vec3 d
 }
 
 float RangedWeapon::MaxScatterRadius() const {
-    return std::tan(engine::ToRadians(ScatterAngle));
+    return engine::Tan(engine::ToRadians(ScatterAngle));
 }
 
 Vec3 RangedWeapon::GetScatterVector() const {

@@ -52,7 +52,7 @@ void RealFixedJoint::OnLateFrame() {
     const float reach = std::min(Distance(upperArm.Position(), Target->Position()), armLength - kReachMargin);
     const float cosine = (upperArmLength * upperArmLength - forearmLength * forearmLength + reach * reach) /
                          (2 * reach) / upperArmLength;
-    const float angle = engine::ToDegrees(std::acos(cosine));
+    const float angle = engine::ToDegrees(engine::Acos(cosine));
     // A target too close for the two lengths: the upper arm aims straight at it.
     if (std::isnan(angle)) {
         RooTransform->SetRotation(rootBefore);

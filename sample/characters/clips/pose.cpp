@@ -52,7 +52,7 @@ private:
     void PoseLeg(const SideBones& side, const LegPose& leg) {
         const Vec3 knee = Sided(leg.Knee, side);
         PoseLimb(side.Thigh, side.Shin, side.Foot, Sided(leg.Foot, side) + Vec3::Up() * kAnkleHeight, knee, 1);
-        Turn(side.Foot, Quat::Euler(leg.Pitch, ToDegrees(std::asin(knee.Normalized().x)), 0));
+        Turn(side.Foot, Quat::Euler(leg.Pitch, ToDegrees(Asin(knee.Normalized().x)), 0));
     }
 
     /// Both bones share their x axis, so the middle joint is a pure hinge. `facing` is the z that it points to at rest.

@@ -19,5 +19,23 @@ TEST(Scalar, AnglesGoTheShortWayRound) {
     EXPECT_FLOAT_EQ(DeltaAngle(10, -370), -20);
 }
 
+// Each argument is one at which the C library's single-precision function answers differently on x86-64 and on
+// 64-bit Arm, so the Arm build's tests fail if that function comes back. The arguments go through the table so that
+// the compiler cannot work the results out itself.
+TEST(Scalar, TrigonometryGivesTheSameBitsOnEveryProcessor) {
+    const struct {
+        const char* name;
+        float (*function)(float);
+        float argument, expected;
+    } cases[] = {
+        {"Atan2", [](float y) { return Atan2(y, -0x1.644e5p-2f); }, -0x1.8bfee8p+0f, -0x1.cac438p+0f},
+        {"Asin", Asin, -0x1.de7478p-2f, -0x1.f1d5fap-2f},
+        {"Acos", Acos, 0x1.24cf7cp-1f, 0x1.ec88dep-1f},
+        {"Tan", Tan, 0x1.4d2bep-1f, 0x1.85cf9ep-1f},
+        {"Tanh", Tanh, -0x1.8cde4p-4f, -0x1.8ba182p-4f},
+    };
+    for (const auto& [name, function, argument, expected] : cases) EXPECT_EQ(function(argument), expected) << name;
+}
+
 }  // namespace
 }  // namespace engine
