@@ -43,6 +43,8 @@ inline constexpr float kTowerHeight = 46;
 /// Faces the tower's south wall from 6 m.
 inline constexpr Spot kTowerFoot{kTowerCentre - engine::Vec3{0, 0, kTowerWidth / 2 + 6}, 0};
 inline constexpr Spot kTowerRoof{kTowerCentre + engine::Vec3{0, kTowerHeight, 0}, 180};
+/// Where a gun waits for whoever climbs or flies up the tower.
+inline constexpr Spot kRoofGun{kTowerRoof.Position + engine::Vec3{0, 0, 6}, 0};
 /// Faces the same wall from 40 m, with only a street between.
 inline constexpr Spot kRopeSpot{kTowerCentre - engine::Vec3{0, 0, kTowerWidth / 2 + 40}, 0};
 

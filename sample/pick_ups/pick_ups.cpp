@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
@@ -21,6 +22,9 @@ using Model = void (*)(MeshBuilder&);
 constexpr float kHoverHeight = 0.9f;
 constexpr float kReach = 0.9f;
 constexpr float kViewDistance = 90;
+constexpr float kWeaponScale = 1.6f;
+/// The one gun that lies about the city, a climber's find: the others come from the shop, quests and the tutorial.
+constexpr Arm kRoofGun = Arm::Rifle;
 constexpr float kRespawnSeconds = 60;
 
 /// The template "PickUps/<name>". `dress(Kind&)` sets it up and gives its spinning part a model.
@@ -88,6 +92,17 @@ Object& AmmoTemplate(AmmoTypes type) {
     });
 }
 
+Object& WeaponPickUpTemplate(Arm arm) {
+    return PickUpTemplate<WeaponPickup>(EnumName(arm), palette::kOrange, [&](WeaponPickup& pickUp) {
+        pickUp.GameItemWeaponId = WeaponItem(arm).ID;
+        Object& model = pickUp.RotateCenter->CreateChild("Model");
+        AddWeaponModel(model, arm);
+        model.SetLocalScale(Vec3::One() * kWeaponScale);
+        const Vec3 middle = model.FindInChildren<MeshRenderer>(Search::IncludeInactive)->WorldBounds().Center;
+        model.Move(pickUp.RotateCenter->Position() - middle);
+    });
+}
+
 void AddManager(Object& managers) {
     auto& manager = managers.CreateChild("PickUpManager").Add<PickUpManager>();
     manager.Pickups = {MoneyTemplate(), EnergyTemplate(), ArmorTemplate(), CaseTemplate()};
@@ -118,6 +133,7 @@ void AddSupplies(Object& root) {
     const Ref<Object> supplies[] = {MoneyTemplate(), HealthTemplate(HealthPackType::Large), ArmorTemplate(),
                                     EnergyTemplate(), AmmoTemplate(AmmoTypes::mm9)};
     for (int i = 0; i < Count(supplies); ++i) AddRespawnPoint(root, *supplies[i], places::PickUpSpot(i).Position);
+    AddRespawnPoint(root, WeaponPickUpTemplate(kRoofGun), places::kRoofGun.Position);
 }
 
 /// On the pavement at the south-west corner of a block.

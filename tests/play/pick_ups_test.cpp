@@ -117,6 +117,14 @@ TEST_F(PickUps, ACarCollectsADropOnlyWhileThePlayerDrivesIt) {
     EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<EnergyPickup>(), liesUnderTheParkedCar));
 }
 
+TEST_F(PickUps, TheGunOnTheTowersRoofIsTheClimbersToKeep) {
+    const GameItem& rifle = sample::WeaponItem(sample::Arm::Rifle);
+    ASSERT_EQ(ShopManager::OwnedCount(rifle), 0);
+    ASSERT_NO_FATAL_FAILURE(Fetch(places::kRoofGun));
+    EXPECT_EQ(ShopManager::OwnedCount(rifle), 1);
+    Screenshot("pick-ups-roof-gun");
+}
+
 TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {
     for (const auto& point : FindAllInScenes<ObjectRespawner>()) point->RespawnTime = 9;
     ASSERT_NO_FATAL_FAILURE(Fetch(kMoneySpot));
