@@ -239,6 +239,9 @@ void AddBases(std::set<std::string, std::less<>>& placed) {
 class Reachability : public Playthrough {};
 
 TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
+    // The types that content can name. One that game code describes only when it first uses it, such as an
+    // analytics event as it is logged, is made at run time and joins the list only then.
+    const std::vector<const TypeInfo*> described = TypeInfo::All();
     std::set<std::string, std::less<>> placed;
     AddNamedInContent(placed);
     for (const char* scene : {"Menu", "Game"}) {
@@ -250,7 +253,7 @@ TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
     AddBases(placed);
 
     std::vector<std::string> unplaced;
-    for (const TypeInfo* type : TypeInfo::All()) {
+    for (const TypeInfo* type : described) {
         const std::string& name = type->Name();
         if (!IsGameType(*type) || IsAbstract(*type)) continue;
         const bool excused = kExceptions.contains(name) || kNotYetPlaced.contains(name);
