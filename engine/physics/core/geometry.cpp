@@ -14,6 +14,8 @@ constexpr btScalar kSmallestSize = 1e-4;
 constexpr btScalar kHullMargin = 0.01;
 constexpr btScalar kCastTolerance = 1e-7;
 constexpr int kMaxCastSteps = 32;
+/// Metres of gap along an axis beyond which two shapes are apart whatever the general search's accuracy.
+constexpr btScalar kClearGap = 1e-3;
 
 bool ConvexShapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                          const btTransform& poseB) {
@@ -57,6 +59,7 @@ Geometry Geometry::Box(const btVector3& halfSize) {
     box.core_.setMax({kSmallestSize, kSmallestSize, kSmallestSize});
     box.shape_ = std::make_unique<btBoxShape>(box.core_);
     box.shape_->setMargin(0);  // A margin rounds the edges, which cuts a groove along every seam of the ground.
+    box.boundingBox_ = Bounds{btVector3(0, 0, 0), box.core_};
     return box;
 }
 
@@ -65,6 +68,7 @@ Geometry Geometry::Sphere(btScalar radius) {
     sphere.isPrimitive_ = true;
     sphere.radius_ = std::max(radius, kSmallestSize);
     sphere.shape_ = std::make_unique<btSphereShape>(sphere.radius_);
+    sphere.boundingBox_ = Bounds{btVector3(0, 0, 0), btVector3(1, 1, 1) * sphere.radius_};
     return sphere;
 }
 
@@ -75,6 +79,7 @@ Geometry Geometry::Capsule(btScalar radius, btScalar halfLength) {
     capsule.core_.setY(halfLength);
     capsule.radius_ = std::max(radius, kSmallestSize);
     capsule.shape_ = std::make_unique<btCapsuleShape>(capsule.radius_, 2 * halfLength);
+    capsule.boundingBox_ = Bounds{btVector3(0, 0, 0), capsule.core_ + btVector3(1, 1, 1) * capsule.radius_};
     return capsule;
 }
 
@@ -85,8 +90,11 @@ Geometry Geometry::Hull(std::span<const btVector3> points) {
     shape->optimizeConvexHull();
     shape->setMargin(kHullMargin);
     shape->recalcLocalAabb();
+    btVector3 low, high;
+    shape->getAabb(btTransform::getIdentity(), low, high);
     Geometry hull;
     hull.shape_ = std::move(shape);
+    hull.boundingBox_ = Bounds{(low + high) / 2, (high - low) / 2};
     return hull;
 }
 
@@ -193,7 +201,33 @@ bool Geometry::Overlaps(const btTransform& pose, const Geometry& other, const bt
     }
     const auto& convex = static_cast<const btConvexShape&>(*other.shape_);
     if (!shape_->isConvex()) return TrianglesOverlap(static_cast<btConcaveShape&>(*shape_), pose, convex, otherPose);
-    return ConvexShapesOverlap(static_cast<btConvexShape&>(*shape_), pose, convex, otherPose);
+    return !ClearlyApart(pose, other, otherPose) &&
+           ConvexShapesOverlap(static_cast<btConvexShape&>(*shape_), pose, convex, otherPose);
+}
+
+// Two boxes are apart when a face of either leaves a gap between their shadows on its normal. Most pairs that the
+// broad phase finds are told apart so, and only the rest need the general search.
+bool Geometry::ClearlyApart(const btTransform& pose, const Geometry& other, const btTransform& otherPose) const {
+    if (!boundingBox_ || !other.boundingBox_) return false;
+    const btVector3& half = boundingBox_->Half;
+    const btVector3& otherHalf = other.boundingBox_->Half;
+    const btVector3 between = otherPose(other.boundingBox_->Centre) - pose(boundingBox_->Centre);
+    const btMatrix3x3& axes = pose.getBasis();
+    const btMatrix3x3& otherAxes = otherPose.getBasis();
+    const auto shadow = [](const btVector3& normal, const btMatrix3x3& boxAxes, const btVector3& boxHalf) {
+        btScalar reach = 0;
+        for (int axis = 0; axis < 3; ++axis) reach += boxHalf[axis] * std::abs(normal.dot(boxAxes.getColumn(axis)));
+        return reach;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const btVector3 normal = axes.getColumn(axis);
+        if (std::abs(normal.dot(between)) > half[axis] + shadow(normal, otherAxes, otherHalf) + kClearGap) return true;
+        const btVector3 otherNormal = otherAxes.getColumn(axis);
+        if (std::abs(otherNormal.dot(between)) > otherHalf[axis] + shadow(otherNormal, axes, half) + kClearGap) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine::physics

@@ -63,12 +63,19 @@ private:
     btVector3 ClosestOnCore(btVector3 localPoint) const;
     std::optional<Impact> CastAtPrimitive(const btTransform& pose, const Sweep& sweep) const;
     std::optional<Impact> CastAtMesh(const btTransform& pose, const Sweep& sweep) const;
+    bool ClearlyApart(const btTransform& pose, const Geometry& other, const btTransform& otherPose) const;
 
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> shape_;
     btVector3 core_{0, 0, 0};  ///< half size
     btScalar radius_ = 0;
     bool isPrimitive_ = false;
+    /// A box about the shape in its own frame, margins and radius included.
+    struct Bounds {
+        btVector3 Centre;
+        btVector3 Half;
+    };
+    std::optional<Bounds> boundingBox_;  ///< empty for meshes
 };
 
 }  // namespace engine::physics

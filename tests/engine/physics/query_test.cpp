@@ -34,6 +34,21 @@ TEST_F(QueryTest, CastsMeetEveryShapeWhereItIs) {
     }
 }
 
+// A turned plank, met at its tip by shapes a little short of it and a little into it.
+TEST_F(QueryTest, OverlapsFollowTheTurnOfLongShapes) {
+    const BoxCollider& plank = Block({}, {10, 1, 1}, Quat::Euler(10, 30, 0));
+    const Vec3 tip = plank.Host().PointToWorld({5, 0, 0});
+    const Vec3 along = plank.Host().DirectionToWorld(Vec3::Right());
+
+    for (const float into : {0.05f, -0.05f}) {
+        const Vec3 centre = tip + along * (0.1f - into);
+        const size_t meets = into > 0 ? 1 : 0;
+        EXPECT_EQ(Physics::OverlapBox(centre, Vec3::One() * 0.1f).size(), meets) << into;
+        EXPECT_EQ(Physics::OverlapBox(centre, Vec3::One() * 0.1f, plank.Host().Rotation()).size(), meets) << into;
+        EXPECT_EQ(Physics::OverlapCapsule(centre, centre + along * 3, 0.1f).size(), meets) << into;
+    }
+}
+
 TEST_F(QueryTest, CastsHonourMasksAndSkipWhatTheyStartIn) {
     Block({0, 0, 0}, {2, 2, 2});
     Block({0, 0, 9}, Vec3::One()).Host().SetLayer(5);
