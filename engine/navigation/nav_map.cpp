@@ -27,6 +27,7 @@ NavPath NavMap::FindPath(Vec3 start, Vec3 goal) {
     NavPath path;
     path.goal_ = goal;
     path.mapRevision_ = revision_;
+    path.start_ = start;
 
     const auto from = polygons_->Nearest(start, kFootingReach);
     if (!from) return path;
@@ -51,6 +52,10 @@ NavPath NavMap::FindPath(Vec3 start, Vec3 goal) {
 }
 
 void NavMap::Advance(NavPath& path, Vec3 position) {
+    // Walkers ask for their way several times between moves, and from the same place the answer is the same.
+    if (path.mapRevision_ == revision_ && path.start_ == position) return;
+    path.start_ = position;
+
     const auto here = polygons_->Nearest(position, kFootingReach);
     if (!here) return;  // off the mesh, the last known way back is the best there is
 

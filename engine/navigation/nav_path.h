@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -41,6 +42,7 @@ private:
     Vec3 goal_;
     bool complete_ = false;
     int mapRevision_ = 0;
+    std::optional<Vec3> start_;  ///< where the walker was when the path was last brought up to date
 };
 
 }  // namespace engine
