@@ -2,6 +2,7 @@
 
 #include "game/core/pools/pool_manager.h"
 #include "sample/app_services.h"
+#include "sample/arsenal/ammo_button.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/bosses/missions.h"
 #include "sample/bosses/waves.h"
@@ -48,6 +49,7 @@
 #include "sample/ui/map.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
+#include "sample/ui/rate_panel.h"
 #include "sample/ui/rewards.h"
 #include "sample/ui/rewards_pages.h"
 #include "sample/ui/shop_effects.h"
@@ -100,6 +102,7 @@ void BuildGameScene() {
     AddCombos(hero);
     AddRobotContent();
     ui::AddGameMenu();
+    AddAmmoButton();
     ui::AddQuestTimer();
     ui::AddJobsPage();
     ui::AddDialogPanel();
@@ -109,6 +112,7 @@ void BuildGameScene() {
     AddShopEntrances();
     ui::AddShopEffects();
     ui::AddRewardPanels();
+    ui::AddRatePanel();
     ui::AddMiniGames();
     ui::AddPromotion();
     AddClubDoor(world);

@@ -21,6 +21,7 @@
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/rewards_pages.h"
+#include "sample/ui/version_label.h"
 
 namespace sample {
 namespace {
@@ -184,6 +185,7 @@ void AddMainPage(Object& canvas, UIMenu& menu) {
     AddMenuButton(page, 3, "Credits", Icon::Info, "CREDITS")
         .Clicked.Connect(menu, &UIMenu::OnClickPanel, StateMenu::CREDITS);
     AnswerBackKey(AddMenuButton(page, 4, "Exit", Icon::Power, "EXIT")).Clicked.Connect(menu, &UIMenu::CloseApplication);
+    ui::AddVersionLabel(page);
 }
 
 /// A first start measures the device before the menu shows, and the menu can change the graphics settings.

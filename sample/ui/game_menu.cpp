@@ -100,18 +100,6 @@ Object& AddHudButtons(UIGame& game, N_UIGame& menu) {
     return buttons;
 }
 
-/// A count that slides in at a button's top right corner while it is worth showing.
-void AddBadge(Button& button, CountScriptable& counter) {
-    Object& badge = AddWidget(button.Host(), "Badge", Centred(kTopRight, {-8, -8}, {56, 56}));
-    auto& view = badge.Add<SimpleCountView>();
-    view.m_Counter = counter;
-    view.m_CanvasGroup = badge.Add<FadeGroup>();
-    Object& holder = AddImage(badge, "Holder", Filling(), SpriteOf(Plate::Disc), kAccent).Host();
-    view.m_ViewHolder = holder.Get<Widget>();
-    view.m_CountLabel = AddLabel(holder, "Count", Filling(), "0", {32, kInk});
-    view.m_AlphaCurve = Curve::Linear(0, 0, 1, 1);
-}
-
 struct MenuEntry {
     const char* name;
     Icon icon;
@@ -191,6 +179,17 @@ Animator& AddQuestPage() {
 }
 
 }  // namespace
+
+void AddBadge(Button& button, CountScriptable& counter) {
+    Object& badge = AddWidget(button.Host(), "Badge", Centred(kTopRight, {-8, -8}, {56, 56}));
+    auto& view = badge.Add<SimpleCountView>();
+    view.m_Counter = counter;
+    view.m_CanvasGroup = badge.Add<FadeGroup>();
+    Object& holder = AddImage(badge, "Holder", Filling(), SpriteOf(Plate::Disc), kAccent).Host();
+    view.m_ViewHolder = holder.Get<Widget>();
+    view.m_CountLabel = AddLabel(holder, "Count", Filling(), "0", {32, kInk});
+    view.m_AlphaCurve = Curve::Linear(0, 0, 1, 1);
+}
 
 void AddGameMenu() {
     Object& canvas = GameCanvas();

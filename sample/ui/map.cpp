@@ -11,7 +11,9 @@
 #include "engine/ui/texture_view.h"
 #include "game/camera_input/widgets/touch_pad.h"
 #include "game/player/player.h"
+#include "game/ui/map/map_legend_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mark_mini_map_config.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
 #include "game/ui/map/world_space_for_mini_map.h"
@@ -58,13 +60,17 @@ struct Landmark {
     const char* Name;
     Vec3 Place;
     Color Colour;
+    const char* Caption;  ///< in the full map's legend
 };
 
 const Landmark kLandmarks[] = {
-    {"Garage", places::kGarage.Position, kArmor},
-    {"Tower", places::kTowerCentre, kAccent},
-    {"Helipad", places::kHelipad.Position, kExperience},
+    {"Garage", places::kGarage.Position, kArmor, "GARAGE"},
+    {"Tower", places::kTowerCentre, kAccent, "CLOCK TOWER"},
+    {"Helipad", places::kHelipad.Position, kExperience, "HELIPAD"},
 };
+
+constexpr Vec2 kLegendRow{560, 64};
+constexpr float kLegendTitle = 90;
 
 Shape Pointer() {
     return Shape::Polygon({{50, 94}, {84, 10}, {50, 30}, {16, 10}});
@@ -181,15 +187,46 @@ MarkForMiniMap& AddPlayerMark(Object& map) {
     return mark;
 }
 
+/// The settings of a landmark's mark, which its line in the legend shares.
+MarkMiniMapConfig& LandmarkPreset(const Landmark& landmark) {
+    return SharedAsset<MarkMiniMapConfig>(std::string("Map/Marks/") + landmark.Name, [&](MarkMiniMapConfig& preset) {
+        preset.icon = MarkSprite();
+        preset.arrowIcon = RimArrowSprite();
+        preset.iconColor = landmark.Colour;
+        preset.iconScale = kIconMetres;
+        preset.arrowScale = kArrowMetres;
+    });
+}
+
 void AddLandmarks(Object& map) {
     Object& marks = map.CreateChild("Marks");
     for (const Landmark& landmark : kLandmarks) {
+        const MarkMiniMapConfig& preset = LandmarkPreset(landmark);
         auto& mark = marks.CreateChild(landmark.Name, landmark.Place).Add<MarkForMiniMap>();
-        mark.IconImage = MarkSprite();
-        mark.ArrowImage = RimArrowSprite();
-        mark.Color = landmark.Colour;
-        mark.IconScale = kIconMetres;
-        mark.ArrowScale = kArrowMetres;
+        mark.IconImage = preset.Icon();
+        mark.ArrowImage = preset.ArrowIcon();
+        mark.RotateArrow = preset.RotateArrow();
+        mark.FullMapArrow = preset.FullMapArrow();
+        mark.NotFullMapVisibleRange = preset.NotFullMapVisibleRange();
+        mark.Color = preset.IconColor();
+        mark.IconScale = preset.IconScale();
+        mark.ArrowScale = preset.ArrowScale();
+        mark.SortLayer = preset.SortLayer();
+    }
+}
+
+/// What each landmark's sign on the full map stands for, beside the map.
+void AddLegend(Object& page) {
+    const float height = kLegendTitle + kLegendRow.y * static_cast<float>(std::size(kLandmarks)) + 24;
+    Object& legend = AddPanel(page, "Legend", Pinned(kRight, {-90, 200}, {kLegendRow.x, height}), kGlass);
+    legend.Add<MapLegendManager>();
+    AddText(legend, "Title", Pinned(kTop, {0, -20}, {kLegendRow.x - 40, 56}), "ON THE MAP", {40, kAccent});
+    for (std::size_t i = 0; i < std::size(kLandmarks); ++i) {
+        const MarkMiniMapConfig& preset = LandmarkPreset(kLandmarks[i]);
+        const float y = -kLegendTitle - kLegendRow.y * static_cast<float>(i);
+        Object& row = AddWidget(legend, kLandmarks[i].Name, Pinned(kTop, {0, y}, kLegendRow));
+        AddImage(row, "Sign", Centred(kLeft, {50, 0}, {48, 48}), preset.Icon(), preset.IconColor());
+        AddText(row, "Caption", Inset(100, 0, 20, 0), kLandmarks[i].Caption, {.Size = 36, .Alignment = kLeft});
     }
 }
 
@@ -226,6 +263,7 @@ void AddFullMap(MiniMap& map) {
     map.TargetPoint = aim.Host();
     map.TargetAnimation = AddAimPulse(aim.Host());
 
+    AddLegend(page.Host());
     const PointButton setPoint = AddSetPointButton(page.Host(), Pinned(kRight, {-60, -60}, {620, 120}));
     map.currentStateCheckingMapTxt = setPoint.caption;
     setPoint.button.Clicked.Connect(map, &MiniMap::OnClickSetAPoint);

@@ -1,11 +1,13 @@
 #include "sample/ui/rewards.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/groups.h"
 #include "game/economy/items/game_item.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
 #include "game/ui/hud/player_equipment_item_display.h"
+#include "game/ui/hud/ui_panel_hide.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/rewards/free_cash_panel.h"
 #include "game/ui/rewards/gem.h"
@@ -146,6 +148,9 @@ void AddInGameOffer() {
     offers.textDetail = AddLabel(popup, "Detail", Inset(160, 100, 24, 24), "", {40, kText, kLeft});
     Button& claim = AddButton(popup, "Claim", Pinned(kBottomRight, {-24, 20}, {300, 80}), Icon::Play, "CLAIM", kAccent);
     claim.Clicked.Connect(offers, &GetRewardInGame::OnClickGetReward);
+    // The side jobs' list drops down over it, and while the player reads that list the offer makes way.
+    popup.Add<FadeGroup>();
+    popup.Add<UIPanelHide>().m_ObservObjects = {hud.FindChild("MenuButtons/TopBar/Jobs/Page")};
     popup.SetActive(false);
     offers.ArmorItem = BodyArmorItem();
     offers.HealthIteam = HealthKitItem();

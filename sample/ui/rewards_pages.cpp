@@ -4,8 +4,10 @@
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/quests/achievements/achievements_info_getter.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/ui/hud/achievment_count.h"
 #include "sample/ui/achievements_page.h"
 #include "sample/ui/exchange_panel.h"
+#include "sample/ui/game_menu.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/properties.h"
@@ -34,6 +36,10 @@ constexpr Opener kOpeners[] = {
     {"FollowUs", Icon::Globe, "FOLLOW US", &AddFollowUsPage},
 };
 
+AchievmentCount& OpenAchievements() {
+    return SharedAsset<AchievmentCount>("UI/Counts/Achievements", [](AchievmentCount&) {});
+}
+
 }  // namespace
 
 void AddRewards() {
@@ -46,13 +52,16 @@ void AddRewards() {
         const Opener& opener = kOpeners[i];
         Animator& page = opener.add(canvas);
         const float y = 170 - static_cast<float>(i) * kOpenerPitch;
-        AddButton(card, opener.name, Centred(kCentre, {0, y}, kOpener), opener.icon, opener.text)
-            .Clicked.Connect(page.Host(), &Object::SetActive, true);
+        Button& button = AddButton(card, opener.name, Centred(kCentre, {0, y}, kOpener), opener.icon, opener.text);
+        button.Clicked.Connect(page.Host(), &Object::SetActive, true);
+        if (opener.add == &AddAchievementsPage) AddBadge(button, OpenAchievements());
     }
     AddBackButton(hub.Host()).Clicked.Connect(hub.Host(), &Object::SetActive, false);
     Object& pause = *canvas.FindChild("PausePage");
-    AddButton(pause, "Progress", Pinned(kBottomRight, {-70, 24}, {560, 92}), Icon::Upgrade, "PROGRESS", kAccent)
-        .Clicked.Connect(hub.Host(), &Object::SetActive, true);
+    Button& progress =
+        AddButton(pause, "Progress", Pinned(kBottomRight, {-70, 24}, {560, 92}), Icon::Upgrade, "PROGRESS", kAccent);
+    progress.Clicked.Connect(hub.Host(), &Object::SetActive, true);
+    AddBadge(progress, OpenAchievements());
     AddProperties();
     AddAchievementPopUp(canvas);
 }

@@ -3,7 +3,9 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/ui/config.h"
+#include "game/weapons/ammo/ammo_manager.h"
 
 namespace game {
 
@@ -22,6 +24,16 @@ void PlayerEquipmentAmmoDisplay::OnStart() {
 
 void PlayerEquipmentAmmoDisplay::UseEquipmentItemAmmo() {
     if (AmmoButton) AmmoButton->Click();
+    const Ref<AmmoManager> ammo = AmmoManager::Instance();
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!ammo || !shop || !ammo->HasContainers()) return;
+    const auto kind = static_cast<std::size_t>(ammoTypes);
+    if (kind >= PatronsGameItem.size() || !PatronsGameItem[kind]) {
+        Log::Error("The ammunition button has no item for {}", engine::EnumName(ammoTypes));
+        return;
+    }
+    shop->SetTypeShop(TypeShop::Ammo);
+    shop->JumptoCategoryItemAmmo(ItemsTypes::PatronContainer, *PatronsGameItem[kind]);
 }
 
 }  // namespace game

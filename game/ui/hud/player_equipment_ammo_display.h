@@ -21,7 +21,7 @@ public:
     Ref<engine::Button> AmmoButton;
     AmmoTypes ammoTypes = AmmoTypes::mm9;
 
-    /// Goes where this kind of ammunition is bought.
+    /// Presses its button, then, once the player holds any ammunition, opens the shop on this kind's entry.
     void UseEquipmentItemAmmo();
 
     static void Describe(Description<PlayerEquipmentAmmoDisplay>& type);

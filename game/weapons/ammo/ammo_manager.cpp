@@ -25,6 +25,11 @@ Ref<JointAmmoContainer> AmmoManager::GetContainer(AmmoTypes type) {
     return {};
 }
 
+bool AmmoManager::HasContainers() {
+    Init();
+    return !ammoContainers.empty();
+}
+
 void AmmoManager::CreateContainer(GameItemAmmo& item) {
     if (GetContainer(item.AmmoType)) return;
     auto& container = Host().CreateChild(engine::EnumName(item.AmmoType)).Add<JointAmmoContainer>();

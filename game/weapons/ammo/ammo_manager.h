@@ -17,6 +17,7 @@ public:
     void Init();
 
     Ref<JointAmmoContainer> GetContainer(AmmoTypes type);
+    bool HasContainers();
     /// Unless the kind has one. It starts at the saved count, or else at one stack.
     void CreateContainer(GameItemAmmo& item);
     /// Adds a stack to the item's stock, or makes that stock.
