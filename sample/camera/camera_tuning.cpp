@@ -16,12 +16,21 @@ using Range = camera::RangeParam;
 
 /// An active mode's blend runs at twice the clock, so this takes a quarter of a second.
 constexpr float kBlendSeconds = 0.5f;
+/// How much larger than the hero a model is that the big third-person camera frames.
+constexpr float kBigModelSize = 2;
 
 struct View {
     float FieldOfView;
     float Distance;
     Vec3 LookAt;  ///< from the target's feet: right, up and ahead
 };
+
+/// The same view of a model that much larger.
+View Sized(View view, float size) {
+    view.Distance *= size;
+    view.LookAt = view.LookAt * size;
+    return view;
+}
 
 ParamSet Framing(const View& view) {
     return {{"FOV", Range{view.FieldOfView, 20, 100}},
@@ -56,22 +65,22 @@ void Publish(const std::string& configClass, NamedList<ParamSet> modes) {
 
 /// The camera looks over the head or past the shoulder, so that the hero never hides what the crosshair is on. It
 /// rests nearly level, so that a shot without any aiming finds somebody standing ahead.
-NamedList<ParamSet> OnFoot() {
+NamedList<ParamSet> OnFoot(float size) {
     const ParamSet steadyHand{{"RotationSpeedX", Range{4.5f, 0, 10}}, {"RotationSpeedY", Range{3, 0, 10}}};
     const ParamSet levelsOut{{"AutoYRotation", Range{0.15f, 0, 1}}};
     return {
-        {modes::kDefault, Pitched({60, 4.8f, {0.4f, 2.1f, 0}}, 3).With(levelsOut)},
-        {modes::kCrouch, Pitched({60, 3.8f, {0.4f, 1.6f, 0}}, 3)},
-        {modes::kAim, Pitched({40, 3.6f, {0.6f, 1.85f, 0}}, 2).With(steadyHand)},
-        {modes::kMeleeAim, Pitched({56, 4.4f, {0.5f, 1.9f, 0}}, 3)},
-        {modes::kSprint, Pitched({68, 4.6f, {0.2f, 2.1f, 0}}, 4).With(levelsOut)},
-        {modes::kRagdoll, Pitched({60, 5, {0, 0.6f, 0}}, 25)},
-        {modes::kWallClimb, Pitched({65, 6, {0, 1.4f, 0}}, -8)},
-        {modes::kBigFoot, Pitched({60, 10, {0, 4, 0}}, 12)},
-        {modes::kMechSpider, Pitched({60, 10, {0, 3, 0}}, 16)},
-        {modes::kSuperFly, Pitched({65, 5.5f, {0, 2.2f, 0}}, 0)},
-        {modes::kSuperFlySprint, Pitched({76, 3.2f, {0, 1.7f, 0}}, 0)},
-        {modes::kSuperFlyNearWalls, Framing({65, 5, {0, 1.6f, 0}})},
+        {modes::kDefault, Pitched(Sized({60, 4.8f, {0.4f, 2.1f, 0}}, size), 3).With(levelsOut)},
+        {modes::kCrouch, Pitched(Sized({60, 3.8f, {0.4f, 1.6f, 0}}, size), 3)},
+        {modes::kAim, Pitched(Sized({40, 3.6f, {0.6f, 1.85f, 0}}, size), 2).With(steadyHand)},
+        {modes::kMeleeAim, Pitched(Sized({56, 4.4f, {0.5f, 1.9f, 0}}, size), 3)},
+        {modes::kSprint, Pitched(Sized({68, 4.6f, {0.2f, 2.1f, 0}}, size), 4).With(levelsOut)},
+        {modes::kRagdoll, Pitched(Sized({60, 5, {0, 0.6f, 0}}, size), 25)},
+        {modes::kWallClimb, Pitched(Sized({65, 6, {0, 1.4f, 0}}, size), -8)},
+        {modes::kBigFoot, Pitched(Sized({60, 10, {0, 4, 0}}, size), 12)},
+        {modes::kMechSpider, Pitched(Sized({60, 10, {0, 3, 0}}, size), 16)},
+        {modes::kSuperFly, Pitched(Sized({65, 5.5f, {0, 2.2f, 0}}, size), 0)},
+        {modes::kSuperFlySprint, Pitched(Sized({76, 3.2f, {0, 1.7f, 0}}, size), 0)},
+        {modes::kSuperFlyNearWalls, Framing(Sized({65, 5, {0, 1.6f, 0}}, size))},
     };
 }
 
@@ -104,7 +113,8 @@ NamedList<ParamSet> Colliding() {
 }  // namespace
 
 void PublishCameraTuning() {
-    Publish("ThirdPersonConfig", OnFoot());
+    Publish("ThirdPersonConfig", OnFoot(1));
+    Publish("ThirdPersonConfigBIG", OnFoot(kBigModelSize));
     Publish("CarConfig", Driving());
     Publish("FlyConfig", Flying());
     Publish("DeadConfig", {{modes::kDefault, Framing({55, 5.5f, {0, 0.4f, 0}})}});

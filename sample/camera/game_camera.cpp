@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "game/camera_input/collision/camera_collision.h"
+#include "game/camera_input/collision/transparency_manager.h"
 #include "game/camera_input/config/configs.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fall.h"
@@ -154,6 +155,8 @@ CameraManager& GameCamera() {
     input.Add<ThirdPersonInput>();
 
     CameraManager& manager = AddRig(root);
+    // Part of the rig from the start, where its fades can be tuned, rather than made at the first see-through hit.
+    root.CreateChild("TransparencyManager").Add<TransparencyManager>();
     manager.ActivateModeOnStart = AddThirdPersonMode(root);
     AddMode<VehicleCameraMode, camera::CarConfig>(root, "Vehicle");
     AddMode<FlyCameraMode, camera::FlyConfig>(root, "Fly");

@@ -101,6 +101,14 @@ Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, 
     return disc;
 }
 
+Object& AddPedal(Object& panel, std::string name, ControlButtonManager& pedals, float value, const ui::Area& area,
+                 Icon icon) {
+    Object& disc = AddPressableDisc(panel, std::move(name), area, icon);
+    disc.Add<ButtonOnDown>().OnDownEvents.Connect(pedals, &ControlButtonManager::SetAxis, value);
+    disc.Add<ButtonOnUp>().OnUpEvents.Connect(pedals, &ControlButtonManager::SetAxis, 0.0f);
+    return disc;
+}
+
 Button& AddDoorButton(Object& panel, std::string name, Icon icon) {
     Object& disc = ui::AddHudDisc(panel, std::move(name), UnderRightThumb({-130, 590}, 140), icon);
     BindKey(Key::E, disc, "E");

@@ -4,6 +4,7 @@
 #include "sample/ui/widgets.h"
 
 namespace game {
+class ControlButtonManager;
 class JoyPad;
 class Joystick;
 class TouchPad;
@@ -30,6 +31,9 @@ Object& AddHoldButton(Object& panel, std::string name, const std::string& button
 /// Holds a virtual axis at a value.
 Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area,
                       Icon icon);
+/// Holds the manager's axis at a value, and lets it go back to rest.
+Object& AddPedal(Object& panel, std::string name, game::ControlButtonManager& pedals, float value, const ui::Area& area,
+                 Icon icon);
 /// Gets in or out, on E; hidden until a vehicle is at hand. On the panel of the controls that it belongs with, so
 /// that it goes when they do.
 Button& AddDoorButton(Object& panel, std::string name, Icon icon);

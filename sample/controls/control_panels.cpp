@@ -97,6 +97,17 @@ Object& AddCarPanel(Object& sheet) {
     return panel;
 }
 
+/// The look pad and the steering, and the pedals that the given call makes.
+template <class AddPedalCall>
+void AddDrivingControlsWith(Object& panel, AddPedalCall addPedal) {
+    constexpr auto& steering = input_names::kHorizontal;
+    AddLookPad(panel);
+    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
+    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
+    AddKeyBadge(addPedal("Brake", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
+    AddKeyBadge(addPedal("Throttle", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+}
+
 void AddControlPanels(Object& sheet) {
     sheet.Add<MenuPanelManager>().FirstOpen = AddCharacterPanel(sheet).Get<Animator>();
     AddCarPanel(sheet).SetActive(false);
@@ -116,13 +127,15 @@ Object& AddPanelObject(Object& sheet, ControlsType type) {
 }
 
 void AddDrivingControls(Object& panel) {
-    constexpr auto& steering = input_names::kHorizontal;
-    constexpr auto& pedals = input_names::kVertical;
-    AddLookPad(panel);
-    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
-    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
-    AddKeyBadge(AddAxisButton(panel, "Brake", pedals, -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
-    AddKeyBadge(AddAxisButton(panel, "Throttle", pedals, 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+    AddDrivingControlsWith(panel, [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
+        return AddAxisButton(panel, std::move(name), input_names::kVertical, value, area, icon);
+    });
+}
+
+void AddDrivingControls(Object& panel, ControlButtonManager& pedals) {
+    AddDrivingControlsWith(panel, [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
+        return AddPedal(panel, std::move(name), pedals, value, area, icon);
+    });
 }
 
 Object& ControlPanelOf(ControlsType type) {

@@ -21,6 +21,8 @@
 #include "game/camera_input/modes/orbit_camera_mode.h"
 #include "game/camera_input/modes/rpg_camera_mode.h"
 #include "game/camera_input/modes/rts_camera_mode.h"
+#include "game/camera_input/modes/shop_camera_mode.h"
+#include "game/camera_input/modes/third_person_camera_mode.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/player.h"
@@ -118,6 +120,9 @@ void AddDemoCameras(CameraManager& manager) {
     AddMode<FPSCameraMode, camera::FPSConfig>(root, "FPS");
     AddMode<DebugCameraMode, camera::DebugConfig>(root, "Debug");
     AddMode<EmptyCameraMode, camera::EmptyConfig>(root, "Empty");
+    AddMode<ThirdPersonCameraModeBIG, camera::ThirdPersonConfigBIG>(root, "ThirdPersonBig");
+    // The shop's camera has no tuning of its own: it glides to a point beside its target.
+    root.CreateChild("Shop").Add<ShopCameraMode>();
 
     Object& input = *root.FindChild("CameraInput");
     input.Add<RTSInput>();

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/vehicle_panels.h"
+#include "game/camera_input/widgets/control_buttons.h"
 #include "game/camera_input/widgets/joystick.h"
 #include "game/camera_input/widgets/touch_pad.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -39,11 +40,17 @@ Panel& AddDelayedPanel(Object& sheet, ControlsType type, float getInSeconds) {
     return panel;
 }
 
-void AddTwoWheelerPanel(Object& sheet, ControlsType type, float getInSeconds) {
-    Object& panel = AddDelayedPanel<DelayedGetOutPanel>(sheet, type, getInSeconds).Host();
-    AddDrivingControls(panel);
-    if (type != ControlsType::Bike) return;
-    BindKey(Key::Space, AddHoldButton(panel, "Jump", "Jump", UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
+void AddMotorcyclePanel(Object& sheet) {
+    AddDrivingControls(AddDelayedPanel<DelayedGetOutPanel>(sheet, ControlsType::Moto, kGetOffSeconds).Host());
+}
+
+/// The bicycle's pedals belong to its panel, which lets them go as the rider gets off.
+void AddBicyclePanel(Object& sheet) {
+    auto& panel = AddDelayedPanel<BikeControlPanel>(sheet, ControlsType::Bike, kTimeToSit);
+    Object& object = panel.Host();
+    panel.ButtonManager = object.Add<ControlButtonManager>();
+    AddDrivingControls(object, *panel.ButtonManager);
+    BindKey(Key::Space, AddHoldButton(object, "Jump", "Jump", UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
 }
 
 /// The reload, running round a button.
@@ -124,8 +131,8 @@ void AddMechPanel(Object& sheet) {
 }  // namespace
 
 void AddRidingPanels(Object& sheet) {
-    AddTwoWheelerPanel(sheet, ControlsType::Moto, kGetOffSeconds);
-    AddTwoWheelerPanel(sheet, ControlsType::Bike, kTimeToSit);
+    AddMotorcyclePanel(sheet);
+    AddBicyclePanel(sheet);
     AddTankPanel(sheet);
     AddCopterPanel(sheet);
     AddAircraftPanel(sheet);

@@ -109,6 +109,42 @@ TEST_F(CameraDemo, EachModeAndPresetIsSwitchedToFromTheMenusAndShowsItsOwnView) 
     }
 }
 
+TEST_F(CameraDemo, TheBigThirdPersonCameraFollowsTheHeroAndTheShopCameraGlidesToItsSide) {
+    Tap("DummyDemo/Modes");
+    EXPECT_TRUE(AnyLabelSays("Big third person"));
+    Screenshot("camera-demo-every-mode");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    EXPECT_TRUE(AnyLabelSays("Магазин"));
+    Screenshot("camera-demo-every-mode-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    Tap("DummyDemo/Modes");
+
+    Choose("DummyDemo", "Modes", "ThirdPersonBig");
+    Wait(1);
+    EXPECT_EQ(ModeKind(), Modes::Type::ThirdPersonBig);
+    const Vec3 start = Hero().Host().Position();
+    const float reach = Distance(Rig().Host().Position(), start);
+    EXPECT_GT(reach, 6) << "it frames a model twice the size of the hero";
+    Press(Key::W, 1.5f);
+    Wait(0.5f);
+    const Vec3 walked = Hero().Host().Position();
+    EXPECT_GT(Distance(walked, start), 2);
+    EXPECT_NEAR(Distance(Rig().Host().Position(), walked), reach, 1) << "it keeps its distance";
+    Screenshot("camera-demo-ThirdPersonBig");
+
+    // The shop's camera stands a little way along the target's parent's x axis, level with the hero, and looks at it.
+    Choose("DummyDemo", "Modes", "Shop");
+    EXPECT_EQ(ModeKind(), Modes::Type::Shop);
+    const Vec3 side{-2, walked.y, walked.z};
+    const float away = Distance(Rig().Host().Position(), side);
+    Wait(2);
+    EXPECT_LT(Distance(Rig().Host().Position(), side), away / 2);
+    Wait(4);
+    EXPECT_LT(Angle(Rig().Host().Forward(), walked - Rig().Host().Position()), 5);
+    Screenshot("camera-demo-Shop");
+}
+
 TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsKey) {
     for (const std::string_view effect : DemoMenu::EffectNames()) {
         SCOPED_TRACE(effect);

@@ -1,4 +1,5 @@
 #include "engine/physics/colliders.h"
+#include "game/camera_input/controls/controls.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -128,6 +129,27 @@ TEST_F(Riding, OnTheBicycleJumpCostsStaminaAndHops) {
     Wait(1.5f);
     EXPECT_FALSE(Hero().Host().Parent());
     EXPECT_TRUE(Hero().rootModel->IsActive());
+}
+
+TEST_F(Riding, TheBicyclesPedalsOnTheScreenDriveAndBrakeItAndLetGoWhenTheRiderGetsOff) {
+    const Ref<DrivableBike> bike = GetOnAt<DrivableBike>(sample::kBicycleBay, places::kRunway, "riding-bike-on");
+    ASSERT_TRUE(bike);
+    Touch(0, CentreOf("Bike/Throttle"));
+    EXPECT_TRUE(WaitUntil([&] { return bike->Speed() > 10; }, 8));
+    Screenshot("riding-bike-pedals");
+    Lift(0);
+    Touch(0, CentreOf("Bike/Brake"));
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(bike->Speed()) < 1; }, 8));
+    Lift(0);
+
+    // Still pedalling as the rider gets off: the hidden pedal never sees its finger go up.
+    Touch(0, CentreOf("Bike/Throttle"));
+    Wait(0.3f);
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !Manager().inVehicle; }, 4));
+    Wait(1.5f);
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 0) << "the hero does not walk off on the pedal";
+    Lift(0);
 }
 
 }  // namespace

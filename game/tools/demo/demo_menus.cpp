@@ -33,12 +33,14 @@ constexpr DemoMode kModes[] = {
     {"Debug", Modes::Type::Debug, InputPreset::ThirdPerson},
     {"Empty", Modes::Type::None, InputPreset::ThirdPerson},
     {"Custom", Modes::Type::RTS, InputPreset::Custom},
+    {"ThirdPersonBig", Modes::Type::ThirdPersonBig, InputPreset::ThirdPerson},
+    {"Shop", Modes::Type::Shop, InputPreset::ThirdPerson},
 };
 
 constexpr std::string_view kMainModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt"};
 constexpr std::string_view kAllModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt", "FPS", "Dead", "Debug"};
-constexpr std::string_view kEveryMode[] = {"ThirdPerson", "RPG",  "RTS",   "Orbit", "LookAt",
-                                           "FPS",         "Dead", "Debug", "Empty", "Custom"};
+constexpr std::string_view kEveryMode[] = {"ThirdPerson", "RPG",   "RTS",   "Orbit",  "LookAt",         "FPS",
+                                           "Dead",        "Debug", "Empty", "Custom", "ThirdPersonBig", "Shop"};
 
 struct DemoEffect {
     std::string_view Name;
