@@ -14,6 +14,7 @@
 #include "game/camera_input/controls/camera_switch.h"
 #include "game/camera_input/input/custom_input.h"
 #include "game/camera_input/input/demo_presets.h"
+#include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/debug_camera_mode.h"
 #include "game/camera_input/modes/empty_camera_mode.h"
 #include "game/camera_input/modes/fps_camera_mode.h"
@@ -35,6 +36,7 @@
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/camera/game_camera.h"
+#include "sample/characters/skeleton.h"
 #include "sample/city/city.h"
 #include "sample/city/daylight.h"
 #include "sample/city/parts/site.h"
@@ -65,8 +67,9 @@ constexpr Vec3 kYardSize{60, 0, 60};  ///< metres, round the hero's start
 constexpr Vec3 kZombieStart{6, 0, 14};
 constexpr Vec3 kWormStart{-6, 0, 14};
 constexpr Vec3 kSpawnPoint{0, 0, 24};
-constexpr float kFistReach = 1.2f;    ///< metres
-constexpr Vec3 kTopView{0, 40, -10};  ///< above the yard, from behind the start
+constexpr float kFistReach = 1.2f;           ///< metres
+constexpr Vec3 kTopView{0, 40, -10};         ///< above the yard, from behind the start
+constexpr float kCrouchedEyeHeight = 1.15f;  ///< metres above the feet
 
 // The menus, down the left of the screen, and their lists to the right of them.
 constexpr Vec2 kMenuSize{300, 150};
@@ -115,7 +118,13 @@ void AddDemoCameras(CameraManager& manager) {
     AddMode<RPGCameraMode, camera::RPGConfig>(root, "RPG");
     AddMode<OrbitCameraMode, camera::OrbitConfig>(root, "Orbit");
     AddMode<LookAtCameraMode, camera::LookAtConfig>(root, "LookAt");
-    AddMode<FPSCameraMode, camera::FPSConfig>(root, "FPS");
+    // The first-person camera looks from the hero's eyes, and the hero's position is at its feet.
+    AddMode<FPSCameraMode, camera::FPSConfig>(root, "FPS").Host().Get<camera::FPSConfig>().ResourceAsset =
+        SharedAsset<JsonTextAsset>("Config/CameraDemo/FPSConfig", [](JsonTextAsset& file) {
+            const camera::ConfigTable table{{{"Default", {{"TargetOffset", Vec3{0, kRestingEyeHeight, 0}}}},
+                                             {"Crouch", {{"TargetOffset", Vec3{0, kCrouchedEyeHeight, 0}}}}}};
+            file.Text = table.ToJson();
+        });
     AddMode<DebugCameraMode, camera::DebugConfig>(root, "Debug");
     AddMode<EmptyCameraMode, camera::EmptyConfig>(root, "Empty");
 
@@ -125,6 +134,8 @@ void AddDemoCameras(CameraManager& manager) {
     input.Add<OrbitInput>();
     input.Add<FPSInput>();
     input.Add<TestCustomInput>().CustomPreset = input.Add<CustomInput>();
+    // The help speaks of keys and the mouse, so the presets read those even on a touch device.
+    input.Get<InputManager>().StartOnTouchLayer = false;
 }
 
 RTSProjector& AddMarker() {

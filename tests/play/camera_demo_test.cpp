@@ -4,6 +4,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/ui/gui.h"
+#include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/input/input_manager.h"
@@ -25,6 +26,8 @@ namespace {
 using engine::Key;
 using engine::Vec2;
 using engine::Vec3;
+
+constexpr float kHeadHeight = 0.3f;  ///< metres from the neck joint to the crown
 
 MultiCamera& Rig() {
     return *CameraManager::Instance()->RigCamera;
@@ -56,6 +59,14 @@ protected:
     static void PointAt(Vec3 point) {
         const Vec3 screen = Rig().WorldToScreenPoint(point);
         engine::InputFeed::MoveMouse(screen.XY(), {});
+    }
+
+    /// The first-person camera stands inside the hero's head, between the neck and the crown.
+    void ExpectAtTheEyes() {
+        const float head = Hero().Host().FindDescendant(bone_names::kHead)->Position().y;
+        const float eyes = Rig().Host().Position().y;
+        EXPECT_GT(eyes, head) << "the camera is below the head";
+        EXPECT_LT(eyes, head + kHeadHeight) << "the camera is above the head";
     }
 
     void RightClickAt(Vec3 point) {
@@ -107,6 +118,17 @@ TEST_F(CameraDemo, EachModeAndPresetIsSwitchedToFromTheMenusAndShowsItsOwnView) 
         }
         views.push_back(view);
     }
+}
+
+TEST_F(CameraDemo, TheFirstPersonCameraLooksFromTheHerosEyesStandingAndCrouched) {
+    Choose("DummyDemo", "Modes", "FPS");
+    Wait(1);
+    ExpectAtTheEyes();
+    KeyDown(Key::C);
+    Wait(1);
+    ExpectAtTheEyes();
+    Screenshot("camera-demo-FPS-crouched");
+    KeyUp(Key::C);
 }
 
 TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsKey) {
