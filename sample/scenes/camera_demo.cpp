@@ -300,7 +300,7 @@ void BuildCameraDemoScene() {
     AddMarker();
     Object& world = Object::Create("World");
     AddVehicleInteraction(world);
-    AddPickUps(world);  // what a body drops when it dies
+    AddPickUpManager(world);  // what a body drops when it dies
     ZombieSpawner& spawner = AddEnemies();
     ui::AddHudDisplays();
 

@@ -18,6 +18,7 @@
 #include "game/tools/demo/rts_projector.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/world/pick_ups/pick_up.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -28,6 +29,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kHeadHeight = 0.3f;  ///< metres from the neck joint to the crown
+constexpr float kDropReach = 3;      ///< metres round a body within which it drops what it had
 
 MultiCamera& Rig() {
     return *CameraManager::Instance()->RigCamera;
@@ -203,6 +205,19 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     EXPECT_EQ(worm.State(), EnemyAI::AnimationState::Dead);
     EXPECT_EQ(ZombieHUD::instance->worms, 1);
     Screenshot("camera-demo-worm-dead");
+}
+
+TEST_F(CameraDemo, NothingLiesAboutInTheYardButTheHeroDropsItsMoneyWhenTheZombieKnocksItOut) {
+    EXPECT_TRUE(engine::FindAllInScenes<PickUp>().empty());
+    Hero().Health.Current = 1;
+    ASSERT_TRUE(WaitUntil([&] { return Hero().IsDead(); }, 20));
+    const Vec3 fallen = Hero().Host().Position();
+    Wait(0.5f);
+    const auto drops = engine::FindAllInScenes<PickUp>();
+    EXPECT_TRUE(std::ranges::any_of(
+        drops, [&](const auto& drop) { return Distance(drop->Host().Position(), fallen) < kDropReach; }))
+        << drops.size() << " pick-ups, none by the hero";
+    Screenshot("camera-demo-hero-drop");
 }
 
 TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms) {
