@@ -8,6 +8,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/core/tools/gui_utils.h"
 #include "game/player/entity_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/counting_achievements.h"
@@ -274,6 +275,7 @@ class CameraTuning : public test::CityPlay {};
 // The rows of the window: the mode chooser, then each mode's title and one row a number.
 constexpr float kGap = 3;
 constexpr float kTitleHeight = 23;
+constexpr int kChooserColumns = 3;
 
 TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce) {
     Start();
@@ -292,14 +294,17 @@ TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce)
     const float reach = Distance(Rig().Host().Position(), Hero().Host().Position());
 
     // Drags the first mode's distance slider to its far end.
-    const int choices = static_cast<int>(config.Params.size()) + 1;
-    const int chooserRows = (choices + 2) / 3;
+    std::vector<std::string> choices{"All"};
+    for (const auto& [name, params] : config.Params) choices.push_back(name);
+    const engine::Rect area = window.Area;
+    const float gridWidth = area.width - 2 * kGap - GUIUtils::labelMaxWidth;
+    const int columns = engine::Gui::GridColumns(gridWidth, choices, kChooserColumns);
+    const int chooserRows = (std::ssize(choices) + columns - 1) / columns;
     int distanceRow = 0;
     for (const auto& [key, value] : config.Params.begin()->second) {
         if (key == "Distance") break;
         ++distanceRow;
     }
-    const engine::Rect area = window.Area;
     const float rowTop = area.y + engine::Gui::kRowHeight + chooserRows * engine::Gui::kRowHeight + kGap +
                          kTitleHeight + kGap + static_cast<float>(distanceRow) * (engine::Gui::kRowHeight + kGap);
     const Vec2 knobEnd{area.Right() - 2 * kGap, kScreenSize.y - (rowTop + engine::Gui::kRowHeight / 2)};
