@@ -3,7 +3,9 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/widget.h"
 #include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
@@ -20,6 +22,7 @@
 #include "game/tools/demo/zombie_hud.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/world/pick_ups/pick_up.h"
+#include "sample/controls/control_panels.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -238,6 +241,28 @@ TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms)
     Wait(3);
     EXPECT_GT(Hero().Host().Position().z, start.z + 4);
     Screenshot("camera-demo-custom");
+}
+
+TEST_F(CameraDemo, TheDemosPanelsCoverNoneOfTheHudOrTheControls) {
+    const char* const demo[] = {"DemoMain", "DummyDemo",       "MultiplayerDemo", "Players",    "Help/HelpToggle/Name",
+                                "Help/Box", "LiveToggle/Name", "ZombieHUD",       "NextCamera", "SwitchKey"};
+    std::vector<std::pair<std::string, engine::Rect>> covered;
+    for (const char* hud : {"Vitals", "Money", "Gems", "Wanted", "Weapon"})
+        covered.emplace_back(hud, ScreenRectOf(hud));
+    // What shows of the hero's on-screen controls: the stick and the buttons, not the clear zones that take touches.
+    const std::function<void(const engine::Object&)> addShown = [&](const engine::Object& object) {
+        if (!object.IsActive()) return;
+        const auto graphic = object.Find<engine::Graphic>();
+        if (graphic && graphic->Color.a > 0)
+            covered.emplace_back(object.Path(), object.Get<engine::Widget>().ScreenRect());
+        for (int i = 0; i < object.ChildCount(); ++i) addShown(object.Child(i));
+    };
+    addShown(sample::ControlPanelOf(ControlsType::Character));
+    ASSERT_GT(covered.size(), 8u);
+    for (const char* panel : demo) {
+        const engine::Rect area = ScreenRectOf(panel);
+        for (const auto& [name, other] : covered) EXPECT_FALSE(area.Overlaps(other)) << panel << " covers " << name;
+    }
 }
 
 TEST_F(CameraDemo, TheMenusAndTheHelpReadInEnglishAndRussianAndHTogglesTheHelp) {
