@@ -170,6 +170,13 @@ int Gui::Grid(Rect area, int selected, std::span<const std::string> texts, int c
     return selected;
 }
 
+int Gui::GridColumns(float width, std::span<const std::string> texts, int most) {
+    float widest = 0;
+    for (const std::string& text : texts) widest = std::max(widest, TextWidth(text));
+    const int fitting = widest > 0 ? static_cast<int>(width / widest) : most;
+    return std::clamp(fitting, 1, std::max(most, 1));
+}
+
 void Gui::Window(Rect& area, std::string_view title, float& scroll, const std::function<void()>& content) {
     if (IsHeld({area.x, area.y, area.width, kRowHeight})) {
         const Vec2 moved = state->position - std::exchange(*state->pressPosition, state->position);
@@ -193,6 +200,10 @@ Rect Gui::NextRow(float height) {
     const Rect row{state->freeSpace.x, state->freeSpace.y, state->freeSpace.width, height};
     state->freeSpace.y += height + kGap;
     return row;
+}
+
+float Gui::RowWidth() {
+    return state->freeSpace.width;
 }
 
 Rect Gui::TakeLeft(Rect& row, float width) {

@@ -34,11 +34,15 @@ public:
     static std::string TextField(Rect area, std::string_view text);
     /// Selects the cell that a press is over.
     static int Grid(Rect area, int selected, std::span<const std::string> texts, int columns);
+    /// The most columns, up to `most` and at least one, in which a grid of that width holds its widest text whole.
+    static int GridColumns(float width, std::span<const std::string> texts, int most);
 
     /// A panel that is moved by its title bar, and whose rows are scrolled by the wheel.
     static void Window(Rect& area, std::string_view title, float& scroll, const std::function<void()>& content);
     /// The next free row of the window, or outside one of the screen's left side.
     static Rect NextRow(float height = kRowHeight);
+    /// The width of the rows that NextRow gives out.
+    static float RowWidth();
     /// Cuts that much off the left of a row, and returns it.
     static Rect TakeLeft(Rect& row, float width);
     static float TextWidth(std::string_view text);

@@ -60,6 +60,8 @@ inline constexpr float kThighLength = 0.45f;
 inline constexpr float kShinLength = 0.43f;
 inline constexpr float kAnkleHeight = 0.08f;
 inline constexpr float kCapeHalfLength = 0.42f;
+/// Where the eyes are above the feet of a figure standing at rest: the height at which its glasses sit.
+inline constexpr float kRestingEyeHeight = 1.75f;
 
 /// The middle of a fist in its hand bone's space, and the turn that points z along the knuckles and y past the thumb.
 inline constexpr Vec3 kGripOffset{0, -0.06f, 0};

@@ -103,25 +103,6 @@ Object& WeaponPickUpTemplate(Arm arm) {
     });
 }
 
-void AddManager(Object& managers) {
-    auto& manager = managers.CreateChild("PickUpManager").Add<PickUpManager>();
-    manager.Pickups = {MoneyTemplate(), EnergyTemplate(), ArmorTemplate(), CaseTemplate()};
-    for (const HealthPackType size : {HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large}) {
-        manager.Pickups.push_back(HealthTemplate(size));
-    }
-    for (const AmmoTypes type : EnumValues<AmmoTypes>()) {
-        if (type != AmmoTypes::None) manager.Pickups.push_back(AmmoTemplate(type));
-    }
-
-    manager.MoneyPickupSound = ClipOf(Sound::Coins);
-    manager.HealthPackPickupSound = ClipOf(Sound::Heal);
-    manager.BulletsPickupSound = manager.WeaponItemPickupSound = ClipOf(Sound::PickUp);
-    manager.QuestItemPickupSound = ClipOf(Sound::Notice);
-    manager.CollectionItemPickupSound = ClipOf(Sound::Coins);
-    manager.HealthKitGameItem = HealthKitItem();
-    manager.BodyArmorGameItem = BodyArmorItem();
-}
-
 void AddRespawnPoint(Object& parent, Object& pickUp, Vec3 position) {
     auto& point = parent.CreateChild(pickUp.Name() + "Point", position).Add<ObjectRespawner>();
     point.ObjectPrefab = pickUp;
@@ -185,10 +166,29 @@ void AddCollections(Object& managers, Object& root) {
 }  // namespace
 
 void AddPickUps(Object& managers) {
-    AddManager(managers);
+    AddPickUpManager(managers);
     Object& root = Object::Create("PickUps");
     AddSupplies(root);
     AddCollections(managers, root);
+}
+
+void AddPickUpManager(Object& managers) {
+    auto& manager = managers.CreateChild("PickUpManager").Add<PickUpManager>();
+    manager.Pickups = {MoneyTemplate(), EnergyTemplate(), ArmorTemplate(), CaseTemplate()};
+    for (const HealthPackType size : {HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large}) {
+        manager.Pickups.push_back(HealthTemplate(size));
+    }
+    for (const AmmoTypes type : EnumValues<AmmoTypes>()) {
+        if (type != AmmoTypes::None) manager.Pickups.push_back(AmmoTemplate(type));
+    }
+
+    manager.MoneyPickupSound = ClipOf(Sound::Coins);
+    manager.HealthPackPickupSound = ClipOf(Sound::Heal);
+    manager.BulletsPickupSound = manager.WeaponItemPickupSound = ClipOf(Sound::PickUp);
+    manager.QuestItemPickupSound = ClipOf(Sound::Notice);
+    manager.CollectionItemPickupSound = ClipOf(Sound::Coins);
+    manager.HealthKitGameItem = HealthKitItem();
+    manager.BodyArmorGameItem = BodyArmorItem();
 }
 
 }  // namespace sample

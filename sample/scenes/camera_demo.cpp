@@ -14,6 +14,7 @@
 #include "game/camera_input/controls/camera_switch.h"
 #include "game/camera_input/input/custom_input.h"
 #include "game/camera_input/input/demo_presets.h"
+#include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/debug_camera_mode.h"
 #include "game/camera_input/modes/empty_camera_mode.h"
 #include "game/camera_input/modes/fps_camera_mode.h"
@@ -37,6 +38,7 @@
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/camera/game_camera.h"
+#include "sample/characters/skeleton.h"
 #include "sample/city/city.h"
 #include "sample/city/daylight.h"
 #include "sample/city/parts/site.h"
@@ -67,15 +69,25 @@ constexpr Vec3 kYardSize{60, 0, 60};  ///< metres, round the hero's start
 constexpr Vec3 kZombieStart{6, 0, 14};
 constexpr Vec3 kWormStart{-6, 0, 14};
 constexpr Vec3 kSpawnPoint{0, 0, 24};
-constexpr float kFistReach = 1.2f;    ///< metres
-constexpr Vec3 kTopView{0, 40, -10};  ///< above the yard, from behind the start
+constexpr float kFistReach = 1.2f;           ///< metres
+constexpr Vec3 kTopView{0, 40, -10};         ///< above the yard, from behind the start
+constexpr float kCrouchedEyeHeight = 1.15f;  ///< metres above the feet
 
-// The menus, down the left of the screen, and their lists to the right of them.
-constexpr Vec2 kMenuSize{300, 150};
-constexpr float kMenuPitch = 170;
+// The menus, down the left of the screen under the player's bars and above the stick, and their lists to the right
+// of them.
+constexpr float kMenusTop = 186;
+constexpr Vec2 kMenuSize{300, 100};
+constexpr float kMenuPitch = 106;
+constexpr float kMenuToggle = 52;
+constexpr Vec2 kPlayerButton{280, 46};
+constexpr float kPlayerPitch = 52;
 constexpr Vec2 kListButton{260, 56};
 constexpr float kListPitch = 62;
 constexpr float kListLeft = 340;
+// The help, between the crosshair and the weapon panel, under the wallet; the kill counter between the player's bars
+// and the wanted stars.
+constexpr Vec2 kHelpCorner{-290, -116};
+constexpr Vec2 kKillCounterCorner{540, -26};
 
 Vec3 YardPoint(Vec3 offset) {
     return places::kStart.Position + offset;
@@ -117,7 +129,13 @@ void AddDemoCameras(CameraManager& manager) {
     AddMode<RPGCameraMode, camera::RPGConfig>(root, "RPG");
     AddMode<OrbitCameraMode, camera::OrbitConfig>(root, "Orbit");
     AddMode<LookAtCameraMode, camera::LookAtConfig>(root, "LookAt");
-    AddMode<FPSCameraMode, camera::FPSConfig>(root, "FPS");
+    // The first-person camera looks from the hero's eyes, and the hero's position is at its feet.
+    AddMode<FPSCameraMode, camera::FPSConfig>(root, "FPS").Host().Get<camera::FPSConfig>().ResourceAsset =
+        SharedAsset<JsonTextAsset>("Config/CameraDemo/FPSConfig", [](JsonTextAsset& file) {
+            const camera::ConfigTable table{{{"Default", {{"TargetOffset", Vec3{0, kRestingEyeHeight, 0}}}},
+                                             {"Crouch", {{"TargetOffset", Vec3{0, kCrouchedEyeHeight, 0}}}}}};
+            file.Text = table.ToJson();
+        });
     AddMode<DebugCameraMode, camera::DebugConfig>(root, "Debug");
     AddMode<EmptyCameraMode, camera::EmptyConfig>(root, "Empty");
     AddMode<ThirdPersonCameraModeBIG, camera::ThirdPersonConfigBIG>(root, "ThirdPersonBig");
@@ -130,6 +148,8 @@ void AddDemoCameras(CameraManager& manager) {
     input.Add<OrbitInput>();
     input.Add<FPSInput>();
     input.Add<TestCustomInput>().CustomPreset = input.Add<CustomInput>();
+    // The help speaks of keys and the mouse, so the presets read those even on a touch device.
+    input.Get<InputManager>().StartOnTouchLayer = false;
 }
 
 RTSProjector& AddMarker() {
@@ -157,17 +177,20 @@ ZombieSpawner& AddEnemies() {
 }
 
 Object& AddMenuPanel(Object& canvas, std::string name, int index, const std::string& title) {
-    Object& panel = AddPanel(canvas, std::move(name), Pinned(kTopLeft, {20, -20 - index * kMenuPitch}, kMenuSize));
-    AddText(panel, "Title", Pinned(kTop, {0, -8}, {280, 40}), title, {.Size = 28, .Tint = kAccent});
+    Object& panel =
+        AddPanel(canvas, std::move(name), Pinned(kTopLeft, {20, -kMenusTop - index * kMenuPitch}, kMenuSize));
+    AddText(panel, "Title", Pinned(kTop, {0, -6}, {280, 34}), title, {.Size = 28, .Tint = kAccent});
     return panel;
 }
 
 /// A toggle with its name beside it, which opens a list of buttons to the right of the menus.
 Object& AddListToggle(Object& panel, Object& canvas, const std::string& name, const std::string& title, float left,
                       float listLeft) {
-    Toggle& toggle = AddToggle(panel, name, Pinned(kBottomLeft, {left, 12}, {56, 56}), Icon::Grid);
-    AddText(toggle.Host(), "Name", Pinned(kLeft, {60, 0}, {80, 40}), title, {.Size = 24, .Alignment = kLeft});
-    Object& list = AddWidget(canvas, panel.Name() + name, Pinned(kTopLeft, {listLeft, -20}, {kListButton.x, 600}));
+    Toggle& toggle = AddToggle(panel, name, Pinned(kBottomLeft, {left, 8}, {kMenuToggle, kMenuToggle}), Icon::Grid);
+    AddText(toggle.Host(), "Name", Pinned(kLeft, {kMenuToggle + 4, 0}, {84, 40}), title,
+            {.Size = 24, .Alignment = kLeft});
+    Object& list =
+        AddWidget(canvas, panel.Name() + name, Pinned(kTopLeft, {listLeft, -kMenusTop}, {kListButton.x, 600}));
     list.SetActive(false);
     toggle.Changed.Connect(list, &Object::SetActive);
     return list;
@@ -203,20 +226,25 @@ void AddMenus(Object& canvas, Object& hero, ZombieSpawner& spawner) {
     multiplayer.Players = {hero.Get<Player>()};
     AddMenu(multiplayer, canvas, hero);
 
-    Object& players = AddPanel(canvas, "Players", Pinned(kTopLeft, {20, -20 - 3 * kMenuPitch}, {300, 140}));
-    AddButton(players, "SelectNone", Pinned(kTop, {0, -10}, {280, 56}), std::nullopt, "Select None")
+    // Nobody, each player, and the horde.
+    const int rows = static_cast<int>(std::ssize(multiplayer.Players)) + 2;
+    const auto row = [](int index) { return Pinned(kTop, {0, -8 - index * kPlayerPitch}, kPlayerButton); };
+    Object& players =
+        AddPanel(canvas, "Players",
+                 Pinned(kTopLeft, {20, -kMenusTop - 3 * kMenuPitch}, {kMenuSize.x, rows * kPlayerPitch + 10}));
+    AddButton(players, "SelectNone", row(0), std::nullopt, "Select None")
         .Clicked.Connect(multiplayer, &MultiplayerDemo::SelectPlayer, -1);
     for (int player = 0; player < std::ssize(multiplayer.Players); ++player) {
-        AddButton(players, "SelectPlayer" + std::to_string(player), Pinned(kTop, {0, -74 - player * 64.0f}, {280, 56}),
-                  std::nullopt, "Select Player " + std::to_string(player + 1))
+        AddButton(players, "SelectPlayer" + std::to_string(player), row(player + 1), std::nullopt,
+                  "Select Player " + std::to_string(player + 1))
             .Clicked.Connect(multiplayer, &MultiplayerDemo::SelectPlayer, player);
     }
-    AddButton(players, "Horde", Pinned(kTopLeft, {0, -160}, {280, 56}), Icon::Blast, "HORDE")
+    AddButton(players, "Horde", row(rows - 1), Icon::Blast, "HORDE")
         .Clicked.Connect(spawner, &ZombieSpawner::SpawnHellOnce);
 }
 
 void AddHelp(Object& canvas, CameraTuningWindow& tuning) {
-    Object& holder = AddWidget(canvas, "Help", Pinned(kTopRight, {-20, -130}, {660, 560}));
+    Object& holder = AddWidget(canvas, "Help", Pinned(kTopRight, kHelpCorner, {660, 560}));
     auto& help = holder.Add<HelpScreen>();
     Toggle& helpToggle = AddToggle(holder, "HelpToggle", Pinned(kTopLeft, {0, 0}, {56, 56}), Icon::Info);
     AddText(helpToggle.Host(), "Name", Pinned(kLeft, {64, 0}, {200, 40}), "Help", {.Size = 26, .Alignment = kLeft});
@@ -227,7 +255,7 @@ void AddHelp(Object& canvas, CameraTuningWindow& tuning) {
     helpToggle.Changed.Connect(help, &HelpScreen::ShowHelp);
     liveToggle.Changed.Connect(help, &HelpScreen::ShowLiveGUI);
 
-    Object& box = AddPanel(holder, "Box", Pinned(kTopRight, {0, -70}, HelpScreen::kBox));
+    Object& box = AddPanel(holder, "Box", Pinned(kTopRight, {0, -66}, HelpScreen::kBox));
     help.Box = box.Get<Widget>();
     help.Text = AddLabel(box, "Text", Inset(16, 12, 16, 12), "", {.Size = 22, .Alignment = kTopLeft, .Wrap = true});
     help.HelpToggle = helpToggle;
@@ -236,12 +264,12 @@ void AddHelp(Object& canvas, CameraTuningWindow& tuning) {
 }
 
 void AddKillCounter(Object& canvas) {
-    Object& holder = AddWidget(canvas, "ZombieHUD", Pinned(kBottomRight, {-20, 20}, {260, 150}));
+    Object& holder = AddWidget(canvas, "ZombieHUD", Pinned(kTopLeft, kKillCounterCorner, {250, 150}));
     auto& counter = holder.Add<ZombieHUD>();
     counter.HUD = AddImage(holder, "Picture", Filling(), SpriteOf(Plate::Rounded), kPanel);
     AddIcon(holder, Pinned(kTopLeft, {16, -12}, {56, 56}), Icon::Blast, kAccent);
-    AddText(holder, "Worms", Pinned(kTopLeft, {80, -16}, {120, 48}), "Worms", {.Size = 26, .Alignment = kLeft});
-    AddText(holder, "Zombies", Pinned(kTopLeft, {80, -84}, {120, 48}), "Zombies", {.Size = 26, .Alignment = kLeft});
+    AddText(holder, "Worms", Pinned(kTopLeft, {80, -16}, {110, 48}), "Worms", {.Size = 26, .Alignment = kLeft});
+    AddText(holder, "Zombies", Pinned(kTopLeft, {80, -84}, {110, 48}), "Zombies", {.Size = 26, .Alignment = kLeft});
     counter.text =
         AddLabel(holder, "Counts", Pinned(kTopRight, {-16, -16}, {60, 120}), "", {.Size = 26, .Alignment = kTopRight});
 }
@@ -294,7 +322,7 @@ void BuildCameraDemoScene() {
     AddMarker();
     Object& world = Object::Create("World");
     AddVehicleInteraction(world);
-    AddPickUps(world);  // what a body drops when it dies
+    AddPickUpManager(world);  // what a body drops when it dies
     ZombieSpawner& spawner = AddEnemies();
     ui::AddHudDisplays();
 

@@ -3,10 +3,14 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/widget.h"
+#include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/core/tools/gui_utils.h"
 #include "game/player/entity_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/counting_achievements.h"
@@ -17,6 +21,8 @@
 #include "game/tools/demo/rts_projector.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/world/pick_ups/pick_up.h"
+#include "sample/controls/control_panels.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -25,6 +31,9 @@ namespace {
 using engine::Key;
 using engine::Vec2;
 using engine::Vec3;
+
+constexpr float kHeadHeight = 0.3f;  ///< metres from the neck joint to the crown
+constexpr float kDropReach = 3;      ///< metres round a body within which it drops what it had
 
 MultiCamera& Rig() {
     return *CameraManager::Instance()->RigCamera;
@@ -56,6 +65,14 @@ protected:
     static void PointAt(Vec3 point) {
         const Vec3 screen = Rig().WorldToScreenPoint(point);
         engine::InputFeed::MoveMouse(screen.XY(), {});
+    }
+
+    /// The first-person camera stands inside the hero's head, between the neck and the crown.
+    void ExpectAtTheEyes() {
+        const float head = Hero().Host().FindDescendant(bone_names::kHead)->Position().y;
+        const float eyes = Rig().Host().Position().y;
+        EXPECT_GT(eyes, head) << "the camera is below the head";
+        EXPECT_LT(eyes, head + kHeadHeight) << "the camera is above the head";
     }
 
     void RightClickAt(Vec3 point) {
@@ -145,6 +162,17 @@ TEST_F(CameraDemo, TheBigThirdPersonCameraFollowsTheHeroAndTheShopCameraGlidesTo
     Screenshot("camera-demo-Shop");
 }
 
+TEST_F(CameraDemo, TheFirstPersonCameraLooksFromTheHerosEyesStandingAndCrouched) {
+    Choose("DummyDemo", "Modes", "FPS");
+    Wait(1);
+    ExpectAtTheEyes();
+    KeyDown(Key::C);
+    Wait(1);
+    ExpectAtTheEyes();
+    Screenshot("camera-demo-FPS-crouched");
+    KeyUp(Key::C);
+}
+
 TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsKey) {
     for (const std::string_view effect : DemoMenu::EffectNames()) {
         SCOPED_TRACE(effect);
@@ -219,6 +247,19 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     Screenshot("camera-demo-worm-dead");
 }
 
+TEST_F(CameraDemo, NothingLiesAboutInTheYardButTheHeroDropsItsMoneyWhenTheZombieKnocksItOut) {
+    EXPECT_TRUE(engine::FindAllInScenes<PickUp>().empty());
+    Hero().Health.Current = 1;
+    ASSERT_TRUE(WaitUntil([&] { return Hero().IsDead(); }, 20));
+    const Vec3 fallen = Hero().Host().Position();
+    Wait(0.5f);
+    const auto drops = engine::FindAllInScenes<PickUp>();
+    EXPECT_TRUE(std::ranges::any_of(
+        drops, [&](const auto& drop) { return Distance(drop->Host().Position(), fallen) < kDropReach; }))
+        << drops.size() << " pick-ups, none by the hero";
+    Screenshot("camera-demo-hero-drop");
+}
+
 TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms) {
     Choose("DummyDemo", "Modes", "Custom");
     EXPECT_EQ(Preset(), InputPreset::Custom);
@@ -236,6 +277,28 @@ TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms)
     Wait(3);
     EXPECT_GT(Hero().Host().Position().z, start.z + 4);
     Screenshot("camera-demo-custom");
+}
+
+TEST_F(CameraDemo, TheDemosPanelsCoverNoneOfTheHudOrTheControls) {
+    const char* const demo[] = {"DemoMain", "DummyDemo",       "MultiplayerDemo", "Players",    "Help/HelpToggle/Name",
+                                "Help/Box", "LiveToggle/Name", "ZombieHUD",       "NextCamera", "SwitchKey"};
+    std::vector<std::pair<std::string, engine::Rect>> covered;
+    for (const char* hud : {"Vitals", "Money", "Gems", "Wanted", "Weapon"})
+        covered.emplace_back(hud, ScreenRectOf(hud));
+    // What shows of the hero's on-screen controls: the stick and the buttons, not the clear zones that take touches.
+    const std::function<void(const engine::Object&)> addShown = [&](const engine::Object& object) {
+        if (!object.IsActive()) return;
+        const auto graphic = object.Find<engine::Graphic>();
+        if (graphic && graphic->Color.a > 0)
+            covered.emplace_back(object.Path(), object.Get<engine::Widget>().ScreenRect());
+        for (int i = 0; i < object.ChildCount(); ++i) addShown(object.Child(i));
+    };
+    addShown(sample::ControlPanelOf(ControlsType::Character));
+    ASSERT_GT(covered.size(), 8u);
+    for (const char* panel : demo) {
+        const engine::Rect area = ScreenRectOf(panel);
+        for (const auto& [name, other] : covered) EXPECT_FALSE(area.Overlaps(other)) << panel << " covers " << name;
+    }
 }
 
 TEST_F(CameraDemo, TheMenusAndTheHelpReadInEnglishAndRussianAndHTogglesTheHelp) {
@@ -273,6 +336,7 @@ class CameraTuning : public test::CityPlay {};
 // The rows of the window: the mode chooser, then each mode's title and one row a number.
 constexpr float kGap = 3;
 constexpr float kTitleHeight = 23;
+constexpr int kChooserColumns = 3;
 
 TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce) {
     Start();
@@ -291,14 +355,17 @@ TEST_F(CameraTuning, TheCheatPageOpensTheWindowAndItsSliderMovesTheCameraAtOnce)
     const float reach = Distance(Rig().Host().Position(), Hero().Host().Position());
 
     // Drags the first mode's distance slider to its far end.
-    const int choices = static_cast<int>(config.Params.size()) + 1;
-    const int chooserRows = (choices + 2) / 3;
+    std::vector<std::string> choices{"All"};
+    for (const auto& [name, params] : config.Params) choices.push_back(name);
+    const engine::Rect area = window.Area;
+    const float gridWidth = area.width - 2 * kGap - GUIUtils::labelMaxWidth;
+    const int columns = engine::Gui::GridColumns(gridWidth, choices, kChooserColumns);
+    const int chooserRows = (std::ssize(choices) + columns - 1) / columns;
     int distanceRow = 0;
     for (const auto& [key, value] : config.Params.begin()->second) {
         if (key == "Distance") break;
         ++distanceRow;
     }
-    const engine::Rect area = window.Area;
     const float rowTop = area.y + engine::Gui::kRowHeight + chooserRows * engine::Gui::kRowHeight + kGap +
                          kTitleHeight + kGap + static_cast<float>(distanceRow) * (engine::Gui::kRowHeight + kGap);
     const Vec2 knobEnd{area.Right() - 2 * kGap, kScreenSize.y - (rowTop + engine::Gui::kRowHeight / 2)};

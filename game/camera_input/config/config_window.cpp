@@ -10,12 +10,15 @@ namespace {
 constexpr float kSeparatorHeight = 23;
 constexpr float kLongestTransition = 2;
 
+// Long mode names take fewer columns, and so more rows, rather than being cut.
 void Choose(std::string_view label, std::span<const std::string> options, int& index) {
-    constexpr int kColumns = 3;
-    const int rows = (engine::Count(options) + kColumns - 1) / kColumns;
+    constexpr int kMostColumns = 3;
+    const float gridWidth = engine::Gui::RowWidth() - GUIUtils::labelMaxWidth;
+    const int columns = engine::Gui::GridColumns(gridWidth, options, kMostColumns);
+    const int rows = (engine::Count(options) + columns - 1) / columns;
     engine::Rect area = engine::Gui::NextRow(static_cast<float>(rows) * engine::Gui::kRowHeight);
     engine::Gui::Label(engine::Gui::TakeLeft(area, GUIUtils::labelMaxWidth), label);
-    index = engine::Gui::Grid(area, index, options, kColumns);
+    index = engine::Gui::Grid(area, index, options, columns);
 }
 
 void Edit(std::string_view key, bool& flag) {

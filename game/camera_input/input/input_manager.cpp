@@ -27,7 +27,8 @@ ENGINE_TYPE(InputManager);
 void InputManager::Describe(Description<InputManager>& type) {
     type.Field("InputPreset", &InputManager::InputPreset)
         .Field("FilterInput", &InputManager::FilterInput)
-        .Field("MobileInput", &InputManager::MobileInput);
+        .Field("MobileInput", &InputManager::MobileInput)
+        .Field("StartOnTouchLayer", &InputManager::StartOnTouchLayer);
 }
 
 Ref<InputManager> InputManager::Instance() {
@@ -41,6 +42,7 @@ void InputManager::OnCreate() {
 }
 
 void InputManager::OnStart() {
+    if (!StartOnTouchLayer) return;
     MobileInput = true;
     const auto touchLayer = MobileControls::Instance();
     touchLayer->Host().SetActive(true);

@@ -30,6 +30,9 @@ public:
     game::InputPreset InputPreset = game::InputPreset::ThirdPerson;  ///< a change takes effect in the next frame
     bool FilterInput = true;   ///< smooths the mouse position for the presets that pan with it
     bool MobileInput = false;  ///< the demo presets read the touch layer rather than keys and mouse
+    /// Whether the scene starts on the touch layer. A scene whose controls are keys and the mouse turns it off, and
+    /// the touch layer then stays shut until something opens it.
+    bool StartOnTouchLayer = true;
 
     /// Made under the camera root when there is none.
     static Ref<InputManager> Instance();

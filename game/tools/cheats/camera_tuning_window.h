@@ -11,7 +11,7 @@ class CameraMode;
 class CameraTuningWindow : public Component {
 public:
     /// Screen pixels from the top left; the title bar moves it.
-    engine::Rect Area{10, 60, 360, 420};
+    engine::Rect Area{10, 60, 440, 420};
 
     void Toggle() { SetEnabled(!IsEnabled()); }
     /// The mode whose numbers are shown, empty while the window is shut.

@@ -119,15 +119,6 @@ void DemoMenu::PlayEffect(const std::string& name) {
     effect->Create(*EffectManager::Instance())->Play();
 }
 
-void DemoMain::Describe(Description<DemoMain>& type) {
-    type.Extends<DemoMenu>().Field("DesktopControls", &DemoMain::DesktopControls);
-}
-
-// The input manager chooses the touch layer before its first frame, so this says otherwise in every frame.
-void DemoMain::OnFrame() {
-    if (DesktopControls) InputManager::Instance()->MobileInput = false;
-}
-
 std::span<const std::string_view> DemoMain::ModeNames() const {
     return kMainModes;
 }

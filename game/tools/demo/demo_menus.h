@@ -35,15 +35,9 @@ protected:
 /// The first menu: the modes that follow the player around and above, with the ground marker for the top-down ones.
 class DemoMain : public DemoMenu {
 public:
-    /// The demo's help speaks of keys and the mouse, so its presets read those even on a touch device.
-    bool DesktopControls = true;
-
     std::span<const std::string_view> ModeNames() const override;
 
-    static void Describe(Description<DemoMain>& type);
-
 private:
-    void OnFrame() override;
     void OnModeSet(Modes::Type mode) override;
 };
 

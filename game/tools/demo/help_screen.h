@@ -18,7 +18,7 @@ class CameraTuningWindow;
 /// live tuning window. H shows and hides it.
 class HelpScreen : public Component {
 public:
-    static constexpr Vec2 kBox{640, 480};      ///< canvas units
+    static constexpr Vec2 kBox{640, 350};      ///< canvas units
     static constexpr Vec2 kDeathBox{640, 80};  ///< the box of the hint on death
 
     Ref<engine::Widget> Box;
