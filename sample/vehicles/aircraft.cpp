@@ -229,19 +229,6 @@ void AddStatus(Object& root) {
     status.Explosion = ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140});
 }
 
-void AddPoints(DrivableAircraft& plane) {
-    Object& root = plane.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = plane.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0.2f});
-    points.DriverPosition = group.CreateChild("Driver", kPilotHips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", kPilotHips);
-    for (const Vec3 place : EntryPoints(kPilotHips, 0))
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    plane.ExitLeftMinDistance = plane.ExitRightMinDistance = 1.6f;
-}
-
 void BuildAircraft(Object& root, Plane which) {
     const Design& design = DesignOf(which);
     root.SetLayer(layers::kBigDynamic);
@@ -274,7 +261,11 @@ void BuildAircraft(Object& root, Plane which) {
     plane.steerWheel = AddGearWheel(*plane.Wheels, kNoseWheel);
     for (const float side : {-1.0f, 1.0f}) AddGearWheel(*plane.Wheels, kMainWheel.WithX(side * kMainWheel.x));
 
-    AddPoints(plane);
+    AddPoints(plane, {.CenterOfMass = {0, 1.2f, 0.2f},
+                      .Driver = kPilotHips,
+                      .TrafficDriver = kPilotHips,
+                      .Entries = EntryPoints(kPilotHips, 0),
+                      .ExitDistance = 1.6f});
     AddStatus(root);
     AddWaterSensor(plane, {0, 0.5f, 0}, 0.8f);
 }

@@ -212,4 +212,18 @@ void AddWaterSensor(DrivableVehicle& vehicle, Vec3 place, float deepWater) {
     vehicle.MaxAcceptableWaterHigh = deepWater;
 }
 
+void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places) {
+    Object& root = vehicle.Host();
+    Object& group = root.CreateChild("Points");
+    auto& points = vehicle.VehiclePoints;
+    points.CenterOfMass = root.CreateChild("CenterOfMass", places.CenterOfMass);
+    points.DriverPosition = group.CreateChild("Driver", places.Driver);
+    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", places.TrafficDriver);
+    for (const Vec3 place : places.Entries) {
+        points.EnterFromPositions.push_back(group.CreateChild("Entry", place, places.EntryFacing));
+    }
+    points.JumpOutPosition = points.EnterFromPositions.front();
+    vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = places.ExitDistance;
+}
+
 }  // namespace sample

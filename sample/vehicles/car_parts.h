@@ -1,6 +1,7 @@
 // The templates that a car takes from the pool as it is driven, damaged and destroyed.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/vehicles/vehicle_status.h"
@@ -30,6 +31,18 @@ std::vector<game::VehicleStatus::Smoke> EngineSmokes();
 /// A water sensor at that place on the body, and the depth, in metres above the body's origin, that the water may
 /// reach before the vehicle counts as deep in it.
 void AddWaterSensor(DrivableVehicle& vehicle, Vec3 place, float deepWater);
+
+/// Where on a vehicle, from its origin, its weight centres and its riders sit and step up to it.
+struct RiderPlaces {
+    Vec3 CenterOfMass;
+    Vec3 Driver;
+    Vec3 TrafficDriver;
+    std::span<const Vec3> Entries;  ///< the first is also where a rider jumps out
+    Quat EntryFacing;
+    float ExitDistance = 0;  ///< metres that must be clear to either side for the driver to leave
+};
+/// The vehicle's points, each under a "Points" child but for the centre of mass.
+void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places);
 
 /// Slippery, so that a car scrapes along a wall and does not stick to it.
 PhysicsSurface& CarBodywork();

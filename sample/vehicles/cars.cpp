@@ -81,18 +81,12 @@ void AddWheels(DrivableCar& car, const CarDesign& design) {
 }
 
 void AddPoints(DrivableCar& car, const CarShape& shape) {
-    Object& root = car.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = car.VehiclePoints;
     const Vec3 hips = CarShape::kDriverHips + kRoadToCar;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, -0.1f, (shape.FrontAxle + shape.RearAxle) / 2});
-    points.DriverPosition = group.CreateChild("Driver", hips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, -0.2f, shape.Nose});
-    for (const Vec3 place : EntryPoints(hips, kRoadToCar.y)) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    car.ExitLeftMinDistance = car.ExitRightMinDistance = shape.HalfWidth + 0.65f;
+    sample::AddPoints(car, {.CenterOfMass = {0, -0.1f, (shape.FrontAxle + shape.RearAxle) / 2},
+                            .Driver = hips,
+                            .TrafficDriver = {0, -0.2f, shape.Nose},
+                            .Entries = EntryPoints(hips, kRoadToCar.y),
+                            .ExitDistance = shape.HalfWidth + 0.65f});
 }
 
 void AddStatus(Object& root, const CarDesign& design) {

@@ -209,19 +209,6 @@ void AddStatus(Object& root) {
     status.Explosion = ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150});
 }
 
-void AddPoints(DrivableHelicopter& copter) {
-    Object& root = copter.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = copter.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0});
-    points.DriverPosition = group.CreateChild("Driver", kPilotHips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", kPilotHips);
-    for (const Vec3 place : EntryPoints(kPilotHips, 0))
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    copter.ExitLeftMinDistance = copter.ExitRightMinDistance = 1.8f;
-}
-
 void BuildHelicopter(Object& root) {
     root.SetLayer(layers::kBigDynamic);
     Body& body = root.Add<Body>();
@@ -250,7 +237,11 @@ void BuildHelicopter(Object& root) {
     for (const float side : {-1.0f, 1.0f})
         copter.RocketsPoints.push_back(root.CreateChild("RocketsPoint", {side * 1.2f, 0.9f, 0.9f}));
 
-    AddPoints(copter);
+    AddPoints(copter, {.CenterOfMass = {0, 1.2f, 0},
+                       .Driver = kPilotHips,
+                       .TrafficDriver = kPilotHips,
+                       .Entries = EntryPoints(kPilotHips, 0),
+                       .ExitDistance = 1.8f});
     AddStatus(root);
     AddWaterSensor(copter, {0, 0.4f, 0}, 0.8f);
 }

@@ -266,18 +266,14 @@ void AddStatus(Object& root, const Design& design) {
 }
 
 void AddPoints(DrivableMech& mech) {
-    Object& root = mech.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = mech.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0});
-    points.DriverPosition = group.CreateChild("Driver", {0, kHipsHeight + 0.3f, 0});
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, kHipsHeight + 0.3f, 0});
-    // Beside it, facing the way it faces.
-    for (const Vec3 place : {Vec3{2, 0, 0}, Vec3{-2, 0, 0}, Vec3{2, 0, 1}, Vec3{-2, 0, 1}, Vec3{0, 0, 2.5f}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place, Quat::Euler(0, 180, 0)));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    mech.ExitLeftMinDistance = mech.ExitRightMinDistance = 2;
+    const Vec3 seat{0, kHipsHeight + 0.3f, 0};
+    const Vec3 entries[] = {{2, 0, 0}, {-2, 0, 0}, {2, 0, 1}, {-2, 0, 1}, {0, 0, 2.5f}};
+    sample::AddPoints(mech, {.CenterOfMass = {0, 1.2f, 0},
+                             .Driver = seat,
+                             .TrafficDriver = seat,
+                             .Entries = entries,
+                             .EntryFacing = Quat::Euler(0, 180, 0),  // beside it, facing the way it faces
+                             .ExitDistance = 2});
 }
 
 void BuildMech(Object& root, Mech which) {

@@ -174,20 +174,13 @@ void AddTower(DrivableTank& tank) {
 }
 
 void AddPoints(DrivableTank& tank) {
-    Object& root = tank.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = tank.VehiclePoints;
-    const Vec3 hatch{0.5f, kHullTop + 0.6f, -0.8f};
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 0.7f, 0});
-    points.DriverPosition = group.CreateChild("Driver", hatch);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, 0.9f, kHullLength / 2 - 1});
     const float out = kHullWidth / 2 + 0.7f;
-    for (const Vec3 place : {Vec3{-out, 0, 0}, Vec3{out, 0, 0}, Vec3{-out, 0, -1.5f}, Vec3{-out, 0, 1.5f},
-                             Vec3{0, 0, -kHullLength / 2 - 1}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    tank.ExitLeftMinDistance = tank.ExitRightMinDistance = out;
+    const Vec3 entries[] = {{-out, 0, 0}, {out, 0, 0}, {-out, 0, -1.5f}, {-out, 0, 1.5f}, {0, 0, -kHullLength / 2 - 1}};
+    sample::AddPoints(tank, {.CenterOfMass = {0, 0.7f, 0},
+                             .Driver = {0.5f, kHullTop + 0.6f, -0.8f},  // the hatch
+                             .TrafficDriver = {0, 0.9f, kHullLength / 2 - 1},
+                             .Entries = entries,
+                             .ExitDistance = out});
 }
 
 Object& WreckTemplate() {

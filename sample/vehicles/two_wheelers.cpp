@@ -263,19 +263,13 @@ void AddWheels(DrivableVehicle& vehicle, const Layout& layout) {
 }
 
 void AddPoints(DrivableVehicle& vehicle, const Layout& layout) {
-    Object& root = vehicle.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = vehicle.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 0.55f, 0});
-    points.DriverPosition = group.CreateChild("Driver", layout.Hips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", layout.Hips);
     // Beside the seat, facing forward: the right, the left, behind, behind again, and on the ground at the left.
-    for (const Vec3 place : {Vec3{0.75f, 0, -0.2f}, Vec3{-0.75f, 0, -0.2f}, Vec3{0.6f, 0, -0.9f}, Vec3{-0.6f, 0, -0.9f},
-                             Vec3{-1.1f, 0, 0}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = 0.9f;
+    const Vec3 entries[] = {{0.75f, 0, -0.2f}, {-0.75f, 0, -0.2f}, {0.6f, 0, -0.9f}, {-0.6f, 0, -0.9f}, {-1.1f, 0, 0}};
+    sample::AddPoints(vehicle, {.CenterOfMass = {0, 0.55f, 0},
+                                .Driver = layout.Hips,
+                                .TrafficDriver = layout.Hips,
+                                .Entries = entries,
+                                .ExitDistance = 0.9f});
 }
 
 Object& WreckOf(const Layout& layout, TwoWheeler kind) {
