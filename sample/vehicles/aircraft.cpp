@@ -13,7 +13,6 @@
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -280,10 +279,7 @@ Object& AircraftTemplate(Plane plane) {
 void ParkAircraft(Object& group) {
     for (const Plane plane : {Plane::Throttled, Plane::Simple}) {
         const Spot spot = PlaneSpot(plane);
-        Object& point = group.CreateChild(std::string("Parked") + DesignOf(plane).Name, spot.Position, spot.Rotation());
-        auto& respawner = point.Add<ObjectRespawner>();
-        respawner.ObjectPrefab = AircraftTemplate(plane);
-        respawner.RespawnTime = 30;
+        ParkAt(group, AircraftTemplate(plane), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
@@ -224,6 +225,12 @@ void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places) {
     }
     points.JumpOutPosition = points.EnterFromPositions.front();
     vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = places.ExitDistance;
+}
+
+void ParkAt(Object& group, Object& vehicle, Vec3 position, Quat rotation, float respawnSeconds) {
+    auto& respawner = group.CreateChild("Parked" + vehicle.Name(), position, rotation).Add<ObjectRespawner>();
+    respawner.ObjectPrefab = vehicle;
+    respawner.RespawnTime = respawnSeconds;
 }
 
 }  // namespace sample

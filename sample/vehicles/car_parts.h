@@ -44,6 +44,12 @@ struct RiderPlaces {
 /// The vehicle's points, each under a "Points" child but for the centre of mass.
 void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places);
 
+/// Seconds until a vehicle taken from its parking place, or destroyed, stands there again.
+inline constexpr float kStreetRespawnSeconds = 20;  ///< cars and two-wheelers
+inline constexpr float kAirfieldRespawnSeconds = 30;
+/// A point under `group`, named "Parked" and the vehicle's name, where that vehicle stands again after it is gone.
+void ParkAt(Object& group, Object& vehicle, Vec3 position, Quat rotation, float respawnSeconds);
+
 /// Slippery, so that a car scrapes along a wall and does not stick to it.
 PhysicsSurface& CarBodywork();
 void AddGlass(Object& parent, const CarDesign& design);

@@ -10,7 +10,6 @@
 #include "game/vehicles/copters/helicopter_specific.h"
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -253,10 +252,8 @@ Object& HelicopterTemplate() {
 }
 
 void ParkHelicopter(Object& group) {
-    Object& point = group.CreateChild("ParkedHelicopter", places::kHelipad.Position, places::kHelipad.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = HelicopterTemplate();
-    respawner.RespawnTime = 30;
+    ParkAt(group, HelicopterTemplate(), places::kHelipad.Position, places::kHelipad.Rotation(),
+           kAirfieldRespawnSeconds);
 }
 
 }  // namespace sample

@@ -10,7 +10,6 @@
 #include "game/vehicles/mechs/mech_gun_controller.h"
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -335,10 +334,7 @@ void ParkMechs(Object& group) {
     // On the apron, beyond the tank, facing the runway.
     for (const auto& [mech, along] : {std::pair{Mech::Bigfoot, 6.0f}, {Mech::Spider, 24.0f}}) {
         const Spot spot{places::kRunway.Position + Vec3{-50, 0, along}, places::kRunway.Heading};
-        Object& point = group.CreateChild(std::string("Parked") + DesignOf(mech).Name, spot.Position, spot.Rotation());
-        auto& respawner = point.Add<ObjectRespawner>();
-        respawner.ObjectPrefab = MechTemplate(mech);
-        respawner.RespawnTime = 30;
+        ParkAt(group, MechTemplate(mech), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/rounds.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -320,10 +319,7 @@ Object& TankTemplate() {
 void ParkTank(Object& group) {
     // On the apron beside the runway, facing along it.
     const Spot spot{places::kRunway.Position + Vec3{-30, 0, 0}, places::kRunway.Heading};
-    Object& point = group.CreateChild("ParkedTank", spot.Position, spot.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = TankTemplate();
-    respawner.RespawnTime = 30;
+    ParkAt(group, TankTemplate(), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
 }
 
 }  // namespace sample

@@ -16,7 +16,6 @@
 #include "game/vehicles/cars/steering_wheels.h"
 #include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/clips/pose_clip.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -468,10 +467,7 @@ void BuildBicycle(Object& root) {
 }
 
 void Park(Object& group, TwoWheeler kind, const Spot& spot) {
-    Object& point = group.CreateChild(std::string("Parked") + LayoutOf(kind).Name, spot.Position, spot.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = TwoWheelerTemplate(kind);
-    respawner.RespawnTime = 20;
+    ParkAt(group, TwoWheelerTemplate(kind), spot.Position, spot.Rotation(), kStreetRespawnSeconds);
 }
 
 }  // namespace
