@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/aircraft/aircraft_controller.h"
 #include "game/vehicles/aircraft/aircraft_specific.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
@@ -172,7 +173,7 @@ Object& ControllerTemplate(Plane plane) {
                                   simple.TiltAngleSpeed = 0.8f;
                                   controller = &simple;
                               }
-                              controller->ConfigName = "Aircraft";
+                              controller->ConfigName = camera::config_modes::kAircraft;
                               controller->EngineAudioSource = AddWorldSource(root.CreateChild("Engine"), 0.3f);
                               controller->EngineAudioSource->Loop = true;
                           });

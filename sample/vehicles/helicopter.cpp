@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"
@@ -148,7 +149,7 @@ HelicopterSpecific& SpecificTemplate() {
 Object& ControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/HelicopterController", [](Object& root) {
         auto& controller = root.Add<HelicopterController>();
-        controller.ConfigName = "Helicopter";
+        controller.ConfigName = camera::config_modes::kHelicopter;
         // Its own skids lie on the vehicles' layer, under the ray.
         controller.GroundLayerMask = layers::kScenery;
         controller.TorqueForce = 25000;

@@ -5,6 +5,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
@@ -221,7 +222,7 @@ void AddStatus(Object& root) {
 Object& ControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/TankController", [](Object& root) {
         auto& controller = root.Add<TankController>();
-        controller.ConfigName = "Tank";
+        controller.ConfigName = camera::config_modes::kTank;
         controller.EngineTorque = 2600;
         controller.BrakeTorque = 4000;
         controller.SteerTorque = 2.5f;

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/enum.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/bike_trigger.h"
@@ -322,7 +323,7 @@ BikeTrigger& AddRiderTrigger(Object& root, const Layout& layout) {
 Object& MotorcycleControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/MotorcycleController", [](Object& root) {
         auto& controller = root.Add<MotorcycleController>();
-        controller.ConfigName = "Bike";
+        controller.ConfigName = camera::config_modes::kBike;
         controller.EngineAudioSource = AddWorldSource(root.CreateChild("Engine"), 0.6f);
         controller.EngineAudioSource->Loop = true;
         controller.BrakeAudioSource = AddWorldSource(root.CreateChild("Brakes"), 0.5f);
@@ -333,7 +334,7 @@ Object& MotorcycleControllerTemplate() {
 Object& BicycleControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/BicycleController", [](Object& root) {
         auto& controller = root.Add<BikeController>();
-        controller.ConfigName = "Bike";
+        controller.ConfigName = camera::config_modes::kBike;
         controller.EngineTorque = 700;
         controller.Brake = 1500;
         root.Add<BikeAnimatorController>().TimeToSit = kTimeToSit;
