@@ -55,6 +55,8 @@ public:
     static void JointConfiguration(engine::HingeJoint& joint, const TankGunLaying& laying);
     /// The sound, the flash and the kick of a shot, and the reload after it.
     static void Recoil(Weapon& weapon, engine::Body& tower, float kick);
+    /// Returns the cannon to the pool, and leaves the barrel at its highest.
+    static void PutAway(Ref<RangeWeaponProjectile>& cannon, Object& mainGun, const TankGunLaying& laying);
 
 private:
     void OnFrame() override;
