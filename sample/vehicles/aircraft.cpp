@@ -12,7 +12,6 @@
 #include "game/vehicles/aircraft/old_aircraft_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -216,17 +215,12 @@ void AddStatus(Object& root) {
     auto& wing = hull.Add<BoxCollider>();
     wing.SetCenter({0, 1.85f, 0.3f});
     wing.SetSize({10, 0.12f, 1.5f});
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 120;
-    status.SmokePoint = root.CreateChild("Engine", {0, 1.4f, 1.9f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140});
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 120,
+                   .SmokePoint = {0, 1.4f, 1.9f},
+                   .Wreck = &WreckTemplate(),
+                   .Explosion = &ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140})});
 }
 
 void BuildAircraft(Object& root, Plane which) {

@@ -12,6 +12,7 @@
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_source.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/clip_builder.h"
@@ -225,6 +226,21 @@ void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places) {
     }
     points.JumpOutPosition = points.EnterFromPositions.front();
     vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = places.ExitDistance;
+}
+
+VehicleStatus& AddHullStatus(Object& hull, Collider& main, const HullDamage& damage) {
+    hull.Add<VehicleSource>();
+    auto& status = hull.Add<VehicleStatus>();
+    status.MainCollider = main;
+    status.Health.Setup(damage.Health, damage.Health);
+    status.HitEffect = HitEffectType::Sparks;
+    status.ExperienceForAKill = damage.Experience;
+    status.SmokePoint = hull.Parent()->CreateChild("Engine", damage.SmokePoint);
+    status.CarSmokes = EngineSmokes();
+    status.DestroyReplace = damage.Wreck;
+    status.ReplacementDestroyTime = damage.WreckSeconds;
+    status.Explosion = damage.Explosion;
+    return status;
 }
 
 void ParkAt(Object& group, Object& vehicle, Vec3 position, Quat rotation, float respawnSeconds) {

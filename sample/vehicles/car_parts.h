@@ -8,8 +8,9 @@
 #include "sample/vehicles/car_designs.h"
 
 namespace engine {
+class Collider;
 class PhysicsSurface;
-}
+}  // namespace engine
 
 namespace game {
 class CarSpecific;
@@ -43,6 +44,19 @@ struct RiderPlaces {
 };
 /// The vehicle's points, each under a "Points" child but for the centre of mass.
 void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places);
+
+/// How a vehicle's hull takes damage and what is left of it.
+struct HullDamage {
+    float Health = 0;
+    float Experience = 0;  ///< for whoever destroys it
+    Vec3 SmokePoint;       ///< where it smokes from when hurt, from the vehicle's origin
+    Object* Wreck = nullptr;
+    float WreckSeconds = 10;  ///< until the wreck goes
+    Object* Explosion = nullptr;
+};
+/// The status of the hull whose colliders `hull` already holds, `main` the one that bullets hit; the smoke point is
+/// placed beside the hull.
+VehicleStatus& AddHullStatus(Object& hull, engine::Collider& main, const HullDamage& damage);
 
 /// Seconds until a vehicle taken from its parking place, or destroyed, stands there again.
 inline constexpr float kStreetRespawnSeconds = 20;  ///< cars and two-wheelers

@@ -9,7 +9,6 @@
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"
 #include "game/vehicles/copters/helicopter_specific.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -196,17 +195,12 @@ void AddStatus(Object& root) {
     auto& tail = hull.Add<BoxCollider>();
     tail.SetCenter({0, 1.75f, -3.6f});
     tail.SetSize({0.6f, 0.6f, 4});
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 150;
-    status.SmokePoint = root.CreateChild("Engine", {0, 2.1f, -0.6f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150});
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 150,
+                   .SmokePoint = {0, 2.1f, -0.6f},
+                   .Wreck = &WreckTemplate(),
+                   .Explosion = &ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150})});
 }
 
 void BuildHelicopter(Object& root) {

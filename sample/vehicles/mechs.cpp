@@ -8,7 +8,6 @@
 #include "game/vehicles/mechs/mech_animation_controller.h"
 #include "game/vehicles/mechs/mech_controller.h"
 #include "game/vehicles/mechs/mech_gun_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -251,17 +250,13 @@ void AddStatus(Object& root, const Design& design) {
     box.SetCenter({0, (kHipsHeight + 1.6f) / 2, 0});
     box.SetSize({design.Spider ? 2.8f : 2.2f, kHipsHeight + 1.6f, design.Spider ? 2.8f : 1.8f});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 250;
-    status.SmokePoint = root.CreateChild("Engine", {0, kHipsHeight + 1, 0.6f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate(design);
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate(std::string(design.Name) + "Explosion", {.Range = 9, .Damage = 180});
+    AddHullStatus(
+        hull, box,
+        {.Health = kHealth,
+         .Experience = 250,
+         .SmokePoint = {0, kHipsHeight + 1, 0.6f},
+         .Wreck = &WreckTemplate(design),
+         .Explosion = &ExplosionTemplate(std::string(design.Name) + "Explosion", {.Range = 9, .Damage = 180})});
 }
 
 void AddPoints(DrivableMech& mech) {

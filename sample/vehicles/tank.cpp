@@ -9,7 +9,6 @@
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
 #include "sample/arsenal/rounds.h"
@@ -206,17 +205,13 @@ void AddStatus(Object& root) {
     box.SetCenter({0, (kHullBottom + kHullTop) / 2 + 0.1f, 0});
     box.SetSize({kHullWidth, kHullTop - kHullBottom + 0.2f, kHullLength});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 300;
-    status.SmokePoint = root.CreateChild("Engine", {0, kHullTop, -kHullLength / 2 + 0.8f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 12;
-    status.Explosion = ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160});
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 300,
+                   .SmokePoint = {0, kHullTop, -kHullLength / 2 + 0.8f},
+                   .Wreck = &WreckTemplate(),
+                   .WreckSeconds = 12,
+                   .Explosion = &ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160})});
 }
 
 Object& ControllerTemplate() {

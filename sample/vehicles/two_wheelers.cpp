@@ -15,7 +15,6 @@
 #include "game/vehicles/bikes/motorcycle_specific.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/cars/steering_wheels.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/characters/clips/pose_clip.h"
 #include "sample/characters/humanoid.h"
@@ -294,17 +293,13 @@ void AddStatus(Object& root, const Layout& layout, TwoWheeler kind) {
     box.SetCenter({0, 0.62f, 0});
     box.SetSize({0.36f, 0.6f, layout.Wheelbase + 0.2f});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(layout.Health, layout.Health);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 20;
-    status.SmokePoint = root.CreateChild("Smoke", {0, 0.6f, 0.1f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckOf(layout, kind);
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60});
+    AddHullStatus(
+        hull, box,
+        {.Health = layout.Health,
+         .Experience = 20,
+         .SmokePoint = {0, 0.6f, 0.1f},
+         .Wreck = &WreckOf(layout, kind),
+         .Explosion = &ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60})});
 }
 
 /// Round the rider, above the frame: it meets walls, people and other vehicles, and never the street.
