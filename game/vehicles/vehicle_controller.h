@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/modes/mode_type.h"
 #include "game/prelude.h"
 #include "game/vehicles/vehicle_type.h"
@@ -21,7 +22,7 @@ class VehicleSpecific;
 class VehicleController : public Component {
 public:
     Modes::Type CameraModeType = Modes::Type::ThirdPersonVehicle;
-    std::string ConfigName = "Default";
+    std::string ConfigName = camera::config_modes::kDefault;
     game::VehicleType VehicleType = game::VehicleType::Car;
     Ref<engine::SoundSource> EngineAudioSource;
     Ref<engine::SoundSource> BrakeAudioSource;

@@ -1,8 +1,6 @@
 #include "sample/bosses/waves.h"
 
 #include "engine/physics/colliders.h"
-#include "game/camera_input/config/configs.h"
-#include "game/camera_input/modes/look_at_camera_mode.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/quests/waves/area.h"
 #include "game/quests/waves/borders.h"
@@ -11,6 +9,7 @@
 #include "game/world/cutscenes/animate_panel.h"
 #include "game/world/cutscenes/custscen_camera_control.h"
 #include "game/world/cutscenes/cutscene_manager.h"
+#include "sample/kit/cutscenes.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
 #include "sample/people/npcs.h"
@@ -43,30 +42,13 @@ BaseStatusNPC& Raider(int index) {
     return raider.Get<BaseStatusNPC>();
 }
 
-CameraMode& CameraTemplate() {
-    return SharedTemplate("Waves/CutsceneCamera",
-                          [](Object& root) {
-                              root.Add<camera::LookAtConfig>();
-                              root.Add<LookAtCameraMode>();
-                          })
-        .Get<CameraMode>();
-}
-
-template <class Action>
-Action& AddAction(Object& parent, std::string name, bool main) {
-    auto& action = parent.CreateChild(std::move(name)).Add<Action>();
-    action.Name = action.Host().Name();
-    action.IsMainAction = main;
-    return action;
-}
-
 /// A camera high over the arena, looking at its middle, and a fade between the two colours.
 std::vector<Ref<Cutscene>> View(Object& sequence, Object& middle, Color from, Color to) {
-    auto& camera = AddAction<CustscenCameraControl>(sequence, "Camera", false);
-    camera.CameraMode = CameraTemplate();
+    auto& camera = AddCutsceneAction<CustscenCameraControl>(sequence, "Camera", false);
+    camera.CameraMode = CutsceneCameraTemplate();
     camera.Target = middle;
     camera.CameraPosition = sequence.CreateChild("CameraSpot", waves::kArena + kCameraOffset);
-    auto& fade = AddAction<AnimatePanel>(sequence, "Fade", true);
+    auto& fade = AddCutsceneAction<AnimatePanel>(sequence, "Fade", true);
     fade.StartColor = from;
     fade.EndColor = to;
     fade.TimeOut = 1.5f;

@@ -3,10 +3,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/camera_input/config/configs.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_type.h"
-#include "game/camera_input/modes/look_at_camera_mode.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -24,6 +22,7 @@
 #include "sample/city/parts/site.h"
 #include "sample/controls/control_panels.h"
 #include "sample/controls/keys.h"
+#include "sample/kit/cutscenes.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/palette.h"
 #include "sample/ui/hud_frame.h"
@@ -97,33 +96,16 @@ void BuildEntrance(Object& parent, const StationPlan& plan) {
     site.Finish();
 }
 
-CameraMode& CameraTemplate() {
-    return SharedTemplate("Places/CutsceneCamera",
-                          [](Object& root) {
-                              root.Add<camera::LookAtConfig>();
-                              root.Add<LookAtCameraMode>();
-                          })
-        .Get<CameraMode>();
-}
-
-template <class Action>
-Action& AddAction(Object& parent, std::string name, bool main) {
-    auto& action = parent.CreateChild(std::move(name)).Add<Action>();
-    action.Name = action.Host().Name();
-    action.IsMainAction = main;
-    return action;
-}
-
 CustscenCameraControl& AddCamera(Object& sequence, const StationPlan& plan, Vec3 spot) {
-    auto& camera = AddAction<CustscenCameraControl>(sequence, "Camera", false);
-    camera.CameraMode = CameraTemplate();
+    auto& camera = AddCutsceneAction<CustscenCameraControl>(sequence, "Camera", false);
+    camera.CameraMode = CutsceneCameraTemplate();
     camera.CameraPosition = sequence.CreateChild("CameraSpot");
     camera.CameraPosition->SetPosition(WorldOf(plan, spot));
     return camera;
 }
 
 CutscenePlayerMoveToPoint& AddWalk(Object& sequence, const StationPlan& plan, Vec3 from, Vec3 to) {
-    auto& walk = AddAction<CutscenePlayerMoveToPoint>(sequence, "Walk", true);
+    auto& walk = AddCutsceneAction<CutscenePlayerMoveToPoint>(sequence, "Walk", true);
     walk.StartPosition = sequence.CreateChild("WalkFrom");
     walk.StartPosition->SetPosition(WorldOf(plan, from));
     walk.EndPosition = sequence.CreateChild("WalkTo");
@@ -133,7 +115,7 @@ CutscenePlayerMoveToPoint& AddWalk(Object& sequence, const StationPlan& plan, Ve
 }
 
 AnimatePanel& AddFade(Object& sequence, Color from, Color to, float seconds) {
-    auto& fade = AddAction<AnimatePanel>(sequence, "Fade", true);
+    auto& fade = AddCutsceneAction<AnimatePanel>(sequence, "Fade", true);
     fade.StartColor = from;
     fade.EndColor = to;
     fade.TimeOut = seconds;

@@ -5,15 +5,14 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/aircraft/aircraft_controller.h"
 #include "game/vehicles/aircraft/aircraft_specific.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
 #include "game/vehicles/aircraft/old_aircraft_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -173,7 +172,7 @@ Object& ControllerTemplate(Plane plane) {
                                   simple.TiltAngleSpeed = 0.8f;
                                   controller = &simple;
                               }
-                              controller->ConfigName = "Aircraft";
+                              controller->ConfigName = camera::config_modes::kAircraft;
                               controller->EngineAudioSource = AddWorldSource(root.CreateChild("Engine"), 0.3f);
                               controller->EngineAudioSource->Loop = true;
                           });
@@ -216,30 +215,12 @@ void AddStatus(Object& root) {
     auto& wing = hull.Add<BoxCollider>();
     wing.SetCenter({0, 1.85f, 0.3f});
     wing.SetSize({10, 0.12f, 1.5f});
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 120;
-    status.SmokePoint = root.CreateChild("Engine", {0, 1.4f, 1.9f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140});
-}
-
-void AddPoints(DrivableAircraft& plane) {
-    Object& root = plane.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = plane.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0.2f});
-    points.DriverPosition = group.CreateChild("Driver", kPilotHips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", kPilotHips);
-    for (const Vec3 place : EntryPoints(kPilotHips, 0))
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    plane.ExitLeftMinDistance = plane.ExitRightMinDistance = 1.6f;
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 120,
+                   .SmokePoint = {0, 1.4f, 1.9f},
+                   .Wreck = &WreckTemplate(),
+                   .Explosion = &ExplosionTemplate("PlaneExplosion", {.Range = 8, .Damage = 140})});
 }
 
 void BuildAircraft(Object& root, Plane which) {
@@ -274,7 +255,11 @@ void BuildAircraft(Object& root, Plane which) {
     plane.steerWheel = AddGearWheel(*plane.Wheels, kNoseWheel);
     for (const float side : {-1.0f, 1.0f}) AddGearWheel(*plane.Wheels, kMainWheel.WithX(side * kMainWheel.x));
 
-    AddPoints(plane);
+    AddPoints(plane, {.CenterOfMass = {0, 1.2f, 0.2f},
+                      .Driver = kPilotHips,
+                      .TrafficDriver = kPilotHips,
+                      .Entries = EntryPoints(kPilotHips, 0),
+                      .ExitDistance = 1.6f});
     AddStatus(root);
     AddWaterSensor(plane, {0, 0.5f, 0}, 0.8f);
 }
@@ -289,10 +274,7 @@ Object& AircraftTemplate(Plane plane) {
 void ParkAircraft(Object& group) {
     for (const Plane plane : {Plane::Throttled, Plane::Simple}) {
         const Spot spot = PlaneSpot(plane);
-        Object& point = group.CreateChild(std::string("Parked") + DesignOf(plane).Name, spot.Position, spot.Rotation());
-        auto& respawner = point.Add<ObjectRespawner>();
-        respawner.ObjectPrefab = AircraftTemplate(plane);
-        respawner.RespawnTime = 30;
+        ParkAt(group, AircraftTemplate(plane), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
     }
 }
 

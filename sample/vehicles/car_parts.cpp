@@ -12,6 +12,8 @@
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_source.h"
+#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
@@ -210,6 +212,41 @@ void AddWaterSensor(DrivableVehicle& vehicle, Vec3 place, float deepWater) {
     sensor.Add<SphereCollider>().SetTrigger(true);
     vehicle.WaterSensor = sensor.Add<WaterSensor>();
     vehicle.MaxAcceptableWaterHigh = deepWater;
+}
+
+void AddPoints(DrivableVehicle& vehicle, const RiderPlaces& places) {
+    Object& root = vehicle.Host();
+    Object& group = root.CreateChild("Points");
+    auto& points = vehicle.VehiclePoints;
+    points.CenterOfMass = root.CreateChild("CenterOfMass", places.CenterOfMass);
+    points.DriverPosition = group.CreateChild("Driver", places.Driver);
+    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", places.TrafficDriver);
+    for (const Vec3 place : places.Entries) {
+        points.EnterFromPositions.push_back(group.CreateChild("Entry", place, places.EntryFacing));
+    }
+    points.JumpOutPosition = points.EnterFromPositions.front();
+    vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = places.ExitDistance;
+}
+
+VehicleStatus& AddHullStatus(Object& hull, Collider& main, const HullDamage& damage) {
+    hull.Add<VehicleSource>();
+    auto& status = hull.Add<VehicleStatus>();
+    status.MainCollider = main;
+    status.Health.Setup(damage.Health, damage.Health);
+    status.HitEffect = HitEffectType::Sparks;
+    status.ExperienceForAKill = damage.Experience;
+    status.SmokePoint = hull.Parent()->CreateChild("Engine", damage.SmokePoint);
+    status.CarSmokes = EngineSmokes();
+    status.DestroyReplace = damage.Wreck;
+    status.ReplacementDestroyTime = damage.WreckSeconds;
+    status.Explosion = damage.Explosion;
+    return status;
+}
+
+void ParkAt(Object& group, Object& vehicle, Vec3 position, Quat rotation, float respawnSeconds) {
+    auto& respawner = group.CreateChild("Parked" + vehicle.Name(), position, rotation).Add<ObjectRespawner>();
+    respawner.ObjectPrefab = vehicle;
+    respawner.RespawnTime = respawnSeconds;
 }
 
 }  // namespace sample

@@ -9,7 +9,6 @@
 #include "game/vehicles/cars/police_siren.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/cars/steering_wheels.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/layers.h"
@@ -81,36 +80,25 @@ void AddWheels(DrivableCar& car, const CarDesign& design) {
 }
 
 void AddPoints(DrivableCar& car, const CarShape& shape) {
-    Object& root = car.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = car.VehiclePoints;
     const Vec3 hips = CarShape::kDriverHips + kRoadToCar;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, -0.1f, (shape.FrontAxle + shape.RearAxle) / 2});
-    points.DriverPosition = group.CreateChild("Driver", hips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, -0.2f, shape.Nose});
-    for (const Vec3 place : EntryPoints(hips, kRoadToCar.y)) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    car.ExitLeftMinDistance = car.ExitRightMinDistance = shape.HalfWidth + 0.65f;
+    sample::AddPoints(car, {.CenterOfMass = {0, -0.1f, (shape.FrontAxle + shape.RearAxle) / 2},
+                            .Driver = hips,
+                            .TrafficDriver = {0, -0.2f, shape.Nose},
+                            .Entries = EntryPoints(hips, kRoadToCar.y),
+                            .ExitDistance = shape.HalfWidth + 0.65f});
 }
 
 void AddStatus(Object& root, const CarDesign& design) {
     Object& hull = root.CreateChild("Hull");
     AddHull(hull, design.Shape);
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = hull.Get<Collider>();
-    status.MainCollider->SetSurface(CarBodywork());
-    status.Health.Setup(design.Health, design.Health);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 50;
-    status.SmokePoint =
-        root.CreateChild("Engine", Vec3{0, design.Shape.Belt - 0.1f, design.Shape.FrontAxle} + kRoadToCar);
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate(design);
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate("CarExplosion");
+    auto& body = hull.Get<Collider>();
+    body.SetSurface(CarBodywork());
+    AddHullStatus(hull, body,
+                  {.Health = design.Health,
+                   .Experience = 50,
+                   .SmokePoint = Vec3{0, design.Shape.Belt - 0.1f, design.Shape.FrontAxle} + kRoadToCar,
+                   .Wreck = &WreckTemplate(design),
+                   .Explosion = &ExplosionTemplate("CarExplosion")});
 }
 
 void AddSiren(Object& root, const CarDesign& design) {

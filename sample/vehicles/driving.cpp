@@ -5,12 +5,12 @@
 #include "engine/ui/sprite.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/city/places.h"
 #include "sample/controls/control_kit.h"
 #include "sample/controls/control_panels.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
+#include "sample/vehicles/car_parts.h"
 #include "sample/vehicles/cars.h"
 #include "sample/vehicles/vehicle_kinds.h"
 
@@ -29,10 +29,7 @@ constexpr std::pair<int, CarModel> kInBays[] = {
 };
 
 void Park(Object& parent, CarModel model, const Spot& spot) {
-    Object& point = parent.CreateChild("Parked" + DesignOf(model).Name(), spot.Position - kRoadToCar, spot.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = CarTemplate(model);
-    respawner.RespawnTime = 20;
+    ParkAt(parent, CarTemplate(model), spot.Position - kRoadToCar, spot.Rotation(), kStreetRespawnSeconds);
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"
 #include "game/vehicles/copters/helicopter_specific.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -149,7 +148,7 @@ HelicopterSpecific& SpecificTemplate() {
 Object& ControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/HelicopterController", [](Object& root) {
         auto& controller = root.Add<HelicopterController>();
-        controller.ConfigName = "Helicopter";
+        controller.ConfigName = camera::config_modes::kHelicopter;
         // Its own skids lie on the vehicles' layer, under the ray.
         controller.GroundLayerMask = layers::kScenery;
         controller.TorqueForce = 25000;
@@ -196,30 +195,12 @@ void AddStatus(Object& root) {
     auto& tail = hull.Add<BoxCollider>();
     tail.SetCenter({0, 1.75f, -3.6f});
     tail.SetSize({0.6f, 0.6f, 4});
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 150;
-    status.SmokePoint = root.CreateChild("Engine", {0, 2.1f, -0.6f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150});
-}
-
-void AddPoints(DrivableHelicopter& copter) {
-    Object& root = copter.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = copter.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0});
-    points.DriverPosition = group.CreateChild("Driver", kPilotHips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", kPilotHips);
-    for (const Vec3 place : EntryPoints(kPilotHips, 0))
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    copter.ExitLeftMinDistance = copter.ExitRightMinDistance = 1.8f;
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 150,
+                   .SmokePoint = {0, 2.1f, -0.6f},
+                   .Wreck = &WreckTemplate(),
+                   .Explosion = &ExplosionTemplate("HelicopterExplosion", {.Range = 9, .Damage = 150})});
 }
 
 void BuildHelicopter(Object& root) {
@@ -250,7 +231,11 @@ void BuildHelicopter(Object& root) {
     for (const float side : {-1.0f, 1.0f})
         copter.RocketsPoints.push_back(root.CreateChild("RocketsPoint", {side * 1.2f, 0.9f, 0.9f}));
 
-    AddPoints(copter);
+    AddPoints(copter, {.CenterOfMass = {0, 1.2f, 0},
+                       .Driver = kPilotHips,
+                       .TrafficDriver = kPilotHips,
+                       .Entries = EntryPoints(kPilotHips, 0),
+                       .ExitDistance = 1.8f});
     AddStatus(root);
     AddWaterSensor(copter, {0, 0.4f, 0}, 0.8f);
 }
@@ -262,10 +247,8 @@ Object& HelicopterTemplate() {
 }
 
 void ParkHelicopter(Object& group) {
-    Object& point = group.CreateChild("ParkedHelicopter", places::kHelipad.Position, places::kHelipad.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = HelicopterTemplate();
-    respawner.RespawnTime = 30;
+    ParkAt(group, HelicopterTemplate(), places::kHelipad.Position, places::kHelipad.Rotation(),
+           kAirfieldRespawnSeconds);
 }
 
 }  // namespace sample

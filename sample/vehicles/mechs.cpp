@@ -8,9 +8,7 @@
 #include "game/vehicles/mechs/mech_animation_controller.h"
 #include "game/vehicles/mechs/mech_controller.h"
 #include "game/vehicles/mechs/mech_gun_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
 #include "sample/kit/clip_builder.h"
@@ -252,32 +250,24 @@ void AddStatus(Object& root, const Design& design) {
     box.SetCenter({0, (kHipsHeight + 1.6f) / 2, 0});
     box.SetSize({design.Spider ? 2.8f : 2.2f, kHipsHeight + 1.6f, design.Spider ? 2.8f : 1.8f});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 250;
-    status.SmokePoint = root.CreateChild("Engine", {0, kHipsHeight + 1, 0.6f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate(design);
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate(std::string(design.Name) + "Explosion", {.Range = 9, .Damage = 180});
+    AddHullStatus(
+        hull, box,
+        {.Health = kHealth,
+         .Experience = 250,
+         .SmokePoint = {0, kHipsHeight + 1, 0.6f},
+         .Wreck = &WreckTemplate(design),
+         .Explosion = &ExplosionTemplate(std::string(design.Name) + "Explosion", {.Range = 9, .Damage = 180})});
 }
 
 void AddPoints(DrivableMech& mech) {
-    Object& root = mech.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = mech.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 1.2f, 0});
-    points.DriverPosition = group.CreateChild("Driver", {0, kHipsHeight + 0.3f, 0});
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, kHipsHeight + 0.3f, 0});
-    // Beside it, facing the way it faces.
-    for (const Vec3 place : {Vec3{2, 0, 0}, Vec3{-2, 0, 0}, Vec3{2, 0, 1}, Vec3{-2, 0, 1}, Vec3{0, 0, 2.5f}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place, Quat::Euler(0, 180, 0)));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    mech.ExitLeftMinDistance = mech.ExitRightMinDistance = 2;
+    const Vec3 seat{0, kHipsHeight + 0.3f, 0};
+    const Vec3 entries[] = {{2, 0, 0}, {-2, 0, 0}, {2, 0, 1}, {-2, 0, 1}, {0, 0, 2.5f}};
+    sample::AddPoints(mech, {.CenterOfMass = {0, 1.2f, 0},
+                             .Driver = seat,
+                             .TrafficDriver = seat,
+                             .Entries = entries,
+                             .EntryFacing = Quat::Euler(0, 180, 0),  // beside it, facing the way it faces
+                             .ExitDistance = 2});
 }
 
 void BuildMech(Object& root, Mech which) {
@@ -339,10 +329,7 @@ void ParkMechs(Object& group) {
     // On the apron, beyond the tank, facing the runway.
     for (const auto& [mech, along] : {std::pair{Mech::Bigfoot, 6.0f}, {Mech::Spider, 24.0f}}) {
         const Spot spot{places::kRunway.Position + Vec3{-50, 0, along}, places::kRunway.Heading};
-        Object& point = group.CreateChild(std::string("Parked") + DesignOf(mech).Name, spot.Position, spot.Rotation());
-        auto& respawner = point.Add<ObjectRespawner>();
-        respawner.ObjectPrefab = MechTemplate(mech);
-        respawner.RespawnTime = 30;
+        ParkAt(group, MechTemplate(mech), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
     }
 }
 

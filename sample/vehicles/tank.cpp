@@ -5,13 +5,12 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/rounds.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -174,20 +173,13 @@ void AddTower(DrivableTank& tank) {
 }
 
 void AddPoints(DrivableTank& tank) {
-    Object& root = tank.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = tank.VehiclePoints;
-    const Vec3 hatch{0.5f, kHullTop + 0.6f, -0.8f};
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 0.7f, 0});
-    points.DriverPosition = group.CreateChild("Driver", hatch);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", {0, 0.9f, kHullLength / 2 - 1});
     const float out = kHullWidth / 2 + 0.7f;
-    for (const Vec3 place : {Vec3{-out, 0, 0}, Vec3{out, 0, 0}, Vec3{-out, 0, -1.5f}, Vec3{-out, 0, 1.5f},
-                             Vec3{0, 0, -kHullLength / 2 - 1}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    tank.ExitLeftMinDistance = tank.ExitRightMinDistance = out;
+    const Vec3 entries[] = {{-out, 0, 0}, {out, 0, 0}, {-out, 0, -1.5f}, {-out, 0, 1.5f}, {0, 0, -kHullLength / 2 - 1}};
+    sample::AddPoints(tank, {.CenterOfMass = {0, 0.7f, 0},
+                             .Driver = {0.5f, kHullTop + 0.6f, -0.8f},  // the hatch
+                             .TrafficDriver = {0, 0.9f, kHullLength / 2 - 1},
+                             .Entries = entries,
+                             .ExitDistance = out});
 }
 
 Object& WreckTemplate() {
@@ -213,23 +205,19 @@ void AddStatus(Object& root) {
     box.SetCenter({0, (kHullBottom + kHullTop) / 2 + 0.1f, 0});
     box.SetSize({kHullWidth, kHullTop - kHullBottom + 0.2f, kHullLength});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(kHealth, kHealth);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 300;
-    status.SmokePoint = root.CreateChild("Engine", {0, kHullTop, -kHullLength / 2 + 0.8f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckTemplate();
-    status.ReplacementDestroyTime = 12;
-    status.Explosion = ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160});
+    AddHullStatus(hull, box,
+                  {.Health = kHealth,
+                   .Experience = 300,
+                   .SmokePoint = {0, kHullTop, -kHullLength / 2 + 0.8f},
+                   .Wreck = &WreckTemplate(),
+                   .WreckSeconds = 12,
+                   .Explosion = &ExplosionTemplate("TankExplosion", {.Range = 10, .Damage = 200, .Force = 160})});
 }
 
 Object& ControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/TankController", [](Object& root) {
         auto& controller = root.Add<TankController>();
-        controller.ConfigName = "Tank";
+        controller.ConfigName = camera::config_modes::kTank;
         controller.EngineTorque = 2600;
         controller.BrakeTorque = 4000;
         controller.SteerTorque = 2.5f;
@@ -327,10 +315,7 @@ Object& TankTemplate() {
 void ParkTank(Object& group) {
     // On the apron beside the runway, facing along it.
     const Spot spot{places::kRunway.Position + Vec3{-30, 0, 0}, places::kRunway.Heading};
-    Object& point = group.CreateChild("ParkedTank", spot.Position, spot.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = TankTemplate();
-    respawner.RespawnTime = 30;
+    ParkAt(group, TankTemplate(), spot.Position, spot.Rotation(), kAirfieldRespawnSeconds);
 }
 
 }  // namespace sample

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
 #include "engine/reflect/enum.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/bike_trigger.h"
@@ -14,9 +15,7 @@
 #include "game/vehicles/bikes/motorcycle_specific.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/cars/steering_wheels.h"
-#include "game/vehicles/vehicle_source.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/respawn/object_respawner.h"
 #include "sample/characters/clips/pose_clip.h"
 #include "sample/characters/humanoid.h"
 #include "sample/city/places.h"
@@ -263,19 +262,13 @@ void AddWheels(DrivableVehicle& vehicle, const Layout& layout) {
 }
 
 void AddPoints(DrivableVehicle& vehicle, const Layout& layout) {
-    Object& root = vehicle.Host();
-    Object& group = root.CreateChild("Points");
-    auto& points = vehicle.VehiclePoints;
-    points.CenterOfMass = root.CreateChild("CenterOfMass", {0, 0.55f, 0});
-    points.DriverPosition = group.CreateChild("Driver", layout.Hips);
-    points.TrafficDriverPosition = group.CreateChild("TrafficDriver", layout.Hips);
     // Beside the seat, facing forward: the right, the left, behind, behind again, and on the ground at the left.
-    for (const Vec3 place : {Vec3{0.75f, 0, -0.2f}, Vec3{-0.75f, 0, -0.2f}, Vec3{0.6f, 0, -0.9f}, Vec3{-0.6f, 0, -0.9f},
-                             Vec3{-1.1f, 0, 0}}) {
-        points.EnterFromPositions.push_back(group.CreateChild("Entry", place));
-    }
-    points.JumpOutPosition = points.EnterFromPositions.front();
-    vehicle.ExitLeftMinDistance = vehicle.ExitRightMinDistance = 0.9f;
+    const Vec3 entries[] = {{0.75f, 0, -0.2f}, {-0.75f, 0, -0.2f}, {0.6f, 0, -0.9f}, {-0.6f, 0, -0.9f}, {-1.1f, 0, 0}};
+    sample::AddPoints(vehicle, {.CenterOfMass = {0, 0.55f, 0},
+                                .Driver = layout.Hips,
+                                .TrafficDriver = layout.Hips,
+                                .Entries = entries,
+                                .ExitDistance = 0.9f});
 }
 
 Object& WreckOf(const Layout& layout, TwoWheeler kind) {
@@ -300,17 +293,13 @@ void AddStatus(Object& root, const Layout& layout, TwoWheeler kind) {
     box.SetCenter({0, 0.62f, 0});
     box.SetSize({0.36f, 0.6f, layout.Wheelbase + 0.2f});
     box.SetSurface(CarBodywork());
-    hull.Add<VehicleSource>();
-    auto& status = hull.Add<VehicleStatus>();
-    status.MainCollider = box;
-    status.Health.Setup(layout.Health, layout.Health);
-    status.HitEffect = HitEffectType::Sparks;
-    status.ExperienceForAKill = 20;
-    status.SmokePoint = root.CreateChild("Smoke", {0, 0.6f, 0.1f});
-    status.CarSmokes = EngineSmokes();
-    status.DestroyReplace = WreckOf(layout, kind);
-    status.ReplacementDestroyTime = 10;
-    status.Explosion = ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60});
+    AddHullStatus(
+        hull, box,
+        {.Health = layout.Health,
+         .Experience = 20,
+         .SmokePoint = {0, 0.6f, 0.1f},
+         .Wreck = &WreckOf(layout, kind),
+         .Explosion = &ExplosionTemplate(std::string(layout.Name) + "Explosion", {.Range = 5, .Damage = 60})});
 }
 
 /// Round the rider, above the frame: it meets walls, people and other vehicles, and never the street.
@@ -329,7 +318,7 @@ BikeTrigger& AddRiderTrigger(Object& root, const Layout& layout) {
 Object& MotorcycleControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/MotorcycleController", [](Object& root) {
         auto& controller = root.Add<MotorcycleController>();
-        controller.ConfigName = "Bike";
+        controller.ConfigName = camera::config_modes::kBike;
         controller.EngineAudioSource = AddWorldSource(root.CreateChild("Engine"), 0.6f);
         controller.EngineAudioSource->Loop = true;
         controller.BrakeAudioSource = AddWorldSource(root.CreateChild("Brakes"), 0.5f);
@@ -340,7 +329,7 @@ Object& MotorcycleControllerTemplate() {
 Object& BicycleControllerTemplate() {
     return SharedTemplate("Templates/Vehicles/BicycleController", [](Object& root) {
         auto& controller = root.Add<BikeController>();
-        controller.ConfigName = "Bike";
+        controller.ConfigName = camera::config_modes::kBike;
         controller.EngineTorque = 700;
         controller.Brake = 1500;
         root.Add<BikeAnimatorController>().TimeToSit = kTimeToSit;
@@ -474,10 +463,7 @@ void BuildBicycle(Object& root) {
 }
 
 void Park(Object& group, TwoWheeler kind, const Spot& spot) {
-    Object& point = group.CreateChild(std::string("Parked") + LayoutOf(kind).Name, spot.Position, spot.Rotation());
-    auto& respawner = point.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = TwoWheelerTemplate(kind);
-    respawner.RespawnTime = 20;
+    ParkAt(group, TwoWheelerTemplate(kind), spot.Position, spot.Rotation(), kStreetRespawnSeconds);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/camera_input/controls/control_names.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/controls/vehicle_panels.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/camera_input/widgets/joystick.h"
@@ -50,7 +51,8 @@ void AddBicyclePanel(Object& sheet) {
     Object& object = panel.Host();
     panel.ButtonManager = object.Add<ControlButtonManager>();
     AddDrivingControls(object, *panel.ButtonManager);
-    BindKey(Key::Space, AddHoldButton(object, "Jump", "Jump", UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
+    BindKey(Key::Space,
+            AddHoldButton(object, "Jump", input_names::kJump, UnderRightThumb({-460, 420}, 150), Icon::Jump), "Space");
 }
 
 /// The reload, running round a button.
@@ -63,7 +65,7 @@ Image& AddReloadRing(Object& button) {
 }
 
 Object& AddFireButton(Object& panel) {
-    Object& fire = AddHoldButton(panel, "Fire", "Fire", UnderRightThumb({-470, 420}, 190), Icon::Crosshair);
+    Object& fire = AddHoldButton(panel, "Fire", input_names::kFire, UnderRightThumb({-470, 420}, 190), Icon::Crosshair);
     BindKey(Key::F, fire, "F");
     BindChord(Key::MouseRight, Key::MouseLeft, fire);
     return fire;
@@ -71,7 +73,8 @@ Object& AddFireButton(Object& panel) {
 
 /// The second gun's button, with the ring of its reload.
 Image& AddRocketsButton(Object& panel) {
-    Object& rockets = AddHoldButton(panel, "Rockets", "Fire2", UnderRightThumb({-250, 470}, 150), Icon::Rocket);
+    Object& rockets =
+        AddHoldButton(panel, "Rockets", input_names::kFire2, UnderRightThumb({-250, 470}, 150), Icon::Rocket);
     BindKey(Key::V, rockets, "V");
     return AddReloadRing(rockets);
 }
@@ -88,10 +91,13 @@ void AddCopterPanel(Object& sheet) {
     Object& object = panel.Host();
     panel.RotatePad = AddLookPad(object);
     panel.MoveJoystick = AddMoveStick(object);
-    BindKey(Key::Space, AddAxisButton(object, "Climb", "Vertical_Heli", 1, UnderRightThumb({-210, 220}, 200), Icon::Up),
+    BindKey(Key::Space,
+            AddAxisButton(object, "Climb", input_names::kVerticalHeli, 1, UnderRightThumb({-210, 220}, 200), Icon::Up),
             "Space");
-    BindKey(Key::C,
-            AddAxisButton(object, "Descend", "Vertical_Heli", -1, UnderRightThumb({-430, 150}, 160), Icon::Down), "C");
+    BindKey(
+        Key::C,
+        AddAxisButton(object, "Descend", input_names::kVerticalHeli, -1, UnderRightThumb({-430, 150}, 160), Icon::Down),
+        "C");
     AddFireButton(object);
     panel.ReloadIndicator = AddRocketsButton(object);
     object.SetActive(false);
@@ -123,8 +129,8 @@ void AddMechPanel(Object& sheet) {
         turn.SetActive(false);
         return Ref<Object>(turn);
     };
-    panel.RotateLeft = addTurn("RotateLeft", "TurnLeft", {-300, 170}, Icon::Left, Key::C, "C");
-    panel.RotateRight = addTurn("RotateRight", "TurnRight", {-150, 170}, Icon::Right, Key::X, "X");
+    panel.RotateLeft = addTurn("RotateLeft", input_names::kTurnLeft, {-300, 170}, Icon::Left, Key::C, "C");
+    panel.RotateRight = addTurn("RotateRight", input_names::kTurnRight, {-150, 170}, Icon::Right, Key::X, "X");
     object.SetActive(false);
 }
 

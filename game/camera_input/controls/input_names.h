@@ -18,4 +18,11 @@ inline constexpr char kFly[] = "Fly";
 inline constexpr char kSuperKick[] = "SuperKick";
 inline constexpr char kAction[] = "Action";  ///< a robot's change into a car and back
 
+// Vehicles
+inline constexpr char kFire[] = "Fire";                   ///< the main gun
+inline constexpr char kFire2[] = "Fire2";                 ///< the second weapon
+inline constexpr char kVerticalHeli[] = "Vertical_Heli";  ///< an axis: climbing and descending
+inline constexpr char kTurnLeft[] = "TurnLeft";           ///< a mech's turn on the spot
+inline constexpr char kTurnRight[] = "TurnRight";
+
 }  // namespace game::input_names

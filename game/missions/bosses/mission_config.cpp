@@ -73,6 +73,8 @@ void MissionConfigBase::Save() const {
 }
 
 void MissionConfigBase::IncreaseComleteCount() {
+    // The store holds the count: a mission made in play is enabled, and so loaded, before its id is set.
+    Load();
     ++CompleteCount;
     Save();
 }

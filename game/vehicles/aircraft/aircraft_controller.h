@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/vehicles/vehicle_controller.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ class DrivableAircraft;
 /// into its flight path. The camera sits in the cockpit.
 class AircraftController : public VehicleController {
 public:
-    static constexpr std::string_view XAccelerationAxisName = "Vertical";
-    static constexpr std::string_view ZAccelerationAxisName = "Horizontal";
+    static constexpr std::string_view XAccelerationAxisName = input_names::kVertical;
+    static constexpr std::string_view ZAccelerationAxisName = input_names::kHorizontal;
     static constexpr float GroundCheckRayDistance = 1;
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/vehicles/vehicle_gun_controller.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class Weapon;
 /// A minigun and rockets for a plane, fired at the camera's aim but never backward. No plane carries one yet.
 class AircraftGunController : public VehicleGunController {
 public:
-    static constexpr std::string_view MinigunShootStateName = "Fire";
-    static constexpr std::string_view LauncherShootStateName = "Fire2";
+    static constexpr std::string_view MinigunShootStateName = input_names::kFire;
+    static constexpr std::string_view LauncherShootStateName = input_names::kFire2;
     static constexpr float MinigunXMaxAngle = 45;
     static constexpr float MinigunYMaxAngle = 70;
     static constexpr float LauncherXMaxAngle = 10;

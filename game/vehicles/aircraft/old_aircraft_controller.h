@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/vehicles/vehicle_controller.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ class DrivableAircraft;
 /// Flies a plane the simple way: a push along the nose at the slider's speed, and turns straight from the stick.
 class OldAircraftController : public VehicleController {
 public:
-    static constexpr std::string_view XAccelerationAxisName = "Vertical";
-    static constexpr std::string_view ZAccelerationAxisName = "Horizontal";
-    static constexpr std::string_view VerticalMovementAxisName = "Vertical_Heli";
+    static constexpr std::string_view XAccelerationAxisName = input_names::kVertical;
+    static constexpr std::string_view ZAccelerationAxisName = input_names::kHorizontal;
+    static constexpr std::string_view VerticalMovementAxisName = input_names::kVerticalHeli;
     static constexpr float GroundCheckRayDistance = 1;
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 0;

@@ -4,6 +4,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/reflect/description.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
@@ -15,10 +16,10 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSteerAxis = "Horizontal";
-constexpr std::string_view kThrottleAxis = "Vertical";
+constexpr std::string_view kSteerAxis = input_names::kHorizontal;
+constexpr std::string_view kThrottleAxis = input_names::kVertical;
 constexpr std::string_view kLeanAxis = "Lean";
-constexpr std::string_view kJumpButton = "Jump";
+constexpr std::string_view kJumpButton = input_names::kJump;
 
 constexpr float kLeanDeadZone = 0.3f;
 constexpr float kLeanTorque = 5000;  ///< N·m

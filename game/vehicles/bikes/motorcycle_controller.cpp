@@ -5,6 +5,7 @@
 #include "engine/reflect/description.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/bikes/motorcicle_hands_position_controller.h"
@@ -17,8 +18,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSteerAxis = "Horizontal";
-constexpr std::string_view kThrottleAxis = "Vertical";
+constexpr std::string_view kSteerAxis = input_names::kHorizontal;
+constexpr std::string_view kThrottleAxis = input_names::kVertical;
 constexpr std::string_view kLeanAxis = "Lean";
 
 constexpr float kLeanDeadZone = 0.5f;

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_control_panel.h"
@@ -16,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMinigunShootStateName = "Fire";
-constexpr std::string_view kLauncherShootStateName = "Fire2";
+constexpr std::string_view kMinigunShootStateName = input_names::kFire;
+constexpr std::string_view kLauncherShootStateName = input_names::kFire2;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
@@ -17,8 +18,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kTurnRightButton = "TurnRight";
-constexpr std::string_view kTurnLeftButton = "TurnLeft";
+constexpr std::string_view kTurnRightButton = input_names::kTurnRight;
+constexpr std::string_view kTurnLeftButton = input_names::kTurnLeft;
 constexpr float kStanding = 0.2f;
 constexpr float kWalking = 0.45f;
 constexpr float kSidestep = 0.75f;
@@ -151,7 +152,7 @@ void MechBigfootController::Init(game::DrivableVehicle& drivableVehicle) {
 }
 
 void MechBigfootController::Footsteps() {
-    if (timerForSpecialSound <= 0 && (Controls::GetButton("TurnRight") || Controls::GetButton("TurnLeft"))) {
+    if (timerForSpecialSound <= 0 && (Controls::GetButton(kTurnRightButton) || Controls::GetButton(kTurnLeftButton))) {
         PlaySpecial(toSideRotation);
     }
     if (inputs.move.y <= kBackingInput && timerForSpecialSound <= 0) PlaySpecial(toBackRotation);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/vehicles/mechs/mech_inputs.h"
 #include "game/vehicles/vehicle_controller.h"
 
@@ -18,9 +19,9 @@ class MechAnimationController;
 /// Walks a mech by feeding its animator the stick and the turn buttons, and plays its steps.
 class MechController : public VehicleController {
 public:
-    static constexpr std::string_view SteerAxeName = "Horizontal";
-    static constexpr std::string_view ThrottleAxeName = "Vertical";
-    static constexpr std::string_view LaserShootStateName = "Fire";
+    static constexpr std::string_view SteerAxeName = input_names::kHorizontal;
+    static constexpr std::string_view ThrottleAxeName = input_names::kVertical;
+    static constexpr std::string_view LaserShootStateName = input_names::kFire;
 
     LayerMask GroundMask;
     Ref<engine::SoundClip> FootStepsClip;

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_control_panel.h"
@@ -18,8 +19,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFirstWeaponShootStateName = "Fire";
-constexpr std::string_view kSecondWeaponShootStateName = "Fire2";
+constexpr std::string_view kFirstWeaponShootStateName = input_names::kFire;
+constexpr std::string_view kSecondWeaponShootStateName = input_names::kFire2;
 constexpr float kBehindTheBody = -0.2f;  ///< the most that a shot may lean along the body's forward axis
 constexpr float kShortest = 0.00001f;
 

@@ -3,7 +3,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
 #include "engine/reflect/description.h"
-#include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/relation_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
@@ -93,11 +92,7 @@ void AutoPilotGunController::WeaponAttackEvent(Weapon& weapon) {
 void AutoPilotGunController::DeInit() {
     if (!isInit) return;
     isInit = false;
-    tankWeapon->PerformAttackEvent = {};
-    tankWeapon->DeInit();
-    const Vec3 angles = MainGun->Rotation().EulerAngles();
-    MainGun->SetRotation(Quat::Euler(-Laying.MaxElevationLimit, angles.y, angles.z));
-    PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, {}));
+    TankGunController::PutAway(tankWeapon, *MainGun, Laying);
 }
 
 }  // namespace game

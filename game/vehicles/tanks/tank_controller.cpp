@@ -7,6 +7,7 @@
 #include "engine/reflect/description.h"
 #include "engine/render/renderer.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/core/globals/sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/player/player.h"
@@ -17,8 +18,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSteerAxis = "Horizontal";
-constexpr std::string_view kThrottleAxis = "Vertical";
+constexpr std::string_view kSteerAxis = input_names::kHorizontal;
+constexpr std::string_view kThrottleAxis = input_names::kVertical;
 constexpr std::string_view kBumpMap = "_BumpMap";
 
 constexpr float kRpmToDegrees = 6;  ///< degrees a second for each rpm

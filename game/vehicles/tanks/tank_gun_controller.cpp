@@ -9,7 +9,6 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/vehicle_panels.h"
-#include "game/core/pools/pool_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/tanks/drivable_tank.h"
@@ -132,14 +131,15 @@ void TankGunController::RechargeStartedEvent(Weapon& /*weapon*/) {
     if (AudioSource) tankWeapon->PlayRechargeSound(AudioSource);
 }
 
+void TankGunController::PutAway(Ref<RangeWeaponProjectile>& cannon, Object& mainGun, const TankGunLaying& laying) {
+    ReleaseToPool(cannon);
+    const Vec3 angles = mainGun.Rotation().EulerAngles();
+    mainGun.SetRotation(Quat::Euler(-laying.MaxElevationLimit, angles.y, angles.z));
+}
+
 void TankGunController::DeInit() {
     if (!tankWeapon) return;
-    tankWeapon->RechargeStartedEvent = {};
-    tankWeapon->PerformAttackEvent = {};
-    tankWeapon->DeInit();
-    const Vec3 angles = MainGun->Rotation().EulerAngles();
-    MainGun->SetRotation(Quat::Euler(-Laying.MaxElevationLimit, angles.y, angles.z));
-    PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, {}));
+    PutAway(tankWeapon, *MainGun, Laying);
     currTankController = nullptr;
     shootIndicator = nullptr;
 }

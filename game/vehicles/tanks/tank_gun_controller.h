@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera_input/controls/input_names.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ struct TankGunLaying {
 /// The cannon of a tank that the player drives: the tower follows the camera, the barrel the aim, and Fire shoots.
 class TankGunController : public Component {
 public:
-    static constexpr std::string_view ShootStateName = "Fire";
+    static constexpr std::string_view ShootStateName = input_names::kFire;
     static constexpr float TowerTurnRate = 100;  ///< degrees a second
 
     Ref<Object> LauncherPrefab;            ///< a RangeWeaponProjectile
@@ -54,6 +55,8 @@ public:
     static void JointConfiguration(engine::HingeJoint& joint, const TankGunLaying& laying);
     /// The sound, the flash and the kick of a shot, and the reload after it.
     static void Recoil(Weapon& weapon, engine::Body& tower, float kick);
+    /// Returns the cannon to the pool, and leaves the barrel at its highest.
+    static void PutAway(Ref<RangeWeaponProjectile>& cannon, Object& mainGun, const TankGunLaying& laying);
 
 private:
     void OnFrame() override;

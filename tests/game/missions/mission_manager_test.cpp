@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "game/core/channels/game_event.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager_variables.h"
@@ -223,6 +224,16 @@ TEST_F(MissionTest, TheCountOfWinsOutlivesTheRun) {
     again.missionId = "Test";
     again.Load();
     EXPECT_EQ(again.CompleteCount, 2);
+}
+
+TEST_F(MissionTest, AWinInALaterRunCountsOnFromTheStoredWins) {
+    variables_->m_CurrentMission->IncreaseComleteCount();
+    Restart();
+    // As content does: made in play, and so enabled, before its id is set.
+    auto& again = Asset::Create<SimpleMission>();
+    again.missionId = "Test";
+    again.IncreaseComleteCount();
+    EXPECT_EQ(engine::Preferences::GetInt("Test", 0), 2);
 }
 
 TEST_F(MissionTest, ARewardWithoutThePlayersFiguresPaysNothingAndSaysWhy) {
