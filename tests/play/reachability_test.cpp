@@ -140,7 +140,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.TurnOffIn10sec", "game/world/movers"},
     {"game.Tweener", "game/player/movement"},
     {"game.UIColorBlackWhite", "game/ui/effects"},
-    {"game.UIDescriptor", "game/ui/tooltip"},
     {"game.UIHiderComponent", "game/ui/hud"},
     {"game.UIPanelHide", "game/ui/hud"},
     {"game.UIParticleSystem", "game/ui/effects"},

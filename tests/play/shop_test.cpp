@@ -388,7 +388,19 @@ TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown)
     Close();
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(engine::FindInScenes<PowerUpTimeStatusItem>()); }, 3));
     Screenshot("shop-power-up-strip");
-    Wait(30);
+
+    // Pressed, the item says what the power-up does and how long it has left, in the player's language.
+    const std::string item = engine::FindInScenes<PowerUpTimeStatusItem>()->Host().Name();
+    for (const auto& [language, says] : {std::pair{LanguageType::En, "Energy for a minute of play. (00:"},
+                                         std::pair{LanguageType::Ru, "Энергия на минуту игры. (00:"}}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap(item);
+        ASSERT_TRUE(IsShown("Tooltip/Box"));
+        EXPECT_THAT(TextOf("Tooltip/Box"), testing::StartsWith(says));
+        Screenshot(fmt::format("shop-power-up-tooltip-{}", engine::EnumName(language)));
+    }
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("Tooltip/Box"); }, 4)) << "the tooltip hides itself";
+    Wait(30 - 4);
     EXPECT_NEAR(boost.RemainingDuration, 30, 3);
     ASSERT_TRUE(WaitUntil([&] { return !boost.isActive; }, 32));
     EXPECT_FALSE(boost.CanBeEquiped());
