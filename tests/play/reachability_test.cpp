@@ -115,7 +115,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.RessurectAds", "game/ui/rewards"},
     {"game.RigidBodySlowDown", "game/world/props"},
     {"game.Rotate", "game/ui/effects"},
-    {"game.Rotate3D", "game/ui/effects"},
     {"game.RotateToChaserAction", "game/bosses/ai"},
     {"game.ScanDecision", "game/bosses/ai"},
     {"game.ScrollSnapShopItems", "game/ui/views"},
