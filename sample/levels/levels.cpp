@@ -12,6 +12,7 @@
 #include "game/core/levels/local_bundle_download.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/missions/levels/level_course.h"
+#include "game/ui/effects/particle_effects.h"
 #include "game/ui/menus/ui_menu.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/views/winner_stars_controller.h"
@@ -111,6 +112,29 @@ void AddEndButtons(Object& card, LevelCourse& course, const std::string& again) 
     reset.Host().Add<LevelReset>();
 }
 
+// The stars that spring from the top of the level-complete card. The page pauses the game, so they fly on real time.
+constexpr float kConfettiLifetime = 1.6f;  ///< seconds
+constexpr float kConfettiRate = 14;        ///< a second
+constexpr float kConfettiSpeed = 7;        ///< units a frame, at the start of a flight
+constexpr float kConfettiGravity = -3;
+constexpr float kConfettiSize = 0.32f;  ///< of a whole particle
+constexpr float kConfettiSpin = 200;    ///< degrees a second
+
+void AddConfetti(Object& card) {
+    auto& stars = AddWidget(card, "Confetti", Centred(kTop, {0, -20}, {})).Add<UIParticleSystem>();
+    stars.Particle = SpriteOf(Icon::Star);
+    stars.Lifetime = kConfettiLifetime;
+    stars.EmissionsPerSecond = kConfettiRate;
+    stars.Speed = kConfettiSpeed;
+    stars.Gravity = kConfettiGravity;
+    stars.Size = kConfettiSize;
+    stars.Rotation = kConfettiSpin;
+    stars.EmissionAngle = 140;
+    stars.SpeedOverLifetime = Curve::Linear(0, 1, 1, 0.2f);
+    stars.SizeOverLifetime = Curve::Linear(0, 1, 1, 0.5f);
+    stars.ColorOverLifetime = Gradient::Between(kAccent, kAccent.WithAlpha(0));
+}
+
 void AddEndPages(LevelCourse& course, UIGame& game) {
     Object& canvas = GameCanvas();
     if (!game.PanelManager) game.PanelManager = canvas.CreateChild("LevelPages").Add<MenuPanelManager>();
@@ -126,6 +150,7 @@ void AddEndPages(LevelCourse& course, UIGame& game) {
     }
     AddText(card, "Message", Centred(kCentre, {0, -90}, {960, 60}), "The level list keeps your best stars.",
             {.Size = 36, .Tint = kDimText});
+    AddConfetti(card);
     AddEndButtons(card, course, "PLAY AGAIN");
     game.WinPanel = win;
 

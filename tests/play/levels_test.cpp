@@ -12,6 +12,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/m_application.h"
 #include "game/missions/levels/level_course.h"
+#include "game/ui/effects/particle_effects.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/city_play.h"
 
@@ -114,6 +115,7 @@ TEST_F(Levels, APlayedLevelWritesItsStarsWhichTheListKeepsAfterARestart) {
     EXPECT_EQ(stars, 1) << "a slow run earns one star";
     EXPECT_TRUE(LevelsProfile::GetLevelInfo(2).IsAvailable) << "winning opens the next level";
     Wait(0.5f);
+    EXPECT_GT(The<UIParticleSystem>().InFlight(), 3) << "stars spring from the card while the game is paused";
     Screenshot("level-complete");
 
     Tap("LevelCompletePage/Card/Levels");

@@ -141,7 +141,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.UIColorBlackWhite", "game/ui/effects"},
     {"game.UIHiderComponent", "game/ui/hud"},
     {"game.UIPanelHide", "game/ui/hud"},
-    {"game.UIParticleSystem", "game/ui/effects"},
     {"game.UniversalYesNoPanelRewarded", "game/ui/menus"},
     {"game.UnscaledTimeParticle", "game/ui/effects"},
     {"game.UpdateContainer", "game/core/ticking"},
