@@ -80,8 +80,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.FreeMoneyManagerImproved", "game/ui/rewards"},
     {"game.FullHealthDecision", "game/bosses/ai"},
     {"game.GetReference", "game/ui/kit"},
-    {"game.GifAnimator", "game/ui/effects"},
-    {"game.GifImage", "game/ui/effects, with GifAnimator"},
     {"game.GraphicsColorizer", "game/ui/kit"},
     {"game.HealingAds", "game/ui/rewards"},
     {"game.HealthLowerThanDecision", "game/bosses/ai"},
