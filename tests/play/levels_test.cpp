@@ -1,6 +1,8 @@
 #include "sample/levels/levels.h"
 
 #include "engine/reflect/enum.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material_values.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -103,6 +105,10 @@ TEST_F(Levels, APlayedLevelWritesItsStarsWhichTheListKeepsAfterARestart) {
     TapLevel(1);
     ASSERT_TRUE(WaitUntil([] { return Scene::Main().Name() == "Game" && IsShown("MenuButtons/Pause"); }, 20));
     EXPECT_EQ(MApplication::Instance().CurrentLevel, 1);
+    const auto& ring = FindObject("LevelStart/Highlight")->Get<LineRenderer>();
+    const float drawn = ring.Overrides.GetFloat(kLineProgress, 1);
+    Wait(0.3f);
+    EXPECT_NE(ring.Overrides.GetFloat(kLineProgress, 1), drawn) << "the ring round the start draws itself";
 
     ASSERT_TRUE(WalkUntil(sample::kLevelStart, [] { return IsShown("LevelClock"); }));
     Screenshot("level-run");

@@ -55,7 +55,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.CharacterControls<game.ControlPanel>", "game/camera_input/controls"},
     {"game.CharacterFlyControlPanel", "game/camera_input/controls"},
     {"game.CharacterSensorLight", "game/player/sensors"},
-    {"game.CircleHighlight", "game/ui/effects"},
     {"game.ClearPrefsButton", "game/core/shell"},
     {"game.ClickableReverse", "game/camera_input/widgets"},
     {"game.CollectionAchievement", "game/quests/achievements"},
