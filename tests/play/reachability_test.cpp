@@ -111,7 +111,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.RepairAds", "game/ui/rewards"},
     {"game.RessurectAds", "game/ui/rewards"},
     {"game.RigidBodySlowDown", "game/world/props"},
-    {"game.Rotate", "game/ui/effects"},
     {"game.RotateToChaserAction", "game/bosses/ai"},
     {"game.ScanDecision", "game/bosses/ai"},
     {"game.ScrollSnapShopItems", "game/ui/views"},
