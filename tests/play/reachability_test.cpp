@@ -138,7 +138,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.UIHiderComponent", "game/ui/hud"},
     {"game.UIPanelHide", "game/ui/hud"},
     {"game.UniversalYesNoPanelRewarded", "game/ui/menus"},
-    {"game.UnscaledTimeParticle", "game/ui/effects"},
     {"game.UpdateContainer", "game/core/ticking"},
     {"game.UpdateManager", "game/core/ticking"},
     {"game.VersionUpdate", "game/ui/menus"},
