@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "game/core/levels/download_bundle_trigger.h"
@@ -12,6 +13,8 @@
 #include "game/core/levels/local_bundle_download.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/missions/levels/level_course.h"
+#include "game/ui/effects/material_sweeps.h"
+#include "game/ui/effects/particle_effects.h"
 #include "game/ui/menus/ui_menu.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/views/winner_stars_controller.h"
@@ -89,6 +92,30 @@ Object& AddZone(Object& parent, const std::string& name, Vec3 localPosition, Mes
     return zone;
 }
 
+// The ring that draws itself round the start zone, to call the hero over.
+constexpr int kRingPoints = 48;
+constexpr float kRingHeight = 0.08f;  ///< metres over the ground
+constexpr float kRingWidth = 0.18f;   ///< metres
+constexpr float kRingTurns = 0.7f;    ///< a second
+
+void AddStartRing(Object& zone, Color color) {
+    Object& ring = zone.CreateChild("Highlight");
+    ring.SetLayer(layers::kIgnoreRays);
+    auto& line = ring.Add<LineRenderer>();
+    line.Material = materials::Unlit();
+    line.InWorldSpace = false;
+    line.StartWidth = line.EndWidth = kRingWidth;
+    line.StartColor = line.EndColor = color;
+    const float radius = kZoneSide * 0.75f;
+    for (int point = 0; point <= kRingPoints; ++point) {
+        const float angle = 2 * kPi * static_cast<float>(point) / kRingPoints;
+        line.Points.push_back({radius * std::cos(angle), kRingHeight, radius * std::sin(angle)});
+    }
+    auto& highlight = ring.Add<CircleHighlight>();
+    highlight.m_Renderer = line;
+    highlight.m_Speed = kRingTurns;
+}
+
 TriggerPoint& AddLevelZone(Object& parent, const std::string& name, Vec3 localPosition, Color color) {
     return AddZone(parent, name, localPosition, ZoneMesh(name, color), color).Add<TriggerPoint>();
 }
@@ -111,6 +138,29 @@ void AddEndButtons(Object& card, LevelCourse& course, const std::string& again) 
     reset.Host().Add<LevelReset>();
 }
 
+// The stars that spring from the top of the level-complete card. The page pauses the game, so they fly on real time.
+constexpr float kConfettiLifetime = 1.6f;  ///< seconds
+constexpr float kConfettiRate = 14;        ///< a second
+constexpr float kConfettiSpeed = 7;        ///< units a frame, at the start of a flight
+constexpr float kConfettiGravity = -3;
+constexpr float kConfettiSize = 0.32f;  ///< of a whole particle
+constexpr float kConfettiSpin = 200;    ///< degrees a second
+
+void AddConfetti(Object& card) {
+    auto& stars = AddWidget(card, "Confetti", Centred(kTop, {0, -20}, {})).Add<UIParticleSystem>();
+    stars.Particle = SpriteOf(Icon::Star);
+    stars.Lifetime = kConfettiLifetime;
+    stars.EmissionsPerSecond = kConfettiRate;
+    stars.Speed = kConfettiSpeed;
+    stars.Gravity = kConfettiGravity;
+    stars.Size = kConfettiSize;
+    stars.Rotation = kConfettiSpin;
+    stars.EmissionAngle = 140;
+    stars.SpeedOverLifetime = Curve::Linear(0, 1, 1, 0.2f);
+    stars.SizeOverLifetime = Curve::Linear(0, 1, 1, 0.5f);
+    stars.ColorOverLifetime = Gradient::Between(kAccent, kAccent.WithAlpha(0));
+}
+
 void AddEndPages(LevelCourse& course, UIGame& game) {
     Object& canvas = GameCanvas();
     if (!game.PanelManager) game.PanelManager = canvas.CreateChild("LevelPages").Add<MenuPanelManager>();
@@ -126,6 +176,7 @@ void AddEndPages(LevelCourse& course, UIGame& game) {
     }
     AddText(card, "Message", Centred(kCentre, {0, -90}, {960, 60}), "The level list keeps your best stars.",
             {.Size = 36, .Tint = kDimText});
+    AddConfetti(card);
     AddEndButtons(card, course, "PLAY AGAIN");
     game.WinPanel = win;
 
@@ -140,7 +191,9 @@ void AddEndPages(LevelCourse& course, UIGame& game) {
 void AddCourse(Object& world, UIGame& game) {
     Object& root = world.CreateChild("Levels", kLevelStart.Position, kLevelStart.Rotation());
     auto& course = root.Add<LevelCourse>();
-    AddLevelZone(root, "LevelStart", {}, palette::kGreen).m_OnCharacterEnter.Connect(course, &LevelCourse::Begin);
+    TriggerPoint& start = AddLevelZone(root, "LevelStart", {}, palette::kGreen);
+    start.m_OnCharacterEnter.Connect(course, &LevelCourse::Begin);
+    AddStartRing(start.Host(), palette::kGreen);
     for (int level = 1; level <= kLevelsCount; ++level) {
         const float length = LevelLength(level);
         TriggerPoint& finish =

@@ -53,6 +53,7 @@
 #include "sample/ui/rewards.h"
 #include "sample/ui/rewards_pages.h"
 #include "sample/ui/shop_effects.h"
+#include "sample/ui/tooltip.h"
 #include "sample/ui/tutorial_highlights.h"
 #include "sample/vehicles/driving.h"
 #include "sample/vehicles/garage.h"
@@ -98,6 +99,7 @@ void BuildGameScene() {
     ui::AddMap(city);
     AddQuickUseButtons();
     ui::AddPowerUpStrip();
+    ui::AddTooltip();
     AddSkills(hero);
     AddCombos(hero);
     AddRobotContent();

@@ -1,8 +1,10 @@
 #include "sample/scenes/menu_backdrop.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "game/ui/effects/rotate_3d.h"
 #include "sample/characters/clips/ground_clips.h"
 #include "sample/characters/humanoid.h"
 #include "sample/kit/clip_builder.h"
@@ -20,6 +22,9 @@ constexpr Color kWalls[] = {Color::Hex(0x3B3566), Color::Hex(0x4A3C72), Color::H
 constexpr float kStreetLevel = -70;
 constexpr float kStorey = 3.6f;
 constexpr Vec3 kHeroPosition{1.55f, 0, 0};
+// What a press must land on to spin the hero round, metres.
+constexpr float kHeroRadius = 0.4f;
+constexpr float kHeroHeight = 1.9f;
 
 struct SkyBand {
     float elevation;  ///< degrees
@@ -139,6 +144,13 @@ void AddPosingHero() {
     hero.SetPose(kHeroPosition, Quat::Euler(0, 205, 0));
     AddHumanoid(hero, HeroLook());
     ui::Animate(hero, clips::Idle());
+
+    // The player turns the hero to see it from every side by pressing on it and dragging.
+    auto& body = hero.Add<CapsuleCollider>();
+    body.SetRadius(kHeroRadius);
+    body.SetHeight(kHeroHeight);
+    body.SetCenter(Vec3::Up() * (kHeroHeight / 2));
+    hero.Add<Rotate3D>();
 }
 
 }  // namespace sample

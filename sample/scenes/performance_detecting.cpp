@@ -11,6 +11,7 @@
 #include "sample/kit/models.h"
 #include "sample/scenes/menu_backdrop.h"
 #include "sample/ui/pages.h"
+#include "sample/ui/spinner.h"
 
 namespace sample {
 namespace {
@@ -74,7 +75,8 @@ Object& AddResultPanel(Object& canvas, PerformanceDetecting& benchmark) {
 void AddWaitingPanel(Object& canvas) {
     auto& waiting = canvas.CreateChild("Waiting").Add<WaitingPanelController>();
     Object& panel = AddPanel(canvas, "PanelWaiting", Centred(kBottom, {0, 150}, {640, 110}));
-    AddText(panel, "Caption", Filling(), "Applying the settings...", {.Size = 38});
+    AddSpinner(panel, Pinned(kLeft, {28, 0}, {64, 64}));
+    AddText(panel, "Caption", Inset(100, 0, 40, 0), "Applying the settings...", {.Size = 38});
     panel.SetActive(false);
     waiting.PanelWaiting = panel;
 }

@@ -9,12 +9,15 @@ namespace sample::ui {
 namespace {
 
 constexpr float kItem = 72;  ///< side of an item, and the strip's height
+/// Left of the quick-use buttons and above the skills' row, which would take its presses.
+constexpr Vec2 kStripCorner{-500, -170};
 
 PowerUpTimeStatusItem& StatusItemTemplate() {
     Object& root = SharedTemplate("UI/PowerUpStatus", [](Object& item) {
         SetArea(item, Pinned(kLeft, {}, {kItem, kItem}));
         auto& status = item.Add<PowerUpTimeStatusItem>();
         status.ShowedImage = AddImage(item, "Icon", Filling(10), nullptr, kText);
+        status.ShowedImage->StopsPointers = true;  // a press on the icon asks for the power-up's tooltip
         status.Filler = AddImage(item, "Filler", Filling(4), SpriteOf(Plate::Disc), kVeil);
         status.Filler->FillMode = FillMode::Upwards;
         status.TimerText = AddLabel(item, "Timer", Pinned(kBottom, {0, -22}, {kItem, 30}), "", {26, kAccent});
@@ -26,7 +29,7 @@ PowerUpTimeStatusItem& StatusItemTemplate() {
 }  // namespace
 
 void AddPowerUpStrip() {
-    Image& strip = AddImage(Sheet(HudSheet::Displays), "PowerUps", Pinned(kTopRight, {-300, -280}, {kItem, kItem}),
+    Image& strip = AddImage(Sheet(HudSheet::Displays), "PowerUps", Pinned(kTopRight, kStripCorner, {kItem, kItem}),
                             SpriteOf(Plate::Pill), kGlass);
     auto& panel = strip.Host().Add<PowerUpTimeStatusPanel>();
     panel.ContentContainer = strip.Host();

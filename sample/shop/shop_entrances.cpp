@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
 #include "game/economy/shop/open_shop.h"
+#include "game/ui/effects/rotate.h"
 #include "game/world/triggers/trigger_point.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"
@@ -26,12 +27,19 @@ constexpr Entrance kEntrances[] = {
 };
 constexpr Vec3 kDoorSize{2.2f, 2, 2.2f};
 constexpr float kStartRadius = 4;  ///< leaving it shows the entrances
+constexpr float kSignHeight = 2.6f;
 
 Mesh& EntranceMark() {
     return SharedMesh("ShopEntrance", [](MeshBuilder& mesh) {
         mesh.Paint(palette::kGold).Disc({0, 0.03f, 0}, 1.1f, 24, 0.85f);
         mesh.Paint(palette::kGold).Cylinder({0, 0, 0}, {0, 2.4f, 0}, 0.06f);
-        mesh.Paint(palette::kYellow).Box({0, 2.6f, 0}, {0.9f, 0.5f, 0.08f});
+    });
+}
+
+/// The sign on top of the post, which spins to catch the eye.
+Mesh& EntranceSign() {
+    return SharedMesh("ShopEntranceSign", [](MeshBuilder& mesh) {
+        mesh.Paint(palette::kYellow).Box({}, {0.9f, 0.5f, 0.08f});
     });
 }
 
@@ -53,6 +61,9 @@ void AddShopEntrances() {
         entrance.buttonOpenShop = opener;
         Object& mark = door.CreateChild("Mark");
         AddModel(mark, EntranceMark());
+        Object& sign = mark.CreateChild("Sign", Vec3::Up() * kSignHeight);
+        AddModel(sign, EntranceSign());
+        sign.Add<Rotate>().ball = true;
         entrance.Effect = mark;
         shop.PointToOpenShop.push_back(door);
     }

@@ -5,6 +5,7 @@
 #include "engine/content/scenes.h"
 #include "engine/reflect/enum.h"
 #include "engine/render/render_quality.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget_search.h"
@@ -113,6 +114,9 @@ TEST_F(FirstStart, TheQualityButtonsAndTheDrawDistanceApplyUnderTheWaitingPanelA
 
     Tap("Quality/HIGH");
     EXPECT_TRUE(IsShown("PanelWaiting"));
+    const auto& spinner = FindObject("PanelWaiting/Spinner")->Get<engine::Image>();
+    const Ref<engine::Sprite> frame = spinner.Sprite;
+    EXPECT_TRUE(WaitUntil([&] { return spinner.Sprite != frame; }, 0.5f)) << "the ring turns while the game waits";
     ShootInBothLanguages("first-start-quality");
     Wait(3.1f);
     EXPECT_FALSE(IsShown("PanelWaiting"));

@@ -1,6 +1,8 @@
 #include "sample/levels/levels.h"
 
 #include "engine/reflect/enum.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material_values.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -12,6 +14,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/m_application.h"
 #include "game/missions/levels/level_course.h"
+#include "game/ui/effects/particle_effects.h"
 #include "game/ui/localization/localization_manager.h"
 #include "tests/support/city_play.h"
 
@@ -102,6 +105,10 @@ TEST_F(Levels, APlayedLevelWritesItsStarsWhichTheListKeepsAfterARestart) {
     TapLevel(1);
     ASSERT_TRUE(WaitUntil([] { return Scene::Main().Name() == "Game" && IsShown("MenuButtons/Pause"); }, 20));
     EXPECT_EQ(MApplication::Instance().CurrentLevel, 1);
+    const auto& ring = FindObject("LevelStart/Highlight")->Get<LineRenderer>();
+    const float drawn = ring.Overrides.GetFloat(kLineProgress, 1);
+    Wait(0.3f);
+    EXPECT_NE(ring.Overrides.GetFloat(kLineProgress, 1), drawn) << "the ring round the start draws itself";
 
     ASSERT_TRUE(WalkUntil(sample::kLevelStart, [] { return IsShown("LevelClock"); }));
     Screenshot("level-run");
@@ -114,6 +121,7 @@ TEST_F(Levels, APlayedLevelWritesItsStarsWhichTheListKeepsAfterARestart) {
     EXPECT_EQ(stars, 1) << "a slow run earns one star";
     EXPECT_TRUE(LevelsProfile::GetLevelInfo(2).IsAvailable) << "winning opens the next level";
     Wait(0.5f);
+    EXPECT_GT(The<UIParticleSystem>().InFlight(), 3) << "stars spring from the card while the game is paused";
     Screenshot("level-complete");
 
     Tap("LevelCompletePage/Card/Levels");

@@ -1,8 +1,10 @@
 #include <map>
 #include <set>
 
+#include "engine/input/input_feed.h"
 #include "engine/input/key_bindings.h"
 #include "engine/reflect/enum.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -60,6 +62,27 @@ TEST_F(Menus, OnlyTheFirstStartAsksForConsent) {
     Screenshot("loading");
     EXPECT_TRUE(WaitUntil([] { return !IsShown("Loading") || ValueOf("Loading/Progress") > 0.3f; }));
     EXPECT_TRUE(Reaches("MenuButtons/Pause"));
+}
+
+TEST_F(Menus, TheHeroBesideTheMenuTurnsWhenDraggedByItself) {
+    Start({.Scene = "Menu"});
+    ASSERT_TRUE(Reaches("Menu/Play"));
+    const Object& hero = *FindObject("Hero");
+    const Vec2 chest = engine::Camera::Main()->WorldToScreen(hero.Position() + Vec3::Up() * 1.2f).XY();
+    const auto yawAfterDrag = [&](Vec2 from) {
+        const float before = hero.Rotation().EulerAngles().y;
+        engine::InputFeed::MoveMouse(from, {});
+        KeyDown(Key::MouseLeft);
+        Wait(0.1f);
+        engine::InputFeed::MoveMouse(from + Vec2{100, 0}, {100, 0});
+        Wait(0.1f);
+        KeyUp(Key::MouseLeft);
+        Wait(0.1f);
+        return std::remainder(hero.Rotation().EulerAngles().y - before, 360.f);
+    };
+    EXPECT_NEAR(yawAfterDrag(chest), -50, 10) << "half a degree a pixel, the way the finger goes";
+    Screenshot("menu-hero-turned");
+    EXPECT_NEAR(yawAfterDrag(chest + Vec2{0, 250}), 0, 0.01f) << "a drag above its head leaves it";
 }
 
 TEST_F(Menus, ChoosingRussianChangesTheOpenPageAndIsKept) {

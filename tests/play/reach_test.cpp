@@ -6,6 +6,7 @@
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
@@ -95,6 +96,22 @@ TEST_F(Reach, TheHealthGaugeFallsAsTheHeroIsHurtAndFillsAgainAfterTheHospital) {
     Screenshot("reach-health-gauge");
     EXPECT_NEAR(gauge.ShownHealth(), 100 * Hero().Health.Current / Hero().Health.Max, 0.5f);
     EXPECT_LT(gauge.ShownHealth(), 100);
+}
+
+TEST_F(Reach, TheFountainPlaysOnBehindThePauseMenu) {
+    StartQuietly();
+    Object& fountain = *FindObject("Fountain");
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(fountain.Position() + Vec3{0, -3, -10}, {});
+    Wait(1);
+    Tap("MenuButtons/Pause");
+    Wait(0.5f);
+    ASSERT_EQ(Time::Scale(), 0);
+    const ParticleEmitter& spray = *fountain.FindInChildren<ParticleEmitter>();
+    const Bounds before = spray.WorldBounds();
+    Wait(0.2f);
+    const Bounds after = spray.WorldBounds();
+    EXPECT_TRUE(before.Center != after.Center || before.Extents != after.Extents) << "the spray moves on real time";
+    Screenshot("reach-fountain-paused");
 }
 
 TEST_F(Reach, TheSkillsCryOutOneAtATime) {

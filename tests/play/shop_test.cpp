@@ -28,6 +28,7 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/ui/effects/rotate.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/rewards/one_time_offer.h"
 #include "game/vehicles/garage/garage_manager.h"
@@ -277,12 +278,23 @@ TEST_F(Shop, AnEntranceShowsOnceTheHeroIsOutAndOpensItsOwnPartOfTheShop) {
     Start();
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(engine::FindInScenes<OpenShop>()); }, 1));
     const Vec3 door = FindObject("ShopEntrances/GunShop")->Position();
+    const Object& sign = *FindObject("ShopEntrances/GunShop/Mark/Sign");
+    const auto turn = [&](float seconds) {
+        const float before = sign.Rotation().EulerAngles().y;
+        Wait(seconds);
+        return std::remainder(sign.Rotation().EulerAngles().y - before, 360.f);
+    };
+    // Out of the start's circle, beside the entrance, the sign on its post spins.
+    The<Player>().Host().SetPose(door + Vec3::Right() * 4, {});
+    ASSERT_TRUE(WaitUntil([&] { return sign.IsActive() && engine::Time::Scale() > 0; }, 2));
+    EXPECT_NEAR(turn(0.5f), 50, 5);
     The<Player>().Host().SetPose(door + Vec3::Back() * 2.5f, {});
     KeyDown(engine::Key::W);
     const bool opened = WaitUntil([] { return IsShown("ShopPage"); }, 3);
     KeyUp(engine::Key::W);
     ASSERT_TRUE(opened);
     Wait(0.3f);
+    EXPECT_EQ(turn(0.3f), 0) << "and rests while the shop's page holds the game";
     EXPECT_TRUE(IsShown("Categories/Weapons") && IsShown("Elements/Weapons"));
     EXPECT_FALSE(IsShown("Categories/Vehicles") || IsShown("Categories/Outfit"));
     ShootInBothLanguages("shop-entrance");
@@ -388,7 +400,19 @@ TEST_F(Shop, APowerUpCountsDownOnTheHudStandsWhileTheShopIsOpenAndThenCoolsDown)
     Close();
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(engine::FindInScenes<PowerUpTimeStatusItem>()); }, 3));
     Screenshot("shop-power-up-strip");
-    Wait(30);
+
+    // Pressed, the item says what the power-up does and how long it has left, in the player's language.
+    const std::string item = engine::FindInScenes<PowerUpTimeStatusItem>()->Host().Name();
+    for (const auto& [language, says] : {std::pair{LanguageType::En, "Energy for a minute of play. (00:"},
+                                         std::pair{LanguageType::Ru, "Энергия на минуту игры. (00:"}}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap(item);
+        ASSERT_TRUE(IsShown("Tooltip/Box"));
+        EXPECT_THAT(TextOf("Tooltip/Box"), testing::StartsWith(says));
+        Screenshot(fmt::format("shop-power-up-tooltip-{}", engine::EnumName(language)));
+    }
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("Tooltip/Box"); }, 4)) << "the tooltip hides itself";
+    Wait(30 - 4);
     EXPECT_NEAR(boost.RemainingDuration, 30, 3);
     ASSERT_TRUE(WaitUntil([&] { return !boost.isActive; }, 32));
     EXPECT_FALSE(boost.CanBeEquiped());

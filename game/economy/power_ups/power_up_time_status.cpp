@@ -8,6 +8,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/power_ups/game_item_power_up.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/tooltip/ui_descriptor.h"
 
 namespace game {
@@ -49,8 +50,12 @@ void PowerUpTimeStatusItem::OnFrame() {
 
 void PowerUpTimeStatusItem::OnPointerClick(const engine::Pointer&) {
     if (!ShowDescriptionOnClick || !powerUp_) return;
-    const std::string text = fmt::format("{} ({:02}:{:02})", powerUp_->ShopVariables.Description,
-                                         WholeSeconds() / kMinute, WholeSeconds() % kMinute);
+    // The tooltip shows what it is given, so the description is translated here.
+    const std::string& description = powerUp_->ShopVariables.Description;
+    const Ref<LocalizationManager> languages = LocalizationManager::instance;
+    const std::string text =
+        fmt::format("{} ({:02}:{:02})", languages ? languages->Translate(description) : description,
+                    WholeSeconds() / kMinute, WholeSeconds() % kMinute);
     UIDescriptor::Instance()->ShowInfo(Host().Get<engine::Widget>(), text, kTooltipTime);
 }
 

@@ -1,5 +1,6 @@
 #include "sample/city/districts/landmarks.h"
 
+#include "game/ui/effects/particle_effects.h"
 #include "sample/city/districts/blocks.h"
 #include "sample/city/parts/buildings.h"
 #include "sample/city/parts/fixtures.h"
@@ -60,6 +61,8 @@ void AddFountainCourt(Site& site) {
     spray.Spread = 26;
     spray.Speed = {4.4f, 5.2f};
     spray.Lifetime = {1.25f, 1.45f};
+    // The water still plays behind the pause menu.
+    jet.Add<UnscaledTimeParticle>();
 }
 
 /// Bands and discs of coloured paving, on one row of which the supplies lie.
