@@ -16,6 +16,7 @@
 #include "game/bosses/body/hit_entity_config.h"
 #include "game/bosses/weapons/boss_weapon.h"
 #include "game/bosses/weapons/shot_weapon.h"
+#include "game/npc/status/body_part_damage_reciever.h"
 #include "sample/characters/clips/getting_up_clips.h"
 #include "sample/characters/clips/ground_clips.h"
 #include "sample/characters/clips/melee_clips.h"
@@ -37,7 +38,12 @@ constexpr float kScale = 1.8f;  ///< of a person
 constexpr float kRadius = 0.4f * kScale;
 constexpr float kHeight = 1.8f * kScale;
 constexpr float kEyeHeight = 1.6f * kScale;
-constexpr float kWalkSpeed = 2.6f;  ///< m/s
+/// The body's capsule stops at the shoulders, so that a shot at the head meets the head's own sphere.
+constexpr float kShoulderHeight = 1.45f * kScale;
+constexpr float kHeadRadius = 0.17f * kScale;
+constexpr float kHeadshotMultiplier = 2;
+constexpr float kWalkSpeed = 2.6f;   ///< m/s
+constexpr float kWeakHealth = 0.5f;  ///< the share of its health below which a boss fires whenever it is free to
 
 constexpr AnimationName kVelocity = "Velocity";
 constexpr AnimationName kDoAction = "DoAction";
@@ -268,6 +274,10 @@ AIGraph& GraphOf(BossKind kind) {
         Link(patrol, Part<OnHitDecision>("Hit"), "hit", chase);
         Link(chase, Part<ActiveStateDecision>("Active"), "lost", patrol, false);
         Link(chase, close, "close", smash);
+        // Below half its health it no longer waits to fire from afar.
+        Link(chase,
+             Part<HealthLowerThanDecision>("Weak", [](HealthLowerThanDecision& weak) { weak.value = kWeakHealth; }),
+             "weak", ranged);
         Link(chase, chased, "far", ranged);
         Link(smash, attacked, "done", chase);
         Link(ranged, attacked, "done", chase);
@@ -302,9 +312,12 @@ Object& BossTemplate(BossKind kind) {
         root.SetLayer(layers::kCharacter);
         auto& capsule = root.Add<CapsuleCollider>();
         capsule.SetRadius(kRadius);
-        capsule.SetHeight(kHeight);
-        capsule.SetCenter({0, kHeight / 2, 0});
+        capsule.SetHeight(kShoulderHeight);
+        capsule.SetCenter({0, kShoulderHeight / 2, 0});
         root.Add<Body>().SetKinematic(true);
+        Object& head = root.CreateChild("Head", {0, kHeight - kHeadRadius, 0});
+        head.SetLayer(layers::kCharacter);
+        head.Add<SphereCollider>().SetRadius(kHeadRadius);
 
         Object& model = root.CreateChild("Model");
         model.SetLocalScale(Vec3::One() * kScale);
@@ -329,6 +342,10 @@ Object& BossTemplate(BossKind kind) {
         health.MainCollider = capsule;
         health.NpcShootVectorOffset = {0, kHeight * 0.7f, 0};
         health.ExperienceForAKill = 500;
+        auto& headshots = head.Add<BodyPartDamageReciever>();
+        headshots.Faction = health.Faction;
+        headshots.RerouteEntity = health;
+        headshots.DamageCounter = kHeadshotMultiplier;
 
         auto& shooting = root.Add<BossShooting>();
         shooting.m_AnimationController = animation;

@@ -51,6 +51,36 @@ BaseObjectsVFX& AddRage(Object& effects, Object& hero) {
     return vfx;
 }
 
+/// Dust kicked up at the hero's heels while the burst of speed lasts.
+BaseParticlesVFX& AddSpeedStreaks(Object& effects, Object& hero) {
+    Object& heels = hero.CreateChild("ComboStreaks", {0, 0.1f, -0.3f});
+    ParticleEmitter& dust = effects::AddDust(heels, 0.6f);
+    dust.PlaysOnEnable = false;
+    dust.Loops = true;
+    dust.Rate = 30;
+    auto& vfx = effects.Add<BaseParticlesVFX>();
+    vfx.ParticleEffects = {dust};
+    return vfx;
+}
+
+/// A flash at the fists as the damage burst starts, and sparks round them while it lasts.
+BaseComboVFX& AddFistsGlow(Object& effects, Object& hero) {
+    Object& fists = hero.CreateChild("ComboFists", {0, 1.1f, 0.4f});
+    ParticleEmitter& sparks = effects::AddSparks(fists, 0.5f);
+    sparks.PlaysOnEnable = false;
+    sparks.Loops = true;
+    sparks.Burst = 0;
+    sparks.Rate = 25;
+    sparks.StartColor = palette::kRed;
+    ParticleEmitter& flash = effects::AddFlash(fists, 1.5f, palette::kOrange);
+    flash.PlaysOnEnable = false;
+    flash.Lifetime = {0.4f, 0.5f};
+    auto& vfx = effects.Add<BaseComboVFX>();
+    vfx.ParticleEffects = {sparks};
+    vfx.OneshotParticles = {flash};
+    return vfx;
+}
+
 template <class Effect>
 Effect& AddEffect(Object& effects) {
     auto& effect = effects.Add<Effect>();
@@ -74,6 +104,7 @@ void AddCombos(Object& hero) {
     auto& speed = AddEffect<SpeedBurstCombo>(effects);
     speed.SpeedPercentPerStack = kSpeedPercent;
     speed.MaxStacks = 3;
+    speed.VFX = AddSpeedStreaks(effects, hero);
     auto& defence = AddEffect<DefenceBurstCombo>(effects);
     for (const DamageType kind : {DamageType::MeleeHit, DamageType::Bullet}) {
         defence.DefencePerStack.SetValue(kind, kDefencePerStack);
@@ -83,6 +114,7 @@ void AddCombos(Object& hero) {
     auto& damage = AddEffect<DamageBurstCombo>(effects);
     damage.DamagePercentPerStack = kDamagePercent;
     damage.MaxStacks = 4;
+    damage.VFX = AddFistsGlow(effects, hero);
     auto& experience = effects.Add<ExperienceBurstCombo>();
     auto& health = effects.Add<HPRegenCombo>();
 

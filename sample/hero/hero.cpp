@@ -7,6 +7,7 @@
 #include "game/core/globals/tags.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/npc/explosions/particle_timers.h"
+#include "game/player/actions/accessory_actions.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/cloak_resetter.h"
 #include "game/player/body/hand_ik.h"
@@ -110,6 +111,20 @@ void AddCapeCloth(const Object& model) {
     cape.Add<CloakResetter>().cloak = cloth;
 }
 
+/// A hat that a car has no room for comes off as the hero sits down, and goes back on as the hero gets out.
+void AddAccessoryActions(Object& hero) {
+    auto& context = hero.Add<SimplePlayerContext>();
+    context.StuffHelper = hero.Get<StuffHelper>();
+    auto& hide = hero.Add<HideAccessorys>();
+    hide.slots = {SkinSlot::Hat};
+    auto& show = hero.Add<ShowAccessorys>();
+    show.slots = hide.slots;
+    hero.Get<PlayerActionController>().triggers = {
+        {.triggerType = PlayerActionTriggerTypes::OnVehicleEnterEnd, .actions = {hide}},
+        {.triggerType = PlayerActionTriggerTypes::OnVehicleExitStart, .actions = {show}},
+    };
+}
+
 void DescribeModel(Object& hero) {
     auto& model = hero.Add<PlayerSetuperHelper>();
     model.PlayerScript = hero.Get<Player>();
@@ -133,6 +148,7 @@ void BuildHero(Object& hero, const Look& look) {
     AddHandIk(hero);
     AddLevelUpEffect(hero);
     ArmHero(hero, *player.rootModel);
+    AddAccessoryActions(hero);
     if (look.Caped) AddCapeCloth(*player.rootModel);
     DescribeModel(hero);
 }

@@ -41,6 +41,7 @@
 #include "sample/traffic/signals.h"
 #include "sample/traffic/traffic.h"
 #include "sample/tutorial/tutorial.h"
+#include "sample/ui/ads_popup.h"
 #include "sample/ui/dialog_panel.h"
 #include "sample/ui/game_menu.h"
 #include "sample/ui/hud.h"
@@ -117,6 +118,7 @@ void BuildGameScene() {
     ui::AddRatePanel();
     ui::AddMiniGames();
     ui::AddPromotion();
+    ui::AddAdsPopup();
     AddClubDoor(world);
     AddLobbyLight(world);
     AddWorldMovers(world);

@@ -4,12 +4,14 @@
 #include "engine/services/device.h"
 #include "engine/ui/label.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/shell/clear_prefs_button.h"
 #include "game/tools/cheats/camera_tuning_window.h"
 #include "game/tools/cheats/cheat_manager.h"
 #include "game/tools/cheats/fps_counter.h"
 #include "game/tools/cheats/player_killer.h"
 #include "game/tools/cheats/test_ui.h"
 #include "game/tools/cheats/tests_helper.h"
+#include "sample/tools/practice_post.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 
@@ -53,7 +55,7 @@ Area CheatCell(int index) {
 
 void AddCheatPage(Object& managers) {
     Object& displays = Sheet(HudSheet::Displays);
-    constexpr int kOtherCells = 3;  // the kill, the camera's tuning and the close buttons
+    constexpr int kOtherCells = 4;  // the kill, the camera's tuning, the preferences' wipe and the close buttons
     const int rows = (std::ssize(kCheats) + kOtherCells + kCheatColumns - 1) / kCheatColumns;
     Object& page =
         AddPanel(displays, "CheatPage", Centred(kCentre, {0, 40}, {2 * kCheatButton.x + 60, 120 + rows * kCheatPitch}));
@@ -75,6 +77,8 @@ void AddCheatPage(Object& managers) {
     tuning.SetEnabled(false);
     AddButton(page, "Tuning", CheatCell(index++), Icon::Settings, "TUNE CAMERA")
         .Clicked.Connect(tuning, &CameraTuningWindow::Toggle);
+    Button& wipe = AddButton(page, "ClearPrefs", CheatCell(index++), Icon::Reload, "CLEAR SAVE", kAccent);
+    wipe.Clicked.Connect(wipe.Host().Add<ClearPrefsButton>(), &ClearPrefsButton::Click);
     AddButton(page, "Close", CheatCell(index), Icon::Close, "CLOSE").Clicked.Connect(page, &Object::SetActive, false);
     killer->KillButton->Get<Button>().Clicked.Connect(*killer, &PlayerKiller::KillPlayer);
 
@@ -103,6 +107,7 @@ void AddDeveloperTools() {
     tools.Add<TestUI>();
     AddCheatPage(tools);
     AddFrameRate(tools);
+    AddPracticePost();
 }
 
 }  // namespace sample

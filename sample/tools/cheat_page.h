@@ -1,4 +1,5 @@
-// The developers' cheat page and frame-rate read-out on the HUD, and the stress tests that they may switch on.
+// The developers' cheat page and frame-rate read-out on the HUD, their practice post, and the stress tests that they
+// may switch on.
 #pragma once
 
 namespace sample {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
 #include "game/camera_input/config/config_modes.h"
+#include "game/vehicles/collision_rerouting.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
@@ -160,6 +161,8 @@ void AddTower(DrivableTank& tank) {
     box.SetCenter({0, 0.4f, 0});
     box.SetSize({2, 0.8f, 2.6f});
     tower.Add<Body>().SetMass(kTowerMass);
+    // The tower is a body of its own on a hinge; what it runs into, the tank has run into.
+    tower.Add<CollisionRerouting>().Reciever = tank;
     auto& hinge = tower.Add<HingeJoint>();
     hinge.Connected = tank.Host().Get<Body>();
     hinge.Axis = Vec3::Up();

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
+#include "game/bosses/ai/ai_graph.h"
 #include "game/bosses/ai/state_controller.h"
 #include "game/bosses/body/boss_animation_controller.h"
 #include "game/bosses/body/boss_hit_entity.h"
@@ -72,15 +73,19 @@ protected:
         ChooseOnTheWeaponPage(SlotOf("Minigun"));
     }
 
+    /// Where the player aims at the boss.
+    enum class Aim { Body, Head };
+
     /// Holds the trigger and keeps the crosshair on the boss with the mouse, against the kick, until the condition
     /// holds.
-    bool FireAtTheBossUntil(const std::function<bool()>& condition, float seconds) {
+    bool FireAtTheBossUntil(const std::function<bool()>& condition, float seconds, Aim at = Aim::Body) {
         KeyDown(Key::MouseRight);
         KeyDown(kFire);
         const bool held = WaitUntil(
             [&] {
                 if (const Ref<BossManager> boss = Boss()) {
-                    const Vec3 aim = boss->m_HitEntity->AimPoint();
+                    const Vec3 aim =
+                        at == Aim::Head ? boss->Host().FindChild("Head")->Position() : boss->m_HitEntity->AimPoint();
                     const Vec2 miss = Camera::Main()->WorldToScreen(aim).XY() -
                                       TargetManager::Instance()->CurrCrosshairPosition().XY();
                     MoveMouse(miss * 0.1f);
@@ -151,6 +156,29 @@ TEST_F(Bosses, TheBossPatrolsChasesAttacksAndFallsToThePlayersFire) {
     ASSERT_TRUE(near);
     ASSERT_TRUE(WaitUntil([] { return !FindAllInScenes<SmashShot>().empty(); }, 10));
     Screenshot("boss_smash");
+}
+
+TEST_F(Bosses, AShotAtTheHeadHurtsTwiceAsMuchAndBelowHalfItsHealthTheBossFiresWithoutWaiting) {
+    Start();
+    Wait(1);
+    ArmWithTheMinigun();
+    ASSERT_TRUE(WalkInto(sample::kBruteMission));
+    ASSERT_TRUE(StartFight(sample::kBruteMission));
+    Hero().Health.Max = Hero().Health.Current = 1e5f;
+    const HitEntity& health = *Boss()->m_HitEntity;
+    ASSERT_TRUE(FireAtTheBossUntil([&] { return health.LastDamage > 0; }, 10));
+    const float bodyShot = health.LastDamage;
+    ASSERT_TRUE(FireAtTheBossUntil([&] { return health.LastDamage > bodyShot; }, 10, Aim::Head));
+    EXPECT_FLOAT_EQ(health.LastDamage, 2 * bodyShot);
+
+    ASSERT_TRUE(FireAtTheBossUntil([] { return BossBar() < 0.45f; }, 20));
+    const std::vector<Ref<game::State>>& states = Boss()->m_StateController->m_AiGragh->nodes;
+    const auto in = [&](std::size_t node) { return Boss()->m_StateController->currentState == states.at(node); };
+    constexpr std::size_t kChase = 2;
+    // Past the smash and the ranged attack that may be under way, it chases again only for a moment.
+    ASSERT_TRUE(WaitUntil([&] { return in(kChase); }, 5));
+    ASSERT_TRUE(WaitUntil([&] { return !in(kChase); }, 0.5f)) << "it waited to fire";
+    Screenshot("boss_weak");
 }
 
 TEST_F(Bosses, AWinPaysTheRewardsInTurnBringsThePlayerBackAndIsCountedForGood) {

@@ -1,4 +1,5 @@
 // The developers' cheat page and frame-rate read-outs, played through the HUD.
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -90,6 +91,15 @@ TEST_F(Cheats, TeleportPutsThePlayerOnTheTopSurfaceUnderTheMapMark) {
     EXPECT_NEAR(position.z, mark.z, 0.5f);
     // On the car parked there, above the street.
     EXPECT_GT(position.y, mark.y + 0.5f);
+}
+
+TEST_F(Cheats, ClearingTheSaveForgetsEveryPreference) {
+    using engine::Preferences;
+    ASSERT_TRUE(Preferences::Has("finishedTutorial") && Preferences::Has("claimed"));
+    OpenCheats();
+    Tap("CheatPage/ClearPrefs");
+    EXPECT_FALSE(Preferences::Has("finishedTutorial"));
+    EXPECT_FALSE(Preferences::Has("claimed"));
 }
 
 TEST_F(Cheats, TheKillKeyAndButtonStartTheDeath) {

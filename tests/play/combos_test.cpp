@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/resources.h"
+#include "engine/render/particle_emitter.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/humanoid_status_npc.h"
@@ -44,6 +45,14 @@ protected:
 
     static const Weapon& Fists() { return *Hero().WeaponController()->CurrentWeapon(); }
     static Vec2 Speed() { return Hero().Host().Get<AnimationController>().SpeedMults(); }
+    /// Those of the hero's child of that name.
+    static int Particles(std::string_view child) {
+        int count = 0;
+        for (const auto& emitter : Hero().Host().FindChild(child)->FindAllInChildren<ParticleEmitter>()) {
+            count += emitter->ParticleCount();
+        }
+        return count;
+    }
 };
 
 TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
@@ -63,9 +72,12 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     EXPECT_GT(Hero().Health.Current, Hero().Health.Max) << "the combo's health may pass the maximum";
     EXPECT_TRUE(Hero().Host().FindChild("ComboAura")->IsActive());
     EXPECT_EQ(Fists().Damage, damage) << "from the third kill on";
+    EXPECT_GT(Particles("ComboStreaks"), 0) << "dust at the heels of the speed burst";
+    EXPECT_EQ(Particles("ComboFists"), 0);
     KnockDownOne();
     EXPECT_TRUE(AnyLabelSays("X3 COMBO"));
     EXPECT_GT(Fists().Damage, damage);
+    EXPECT_GT(Particles("ComboFists"), 0) << "the flash and sparks of the damage burst";
     Screenshot("combos-x3");
 
     ASSERT_TRUE(WaitUntil([] { return !IsShown("ComboPanel"); }, 8)) << "the meter runs out";
@@ -74,6 +86,7 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     EXPECT_EQ(Fists().Damage, damage);
     EXPECT_FLOAT_EQ(Hero().Defence.GetValue(DamageType::MeleeHit), defence);
     EXPECT_FALSE(Hero().RDCollInvul() || Hero().RDExpInvul()) << "the immunity ends with its effect";
+    EXPECT_EQ(Particles("ComboStreaks") + Particles("ComboFists"), 0);
     KnockDownOne();
     EXPECT_TRUE(AnyLabelSays("X1 COMBO"));
 }

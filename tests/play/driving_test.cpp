@@ -5,6 +5,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -21,6 +22,7 @@
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/city/places.h"
+#include "sample/shop/outfit_items.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -101,6 +103,21 @@ TEST_F(Driving, TheHeroGetsInDrivesBrakesReversesAndGetsOut) {
     const Vec3 stood = Hero().Host().Position();
     Press(Key::A, 1);
     EXPECT_GT(Distance(Hero().Host().Position(), stood), 1);
+}
+
+TEST_F(Driving, TheTopHatComesOffInTheCarAndGoesBackOnOutside) {
+    ShopManager::Instance()->Give(sample::TopHatItem(), false);
+    ShopManager::Instance()->Equip(sample::TopHatItem(), true);
+    const Object& hat = *Hero().Host().Get<StuffHelper>().GetPlaceholder(SkinSlot::Hat);
+    ASSERT_TRUE(hat.IsActive());
+    ASSERT_NO_FATAL_FAILURE(GetIn());
+    Screenshot("driving-hat-off");
+    EXPECT_FALSE(hat.IsActive());
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !Manager().inVehicle; }, 3));
+    EXPECT_TRUE(hat.IsActive());
+    Wait(0.5f);
+    Screenshot("driving-hat-on");
 }
 
 TEST_F(Driving, ACornerTakenByTouchNeitherSpinsNorRollsTheCar) {

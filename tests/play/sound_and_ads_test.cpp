@@ -1,7 +1,12 @@
 #include "engine/audio/sound_source.h"
 #include "engine/services/ads.h"
+#include "engine/services/toast.h"
+#include "engine/storage/preferences.h"
+#include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/ads/ads_in_game.h"
 #include "game/services/remote_config_control.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/world/sound/ambient_sound_point.h"
 #include "sample/city/places.h"
 #include "tests/support/hearing.h"
@@ -71,6 +76,37 @@ TEST_F(SoundAndAds, GettingIntoACarShowsAnAdAndGoesOnWhenEscapeSkipsIt) {
     EXPECT_EQ(Time::Scale(), 1) << "the same Escape must not open the pause page";
     EXPECT_TRUE(WaitUntil([] { return PlayerInteractionsManager::Instance()->sitInVehicle; }));
     EXPECT_EQ(RemoteConfigControl::Instance()->ads_interval, 300) << "the content answers when there is no remote file";
+}
+
+TEST_F(SoundAndAds, AfterAnAdTheOfferOfGemsStopsPlayInTimeAndAWatchedVideoPaysAndGoesOn) {
+    Start({.Ads = true, .Arrange = [] { engine::Preferences::SetInt("showedTutorialShopPanel", 1); }});
+    RemoteConfigControl::Instance()->time_showPopup = 3;
+    Wait(1);
+    StandAt(sample::places::KerbsideParking(0).Position + Vec3{-2, 0.1f, 0});
+    Press(Key::E);
+    Wait(0.5f);
+    ASSERT_TRUE(Ads::OnScreen());
+    Press(Key::Escape);
+    Wait(2);
+    EXPECT_FALSE(IsShown("AdsInGame/Card/Watch")) << "the countdown starts again after the ad";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("AdsInGame/Card/Watch"); }, 3));
+    EXPECT_EQ(Time::Scale(), 0);
+    Wait(0.5f);
+    Screenshot("ads-in-game");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    Screenshot("ads-in-game-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+
+    const int gems = PlayerInfoManager::Gems();
+    ASSERT_TRUE(WaitUntil([] { return Ads::IsReady(engine::AdFormat::Rewarded); }, 10)) << "a video has come";
+    Tap("AdsInGame/Card/Watch");
+    ASSERT_TRUE(WaitUntil([] { return Ads::OnScreen().has_value(); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return !Ads::CoversGame(); }, 40));
+    ASSERT_TRUE(WaitUntil([&] { return PlayerInfoManager::Gems() == gems + 25; }, 2));
+    EXPECT_EQ(engine::Toast::Current(), "Claim 25 Gem");
+    EXPECT_FALSE(IsShown("AdsInGame/Card"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

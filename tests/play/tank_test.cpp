@@ -115,5 +115,18 @@ TEST_F(Tank, APedestrianRunOverIsHurt) {
     EXPECT_FALSE(Hero().Host().Parent());
 }
 
+TEST_F(Tank, WhoeverStepsOntoTheTowerIsCrushedAsByTheHull) {
+    constexpr float kCrush = 100;  // whatever the speed, while a fall this short hurts nobody by itself
+    ASSERT_NO_FATAL_FAILURE(GetIn());
+    const Object& tower = *tank_->Host().FindDescendant("Tower");
+    Object& person = PoolManager::Instance()->GetFromPool(Resources::Load<Object>("People/StudentNpc"),
+                                                          tower.PointToWorld({0, 0.85f, 0}));
+    HumanoidStatusNPC& victim = person.Get<HumanoidStatusNPC>();
+    const float health = victim.Health.Current;
+    Press(Key::A, 0.3f);
+    EXPECT_TRUE(WaitUntil([&] { return victim.Health.Current <= health - kCrush || !victim.IsLive(); }, 3));
+    Screenshot("tank-tower-crush");
+}
+
 }  // namespace
 }  // namespace test

@@ -10,6 +10,7 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/weapons/areas/damage_over_time_area.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/projectiles/homing_projectile.h"
@@ -17,6 +18,7 @@
 #include "game/weapons/shot_effects/weapon_manager.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"
+#include "sample/tools/practice_post.h"
 #include "tests/support/city_play.h"
 
 namespace game {
@@ -114,6 +116,22 @@ TEST_F(Weapons, APistolFiresReloadsAndKeepsItsStockAcrossSwitchesAndRestarts) {
     Start();
     Choose("Pistol");
     EXPECT_EQ(Counter(), "12 / 10");
+}
+
+TEST_F(Weapons, ThePracticePostLogsTheDamageOfTenSecondsFromItsFirstHit) {
+    StartWith("Pistol");
+    const sample::Spot& post = sample::places::kPracticePost;
+    // The camera keeps looking north, the way that play starts.
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(post.Ahead(8),
+                                                                    Quat::Euler(0, post.Heading + 180, 0));
+    Wait(1);
+    FireOnce("practice_post");
+    FireOnce();
+    log_.Take(engine::LogLevel::Info);
+    Wait(9);
+    EXPECT_TRUE(log_.Take(engine::LogLevel::Info, "Total damage").empty()) << "the window is still open";
+    Wait(1.5f);
+    EXPECT_THAT(log_.Take(engine::LogLevel::Info, "Total damage"), ElementsAre("Total damage: 56 DPS: 5.6"));
 }
 
 TEST_F(Weapons, TheSecondModelIsArmedFromTheStoredLoadout) {
