@@ -123,7 +123,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.StatText", "game/player/stat_displays"},
     {"game.TimeAds", "game/ui/rewards"},
     {"game.Timer", "game/services/ads"},
-    {"game.TrafficSlider", "game/traffic"},
     {"game.TrailedComboVFX", "game/weapons/buffs"},
     {"game.TurnOffIn10sec", "game/world/movers"},
     {"game.Tweener", "game/player/movement"},
