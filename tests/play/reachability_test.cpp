@@ -137,7 +137,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.WaterSpraySFX", "game/actors/damage"},
     {"game.Wheel", "game/camera_input/widgets"},
     {"game.WorldStatBar", "game/player/stat_displays"},
-    {"game.sprite_sheet", "game/player/effects"},
     {"game.touch.Button", "game/camera_input/touch"},
     {"game.touch.CameraPanel", "game/camera_input/touch"},
     {"game.touch.Pan", "game/camera_input/touch"},
