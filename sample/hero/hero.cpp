@@ -25,6 +25,7 @@
 #include "sample/characters/ragdoll.h"
 #include "sample/characters/skeleton.h"
 #include "sample/city/places.h"
+#include "sample/hero/accessory_actions.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"
@@ -133,6 +134,7 @@ void BuildHero(Object& hero, const Look& look) {
     AddHandIk(hero);
     AddLevelUpEffect(hero);
     ArmHero(hero, *player.rootModel);
+    AddAccessoryActions(hero);
     if (look.Caped) AddCapeCloth(*player.rootModel);
     DescribeModel(hero);
 }
