@@ -9,6 +9,7 @@
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/player/player.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -121,7 +122,7 @@ void AddArsenal() {
 
 void ArmHero(Object& hero, Object& model) {
     Object& rightGrip = AddGrip(model, Side::Right, "RightGrip");
-    Weapon& fists = AddFists(hero, rightGrip, AddGrip(model, Side::Left, "LeftGrip"));
+    Weapon& fists = AddFists(hero, rightGrip, AddGrip(model, Side::Left, "LeftGrip"), hero.Find<Player>());
 
     auto& weapons = hero.Add<WeaponController>();
     weapons.AudioSource = AddWorldSource(hero.CreateChild("WeaponSounds"), 0.8f);

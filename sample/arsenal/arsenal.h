@@ -5,6 +5,7 @@
 namespace game {
 class GameItem;
 class GameItemWeapon;
+class Player;
 class StuffHelper;
 class Weapon;
 }  // namespace game
@@ -17,8 +18,9 @@ enum class Arm { Bat, Pistol, Shotgun, Rifle, Minigun, EnergyGun, RocketLauncher
 Weapon& WeaponTemplate(Arm arm);
 /// Only its looks, for a pick-up.
 void AddWeaponModel(Object& object, Arm arm);
-/// Bare hands as a child of `holder`, striking with a trigger under each of the two grips.
-Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip);
+/// Bare hands as a child of `holder`, striking with a trigger under each of the two grips. A player's strikes know
+/// whose they are.
+Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip, Ref<game::Player> wielder = {});
 
 /// The shop, the item registry, the ammunition stocks, the shot effects and the weapon panel. They come after the
 /// player.

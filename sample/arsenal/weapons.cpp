@@ -119,14 +119,17 @@ Weapon& AddGun(Object& object, const Gun& figures) {
 }
 
 /// The trigger is much larger than what it stands for, so that a blow which looks like a hit is one.
-MeleeDamageTrigger& AddStrike(Object& parent, Vec3 centre, float radius) {
+MeleeDamageTrigger& AddStrike(Object& parent, Vec3 centre, float radius, Ref<Player> wielder = {}) {
     Object& object = parent.CreateChild("Strike", centre);
     object.SetLayer(layers::kStrike);
     auto& collider = object.Add<SphereCollider>();
     collider.SetRadius(radius);
     collider.SetTrigger(true);
     collider.SetEnabled(false);
-    return object.Add<MeleeDamageTrigger>();
+    if (!wielder) return object.Add<MeleeDamageTrigger>();
+    auto& trigger = object.Add<MeleeDamageTriggerPlayer>();
+    trigger.Playerplayer = wielder;
+    return trigger;
 }
 
 MeleeWeapon& AddMelee(Object& object, float damage, float delay, Sound hit) {
@@ -167,7 +170,7 @@ Weapon& WeaponTemplate(Arm arm) {
     return weapon.Get<Weapon>();
 }
 
-Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip) {
+Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip, Ref<Player> wielder) {
     using enum MeleeAttackState;
     constexpr float kReach = 0.5f;
     MeleeWeapon& fists =
@@ -175,8 +178,8 @@ Weapon& AddFists(Object& holder, Object& rightGrip, Object& leftGrip) {
     fists.Name = "Fists";
     fists.Type = WeaponTypes::None;
     fists.image = FistsIcon();
-    AddBlows(fists, AddStrike(leftGrip, {}, kReach), {PunchLeft1, PunchLeft2, PunchLeft3});
-    AddBlows(fists, AddStrike(rightGrip, {}, kReach), {PunchRight1, PunchRight2, PunchRight3, PunchRight4});
+    AddBlows(fists, AddStrike(leftGrip, {}, kReach, wielder), {PunchLeft1, PunchLeft2, PunchLeft3});
+    AddBlows(fists, AddStrike(rightGrip, {}, kReach, wielder), {PunchRight1, PunchRight2, PunchRight3, PunchRight4});
     return fists;
 }
 

@@ -45,6 +45,11 @@ constexpr float kHeadshotMultiplier = 2;
 constexpr float kWalkSpeed = 2.6f;   ///< m/s
 constexpr float kWeakHealth = 0.5f;  ///< the share of its health below which a boss fires whenever it is free to
 
+/// After a smash it turns to the hero for a moment before it runs on.
+constexpr float kFacingSeconds = 0.6f;
+constexpr float kFacingTurnSpeed = 6;  ///< radians a second
+/// Long enough to reach the first point of its round from the far side of the arena.
+constexpr float kWalkBackSeconds = 8;
 constexpr AnimationName kVelocity = "Velocity";
 constexpr AnimationName kDoAction = "DoAction";
 constexpr AnimationName kDie = "Die";
@@ -244,8 +249,9 @@ void Link(game::State& from, Decision& decision, const std::string& port, game::
     from.Connect(port, to);
 }
 
-/// Finds the hero first, then walks its rounds until it sees the hero or is hurt; chases, smashes close up, and
-/// after a while attacks from afar.
+/// Finds the hero first, then walks its rounds until it sees the hero, or is hurt and turns to look for whoever hurt
+/// it; chases, smashes close up and turns to face the hero again, and after a while attacks from afar. When the hero
+/// is gone it walks back to the start of its round.
 AIGraph& GraphOf(BossKind kind) {
     const BossTraits& traits = TraitsOf(kind);
     return SharedAsset<AIGraph>(std::string("Bosses/Graph/") + traits.Name, [&](AIGraph& graph) {
@@ -259,29 +265,44 @@ AIGraph& GraphOf(BossKind kind) {
         game::State& ranged =
             NewState(prefix + "Ranged",
                      {Part<AttackAction>("Ranged", [](AttackAction& attack) { attack.indexWeapon = 1; })}, kOrange);
+        game::State& search = NewState(prefix + "Search", {}, kCyan);
+        game::State& face = NewState(
+            prefix + "Face",
+            {Part<RotateToChaserAction>("Face", [](RotateToChaserAction& turn) { turn.turnSpeed = kFacingTurnSpeed; })},
+            kCyan);
+        game::State& back = NewState(prefix + "Back", {Part<WalkToPoint>("Back")}, kGreen);
 
         auto& close = SharedAsset<RangeDecision>(prefix + "Close",
                                                  [&](RangeDecision& range) { range.range = traits.SmashRange; });
         auto& chased = SharedAsset<TimeOverStateDesition>(
             prefix + "Chased", [&](TimeOverStateDesition& time) { time.time = traits.ChaseSeconds; });
         auto& attacked = Part<TimeOverStateDesition>("Attacked", [](TimeOverStateDesition& time) { time.time = 1.6f; });
+        auto& faced =
+            Part<TimeOverStateDesition>("Faced", [](TimeOverStateDesition& time) { time.time = kFacingSeconds; });
+        auto& walkedBack = Part<TimeOverStateDesition>(
+            "WalkedBack", [](TimeOverStateDesition& time) { time.time = kWalkBackSeconds; });
         auto& sees = Part<LookDecision>("Look", [](LookDecision& look) {
             look.LookMask = LayerMask::Of({layers::kCharacter, layers::kSimpleStatic});
         });
 
         Link(find, BossTargetDecision(), "found", patrol);
         Link(patrol, sees, "seen", chase);
-        Link(patrol, Part<OnHitDecision>("Hit"), "hit", chase);
-        Link(chase, Part<ActiveStateDecision>("Active"), "lost", patrol, false);
+        Link(patrol, Part<OnHitDecision>("Hit"), "hit", search);
+        Link(search, sees, "seen", chase);
+        Link(search, Part<ScanDecision>("Scan"), "searched", chase);
+        Link(chase, Part<ActiveStateDecision>("Active"), "lost", back, false);
         Link(chase, close, "close", smash);
         // Below half its health it no longer waits to fire from afar.
         Link(chase,
              Part<HealthLowerThanDecision>("Weak", [](HealthLowerThanDecision& weak) { weak.value = kWeakHealth; }),
              "weak", ranged);
         Link(chase, chased, "far", ranged);
-        Link(smash, attacked, "done", chase);
+        Link(smash, attacked, "done", face);
+        Link(face, faced, "faced", chase);
         Link(ranged, attacked, "done", chase);
-        graph.nodes = {find, patrol, chase, smash, ranged};
+        Link(back, sees, "seen", chase);
+        Link(back, walkedBack, "back", patrol);
+        graph.nodes = {find, patrol, search, chase, smash, face, ranged, back};
         graph.m_StartState = find;
     });
 }
@@ -291,6 +312,7 @@ EnemyStats& StatsOf(BossKind kind) {
         stats.lookRange = 30;
         stats.lookSphereCastRadius = 1.5f;
         stats.searchingTurnSpeed = 3;
+        stats.searchDuration = 2;
     });
 }
 

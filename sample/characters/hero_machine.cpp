@@ -1,5 +1,6 @@
 #include "game/actors/body/animator_parameters.h"
 #include "game/actors/body/animator_states.h"
+#include "game/player/effects/play_sound_type_on_animation.h"
 #include "game/weapons/holding/attack_assistants.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
@@ -125,6 +126,9 @@ private:
         builder_.State("Glide", clips::Glide()).To("HeroLanding", hardLanding, 0.05f);
         YieldsFrom("Glide");
         OneShot("HeroLanding", clips::HeroLanding(), 0.8f);
+        game::PlaySoundTypeOnAnimation thud;
+        thud.soundType = game::TypeOfSound::HardLanding;
+        builder_.With(thud);
 
         builder_.Blend("Wall", parameters::kStrafeDir, parameters::kForward, Cross(clips::Climb));
         YieldsFrom("Wall");

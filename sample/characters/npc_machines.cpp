@@ -1,12 +1,14 @@
 #include "game/actors/body/animator_parameters.h"
 #include "game/npc/body/force_get_out_reset.h"
 #include "game/npc/combat/npc_attack_assistants.h"
+#include "game/world/sound/play_sound_on_animation.h"
 #include "sample/characters/clips/air_clips.h"
 #include "sample/characters/clips/ground_clips.h"
 #include "sample/characters/clips/melee_clips.h"
 #include "sample/characters/clips/vehicle_clips.h"
 #include "sample/characters/fighting_layers.h"
 #include "sample/characters/machines.h"
+#include "sample/sounds/sounds.h"
 
 namespace sample {
 
@@ -61,7 +63,11 @@ StateMachine& GetUpMachine() {
         builder.State("Standing", clips::Idle());
         builder.State("OnBack", clips::LieOnBack()).To("RiseFromBack", {Off(parameters::kGetUpFromBack)}, 0);
         builder.State("OnChest", clips::LieOnChest()).To("RiseFromChest", {Off(parameters::kGetUpFromChest)}, 0);
-        builder.State("RiseFromBack", clips::RiseFromBack()).State("RiseFromChest", clips::RiseFromChest());
+        // A groan as the body heaves itself up, whichever way it lay.
+        game::PlaySoundOnAnimation groan;
+        groan.sound = ClipOf(Sound::Grunt);
+        builder.State("RiseFromBack", clips::RiseFromBack()).With(groan);
+        builder.State("RiseFromChest", clips::RiseFromChest()).With(groan);
         builder.AnyTo("OnBack", {On(parameters::kGetUpFromBack)}, 0)
             .AnyTo("OnChest", {On(parameters::kGetUpFromChest)}, 0);
     });

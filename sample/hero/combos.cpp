@@ -1,5 +1,6 @@
 #include "sample/hero/combos.h"
 
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -51,15 +52,25 @@ BaseObjectsVFX& AddRage(Object& effects, Object& hero) {
     return vfx;
 }
 
-/// Dust kicked up at the hero's heels while the burst of speed lasts.
-BaseParticlesVFX& AddSpeedStreaks(Object& effects, Object& hero) {
-    Object& heels = hero.CreateChild("ComboStreaks", {0, 0.1f, -0.3f});
-    ParticleEmitter& dust = effects::AddDust(heels, 0.6f);
-    dust.PlaysOnEnable = false;
-    dust.Loops = true;
-    dust.Rate = 30;
-    auto& vfx = effects.Add<BaseParticlesVFX>();
-    vfx.ParticleEffects = {dust};
+/// Streaks behind the hero's heels, and a puff of glints as the burst begins.
+TrailedComboVFX& AddSpeedStreaks(Object& effects, Object& hero) {
+    constexpr float kHeelHeight = 0.12f;  ///< metres
+    constexpr float kHeelApart = 0.12f;   ///< metres from the middle
+    auto& vfx = effects.Add<TrailedComboVFX>();
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& heel = hero.CreateChild(side < 0 ? "LeftStreak" : "RightStreak", {side * kHeelApart, kHeelHeight, 0});
+        auto& trail = heel.Add<TrailRenderer>();
+        trail.Lifetime = 0.35f;
+        trail.StartWidth = 0.14f;
+        trail.StartColor = palette::kCyan.WithAlpha(0.8f);
+        trail.EndColor = palette::kCyan.WithAlpha(0);
+        heel.SetActive(false);
+        vfx.Trails.push_back(trail);
+    }
+    ParticleEmitter& puff = effects::AddSparks(hero.CreateChild("SpeedPuff", {0, 0.3f, 0}), 0.8f);
+    puff.Burst = 0;
+    puff.StartColor = palette::kCyan;
+    vfx.OneshotParticles = {puff};
     return vfx;
 }
 

@@ -26,6 +26,7 @@
 #include "sample/characters/ragdoll.h"
 #include "sample/characters/skeleton.h"
 #include "sample/city/places.h"
+#include "sample/hero/accessory_actions.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"

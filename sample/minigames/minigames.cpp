@@ -19,6 +19,7 @@
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
 #include "sample/kit/palette.h"
+#include "sample/minigames/marquee.h"
 #include "sample/minigames/minigame_looks.h"
 #include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
@@ -338,11 +339,14 @@ VideoPockerManager& AddPokerPage() {
     return manager;
 }
 
+constexpr Vec3 kMarqueeCentre{0, 2.6f, 0};
+constexpr Vec3 kMarqueeBoard{0.9f, 0.5f, 0.08f};
+
 Mesh& ZoneMark() {
     return SharedMesh("GambleZone", [](MeshBuilder& mesh) {
         mesh.Paint(palette::kRed).Disc({0, 0.03f, 0}, 1.1f, 24, 0.85f);
         mesh.Paint(palette::kGold).Cylinder({0, 0, 0}, {0, 2.4f, 0}, 0.06f);
-        mesh.Paint(palette::kRed).Box({0, 2.6f, 0}, {0.9f, 0.5f, 0.08f});
+        mesh.Paint(palette::kRed).Box(kMarqueeCentre, kMarqueeBoard);
     });
 }
 
@@ -421,6 +425,7 @@ void AddMiniGames() {
         trigger.SetTrigger(true);
         zone.Add<EnterGambleButton>().miniGameIndex = i;
         AddModel(zone.CreateChild("Mark"), ZoneMark());
+        AddMarquee(zone, i == 0 ? "SLOTS" : "POKER", kMarqueeCentre, kMarqueeBoard);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "sample/characters/ragdoll.h"
 #include "sample/hero/robot.h"
 #include "sample/kit/layers.h"
+#include "sample/people/health_bar.h"
 #include "sample/people/npc_controllers.h"
 #include "sample/people/npc_kits.h"
 #include "sample/people/stand_ins.h"
@@ -112,6 +113,7 @@ void BuildNpc(Object& root, const Traits& traits, const Look& look, NpcKit kit) 
     AddHumanoid(model, look);
 
     HumanoidStatusNPC& status = AddStatus(root, traits, look);
+    AddHealthBar(root, status.Health);
     auto& npc = root.Add<HumanoidNPC>();
     npc.StatusNpc = status;
     npc.RootModel = model;

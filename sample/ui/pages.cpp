@@ -13,6 +13,7 @@
 #include "game/player/aiming/target_manager.h"
 #include "game/services/quality/quality_button.h"
 #include "game/services/quality/quality_slider.h"
+#include "game/traffic/traffic_slider.h"
 #include "game/ui/hud/button_repeat.h"
 #include "game/ui/kit/activable_image.h"
 #include "game/ui/localization/language_view.h"
@@ -124,6 +125,16 @@ void AddDrawDistance(Object& row) {
     slider.Changed.Connect(distance, &QualitySlider::ChangeValue);
 }
 
+/// How many people and cars the streets hold at most.
+void AddTrafficDensity(Object& row) {
+    Slider& slider = AddSlider(row, "Slider", ControlArea());
+    slider.WholeNumbers = true;
+    slider.SetLimits(static_cast<float>(QualityManager::MinCountPedestrians),
+                     static_cast<float>(QualityManager::MaxCountPedestrians));
+    auto& density = row.Add<TrafficSlider>();
+    slider.Changed.Connect(density, &TrafficSlider::ChangeDensity);
+}
+
 /// The slider with a step button at each end, which steps on while held.
 void AddSensitivity(Object& row) {
     constexpr float kStep = 0.1f;
@@ -222,7 +233,7 @@ Object& AddSettingsTab(Object& card, N_SettingController& tabs, StateSetting sta
 void AddSettingsCard(Object& page) {
     using SoundType = SoundManager::SoundType;
     const Ref<TargetManager> aiming = FindInScenes<TargetManager>();
-    const int gameRows = aiming ? 5 : 4;
+    const int gameRows = aiming ? 6 : 5;
     Object& card =
         AddCard(page, {1120, kCardHeader + kTabsHeight + 60 + gameRows * kRowPitch}, "SETTINGS", Icon::Settings);
     auto& tabs = card.Add<N_SettingController>();
@@ -233,7 +244,8 @@ void AddSettingsCard(Object& page) {
     AddSensitivity(AddSettingsRow(game, 1, "Sensitivity"));
     AddQualityChoice(AddSettingsRow(game, 2, "Quality"));
     AddDrawDistance(AddSettingsRow(game, 3, "Draw distance"));
-    if (aiming) AddAutoAim(AddSettingsRow(game, 4, "Auto-aim"), *aiming);
+    AddTrafficDensity(AddSettingsRow(game, 4, "Traffic"));
+    if (aiming) AddAutoAim(AddSettingsRow(game, 5, "Auto-aim"), *aiming);
 
     auto& volumes = card.Add<LocalSoundManager>();
     AddVolume(AddSettingsRow(sound, 0, "Music"), Icon::Music, SoundType::Music, volumes,

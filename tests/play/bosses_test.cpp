@@ -44,6 +44,11 @@ protected:
     static bool LevelLoaded(const sample::MissionPlace& place) {
         return std::ranges::any_of(Scene::All(), [&](const Ref<Scene>& scene) { return scene->Name() == place.Level; });
     }
+    /// Whether the boss's state graph is in the state of that name.
+    static bool InState(std::string_view state) {
+        const Ref<game::State> current = Boss()->m_StateController->currentState;
+        return current && current->Name().ends_with(state);
+    }
     static float BossBar() { return FindObject("BossBar/Holder/Health")->Get<Slider>().Value(); }
 
     /// Puts the hero a few steps short of the start point, facing it, and walks in.
@@ -156,6 +161,9 @@ TEST_F(Bosses, TheBossPatrolsChasesAttacksAndFallsToThePlayersFire) {
     ASSERT_TRUE(near);
     ASSERT_TRUE(WaitUntil([] { return !FindAllInScenes<SmashShot>().empty(); }, 10));
     Screenshot("boss_smash");
+    // And turns to face the hero before it runs on.
+    EXPECT_TRUE(WaitUntil([] { return InState("Face"); }, 3));
+    EXPECT_TRUE(WaitUntil([] { return !InState("Face"); }, 2));
 }
 
 TEST_F(Bosses, AShotAtTheHeadHurtsTwiceAsMuchAndBelowHalfItsHealthTheBossFiresWithoutWaiting) {

@@ -71,6 +71,8 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     EXPECT_TRUE(Hero().RDCollInvul() && Hero().RDExpInvul());
     EXPECT_GT(Hero().Health.Current, Hero().Health.Max) << "the combo's health may pass the maximum";
     EXPECT_TRUE(Hero().Host().FindChild("ComboAura")->IsActive());
+    EXPECT_TRUE(Hero().Host().FindChild("LeftStreak")->IsActive() &&
+                Hero().Host().FindChild("RightStreak")->IsActive());
     EXPECT_EQ(Fists().Damage, damage) << "from the third kill on";
     EXPECT_GT(Particles("ComboStreaks"), 0) << "dust at the heels of the speed burst";
     EXPECT_EQ(Particles("ComboFists"), 0);
@@ -83,6 +85,7 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     ASSERT_TRUE(WaitUntil([] { return !IsShown("ComboPanel"); }, 8)) << "the meter runs out";
     Wait(6.5f);
     EXPECT_EQ(Speed(), speed);
+    EXPECT_FALSE(Hero().Host().FindChild("LeftStreak")->IsActive()) << "the streaks end with the burst";
     EXPECT_EQ(Fists().Damage, damage);
     EXPECT_FLOAT_EQ(Hero().Defence.GetValue(DamageType::MeleeHit), defence);
     EXPECT_FALSE(Hero().RDCollInvul() || Hero().RDExpInvul()) << "the immunity ends with its effect";

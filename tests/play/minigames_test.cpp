@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -55,6 +58,17 @@ TEST_F(MiniGames, TheSlotZoneShowsItsButtonAndASpinPaysItsBetAndItsPrize) {
     EXPECT_EQ(FindObject("GambleButtons/Slots")->Children().back()->Get<engine::Image>().Sprite,
               MinigameManager::Instance().miniGames[0].sprite);
     ShootInBothLanguages("slots-zone");
+    // The sign over the spot chases its bulbs through every frame of its sheet.
+    auto& sign = FindObject("GambleZones/Slots/Marquee")->Get<engine::MeshRenderer>();
+    std::set<std::pair<float, float>> frames;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const Vec2 offset = sign.Overrides.Slot().Offset;
+            frames.insert({offset.x, offset.y});
+            return frames.size() == 8;
+        },
+        2));
+    EXPECT_EQ(sign.Overrides.Slot().Scale, Vec2(0.25f, 0.5f));
 
     Tap("GambleButtons/Slots");
     ASSERT_TRUE(IsShown("SlotsPage"));

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/world_label.h"
 #include "game/actors/body/animator_parameters.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
@@ -101,9 +102,17 @@ TEST_F(Npcs, BeatingAPedestrianToDeathHasAllItsConsequences) {
     const int money = PlayerInfoManager::Money();
     const int experience = PlayerInfoManager::Experience();
 
+    const Object& bar = *victim.Host().FindChild("HealthBar");
+    const auto barShown = [&] { return bar.FindChild("Fill")->IsActive(); };
+    EXPECT_FALSE(barShown()) << "nobody unhurt wears a bar";
+
     KeyDown(Key::F);
     ASSERT_TRUE(WaitUntil([&] { return !blowTimes.empty(); }, 3));
     Screenshot("npcs-punch");
+    EXPECT_TRUE(barShown());
+    const float share = victim.Health.Current / victim.Health.Max;
+    EXPECT_EQ(bar.FindChild("Value")->Get<WorldLabel>().Text, fmt::format("{}/100", std::lround(share * 100)));
+    EXPECT_NEAR(bar.FindChild("Fill")->LocalScale().x, share, 1e-4f);
     EXPECT_EQ(PoliceRelation(), -3);
     Wait(0.6f);
     EXPECT_EQ(FighterOf(witness)->CurrentActionState(), ActionState::RunOut);
@@ -271,7 +280,15 @@ TEST_F(Npcs, AKickedPedestrianGetsUpWithTheKicksDamage) {
         victim.GetRagdollHips()->FindInChildren<RagdollWakeUper>()->Host().Get<HitEntity>().Health.Current;
     EXPECT_LT(healthInFlight, 1000);
 
-    ASSERT_TRUE(WaitUntil([&] { return victim.Host().IsActive(); }, 12));
+    bool groaned = false;
+    const bool up = WaitUntil(
+        [&] {
+            groaned = groaned || Sounding("Grunt");
+            return victim.Host().IsActive();
+        },
+        12);
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(groaned) << "it groans as it heaves itself up";
     EXPECT_LE(victim.Health.Current, healthInFlight);
 }
 

@@ -3,12 +3,15 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/globals/sound_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/services/quality/quality_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "tests/support/playthrough.h"
@@ -84,6 +87,31 @@ TEST_F(Pages, TheMenuStopsPlayAndEachPageOpensThroughTheAdGateOfThePageLeft) {
     EXPECT_TRUE(IsShown("MenuButtons/Pause"));
     EXPECT_FALSE(The<MiniMap>().IsFullScreen);
     EXPECT_GT(RunAhead(), 2);
+}
+
+TEST_F(Pages, TheTrafficSliderThinsTheStreets) {
+    Start();
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Settings");
+    EXPECT_EQ(FindObject("Traffic/Slider")->Get<engine::Slider>().Value(), QualityManager::CountPedestrians());
+    EXPECT_FALSE(QualityManager::CustomQualitySettings()) << "showing the stored value is no choice of the player's";
+    ShootInBothLanguages("pages-settings-traffic");
+
+    // Dragged from the middle to the right end: as many people as may be, and as many cars as that allows.
+    const engine::Rect track = ScreenRectOf("Traffic/Slider");
+    Touch(0, track.Center());
+    Wait(0.05f);
+    Touch(0, {track.Right() - 1, track.Center().y});
+    Wait(0.05f);
+    Lift(0);
+    Wait(0.05f);
+    constexpr int kMostPeople = QualityManager::MaxCountPedestrians;
+    EXPECT_EQ(QualityManager::CountPedestrians(), kMostPeople);
+    EXPECT_EQ(TrafficManager::instance->MaxCountPedestrians, kMostPeople);
+    EXPECT_EQ(TrafficManager::instance->MaxCountVehicles, kMostPeople) << "the manager takes the value as it is";
+    EXPECT_LT(QualityManager::CountVehicles(), kMostPeople) << "the stored limit of cars is lower";
+    EXPECT_TRUE(QualityManager::CustomQualitySettings());
+    ShootInBothLanguages("pages-settings-traffic-full");
 }
 
 TEST_F(Pages, TheSettingsTabsSwitchTheSoundAndTheLanguageForGood) {

@@ -12,6 +12,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
+#include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -230,6 +231,7 @@ TEST_F(Reach, WithTheSuperheroLandingAndItsBlastBoughtTheHeroLandsUnhurtAndThrow
     const Object& body = Hero().Host();
     HumanoidStatusNPC& bystander = Spawn((body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
     ASSERT_TRUE(WaitUntil([] { return Plays("HeroLanding"); }, 4));
+    EXPECT_TRUE(WaitUntil([] { return Sounding("HardLanding"); }, 0.3f)) << "the landing thuds";
     Wait(0.2f);
     Screenshot("reach-superhero-landing");
     EXPECT_TRUE(WaitUntil([&] { return bystander.Dead || bystander.Health.Current < bystander.Health.Max; }, 1))
@@ -299,12 +301,16 @@ protected:
 
 TEST_F(Leaving, TheHeroLeavesByTheDriversDoorUnlessAWallBlocksIt) {
     ASSERT_NO_FATAL_FAILURE(GetIn());
+    // As a hat is taken off to fit under the roof; it is put on again once the hero is out.
+    Object& hat = *Hero().Host().Get<StuffHelper>().GetPlaceholder(SkinSlot::Hat);
+    hat.SetActive(false);
     Press(Key::E);
     ASSERT_TRUE(WaitUntil([] { return Plays("GetOutLeft"); }, 2));
     Wait(0.4f);
     Screenshot("reach-driver-door");
     ASSERT_TRUE(WaitUntil([] { return !Vehicles().inVehicle; }, 3));
     EXPECT_LT(SideOfTheHero(), -0.5f);
+    EXPECT_TRUE(WaitUntil([&] { return hat.IsActive(); }, 1));
 
     // Alongside the red wall, with the driver's side against it.
     const Vec3 wall = places::kHighWall.Approach.Ahead(places::kVaultRunUp + places::kVaultWallThickness / 2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
 #include "engine/ui/label.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/player.h"
@@ -38,6 +40,13 @@ protected:
     static bool AnyLabel(Test test) {
         return std::ranges::any_of(engine::FindAllInScenes<engine::Label>(),
                                    [&](const engine::Ref<engine::Label>& label) { return test(label->Text); });
+    }
+
+    /// Whether some source is playing a take of the sound of that name, such as "Grunt".
+    static bool Sounding(std::string_view sound) {
+        return std::ranges::any_of(engine::FindAllInScenes<engine::SoundSource>(), [&](const auto& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name().starts_with(sound);
+        });
     }
 
     /// Of the active components of that type, the one nearest to the place.

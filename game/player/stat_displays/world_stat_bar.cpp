@@ -25,12 +25,11 @@ void WorldStatBar::FindParts() {
 void WorldStatBar::UpdateDisplayValue() {
     FindParts();  // a pooled character's stat is set up before the bar has started
     SetShown(current > 0 && current < max);
-    if (!isSetActive) return;
-
+    // Drawn while hidden as well, so that a pooled character's bar holds nothing of its last life.
     const float percentage = current / max;
     SpriteFrontTrf->SetLocalScale(SpriteFrontTrf->LocalScale().WithX(percentage));
     if (TextMesh) TextMesh->Text = fmt::format("{}/100", engine::ToInt(std::round(percentage * 100)));
-    if (CamTrf) Host().SetRotation(CamTrf->Rotation());
+    if (isSetActive && CamTrf) Host().SetRotation(CamTrf->Rotation());
 }
 
 void WorldStatBar::SetShown(bool shown) {

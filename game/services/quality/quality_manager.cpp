@@ -22,8 +22,6 @@ constexpr std::string_view kPedestriansKey = "MaxCountPedestrians";
 constexpr int kDefaultFarClipPlane = 900;  ///< metres
 constexpr int kMinCountVehicles = 15;
 constexpr int kMaxCountVehicles = 25;
-constexpr int kMinCountPedestrians = 20;
-constexpr int kMaxCountPedestrians = 35;
 /// What the low level puts on the streets, below the stored limits.
 constexpr int kLowLevelTraffic = 12;
 /// The far clip that every chosen level gets.
@@ -121,7 +119,7 @@ int QualityManager::CountVehicles() {
 }
 
 int QualityManager::CountPedestrians() {
-    return BaseProfile::ResolveValue(kPedestriansKey, kMaxCountPedestrians);
+    return BaseProfile::ResolveValue(kPedestriansKey, MaxCountPedestrians);
 }
 
 void QualityManager::SetCountVehicles(int value) {
@@ -131,7 +129,7 @@ void QualityManager::SetCountVehicles(int value) {
 }
 
 void QualityManager::SetCountPedestrians(int value) {
-    BaseProfile::StoreValue(std::clamp(value, kMinCountPedestrians, kMaxCountPedestrians), kPedestriansKey);
+    BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), kPedestriansKey);
     TrafficSlider::UpdteValue();
     if (TrafficManager::instance) TrafficManager::instance->MaxCountPedestrians = value;
 }

@@ -22,6 +22,8 @@ public:
     static constexpr float ResolutionReduceFactor = 0.75f;
     static constexpr int MinFarClipPlane = 180;  ///< metres, the far-clip slider's range
     static constexpr int MaxFarClipPlane = 650;
+    static constexpr int MinCountPedestrians = 20;  ///< the traffic slider's range
+    static constexpr int MaxCountPedestrians = 35;
 
     /// Raised after every change of the quality.
     static engine::Event<>& UpdateQuality();

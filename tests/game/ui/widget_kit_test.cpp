@@ -103,6 +103,8 @@ TEST_F(WidgetKit, AWorldBarShowsOnlyBetweenEmptyAndFull) {
     EXPECT_FLOAT_EQ(bar.SpriteFrontTrf->LocalScale().x, 0.456f);
     bar.SetCurrent(-5);
     EXPECT_FALSE(label.IsLive());
+    bar.SetCurrent(900);
+    EXPECT_FLOAT_EQ(bar.SpriteFrontTrf->LocalScale().x, 1) << "refilled while hidden, as a pooled body is";
 }
 
 TEST_F(WidgetKit, TheSlotStylerTakesEachIconOnceHoweverOftenItIsAsked) {
