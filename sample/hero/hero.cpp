@@ -26,7 +26,6 @@
 #include "sample/characters/ragdoll.h"
 #include "sample/characters/skeleton.h"
 #include "sample/city/places.h"
-#include "sample/hero/accessory_actions.h"
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"
@@ -112,18 +111,17 @@ void AddCapeCloth(const Object& model) {
     cape.Add<CloakResetter>().cloak = cloth;
 }
 
-/// A hat that a car has no room for comes off as the hero sits down, and goes back on as the hero gets out.
+/// What sits on the head comes off as the hero sits down under a car's roof, and goes back on as the hero gets out.
 void AddAccessoryActions(Object& hero) {
     auto& context = hero.Add<SimplePlayerContext>();
     context.StuffHelper = hero.Get<StuffHelper>();
     auto& hide = hero.Add<HideAccessorys>();
-    hide.slots = {SkinSlot::Hat};
+    hide.slots = {SkinSlot::Hat, SkinSlot::Glass, SkinSlot::Mask};
     auto& show = hero.Add<ShowAccessorys>();
     show.slots = hide.slots;
-    hero.Get<PlayerActionController>().triggers = {
-        {.triggerType = PlayerActionTriggerTypes::OnVehicleEnterEnd, .actions = {hide}},
-        {.triggerType = PlayerActionTriggerTypes::OnVehicleExitStart, .actions = {show}},
-    };
+    auto& triggers = hero.Get<PlayerActionController>().triggers;
+    triggers.push_back({.triggerType = PlayerActionTriggerTypes::OnVehicleEnterEnd, .actions = {hide}});
+    triggers.push_back({.triggerType = PlayerActionTriggerTypes::OnVehicleExitStart, .actions = {show}});
 }
 
 void DescribeModel(Object& hero) {
