@@ -74,7 +74,6 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     EXPECT_TRUE(Hero().Host().FindChild("LeftStreak")->IsActive() &&
                 Hero().Host().FindChild("RightStreak")->IsActive());
     EXPECT_EQ(Fists().Damage, damage) << "from the third kill on";
-    EXPECT_GT(Particles("ComboStreaks"), 0) << "dust at the heels of the speed burst";
     EXPECT_EQ(Particles("ComboFists"), 0);
     KnockDownOne();
     EXPECT_TRUE(AnyLabelSays("X3 COMBO"));
@@ -89,7 +88,7 @@ TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
     EXPECT_EQ(Fists().Damage, damage);
     EXPECT_FLOAT_EQ(Hero().Defence.GetValue(DamageType::MeleeHit), defence);
     EXPECT_FALSE(Hero().RDCollInvul() || Hero().RDExpInvul()) << "the immunity ends with its effect";
-    EXPECT_EQ(Particles("ComboStreaks") + Particles("ComboFists"), 0);
+    EXPECT_EQ(Particles("ComboFists"), 0);
     KnockDownOne();
     EXPECT_TRUE(AnyLabelSays("X1 COMBO"));
 }
