@@ -9,8 +9,8 @@ namespace sample::ui {
 namespace {
 
 constexpr float kItem = 72;  ///< side of an item, and the strip's height
-/// Left of the quick-use buttons and above the skills' row, which would take its presses.
-constexpr Vec2 kStripCorner{-500, -170};
+/// Left of the quick-use and ammunition buttons and above the skills' row, which would take its presses.
+constexpr Vec2 kStripCorner{-600, -170};
 
 PowerUpTimeStatusItem& StatusItemTemplate() {
     Object& root = SharedTemplate("UI/PowerUpStatus", [](Object& item) {

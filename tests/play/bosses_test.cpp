@@ -182,7 +182,7 @@ TEST_F(Bosses, AShotAtTheHeadHurtsTwiceAsMuchAndBelowHalfItsHealthTheBossFiresWi
     ASSERT_TRUE(FireAtTheBossUntil([] { return BossBar() < 0.45f; }, 20));
     const std::vector<Ref<game::State>>& states = Boss()->m_StateController->m_AiGragh->nodes;
     const auto in = [&](std::size_t node) { return Boss()->m_StateController->currentState == states.at(node); };
-    constexpr std::size_t kChase = 2;
+    constexpr std::size_t kChase = 3;  // find, patrol, search, chase, ...
     // Past the smash and the ranged attack that may be under way, it chases again only for a moment.
     ASSERT_TRUE(WaitUntil([&] { return in(kChase); }, 5));
     ASSERT_TRUE(WaitUntil([&] { return !in(kChase); }, 0.5f)) << "it waited to fire";
