@@ -32,6 +32,7 @@
 #include "game/tools/demo/demo_menus.h"
 #include "game/tools/demo/help_screen.h"
 #include "game/tools/demo/rts_projector.h"
+#include "game/tools/demo/spawn_despawn.h"
 #include "game/tools/demo/test_custom_input.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/tools/demo/zombie_spawner.h"
@@ -69,6 +70,7 @@ constexpr Vec3 kYardSize{60, 0, 60};  ///< metres, round the hero's start
 constexpr Vec3 kZombieStart{6, 0, 14};
 constexpr Vec3 kWormStart{-6, 0, 14};
 constexpr Vec3 kSpawnPoint{0, 0, 24};
+constexpr Vec3 kSpawnTestPoint{-10, 0, 20};  ///< where the spawn test's first character appears
 constexpr float kFistReach = 1.2f;           ///< metres
 constexpr Vec3 kTopView{0, 40, -10};         ///< above the yard, from behind the start
 constexpr float kCrouchedEyeHeight = 1.15f;  ///< metres above the feet
@@ -79,8 +81,9 @@ constexpr float kMenusTop = 186;
 constexpr Vec2 kMenuSize{300, 100};
 constexpr float kMenuPitch = 106;
 constexpr float kMenuToggle = 52;
-constexpr Vec2 kPlayerButton{280, 46};
-constexpr float kPlayerPitch = 52;
+constexpr Vec2 kPlayerButton{280, 40};
+constexpr float kPlayerPitch = 44;
+constexpr Vec2 kSpawnButton{136, 40};  ///< two side by side in a player row
 constexpr Vec2 kListButton{260, 56};
 constexpr float kListPitch = 62;
 constexpr float kListLeft = 340;
@@ -218,6 +221,15 @@ DemoMenu& AddMenu(DemoMenu& menu, Object& canvas, Object& hero) {
     return menu;
 }
 
+/// The spawn test, on a zombie of its own that comes and goes while the camera follows it.
+SpawnDespawn& AddSpawnTest() {
+    Object& test = Object::Create("SpawnTest");
+    test.SetPose(YardPoint(kSpawnTestPoint), Quat::Euler(0, 180, 0));
+    auto& spawner = test.Add<SpawnDespawn>();
+    spawner.CharacterPrefab = ZombieTemplate();
+    return spawner;
+}
+
 void AddMenus(Object& canvas, Object& hero, ZombieSpawner& spawner) {
     AddMenu(AddMenuPanel(canvas, "DemoMain", 0, "Camera demo").Add<DemoMain>(), canvas, hero);
     AddMenu(AddMenuPanel(canvas, "DummyDemo", 1, "All cameras").Add<DummyDemo>(), canvas, hero);
@@ -226,19 +238,26 @@ void AddMenus(Object& canvas, Object& hero, ZombieSpawner& spawner) {
     multiplayer.Players = {hero.Get<Player>()};
     AddMenu(multiplayer, canvas, hero);
 
-    // Nobody, each player, and the horde.
-    const int rows = static_cast<int>(std::ssize(multiplayer.Players)) + 2;
+    // Nobody, each player, the spawn test and the horde.
+    const int rows = static_cast<int>(std::ssize(multiplayer.Players)) + 3;
     const auto row = [](int index) { return Pinned(kTop, {0, -8 - index * kPlayerPitch}, kPlayerButton); };
     Object& players =
         AddPanel(canvas, "Players",
                  Pinned(kTopLeft, {20, -kMenusTop - 3 * kMenuPitch}, {kMenuSize.x, rows * kPlayerPitch + 10}));
-    AddButton(players, "SelectNone", row(0), std::nullopt, "Select None")
+    AddButton(players, "SelectNone", row(0), std::nullopt, MultiplayerDemo::SelectLabel(-1))
         .Clicked.Connect(multiplayer, &MultiplayerDemo::SelectPlayer, -1);
     for (int player = 0; player < std::ssize(multiplayer.Players); ++player) {
         AddButton(players, "SelectPlayer" + std::to_string(player), row(player + 1), std::nullopt,
-                  "Select Player " + std::to_string(player + 1))
+                  MultiplayerDemo::SelectLabel(player))
             .Clicked.Connect(multiplayer, &MultiplayerDemo::SelectPlayer, player);
     }
+    SpawnDespawn& spawnTest = AddSpawnTest();
+    const float spawnTop = -8 - (rows - 2) * kPlayerPitch;
+    const float spawnSide = (kPlayerButton.x - kSpawnButton.x) / 2;
+    AddButton(players, "Spawn", Pinned(kTop, {-spawnSide, spawnTop}, kSpawnButton), std::nullopt, "Spawn")
+        .Clicked.Connect(spawnTest, &SpawnDespawn::Spawn);
+    AddButton(players, "Despawn", Pinned(kTop, {spawnSide, spawnTop}, kSpawnButton), std::nullopt, "Despawn")
+        .Clicked.Connect(spawnTest, &SpawnDespawn::Despawn);
     AddButton(players, "Horde", row(rows - 1), Icon::Blast, "HORDE")
         .Clicked.Connect(spawner, &ZombieSpawner::SpawnHellOnce);
 }
@@ -247,9 +266,10 @@ void AddHelp(Object& canvas, CameraTuningWindow& tuning) {
     Object& holder = AddWidget(canvas, "Help", Pinned(kTopRight, kHelpCorner, {660, 560}));
     auto& help = holder.Add<HelpScreen>();
     Toggle& helpToggle = AddToggle(holder, "HelpToggle", Pinned(kTopLeft, {0, 0}, {56, 56}), Icon::Info);
-    AddText(helpToggle.Host(), "Name", Pinned(kLeft, {64, 0}, {200, 40}), "Help", {.Size = 26, .Alignment = kLeft});
+    AddText(helpToggle.Host(), "Name", Pinned(kLeft, {64, 0}, {200, 40}), std::string(HelpScreen::kHelpTitle),
+            {.Size = 26, .Alignment = kLeft});
     Toggle& liveToggle = AddToggle(holder, "LiveToggle", Pinned(kTopLeft, {260, 0}, {56, 56}), Icon::Settings);
-    AddText(liveToggle.Host(), "Name", Pinned(kLeft, {64, 0}, {330, 40}), "Live configuration",
+    AddText(liveToggle.Host(), "Name", Pinned(kLeft, {64, 0}, {330, 40}), std::string(HelpScreen::kLiveTitle),
             {.Size = 26, .Alignment = kLeft});
     helpToggle.SetOn(true);
     helpToggle.Changed.Connect(help, &HelpScreen::ShowHelp);

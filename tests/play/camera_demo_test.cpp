@@ -19,6 +19,7 @@
 #include "game/tools/demo/enemy_ai.h"
 #include "game/tools/demo/help_screen.h"
 #include "game/tools/demo/rts_projector.h"
+#include "game/tools/demo/spawn_despawn.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/world/pick_ups/pick_up.h"
@@ -277,6 +278,47 @@ TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms)
     Wait(3);
     EXPECT_GT(Hero().Host().Position().z, start.z + 4);
     Screenshot("camera-demo-custom");
+}
+
+TEST_F(CameraDemo, TheSpawnTestBringsACharacterUnderTheStartCameraAndTakesItAwayWhereItWent) {
+    auto& test = First<SpawnDespawn>();
+    const auto manager = CameraManager::Instance();
+    Choose("DemoMain", "Modes", "Orbit");
+    Tap("Players/Spawn");
+    Wait(1.5f);
+    const Ref<engine::Object> first = test.Character();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(manager->CameraTarget.Get(), first.Get());
+    EXPECT_EQ(ModeKind(), Modes::Type::ThirdPerson) << "the start mode is back";
+    EXPECT_LT(Distance(Rig().Host().Position(), first->Position()), 8) << "the camera follows the newcomer";
+    Screenshot("camera-demo-spawned");
+    Tap("Players/Spawn");
+    EXPECT_EQ(test.Character(), first) << "a second press brought another";
+
+    Wait(1);  // the zombie heads for the hero
+    const Vec3 left = first->Position();
+    Tap("Players/Despawn");
+    Wait(0.2f);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(manager->GetCurrentCameraMode());
+    const Vec3 still = Rig().Host().Position();
+    Wait(1);
+    EXPECT_LT(Distance(Rig().Host().Position(), still), 0.01f) << "the camera moved without a mode";
+    Tap("Players/Despawn");  // nothing to take away
+
+    Tap("Players/Spawn");
+    Wait(0.2f);
+    ASSERT_TRUE(test.Character());
+    EXPECT_LT(Distance(test.Character()->Position(), left), 0.5f) << "not where the last one was taken away";
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    EXPECT_TRUE(AnyLabelSays("Убрать"));
+    Screenshot("camera-demo-spawned-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    Tap("Players/SelectPlayer0");
+    Choose("MultiplayerDemo", "Modes", "ThirdPerson");
+    EXPECT_EQ(manager->CameraTarget.Get(), &Hero().Host());
+    EXPECT_EQ(ModeKind(), Modes::Type::ThirdPerson);
 }
 
 TEST_F(CameraDemo, TheDemosPanelsCoverNoneOfTheHudOrTheControls) {

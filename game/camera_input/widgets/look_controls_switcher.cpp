@@ -17,14 +17,14 @@ void LookControlsSwitcher::OnCreate() {
     if (!TouchPad && Host().Parent()) TouchPad = Host().Parent()->FindInChildren<game::TouchPad>();
     joyPad_ = Host().Find<JoyPad>();
     buttonHandler_ = Host().Find<ButtonHandler>();
-    Require(TouchPad != nullptr, "TouchPad");
-    Require(joyPad_ != nullptr, "JoyPad");
-    Require(buttonHandler_ != nullptr, "ButtonHandler");
+    Require(TouchPad != nullptr, "Can't find `TouchPad`");
+    Require(joyPad_ != nullptr, "Can't find `JoyPad`");
+    Require(buttonHandler_ != nullptr, "Can't find `ButtonHandler`");
 }
 
-void LookControlsSwitcher::Require(bool found, std::string_view companion) {
+void LookControlsSwitcher::Require(bool found, std::string_view complaint) {
     if (found) return;
-    Log::Error("Can't find {}", companion);
+    Log::Error("{}", complaint);
     SetEnabled(false);
 }
 

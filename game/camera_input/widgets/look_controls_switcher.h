@@ -30,7 +30,7 @@ private:
     void OnDisable() override { Release(); }
     void OnAppPause(bool) override { Release(); }
 
-    void Require(bool found, std::string_view companion);
+    void Require(bool found, std::string_view complaint);
     void Release();
 
     Ref<JoyPad> joyPad_;

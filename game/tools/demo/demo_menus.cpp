@@ -147,6 +147,11 @@ std::span<const std::string_view> MultiplayerDemo::ModeNames() const {
     return kAllModes;
 }
 
+std::string MultiplayerDemo::SelectLabel(int index) {
+    // Players are numbered from 1 on their buttons.
+    return index < 0 ? std::string("Select None") : "Select Player " + std::to_string(index + 1);
+}
+
 void MultiplayerDemo::SelectPlayer(int index) {
     Target = index < 0 ? Ref<Object>{} : Ref<Object>(engine::At(Players, index)->Host());
     CameraManager::Instance()->SetCameraTarget(Target);

@@ -56,6 +56,8 @@ public:
     std::span<const std::string_view> ModeNames() const override;
     /// By number from 0; -1 lets the camera follow nobody.
     void SelectPlayer(int index);
+    /// The text of the button that selects that player, or nobody for -1.
+    static std::string SelectLabel(int index);
 
     static void Describe(Description<MultiplayerDemo>& type);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/prelude.h"
 
@@ -20,6 +21,8 @@ class HelpScreen : public Component {
 public:
     static constexpr Vec2 kBox{640, 350};      ///< canvas units
     static constexpr Vec2 kDeathBox{640, 80};  ///< the box of the hint on death
+    static constexpr std::string_view kHelpTitle = "Help";
+    static constexpr std::string_view kLiveTitle = "Live configuration";
 
     Ref<engine::Widget> Box;
     Ref<engine::Label> Text;
