@@ -209,6 +209,23 @@ TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
 INSTANTIATE_TEST_SUITE_P(AtAStep, TutorialSkip,
                          testing::Values(names::kClickJoyStick, names::kAttackGangster, names::kGetACar));
 
+TEST_F(TutorialPlay, WhileTheStickIsLitTheKeysOfOtherControlsDoNothing) {
+    Begin();
+    ASSERT_TRUE(WaitUntil([] { return Step() == names::kClickJoyStick; }, kStepSeconds));
+    Wait(0.5f);
+    const std::string lit = LitControl();
+    const float ground = Hero().Host().Position().y;
+    // The jump, the weapon display, the attack and a weapon slot.
+    for (const Key key : {Key::Space, Key::Q, Key::F, Key::Digit1}) {
+        Press(key);
+        EXPECT_FALSE(WaitUntil([&] { return Hero().Host().Position().y > ground + 0.2f; }, 0.5f)) << EnumName(key);
+        EXPECT_FALSE(IsShown("Weapons/Card")) << EnumName(key);
+        EXPECT_EQ(Step(), names::kClickJoyStick) << EnumName(key);
+        EXPECT_EQ(LitControl(), lit) << EnumName(key);
+    }
+    EXPECT_NO_FATAL_FAILURE(Play(names::kClickJoyStick)) << "the lit stick still answers";
+}
+
 TEST_F(TutorialPlay, AReturningPlayerStartsAtTheSavedRespawnPose) {
     // As the start of a quest saved it.
     constexpr Vec3 kSaved = sample::places::kPark.Position;
