@@ -226,6 +226,26 @@ TEST_F(TutorialPlay, WhileTheStickIsLitTheKeysOfOtherControlsDoNothing) {
     EXPECT_NO_FATAL_FAILURE(Play(names::kClickJoyStick)) << "the lit stick still answers";
 }
 
+TEST_F(TutorialPlay, TheSecondSessionAsksForARatingAndTheFirstDoesNot) {
+    const auto startInSession = [this](int session) {
+        Start({.RatePrompt = true, .Arrange = [=] { Preferences::SetInt("Session", session); }});
+        Wait(0.5f);
+    };
+    startInSession(1);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp"));
+
+    startInSession(2);
+    ASSERT_TRUE(IsShown("RatePrompt/PopUp"));
+    ShootInBothLanguages("rate");
+    Tap("RatePrompt/PopUp/Card/Star5");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp"));
+    EXPECT_EQ(Preferences::GetInt("Rate_Game"), 1);
+
+    startInSession(2);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp")) << "a good rating is not asked for again";
+}
+
 TEST_F(TutorialPlay, AReturningPlayerStartsAtTheSavedRespawnPose) {
     // As the start of a quest saved it.
     constexpr Vec3 kSaved = sample::places::kPark.Position;
