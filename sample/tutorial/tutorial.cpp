@@ -16,6 +16,7 @@
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/menus/rate_game.h"
 #include "game/ui/tutorial/tutorial_fade_image.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/arsenal.h"
@@ -29,6 +30,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/painter.h"
 #include "sample/ui/shape.h"
+#include "sample/ui/social_pages.h"
 #include "sample/ui/theme.h"
 #include "sample/ui/widgets.h"
 #include "sample/vehicles/car_designs.h"
@@ -190,6 +192,8 @@ void AddTutorial(Object& world) {
     start.UIGame = ui::GameCanvas().FindChild(game::control_names::kHud);
     start.GetOutCar = FindInScenes<PlayerInteractionsManager>()->GetOutVehicleButton;
     start.OpenDailyBtn = ui::Sheet(ui::HudSheet::Displays).FindChild("MenuButtons/TopBar/DailyReward")->Find<Button>();
+    // Its own pop-up over the HUD: the one in the follow-us page shows only while that page is open.
+    start.Rate = ui::AddRatePopUp(ui::GameCanvas(), "RatePrompt").main;
     start.blackPanel = AddBlackPanel(start);
 
     tutorial.tutorialFadeImage = FindInScenes<UIHighlightsManager>()->fadeOutImage->Find<Ulq::TutorialFadeImage>();

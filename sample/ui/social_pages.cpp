@@ -23,8 +23,10 @@ constexpr Page kPages[] = {
     {"YouTube", "VIDEOS", &FollowUs::openYouTubePage},
 };
 
-void AddRatePopUp(Object& page, Button& opener) {
-    Object& root = AddWidget(page, "Rate");
+}  // namespace
+
+RateGame& AddRatePopUp(Object& parent, const std::string& name) {
+    Object& root = AddWidget(parent, name);
     auto& rate = root.Add<RateGame>();
     rate.starGold = SpriteOf(Icon::Star);
     rate.starFail = SpriteOf(Icon::Star);
@@ -40,10 +42,8 @@ void AddRatePopUp(Object& page, Button& opener) {
         rate.star.push_back(button.Face->Host().FindChild("Icon")->Get<Image>());
     }
     popUp.SetActive(false);
-    opener.Clicked.Connect(rate, &RateGame::OpenPopUp, true);
+    return rate;
 }
-
-}  // namespace
 
 Animator& AddFollowUsPage(Object& canvas) {
     Animator& page = AddPage(canvas, "FollowUsPage");
@@ -57,7 +57,7 @@ Animator& AddFollowUsPage(Object& canvas) {
             .Clicked.Connect(follow, kPages[i].open);
     }
     Button& rate = AddButton(card, "RateUs", Pinned(kBottom, {0, 40}, {560, 92}), Icon::Star, "RATE US", kAccent);
-    AddRatePopUp(page.Host(), rate);
+    rate.Clicked.Connect(AddRatePopUp(page.Host(), "Rate"), &RateGame::OpenPopUp, true);
     AddBackButton(page.Host()).Clicked.Connect(page.Host(), &Object::SetActive, false);
     return page;
 }

@@ -25,6 +25,7 @@ namespace deck = sample::tutorial;
 constexpr float kStepSeconds = 10;  ///< for the game to move on to the next step
 constexpr float kFightSeconds = 25;
 constexpr float kHandOverSeconds = 12;  ///< the cut-scene, the fade to black and back
+constexpr float kAtThePoint = 0.3f;     ///< metres from the start point, for a player who stands there
 
 class TutorialPlay : public CityPlay {
 protected:
@@ -47,10 +48,16 @@ protected:
     }
 
     static bool Near(Vec3 a, Vec3 b, float metres = 2) { return Distance(a, b) < metres; }
-    /// On the open paving ahead of the start point, where free play begins.
-    static bool OnTheStartsPaving(Vec3 position) {
-        const Vec3 offset = position - StartOfGame().startPoint->Position();
-        return std::abs(offset.x) < 4 && offset.z > -5 && offset.z < 45 && std::abs(offset.y) < 1;
+    /// The player stands at the start point, and stays there while no key is held.
+    void ExpectStandingAtTheStart() {
+        const auto expectAtThePoint = [](const char* when) {
+            const Vec3 offset = Hero().Host().Position() - StartOfGame().startPoint->Position();
+            EXPECT_LT(offset.Length(), kAtThePoint)
+                << when << ": off by " << offset.x << ", " << offset.y << ", " << offset.z;
+        };
+        expectAtThePoint("as the black panel goes");
+        Wait(1);
+        expectAtThePoint("a second later");
     }
 
     /// The path of the control that the tutorial lights, or nothing.
@@ -123,7 +130,7 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return Tutorial().finishedTutorial; }, kHandOverSeconds));
         ASSERT_TRUE(WaitUntil([] { return StartOfGame().blackPanel->Host().IsActive(); }, kHandOverSeconds));
         ASSERT_TRUE(WaitUntil([] { return !StartOfGame().blackPanel->Host().IsActive(); }, kHandOverSeconds));
-        EXPECT_TRUE(OnTheStartsPaving(Hero().Host().Position()));
+        ExpectStandingAtTheStart();
         EXPECT_TRUE(Tutorial().finishedTutorial && Tutorial().canOpenCar);
         EXPECT_EQ(Preferences::GetInt("finishedTutorial"), 1);
         // Whatever the step, the health raised for the fight is given back.
@@ -201,6 +208,43 @@ TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
 // At the start, in the fight with its raised health, and with the car to find.
 INSTANTIATE_TEST_SUITE_P(AtAStep, TutorialSkip,
                          testing::Values(names::kClickJoyStick, names::kAttackGangster, names::kGetACar));
+
+TEST_F(TutorialPlay, WhileTheStickIsLitTheKeysOfOtherControlsDoNothing) {
+    Begin();
+    ASSERT_TRUE(WaitUntil([] { return Step() == names::kClickJoyStick; }, kStepSeconds));
+    Wait(0.5f);
+    const std::string lit = LitControl();
+    const float ground = Hero().Host().Position().y;
+    // The jump, the weapon display, the attack and a weapon slot.
+    for (const Key key : {Key::Space, Key::Q, Key::F, Key::Digit1}) {
+        Press(key);
+        EXPECT_FALSE(WaitUntil([&] { return Hero().Host().Position().y > ground + 0.2f; }, 0.5f)) << EnumName(key);
+        EXPECT_FALSE(IsShown("Weapons/Card")) << EnumName(key);
+        EXPECT_EQ(Step(), names::kClickJoyStick) << EnumName(key);
+        EXPECT_EQ(LitControl(), lit) << EnumName(key);
+    }
+    EXPECT_NO_FATAL_FAILURE(Play(names::kClickJoyStick)) << "the lit stick still answers";
+}
+
+TEST_F(TutorialPlay, TheSecondSessionAsksForARatingAndTheFirstDoesNot) {
+    const auto startInSession = [this](int session) {
+        Start({.RatePrompt = true, .Arrange = [=] { Preferences::SetInt("Session", session); }});
+        Wait(0.5f);
+    };
+    startInSession(1);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp"));
+
+    startInSession(2);
+    ASSERT_TRUE(IsShown("RatePrompt/PopUp"));
+    ShootInBothLanguages("rate");
+    Tap("RatePrompt/PopUp/Card/Star5");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp"));
+    EXPECT_EQ(Preferences::GetInt("Rate_Game"), 1);
+
+    startInSession(2);
+    EXPECT_FALSE(IsShown("RatePrompt/PopUp")) << "a good rating is not asked for again";
+}
 
 TEST_F(TutorialPlay, AReturningPlayerStartsAtTheSavedRespawnPose) {
     // As the start of a quest saved it.

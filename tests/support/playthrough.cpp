@@ -59,6 +59,7 @@ void Playthrough::Start(const Setup& setup) {
         engine::Preferences::SetInt("canOpenCar", 1);
     }
     if (!setup.DailyReward) engine::Preferences::SetInt("claimed", 1);
+    if (!setup.RatePrompt) engine::Preferences::SetInt("Rate_Game", 1);
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

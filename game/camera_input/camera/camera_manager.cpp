@@ -109,6 +109,12 @@ void CameraManager::SetMultiCamerasConfig(bool enableTwoCameras) {
     SetMultiCamerasConfig(enableTwoCameras ? TwoCamerasConfig : OneCameraConfig);
 }
 
+// The input is read in this component's frame. While it is off, as under a cut-scene's camera, the slots would keep
+// what was held when it stopped, and the player would run on a key long since let go.
+void CameraManager::OnDisable() {
+    if (const Ref<InputManager> input = InputManager::Current()) input->ResetInputArray();
+}
+
 void CameraManager::OnStep() {
     if (currMode_) currMode_->FixedStepUpdate();
 }

@@ -56,6 +56,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void OnStep() override;
     void OnFrame() override;
     void OnLateFrame() override;

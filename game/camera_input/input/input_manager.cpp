@@ -36,6 +36,10 @@ Ref<InputManager> InputManager::Instance() {
     return instance;
 }
 
+Ref<InputManager> InputManager::Current() {
+    return instance;
+}
+
 void InputManager::OnCreate() {
     instance = this;
     SetInputPreset(InputPreset);

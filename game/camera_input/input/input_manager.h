@@ -36,6 +36,8 @@ public:
 
     /// Made under the camera root when there is none.
     static Ref<InputManager> Instance();
+    /// The one there is, or nothing: it makes none, for those that only tidy up after it.
+    static Ref<InputManager> Current();
 
     InputSlot& GetInput(InputType type) { return inputs_.at(static_cast<size_t>(type)); }
 
