@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -115,6 +116,11 @@ inline int FloorToInt(double value) {
 }
 inline int CeilToInt(double value) {
     return ToInt(std::ceil(value));
+}
+
+/// The sum of a count and a change to it, held within low..high where the plain sum would leave them or overflow.
+constexpr int ClampedSum(int value, int change, int low, int high) {
+    return static_cast<int>(Clamp<std::int64_t>(std::int64_t{value} + change, low, high));
 }
 
 }  // namespace engine

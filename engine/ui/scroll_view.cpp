@@ -51,9 +51,17 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 }
 
 void ScrollView::OnDragEnd(const Pointer&) {
-    dragging_ = false;
-    DragChanged.Raise(false);
+    EndDrag();
     if (PageLength > 0) TurnToPage(RoundToInt((Scroll() + speed_ * kFlickSeconds) / PageLength));
+}
+
+void ScrollView::OnDisable() {
+    EndDrag();
+}
+
+void ScrollView::EndDrag() {
+    // Listeners hear of each drag twice, at its start and at its end, however it ends.
+    if (std::exchange(dragging_, false)) DragChanged.Raise(false);
 }
 
 void ScrollView::FollowWheel() {

@@ -37,10 +37,11 @@ public:
     static void Describe(Description<ScrollView>& type);
 
 private:
-    void OnDisable() override { dragging_ = false; }
+    void OnDisable() override;
     void OnLateFrame() override;
 
     float MaxScroll() const;
+    void EndDrag();
     void FollowWheel();
 
     float speed_ = 0;  ///< units a second

@@ -1,7 +1,6 @@
 #include "game/minigames/gamble/gamble.h"
 
-#include <algorithm>
-
+#include "engine/math/scalar.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -27,8 +26,8 @@ int Currency::GetValue() {
 }
 
 void Currency::AddValue(int value) {
-    const int64_t sum = int64_t{value} + PlayerInfoManager::Money();
-    PlayerInfoManager::SetMoney(static_cast<int>(std::clamp<int64_t>(sum, 0, PlayerInfoManager::MoneyMaxValue)));
+    PlayerInfoManager::SetMoney(
+        engine::ClampedSum(PlayerInfoManager::Money(), value, 0, PlayerInfoManager::MoneyMaxValue));
 }
 
 void Currency::SubtractValue(int value) {

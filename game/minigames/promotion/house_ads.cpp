@@ -27,11 +27,26 @@ void OfflineAdsFullscreen::Describe(Description<OfflineAdsFullscreen>& type) {
 }
 
 void OfflineAdsFullscreen::ShowAd(Callback adsCallback) {
+    if (!HasCloseButton()) {
+        if (adsCallback) adsCallback(AdsResult::Failed);
+        return;
+    }
     callback() = std::move(adsCallback);
     if (const Ref<Object> parent = Host().Parent()) parent->SetActive(true);
     Host().SetActive(true);
     CloseButton->SetActive(false);
     timeToEnableCoseButton = Time::RealNow() + kCloseDelay;
+}
+
+void OfflineAdsFullscreen::OnCreate() {
+    HasCloseButton();
+}
+
+bool OfflineAdsFullscreen::HasCloseButton() {
+    if (CloseButton) return true;
+    Log::Error("{} has no close button, so it is not shown", Host().Path());
+    SetEnabled(false);
+    return false;
 }
 
 void OfflineAdsFullscreen::OnFrame() {

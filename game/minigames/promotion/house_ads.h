@@ -32,7 +32,11 @@ public:
     static void Describe(Description<OfflineAdsFullscreen>& type);
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    /// A page without its close button could never be left: it is switched off, with one error, instead of failing
+    /// at every frame.
+    bool HasCloseButton();
 };
 
 /// A house-ad page that opens a link when tapped.

@@ -8,6 +8,7 @@
 #include "engine/reflect/description.h"
 #include "engine/scene/routine.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/rumbles.h"
 #include "game/camera_input/input/input_manager.h"
@@ -155,7 +156,7 @@ void Transformer::SetControllerEnabled(bool on) const {
 Routine Transformer::RobotToCar() {
     transformating = true;
     if (isPlayer) {
-        CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode("Default");
+        CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kDefault);
         if (const Ref<EffectManager> effects = EffectManager::Instance()) {
             if (const Ref<SprintShake> shake = effects->Host().Find<SprintShake>()) shake->Stop();
         }

@@ -56,7 +56,7 @@ void CPUTest::Init() {
     timer = DetectingTime;
     s.clear();
     t = absLeadTime = 0;
-    minLeadTime = 10000;
+    minLeadTime = kNoLeadTimeYet;
     maxLeadTime = 0;
     results.clear();
     isInit = true;

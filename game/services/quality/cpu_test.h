@@ -38,10 +38,13 @@ private:
     void Repeat();
     void JoinFinishedTasks();
 
+    /// Milliseconds longer than any step's work takes, which the first step measured replaces as the least.
+    static constexpr double kNoLeadTimeYet = 10000;
+
     std::string s;  ///< the text that the searches run on
     double t = 0;
     double absLeadTime = 0;  ///< milliseconds, the mean of a step's work
-    double minLeadTime = 10000;
+    double minLeadTime = kNoLeadTimeYet;
     double maxLeadTime = 0;
     bool isInit = false;
     float timer = 0;

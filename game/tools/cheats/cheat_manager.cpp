@@ -1,9 +1,9 @@
 #include "game/tools/cheats/cheat_manager.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/base/error.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
@@ -24,8 +24,7 @@ constexpr float kTeleportRayHeight = 1000;  ///< metres
 
 /// The sum, kept within an int, for the counters to clamp to their own limits.
 int Raised(int value, int amount) {
-    const int64_t sum = int64_t{value} + amount;
-    return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    return engine::ClampedSum(value, amount, 0, std::numeric_limits<int>::max());
 }
 
 }  // namespace

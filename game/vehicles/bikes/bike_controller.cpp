@@ -50,20 +50,13 @@ void BikeController::Init(game::DrivableVehicle& drivableVehicle) {
 
     const auto steering = drivableVehicle.Host().FindInChildren<SteeringWheels>();
     const Ref<engine::Wheel> front = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
-    for (const Ref<engine::Wheel>& wheel : drivableVehicle.Host().FindAllInChildren<engine::Wheel>()) {
-        (wheel == front ? FrontWheelCollider : RearWheelCollider) = wheel;
-    }
+    wheels = BikeWheels::Sort(drivableVehicle.Host().FindAllInChildren<engine::Wheel>(), front);
     animatorController = Host().Get<BikeAnimatorController>();
     const Ref<DrivableBike> bike = drivableVehicle.Host().Find<DrivableBike>();
     if (!bike) throw engine::Error("{} is ridden as a bicycle, but is none", drivableVehicle.Host().Name());
     animatorController->Init(bike->Animator());
     state.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
     IsInitialized = true;
-}
-
-bool BikeController::AnyWheelGrounded() const {
-    return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
-           (RearWheelCollider && RearWheelCollider->IsGrounded());
 }
 
 void BikeController::OnFrame() {
@@ -105,10 +98,10 @@ void BikeController::Lean() {
 
 void BikeController::Drive() {
     state.Speed = DrivableVehicle->Speed();
-    if (FrontWheelCollider) FrontWheelCollider->SetSteerAngle(state.steerInput * SteerAngle);
-    if (!RearWheelCollider) return;
-    if (state.Speed > state.maxSpeed) return RearWheelCollider->SetMotorTorque(0);
-    RearWheelCollider->SetMotorTorque(
+    if (wheels.Front) wheels.Front->SetSteerAngle(state.steerInput * SteerAngle);
+    if (!wheels.Rear) return;
+    if (state.Speed > state.maxSpeed) return wheels.Rear->SetMotorTorque(0);
+    wheels.Rear->SetMotorTorque(
         state.reversing ? two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, state.Speed)
                         : engine::Clamp01(state.MotorInput) * EngineTorque);
 }
@@ -116,24 +109,24 @@ void BikeController::Drive() {
 void BikeController::Braking() {
     const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
     state.brakingNow = brakes.Braking;
-    if (FrontWheelCollider) FrontWheelCollider->SetBrakeTorque(brakes.Front);
-    if (RearWheelCollider) RearWheelCollider->SetBrakeTorque(brakes.Rear);
+    if (wheels.Front) wheels.Front->SetBrakeTorque(brakes.Front);
+    if (wheels.Rear) wheels.Rear->SetBrakeTorque(brakes.Rear);
 }
 
 void BikeController::Jump() {
-    if (!RearWheelCollider || !RearWheelCollider->IsGrounded()) return;
+    if (!wheels.Rear || !wheels.Rear->IsGrounded()) return;
     player->stats.stamina.Change(-StaminaPerJump);
     MainRigidbody->AddForce(Vec3::Up() * jumpForce);
 }
 
 void BikeController::OnLateFrame() {
-    if (!IsInitialized || !DrivableVehicle || !AnyWheelGrounded()) return;
+    if (!IsInitialized || !DrivableVehicle || !wheels.AnyGrounded()) return;
     Object& root = DrivableVehicle->Host();
     root.SetRotation(Quat::Euler(root.Rotation().EulerAngles().WithZ(0)));
 }
 
 void BikeController::DropFromSpeed(float relativeSpeed) {
-    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kBicycleDropSpeed, AnyWheelGrounded())) DropFrom();
+    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kBicycleDropSpeed, wheels.AnyGrounded())) DropFrom();
 }
 
 void BikeController::DropFrom() {
@@ -165,11 +158,8 @@ void BikeController::DeInit(engine::Action callbackAfterDeInit) {
         DrivableVehicle->CalculateInertiaTensor();
     }
     state.MotorInput = 0;
-    if (RearWheelCollider) RearWheelCollider->SetMotorTorque(0);
-    for (const auto& wheel : {FrontWheelCollider, RearWheelCollider}) {
-        if (wheel) wheel->SetBrakeTorque(Brake);
-    }
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    wheels.Release(Brake);
+    wheels = {};
     if (animatorController) animatorController->DeInit();
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/vehicles/bikes/bike_wheels.h"
 #include "game/vehicles/vehicle_controller.h"
 
 namespace engine {
@@ -66,11 +67,9 @@ private:
     void Braking();
     void Jump();
     void ThrowRider();
-    bool AnyWheelGrounded() const;
 
     RideState state;
-    Ref<engine::Wheel> FrontWheelCollider;
-    Ref<engine::Wheel> RearWheelCollider;
+    BikeWheels wheels;
     Ref<BikeAnimatorController> animatorController;
 };
 

@@ -67,10 +67,9 @@ void MotorcycleController::Init(game::DrivableVehicle& drivableVehicle) {
     body.SetMaxAngularSpeed(MaxAngularVelocity);
 
     const Ref<engine::Wheel> front = use_.SteerWheels.empty() ? nullptr : use_.SteerWheels.front();
-    for (const Ref<engine::Wheel>& wheel : use_.Wheels)
-        (wheel == front ? FrontWheelCollider : RearWheelCollider) = wheel;
-    FrontWheelController = ControllerOf(FrontWheelCollider);
-    RearWheelController = ControllerOf(RearWheelCollider);
+    wheels = BikeWheels::Sort(use_.Wheels, front);
+    FrontWheelController = ControllerOf(wheels.Front);
+    RearWheelController = ControllerOf(wheels.Rear);
     if (FrontWheelController && motorcycleSpecific->FrontWheelPoint) {
         FrontWheelController->WheelPoint = motorcycleSpecific->FrontWheelPoint;
         FrontWheelController->IsBikeWheel = true;
@@ -91,11 +90,6 @@ void MotorcycleController::SwithDriverModel(bool isGetin) {
 void MotorcycleController::ProceedPlayerStats() const {
     player->stats.stamina.DoFixedUpdate();
     player->Health.DoFixedUpdate();
-}
-
-bool MotorcycleController::AnyWheelGrounded() const {
-    return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
-           (RearWheelCollider && RearWheelCollider->IsGrounded());
 }
 
 void MotorcycleController::ResetWheelRadii() const {
@@ -140,33 +134,33 @@ void MotorcycleController::Drive() {
     use_.Speed = DrivableVehicle->Speed();
     const float steer =
         SteerAngle * state.steerInput * (1 - 0.25f * (state.maxSpeed > 0 ? std::abs(use_.Speed) / state.maxSpeed : 0));
-    if (FrontWheelCollider) FrontWheelCollider->SetSteerAngle(steer);
+    if (wheels.Front) wheels.Front->SetSteerAngle(steer);
     if (helm)
         helm->SetLocalRotation(
             Quat::Euler(state.helmStartRotation.WithZ(state.helmStartRotation.z + steer * state.helmAngleMultiplier)));
-    if (!RearWheelCollider) return;
+    if (!wheels.Rear) return;
 
-    if (use_.Speed > state.maxSpeed) return RearWheelCollider->SetMotorTorque(0);
+    if (use_.Speed > state.maxSpeed) return wheels.Rear->SetMotorTorque(0);
     if (state.reversing) {
-        return RearWheelCollider->SetMotorTorque(
+        return wheels.Rear->SetMotorTorque(
             two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, use_.Speed));
     }
     const float pedal = Controls::GetAxis(kThrottleAxis);
     const float push =
-        pedal > 0 && AnyWheelGrounded()
+        pedal > 0 && wheels.AnyGrounded()
             ? DrivableVehicle->Acceleration * player->stats.GetPlayerStat(StatsList::CarAcceleration) * pedal
             : 0;
-    RearWheelCollider->SetMotorTorque(engine::Clamp(use_.Gearbox.GearEffect(), kLeastGearEffect, kMostGearEffect) *
-                                      engine::Clamp01(state.MotorInput) * EngineTorque);
+    wheels.Rear->SetMotorTorque(engine::Clamp(use_.Gearbox.GearEffect(), kLeastGearEffect, kMostGearEffect) *
+                                engine::Clamp01(state.MotorInput) * EngineTorque);
     MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (kPushPerAcceleration * push));
 }
 
 void MotorcycleController::Braking() {
     const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
     use_.IsBraking = brakes.Braking;
-    if (FrontWheelCollider) FrontWheelCollider->SetBrakeTorque(brakes.Front);
-    if (RearWheelCollider) RearWheelCollider->SetBrakeTorque(brakes.Rear);
-    if (brakes.Braking && AnyWheelGrounded()) {
+    if (wheels.Front) wheels.Front->SetBrakeTorque(brakes.Front);
+    if (wheels.Rear) wheels.Rear->SetBrakeTorque(brakes.Rear);
+    if (brakes.Braking && wheels.AnyGrounded()) {
         MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (state.MotorInput * Brake));
     }
 }
@@ -177,14 +171,14 @@ void MotorcycleController::OnStep() {
 
 void MotorcycleController::Lean() {
     if (std::abs(state.leanInput) <= kLeanDeadZone) return;
-    const float torque = AnyWheelGrounded() ? kWheelieTorque : kAirPitchTorque;
+    const float torque = wheels.AnyGrounded() ? kWheelieTorque : kAirPitchTorque;
     MainRigidbody->AddLocalTorque(Vec3::Right() * (state.leanInput * torque));
 }
 
 void MotorcycleController::OnLateFrame() {
     if (!IsInitialized || !DrivableVehicle) return;
     Object& root = DrivableVehicle->Host();
-    if (!AnyWheelGrounded() || root.Up().y <= 0) return;
+    if (!wheels.AnyGrounded() || root.Up().y <= 0) return;
     const float target = two_wheeler::LeanTarget(state.leanAngle, state.steerInput, use_.Speed, state.maxSpeed,
                                                  use_.Gearbox.SpeedToNextGear());
     const Vec3 angles = root.Rotation().EulerAngles();
@@ -193,7 +187,7 @@ void MotorcycleController::OnLateFrame() {
 }
 
 void MotorcycleController::DropFromSpeed(float relativeSpeed) {
-    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kMotorcycleDropSpeed, AnyWheelGrounded())) DropFrom();
+    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kMotorcycleDropSpeed, wheels.AnyGrounded())) DropFrom();
 }
 
 void MotorcycleController::DropFrom() {
@@ -222,11 +216,8 @@ void MotorcycleController::DeInit(engine::Action callbackAfterDeInit) {
         DrivableVehicle->CalculateInertiaTensor();
     }
     state.MotorInput = 0;
-    if (RearWheelCollider) RearWheelCollider->SetMotorTorque(0);
-    for (const auto& wheel : {FrontWheelCollider, RearWheelCollider}) {
-        if (wheel) wheel->SetBrakeTorque(Brake);
-    }
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    wheels.Release(Brake);
+    wheels = {};
     FrontWheelController = RearWheelController = nullptr;
     helm = nullptr;
     motorcycleSpecific = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/vehicles/bikes/bike_wheels.h"
 #include "game/vehicles/cars/car_controller.h"
 
 namespace engine {
@@ -65,14 +66,12 @@ private:
     void ProceedPlayerStats() const;
     void SwithDriverModel(bool isGetin);
     void SwithDriverModelIn() { SwithDriverModel(true); }
-    bool AnyWheelGrounded() const;
     void ResetWheelRadii() const;
 
     RideState state;
     Ref<MotorcycleSpecific> motorcycleSpecific;
     Ref<Object> helm;
-    Ref<engine::Wheel> FrontWheelCollider;
-    Ref<engine::Wheel> RearWheelCollider;
+    BikeWheels wheels;
     Ref<SimpleWheelController> FrontWheelController;
     Ref<SimpleWheelController> RearWheelController;
 };

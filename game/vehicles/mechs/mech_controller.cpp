@@ -72,13 +72,10 @@ float MechController::StepPitch(Vec2 move, float minPitch, float maxPitch) {
 
 void MechController::Init(game::DrivableVehicle& drivableVehicle) {
     VehicleController::Init(drivableVehicle);
-    inputs = {};
-    timerForSpecialSound = 0;
-    nextStepAt.reset();
-    drivableMech = drivableVehicle.Host().Find<DrivableMech>();
-    animationController = Host().FindInParents<MechAnimationController>();
-    animationController->SetEnabled(true);
-    animationController->StandUp();
+    use_ = {.DrivableMech = drivableVehicle.Host().Find<DrivableMech>(),
+            .AnimationController = Host().FindInParents<MechAnimationController>()};
+    use_.AnimationController->SetEnabled(true);
+    use_.AnimationController->StandUp();
     EffectForEnableOrDisable(true);
 }
 
@@ -98,11 +95,11 @@ void MechController::OnStep() {
 }
 
 void MechController::Inputs() {
-    inputs.move = InputManager::Instance()->GetInput(InputType::Move, Vec2{});
-    inputs.fire = Controls::GetButton(LaserShootStateName);
-    inputs.right90 = Controls::GetButton(kTurnRightButton);
-    inputs.left90 = Controls::GetButton(kTurnLeftButton);
-    animationController->Move(inputs);
+    use_.Inputs.move = InputManager::Instance()->GetInput(InputType::Move, Vec2{});
+    use_.Inputs.fire = Controls::GetButton(LaserShootStateName);
+    use_.Inputs.right90 = Controls::GetButton(kTurnRightButton);
+    use_.Inputs.left90 = Controls::GetButton(kTurnLeftButton);
+    use_.AnimationController->Move(use_.Inputs);
 }
 
 void MechController::PlaySpecial(const Ref<engine::SoundClip>& clip) {
@@ -110,26 +107,26 @@ void MechController::PlaySpecial(const Ref<engine::SoundClip>& clip) {
     EngineAudioSource->Pitch = 1;
     EngineAudioSource->SetClip(clip);
     EngineAudioSource->Play();
-    timerForSpecialSound = clip->Length();
+    use_.SpecialSoundTimer = clip->Length();
 }
 
 void MechController::Footsteps() {
-    if (timerForSpecialSound > 0) {
-        timerForSpecialSound -= Time::Delta();
+    if (use_.SpecialSoundTimer > 0) {
+        use_.SpecialSoundTimer -= Time::Delta();
         return;
     }
     if (!EngineAudioSource) return;
-    const Vec2 move = inputs.move;
+    const Vec2 move = use_.Inputs.move;
     const bool standing = std::abs(move.y) <= kStanding && std::abs(move.x) <= kStanding;
-    if (standing && !animationController->IsEnabled()) return;
+    if (standing && !use_.AnimationController->IsEnabled()) return;
     const Ref<engine::SoundClip> clip = standing ? IdleClip : FootStepsClip;
     const float pitch = standing ? IdlePitch : StepPitch(move, minMovePitch, maxMovePitch);
     engine::SoundSource& source = *EngineAudioSource;
     if (source.IsPlaying()) return;
     // The next step sounds a little after the last one has ended.
-    if (!nextStepAt) nextStepAt = Time::Now() + pitch;
-    if (Time::Now() < *nextStepAt) return;
-    nextStepAt.reset();
+    if (!use_.NextStepAt) use_.NextStepAt = Time::Now() + pitch;
+    if (Time::Now() < *use_.NextStepAt) return;
+    use_.NextStepAt.reset();
     source.SetClip(clip);
     source.Pitch = pitch;
     source.Play();
@@ -137,12 +134,12 @@ void MechController::Footsteps() {
 
 void MechController::DeInit(engine::Action callbackAfterDeInit) {
     DrivableVehicle->CalculateInertiaTensor();
-    inputs.move = {};
-    animationController->Move(inputs);
-    animationController->Down();
+    use_.Inputs.move = {};
+    use_.AnimationController->Move(use_.Inputs);
+    use_.AnimationController->Down();
     EffectForEnableOrDisable(false);
-    drivableMech = nullptr;
-    animationController = nullptr;
+    use_.DrivableMech = nullptr;
+    use_.AnimationController = nullptr;
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }
 
@@ -152,10 +149,11 @@ void MechBigfootController::Init(game::DrivableVehicle& drivableVehicle) {
 }
 
 void MechBigfootController::Footsteps() {
-    if (timerForSpecialSound <= 0 && (Controls::GetButton(kTurnRightButton) || Controls::GetButton(kTurnLeftButton))) {
+    if (use_.SpecialSoundTimer <= 0 &&
+        (Controls::GetButton(kTurnRightButton) || Controls::GetButton(kTurnLeftButton))) {
         PlaySpecial(toSideRotation);
     }
-    if (inputs.move.y <= kBackingInput && timerForSpecialSound <= 0) PlaySpecial(toBackRotation);
+    if (use_.Inputs.move.y <= kBackingInput && use_.SpecialSoundTimer <= 0) PlaySpecial(toBackRotation);
     MechController::Footsteps();
 }
 
@@ -177,8 +175,8 @@ void MechSpiderController::OnFrame() {
     if (!IsInitialized || !DrivableVehicle) return;
     Object& body = DrivableVehicle->Host();
     body.SetRotation(Slerp(body.Rotation(), targetRotation, kGroundFollowRate * Time::Delta()));
-    if (drivableMech && drivableMech->rotatedPart && cameraTransform) {
-        drivableMech->rotatedPart->LookAt(cameraTransform->Position() + cameraTransform->Forward() * CameraOffset);
+    if (use_.DrivableMech && use_.DrivableMech->rotatedPart && cameraTransform) {
+        use_.DrivableMech->rotatedPart->LookAt(cameraTransform->Position() + cameraTransform->Forward() * CameraOffset);
     }
 }
 

@@ -52,13 +52,16 @@ protected:
     /// Plays a clip once, on the engine's source.
     void PlaySpecial(const Ref<engine::SoundClip>& clip);
 
-    float timerForSpecialSound = 0;  ///< seconds
-    Ref<DrivableMech> drivableMech;
-    Ref<MechAnimationController> animationController;
-    MechInputs inputs;
+    /// What one time at the controls holds; each Init starts it afresh.
+    struct Use {
+        float SpecialSoundTimer = 0;  ///< seconds
+        Ref<game::DrivableMech> DrivableMech;
+        Ref<MechAnimationController> AnimationController;
+        MechInputs Inputs;
+        std::optional<float> NextStepAt;  ///< when the next footstep is due
+    };
 
-private:
-    std::optional<float> nextStepAt;  ///< when the next footstep is due
+    Use use_;
 };
 
 /// The two-legged mech, which turns a quarter at a time with the side buttons.

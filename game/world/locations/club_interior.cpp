@@ -25,9 +25,14 @@ void ClubInterior::Describe(Description<ClubInterior>& type) {
         .Field("CollisionDetectionLayes", &ClubInterior::CollisionDetectionLayes);
 }
 
+void ClubInterior::OnCreate() {
+    // The club still opens, so that loading it finishes, but the hero finds no way out.
+    if (!triggerPoint) Log::Error("{} has no trigger point to leave by", Host().Path());
+}
+
 void ClubInterior::OnEnable() {
     if (const auto manager = LocationsManager::instance) manager->LocationWasLoad(Ref<ILocationInterior>(this));
-    triggerPoint->m_OnCharacterEnter.Add(this, &ClubInterior::OnPlayerExit);
+    if (triggerPoint) triggerPoint->m_OnCharacterEnter.Add(this, &ClubInterior::OnPlayerExit);
 }
 
 void ClubInterior::OnDisable() {

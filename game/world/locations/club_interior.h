@@ -39,6 +39,7 @@ public:
 private:
     static constexpr float kPlacementSeconds = 0.5f;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -14,6 +14,21 @@ TEST(Scalar, RoundsHalvesToEvenAndSaturates) {
     EXPECT_EQ(ToInt<int64_t>(1e30), INT64_MAX);
 }
 
+TEST(Scalar, AClampedSumStaysWithinItsLimitsWithoutOverflowing) {
+    struct Case {
+        int value, change, high, sum;
+    };
+    const Case cases[] = {{5, 7, 100, 12},
+                          {90, 20, 100, 100},
+                          {5, -7, 100, 0},
+                          {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN, INT_MIN, INT_MAX, 0},
+                          {2'000'000'000, 500'000'000, 2'100'000'000, 2'100'000'000}};
+    for (const auto& [value, change, high, sum] : cases) {
+        EXPECT_EQ(ClampedSum(value, change, 0, high), sum) << value << " + " << change;
+    }
+}
+
 TEST(Scalar, AnglesGoTheShortWayRound) {
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(DeltaAngle(10, -370), -20);

@@ -118,5 +118,29 @@ TEST_F(UiPointers, DraggingOverAButtonScrollsAndSnapsInsteadOfClicking) {
     EXPECT_NEAR(view.Scroll(), 400, 1);
 }
 
+TEST_F(UiPointers, AScrollViewTellsOfADragOnceAtItsStartAndOnceAtItsEnd) {
+    auto& view = AddBox(*canvas_, {0, 0, 400, 100}).Add<ScrollView>();
+    view.Vertical = false;
+    view.Content = AddBox(view.Host(), {0, 0, 800, 100}).Get<Widget>();
+    std::string heard;
+    view.DragChanged.Add(&view, [&](bool dragging) { heard += dragging ? "start " : "end "; });
+
+    Touch({350, 50});
+    Touch({300, 50});
+    Touch({250, 50});
+    Lift();
+    EXPECT_EQ(heard, "start end ");
+
+    // Switched off in the middle of a drag, the view ends it then, and the finger's lift adds nothing.
+    heard.clear();
+    Touch({350, 50});
+    Touch({300, 50});
+    view.SetEnabled(false);
+    EXPECT_EQ(heard, "start end ");
+    view.SetEnabled(true);
+    Lift();
+    EXPECT_EQ(heard, "start end ");
+}
+
 }  // namespace
 }  // namespace engine

@@ -95,6 +95,24 @@ TEST_F(Promotion, AHouseAdClosesOnlyAfterFiveSecondsAndReportsSkipped) {
     EXPECT_FALSE(ads[1]->Host().IsActive());
 }
 
+TEST_F(Promotion, AHouseAdWithoutACloseButtonIsRefusedWithOneError) {
+    // One page is asked to show, the other stands open from the start.
+    Object& asked = canvas_->CreateChild("Ad");
+    asked.SetActive(false);
+    auto& ad = asked.Add<OfflineAdsFullscreen>();
+    Object& open = canvas_->CreateChild("OpenAd");
+    auto& standing = open.Add<OfflineAdsFullscreen>();
+
+    std::vector<AdsResult> results;
+    ad.ShowAd({canvas_.Get(), [&](AdsResult result) { results.push_back(result); }});
+    RunSeconds(6);
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Failed});
+    EXPECT_FALSE(asked.IsActive());
+    EXPECT_FALSE(standing.IsEnabled());
+    const auto refused = testing::HasSubstr("has no close button");
+    EXPECT_THAT(Errors(), testing::ElementsAre(refused, refused));
+}
+
 TEST_F(Promotion, OnlyACapableDeviceGetsTheAdObject) {
     const struct {
         int memory, processors;
