@@ -46,6 +46,7 @@ public:
     double LoadSeconds = 0;
 
     explicit CityRun(int sceneryFactor) : app_(Options()) {
+        AsAReturningPlayer();
         LoadSeconds = SecondsOf([&] { app_.LoadFirstScene(); });
         MultiplyScenery(sceneryFactor);
         LoadSeconds += SecondsOf([&] { app_.RunFrame(); });
@@ -70,7 +71,7 @@ private:
     static AppOptions Options() {
         const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
         AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
-        options.DataFolder.clear();
+        options.DataFolder = FreshDataFolder("city");
         return options;
     }
 

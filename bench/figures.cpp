@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include <fmt/core.h>
 
 #include "engine/base/checked.h"
+#include "engine/storage/preferences.h"
 
 namespace bench {
 
@@ -18,6 +20,17 @@ Measurement::Measurement(std::vector<std::string> names, Figures (*run)()) : Nam
 std::vector<const Measurement*>& Measurement::All() {
     static std::vector<const Measurement*> all;
     return all;
+}
+
+std::string FreshDataFolder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("uptown-bench-" + name);
+    std::filesystem::remove_all(folder);
+    return folder.string();
+}
+
+void AsAReturningPlayer() {
+    for (const char* key : {"finishedTutorial", "canOpenCar", "claimed", "Rate_Game"})
+        engine::Preferences::SetInt(key, 1);
 }
 
 double SecondsOf(const std::function<void()>& work) {

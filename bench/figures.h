@@ -28,5 +28,10 @@ double TimeRatio(const std::function<void()>& subject, const std::function<void(
 
 /// Prints the named figures, or all. Returns the program's exit code.
 int PrintFigures(const std::vector<std::string>& names);
+/// An empty folder for a run's saves and log, made anew under the system's temporary folder.
+std::string FreshDataFolder(const std::string& name);
+/// Saves the profile of a player who has been here before, so that a run starts in the city's free play: the
+/// tutorial done and today's daily reward and the rating prompt behind them. Call it before the first scene loads.
+void AsAReturningPlayer();
 
 }  // namespace bench

@@ -17,7 +17,7 @@ constexpr float kPatience = 60;  ///< seconds of the run for each stage
 AppOptions FreshOptions() {
     const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Menu", "--seed=1"};
     AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
-    options.DataFolder.clear();
+    options.DataFolder = FreshDataFolder("first-start");
     return options;
 }
 

@@ -27,6 +27,7 @@ public:
     double LongestFrame = 0;  ///< seconds, of those from the door's touch to the end of the fade
 
     ClubRun() : app_(Options()) {
+        AsAReturningPlayer();
         app_.LoadFirstScene();
         app_.RunFrame();
         RemoteConfigControl::Instance()->fullads_enable = 0;
@@ -42,7 +43,7 @@ private:
     static AppOptions Options() {
         const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
         AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
-        options.DataFolder.clear();
+        options.DataFolder = FreshDataFolder("places");
         return options;
     }
 

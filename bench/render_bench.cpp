@@ -14,8 +14,9 @@ constexpr int kTimedFrames = 150;
 Figures MeasureStreetView() {
     const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1", "--size=1280x720"};
     engine::AppOptions options = *engine::AppOptions::Parse("Uptown", std::size(arguments), arguments);
-    options.DataFolder.clear();
+    options.DataFolder = FreshDataFolder("render");
     engine::App app(options);
+    AsAReturningPlayer();
     app.LoadFirstScene();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) app.RunFrame();
 

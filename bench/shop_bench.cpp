@@ -25,6 +25,7 @@ constexpr float kPatience = 5;  ///< seconds for the page to show
 class ShopRun {
 public:
     ShopRun() : data_(std::filesystem::temp_directory_path() / "uptown-shop-bench"), app_(Options(data_)) {
+        AsAReturningPlayer();
         app_.LoadFirstScene();
         app_.RunFrame();
         RemoteConfigControl::Instance()->fullads_enable = 0;

@@ -45,6 +45,7 @@ const Kind kKinds[] = {
 class Garage {
 public:
     Garage() : app_(Options()) {
+        AsAReturningPlayer();
         app_.LoadFirstScene();
         app_.RunFrame();
         RemoteConfigControl::Instance()->fullads_enable = 0;
@@ -91,7 +92,7 @@ private:
     static AppOptions Options() {
         const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
         AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
-        options.DataFolder.clear();
+        options.DataFolder = FreshDataFolder("vehicles");
         return options;
     }
 
