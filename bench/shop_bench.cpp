@@ -24,7 +24,7 @@ constexpr float kPatience = 5;  ///< seconds for the page to show
 
 class ShopRun {
 public:
-    ShopRun() : data_(std::filesystem::temp_directory_path() / "uptown-shop-bench"), app_(Options(data_)) {
+    ShopRun() : data_(FreshDataFolder("shop")), app_(Options(data_)) {
         AsAReturningPlayer();
         app_.LoadFirstScene();
         app_.RunFrame();
@@ -66,7 +66,6 @@ private:
     static AppOptions Options(const std::filesystem::path& data) {
         const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
         AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
-        std::filesystem::remove_all(data);
         options.DataFolder = data.string();
         return options;
     }
