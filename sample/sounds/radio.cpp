@@ -39,6 +39,9 @@ Object& AddDialButton(Object& panel, const char* name, Vec2 side, Icon icon, flo
     return button.Host();
 }
 
+/// Below the top bar, which shows the task or the side jobs while driving too.
+constexpr float kRadioTop = 190;
+
 }  // namespace
 
 MusicList& RadioStations() {
@@ -49,7 +52,7 @@ void AddRadio(Object& parent) {
     auto& radio = parent.CreateChild("RadioManager").Add<RadioManager>();
     radio.m_Stations = Stations();
 
-    Object& panel = AddWidget(Sheet(HudSheet::Displays), "Radio", Pinned(kTop, {0, -120}, {540, 76}));
+    Object& panel = AddWidget(Sheet(HudSheet::Displays), "Radio", Pinned(kTop, {0, -kRadioTop}, {540, 76}));
     Object& face = AddImage(panel, "Face", Inset(86, 6, 86, 6), SpriteOf(Plate::Pill), kGlass).Host();
     radio.RadioLogoImage = AddIcon(face, Pinned(kLeft, {22, 0}, {40, 40}), Icon::Radio, kAccent);
     radio.RadioNameText = AddLabel(face, "Station", Inset(64, 0, 16, 0), "", {.Size = 28});

@@ -34,6 +34,8 @@ constexpr int kWantedStars = 5;
 
 constexpr float kFeedLife = 3.2f;     ///< seconds
 constexpr float kFeedSpacing = 0.9f;  ///< seconds in which a line drifts by its own height
+/// Where a new line starts: low enough that in its life it drifts up to just under the mini-map, not beneath it.
+constexpr float kFeedTop = 630;
 
 StateMachine& BlinkMachine() {
     return SharedAsset<StateMachine>("UI/Animation/Blinker", [](StateMachine& machine) {
@@ -136,7 +138,7 @@ void AddFeed(Object& parent) {
     feed.TextSample = FeedLine().Get<Label>();
     feed.InGameLogPanel = AddWidget(parent, "Feed");
     feed.StartTextPosition =
-        AddWidget(*feed.InGameLogPanel, "Start", Pinned(kTopLeft, {kMargin + 14, -470}, {})).Get<Widget>();
+        AddWidget(*feed.InGameLogPanel, "Start", Pinned(kTopLeft, {kMargin + 14, -kFeedTop}, {})).Get<Widget>();
     feed.StartedShowTime = kFeedSpacing;
     feed.MessageLifeTime = kFeedLife;
 }
