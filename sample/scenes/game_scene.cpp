@@ -44,6 +44,7 @@
 #include "sample/ui/ads_popup.h"
 #include "sample/ui/dialog_panel.h"
 #include "sample/ui/game_menu.h"
+#include "sample/ui/help_page.h"
 #include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/jobs_page.h"
@@ -112,6 +113,7 @@ void BuildGameScene() {
     ui::AddQuestCompletePanel();
     ui::AddPhone();
     ui::AddRewards();
+    ui::AddHelpOffers();
     AddShopEntrances();
     ui::AddShopEffects();
     ui::AddRewardPanels();

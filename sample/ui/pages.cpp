@@ -20,6 +20,7 @@
 #include "game/ui/menus/n_setting_controller.h"
 #include "game/ui/menus/sound_controls.h"
 #include "game/ui/menus/universal_yes_no_panel.h"
+#include "game/ui/menus/universal_yes_no_panel_rewarded.h"
 #include "game/world/sound/sound_controllers.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/machine_builder.h"
@@ -254,8 +255,12 @@ void AddSettingsCard(Object& page) {
               &LocalSoundManager::SetSoundVolume);
 }
 
-void AddYesNoDialog(Object& canvas) {
-    auto& dialog = AddWidget(canvas, "YesNo").Add<UniversalYesNoPanel>();
+namespace {
+
+/// The card that both yes-or-no dialogs show, its Yes on the right in the accent colour.
+template <class Dialog>
+Dialog& AddDialogCard(Object& canvas, const std::string& name, std::optional<Icon> yesIcon) {
+    auto& dialog = AddWidget(canvas, name).Add<Dialog>();
     dialog.Content = AddPage(dialog.Host(), "Question").Host();
     Object& card = AddPanel(*dialog.Content, "Card", Centred(kCentre, {}, {900, 460}));
     dialog.HeaderText = AddLabel(card, "Header", Pinned(kTop, {0, -44}, {800, 80}), "", {54});
@@ -265,13 +270,25 @@ void AddYesNoDialog(Object& canvas) {
 
     Button& no = AnswerBackKey(AddButton(card, "No", Pinned(kBottomLeft, {50, 50}, {380, 104}), {}, "NO"));
     Button& yes =
-        AnswerEnterKey(AddButton(card, "Yes", Pinned(kBottomRight, {-50, 50}, {380, 104}), {}, "YES", kAccent));
-    no.Clicked.Connect(dialog, &UniversalYesNoPanel::NoClick);
-    yes.Clicked.Connect(dialog, &UniversalYesNoPanel::YesClick);
+        AnswerEnterKey(AddButton(card, "Yes", Pinned(kBottomRight, {-50, 50}, {380, 104}), yesIcon, "YES", kAccent));
+    no.Clicked.Connect(dialog, &Dialog::NoClick);
+    yes.Clicked.Connect(dialog, &Dialog::YesClick);
     dialog.m_MasterBackground = yes.Face.As<Image>();
     dialog.m_SlaveBackground = no.Face.As<Image>();
     dialog.m_MasterColor = PaletteColorOf("Accent", kAccent);
     dialog.m_SlaveColor = PaletteColorOf("Raised", kRaised);
+    return dialog;
+}
+
+}  // namespace
+
+void AddYesNoDialog(Object& canvas) {
+    AddDialogCard<UniversalYesNoPanel>(canvas, "YesNo", {});
+}
+
+void AddRewardedYesNoDialog(Object& canvas) {
+    auto& dialog = AddDialogCard<UniversalYesNoPanelRewarded>(canvas, "RewardedYesNo", Icon::Play);
+    dialog.YesButton = dialog.Content->FindChild("Card/Yes")->Get<Button>();
 }
 
 }  // namespace sample::ui

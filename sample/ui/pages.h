@@ -25,5 +25,7 @@ Animator& Animate(Object& object, AnimationClip& clip, AnimatorClock clock = Ani
 
 void AddSettingsCard(Object& page);
 void AddYesNoDialog(Object& canvas);
+/// The yes-or-no dialog whose Yes plays a rewarded video first.
+void AddRewardedYesNoDialog(Object& canvas);
 
 }  // namespace sample::ui

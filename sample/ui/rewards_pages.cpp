@@ -8,6 +8,7 @@
 #include "sample/ui/achievements_page.h"
 #include "sample/ui/exchange_panel.h"
 #include "sample/ui/game_menu.h"
+#include "sample/ui/help_page.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/properties.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr Vec2 kOpener{560, 92};
 constexpr float kOpenerPitch = 112;
-constexpr Vec2 kHubCard{700, 780};
+constexpr Vec2 kHubCard{700, 892};
 
 struct Opener {
     const char* name;
@@ -34,6 +35,7 @@ constexpr Opener kOpeners[] = {
     {"Vip", Icon::Star, "VIP", &AddVipPage},
     {"Exchange", Icon::Gem, "EXCHANGE", &AddExchangePage},
     {"FollowUs", Icon::Globe, "FOLLOW US", &AddFollowUsPage},
+    {"Help", Icon::Heart, "GET HELP", &AddHelpPage},
 };
 
 AchievmentCount& OpenAchievements() {
@@ -51,7 +53,7 @@ void AddRewards() {
     for (std::size_t i = 0; i < std::size(kOpeners); ++i) {
         const Opener& opener = kOpeners[i];
         Animator& page = opener.add(canvas);
-        const float y = 170 - static_cast<float>(i) * kOpenerPitch;
+        const float y = 226 - static_cast<float>(i) * kOpenerPitch;
         Button& button = AddButton(card, opener.name, Centred(kCentre, {0, y}, kOpener), opener.icon, opener.text);
         button.Clicked.Connect(page.Host(), &Object::SetActive, true);
         if (opener.add == &AddAchievementsPage) AddBadge(button, OpenAchievements());

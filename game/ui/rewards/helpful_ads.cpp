@@ -9,6 +9,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
+#include "game/ui/menus/universal_yes_no_panel_rewarded.h"
 #include "game/ui/rewards/helpful_ads_kinds.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
@@ -37,7 +38,14 @@ ENGINE_TYPE(AmmoAds);
 ENGINE_TYPE(RessurectAds);
 
 void HelpfulAds::Describe(Description<HelpfulAds>& type) {
-    type.Field("Message", &HelpfulAds::Message).Method("HelpAccepted", &HelpfulAds::HelpAccepted);
+    type.Field("Message", &HelpfulAds::Message)
+        .Method("HelpAccepted", &HelpfulAds::HelpAccepted)
+        .Method("Offer", &HelpfulAds::Offer);
+}
+
+void HelpfulAds::Offer() {
+    UniversalYesNoPanelRewarded::Instance()->DisplayOffer(
+        {.message = Message, .onYesAction = {this, &HelpfulAds::HelpAccepted}});
 }
 
 void HealingAds::Describe(Description<HealingAds>& type) {

@@ -17,6 +17,8 @@ public:
     virtual HelpfullAdsType HelpType() const { return HelpfullAdsType::None; }
     /// Gives the help, once the video has been watched.
     virtual void HelpAccepted() {}
+    /// Asks in the rewarded yes-or-no dialog, with `Message`, whether the player will watch a video for the help.
+    void Offer();
 
     static void Describe(Description<HelpfulAds>& type);
 };
