@@ -117,6 +117,12 @@ bool IsGameType(const TypeInfo& type) {
     return type.Name().starts_with(kGamePrefix);
 }
 
+/// An analytics event is made by the code that logs it, and described only as it is first logged: whether it is in
+/// the list of types depends on what ran before in the same program.
+bool IsAnalyticsEvent(const TypeInfo& type) {
+    return type.Name().starts_with("game.Feature_") || type.Name() == "game.USER_PROPERTIES";
+}
+
 bool IsAbstract(const TypeInfo& type) {
     return !type.CreateTracked() && !type.CreateRecord();
 }
@@ -185,8 +191,7 @@ void AddBases(std::set<std::string, std::less<>>& placed) {
 class Reachability : public Playthrough {};
 
 TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
-    // The types that content can name. One that game code describes only when it first uses it, such as an
-    // analytics event as it is logged, is made at run time and joins the list only then.
+    // The types that content can name.
     const std::vector<const TypeInfo*> described = TypeInfo::All();
     std::set<std::string, std::less<>> placed;
     AddNamedInContent(placed);
@@ -201,7 +206,7 @@ TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
     std::vector<std::string> unplaced;
     for (const TypeInfo* type : described) {
         const std::string& name = type->Name();
-        if (!IsGameType(*type) || IsAbstract(*type)) continue;
+        if (!IsGameType(*type) || IsAbstract(*type) || IsAnalyticsEvent(*type)) continue;
         const bool excused = kExceptions.contains(name) || kNotYetPlaced.contains(name);
         if (placed.contains(name)) {
             EXPECT_FALSE(excused) << name << " is placed, so its entry is stale";
