@@ -1,6 +1,8 @@
 // The developers' cheat page and frame-rate read-outs, played through the HUD.
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/camera/multi_camera.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/game_event_manager.h"
@@ -91,6 +93,22 @@ TEST_F(Cheats, TeleportPutsThePlayerOnTheTopSurfaceUnderTheMapMark) {
     EXPECT_NEAR(position.z, mark.z, 0.5f);
     // On the car parked there, above the street.
     EXPECT_GT(position.y, mark.y + 0.5f);
+}
+
+TEST_F(Cheats, TheCameraCheatSwitchesBetweenTheOneCameraAndTheTwoCameraSetUps) {
+    const MultiCamera& rig = *CameraManager::Instance()->RigCamera;
+    const auto camerasInUse = [&] {
+        return std::ranges::count_if(rig.Cameras, [](const auto& camera) { return camera->IsEnabled(); });
+    };
+    ASSERT_EQ(camerasInUse(), 1);
+    OpenCheats();
+    for (const int expected : {2, 1, 2}) {
+        Tap("CheatPage/Camera");
+        EXPECT_EQ(camerasInUse(), expected);
+    }
+    Tap("CheatPage/Close");
+    Wait(0.2f);
+    Screenshot("cheats-two-cameras");
 }
 
 TEST_F(Cheats, ClearingTheSaveForgetsEveryPreference) {

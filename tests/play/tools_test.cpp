@@ -175,6 +175,35 @@ TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
 }
 
+TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHolders) {
+    const std::string placer =
+        fmt::format("--on {} PrefabsSetuper --set Prefab=Tools/SignalInstallation --call ReloadHolders", kRoadTools);
+    const auto roadTools = [&] {
+        const json roots = {{"$children", json::parse(File(kGame))}};
+        return ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "RoadTools");
+    };
+    const auto childCounts = [&] {
+        std::vector<size_t> counts;
+        for (const json& holder : roadTools().at("$children"))
+            counts.push_back(holder.value("$children", json()).size());
+        return counts;
+    };
+    const std::vector<size_t> placed = childCounts();
+    ASSERT_THAT(placed, Each(testing::Gt(0u)));
+
+    // A copy taken back in the same run leaves the scene as it was.
+    ASSERT_EQ(RunTool(placer + " SetUp Clear"), 0) << out_;
+    EXPECT_THAT(out_, HasSubstr("nothing changed"));
+    ASSERT_EQ(RunTool(placer + " SetUp"), 0) << out_;
+    std::vector<size_t> more = placed;
+    for (size_t& count : more) ++count;
+    EXPECT_EQ(childCounts(), more);
+
+    ASSERT_EQ(RunTool(placer + " ClearAllCreated TogleEnableDisableHolders TogleEnableDisableHolders"), 0) << out_;
+    EXPECT_THAT(childCounts(), Each(Eq(0u)));
+    for (const json& holder : roadTools().at("$children")) EXPECT_FALSE(holder.value("Active", true));
+}
+
 TEST_F(Tools, TheItemToolBuildsTheItemsAndTheShopInBothModesStablyAndTheRegistryHoldsThem) {
     // Making items copies the template's id, which the registry makes unique and the run saves.
     const std::string make =

@@ -20,7 +20,12 @@ void PrefabsSetuper::Describe(Description<PrefabsSetuper>& type) {
         .Method("ReloadHolders", &PrefabsSetuper::ReloadHolders)
         .Method("DeleteLastCreated", &PrefabsSetuper::DeleteLastCreated)
         .Method("DeleteAllCreatedPrefabs", &PrefabsSetuper::DeleteAllCreatedPrefabs)
-        .Method("ActivateHolder", &PrefabsSetuper::ActivateHolder);
+        .Method("ActivateHolder", &PrefabsSetuper::ActivateHolder)
+        // The buttons of the template placer, by the names that designers know them by.
+        .Method("SetUp", &PrefabsSetuper::SetMeUp)
+        .Method("Clear", &PrefabsSetuper::DeleteLastCreated)
+        .Method("ClearAllCreated", &PrefabsSetuper::DeleteAllCreatedPrefabs)
+        .Method("TogleEnableDisableHolders", &PrefabsSetuper::ActivateHolder);
 }
 
 void PrefabsSetuper::SetMeUp() {
