@@ -1,7 +1,12 @@
 #include "engine/base/error.h"
+#include "engine/content/text_asset.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/label.h"
 #include "game/actors/damage/hit_entity.h"
+#include "game/core/profile/zarvo_serializier.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/tools/cheats/cheat_manager.h"
 #include "game/tools/cheats/fps_counter.h"
 #include "game/tools/cheats/spawner.h"
 #include "game/tools/cheats/tests_helper.h"
@@ -77,6 +82,28 @@ TEST_F(CheatTools, TheTestsHelperNeedsAHumanToFellAndAnEntityToHurt) {
         ADD_FAILURE();
     } catch (const engine::Error& failure) {
         EXPECT_STREQ(failure.what(), "Can't change on ragdoll");
+    }
+}
+
+TEST_F(CheatTools, CompletingATaskNeedsAMarkedQuestThatIsUnderWay) {
+    Object& host = Object::Create("GameEventManager");
+    host.SetActive(false);
+    auto& events = host.Add<GameEventManager>();
+    events.SerializedQwests = Asset::Create<engine::TextAsset>();
+    events.SerializedQwests->Text = ZarvoSerializier::JSONSerialize(std::vector<std::shared_ptr<Qwest>>{});
+    host.SetActive(true);
+    auto& cheats = Make<CheatManager>();
+    cheats.CompleteTask();
+
+    // Marked, but not started: there is no task to complete.
+    const auto quest = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{});
+    quest->Name = "Errand";
+    events.MarkedQwest = quest.get();
+    try {
+        cheats.CompleteTask();
+        ADD_FAILURE();
+    } catch (const engine::Error& failure) {
+        EXPECT_STREQ(failure.what(), "the marked quest Errand has no current task");
     }
 }
 
