@@ -39,7 +39,7 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
 const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.ActivableImageCustomizer", "game/ui/kit"},
     {"game.AircraftGunController", "nothing attaches it to a plane, and whether planes get a gun is left open"},
-    {"game.AutoPilotGunController", "game/vehicles/tanks"},
+    {"game.AutoPilotGunController", "arms a tank that an autopilot drives; no spawn list here has a tank yet"},
     {"game.BlackWhiteAmimation", "game/ui/effects"},
     {"game.BloodSFX", "game/actors/damage"},
     {"game.BonusInfoPanelManager", "nothing opens it, and its one step only clears its rows"},
@@ -89,7 +89,7 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.SkillStatus", "hides the skill buttons while enabled, but nothing names the object that carries it"},
     {"game.SparksSFX", "game/actors/damage"},
     {"game.StatText", "game/player/stat_displays"},
-    {"game.TurnOffIn10sec", "game/world/movers"},
+    {"game.TurnOffIn10sec", "switches its object off after a while, but nothing names the object that carries it"},
     {"game.UIColorBlackWhite", "game/ui/effects"},
     {"game.UIHiderComponent", "game/ui/hud"},
     {"game.UpdateContainer", "the frame dispatch's list, which nothing in the game fills"},
