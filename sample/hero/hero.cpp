@@ -15,6 +15,7 @@
 #include "game/player/effects/vfx_triggerable_on_fly.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/models/player_initializer.h"
+#include "game/player/movement/tweener.h"
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/skills/skill_controller.h"
@@ -160,6 +161,8 @@ Object& AddHero() {
     AddFlightTrail(hero);
     LinkControls(hero);
     hero.SetPose(places::kStart.Position, places::kStart.Rotation());
+    // The vault and the wall climb turn and lift the hero through it.
+    Object::Create("Tweener").Add<Tweener>();
     return hero;
 }
 

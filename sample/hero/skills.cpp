@@ -11,6 +11,7 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/items/preview_variables.h"
 #include "game/economy/items/simple_items.h"
 #include "game/player/aiming/ray_shoot.h"
 #include "game/player/aiming/target_manager.h"
@@ -19,10 +20,12 @@
 #include "game/player/skills/bullet_trace.h"
 #include "game/player/skills/camera_shake.h"
 #include "game/player/skills/genki_controller.h"
+#include "game/player/skills/preview_skill.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/skills/skill_names.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/player/skills/vorn_pool_manager.h"
+#include "game/ui/effects/particle_effects.h"
 #include "game/world/sound/vorn_sound_manager.h"
 #include "sample/arsenal/items.h"
 #include "sample/controls/control_kit.h"
@@ -75,9 +78,18 @@ constexpr int kGenkiDamage = 400;
 constexpr float kGenkiRadius = 0.8f;  // metres
 constexpr float kLaserDamage = 120;   // a second
 constexpr float kLaserRange = 80;     // metres
+constexpr float kPreviewRingRadius = 1.6f;
+constexpr Vec3 kPreviewBeamEnd{3.5f, 1.3f, 0.3f};  ///< from the preview dummy, across the shop's window
+constexpr float kPreviewBeamWidth = 0.2f;          // metres
+constexpr float kPreviewBallLife = 1e5f;           ///< seconds shown, far more than anyone spends in the shop
 
 const SkillButton& ButtonOf(SkillType type) {
     return kButtons[static_cast<int>(type)];
+}
+
+/// The preview dummy's poses follow the skills' order.
+PreviewAnimType PreviewPoseOf(SkillType type) {
+    return static_cast<PreviewAnimType>(static_cast<int>(PreviewAnimType::Slam) + static_cast<int>(type));
 }
 
 Object& AddPose(Object& holder, std::string name, Vec3 position, Vec3 lookAt) {
@@ -288,6 +300,9 @@ void AddSkillItems(Object& itemsRoot) {
         item.typeSkill = type;
         item.ShopVariables.Name = name;
         item.ShopVariables.ItemIcon = ui::SpriteOf(ButtonOf(type).Picture);
+        // The whole body, for the moves.
+        item.PreviewVariables.CameraPosition = PreviewCameraPositions::Wardrobe;
+        item.PreviewVariables.PreviewAnimation = PreviewPoseOf(type);
     }
 }
 
@@ -296,6 +311,50 @@ GameItemSkill& SkillItem(SkillType type) {
         if (item->typeSkill == type) return *item;
     }
     throw Error("the sample has no {} skill", EnumName(type));
+}
+
+void AddSkillPreview(Object& model, Object& room) {
+    auto& preview = model.Add<PreviewSkill>();
+    preview.dontDestroyOnLoad = false;  // it is a part of the room
+    preview.chargeEffect = AddCharge(model, "SlamCharge", {0, 1, 0}, 0.8f);
+    preview.slamSkillEffect = AddShockRing(room, "SlamRing", kPreviewRingRadius);
+    preview.GroundSkillEffect = AddShockRing(room, "GroundSlamRing", kPreviewRingRadius * 1.5f);
+    preview.chargeKameEffect = AddCharge(model, "BeamCharge", {0.25f, 1.0f, 0.2f}, 0.3f);
+    preview.posKamejoko = model.CreateChild("BeamOrigin", {0, 1.3f, 0.6f});
+    preview.endCamKame = model.CreateChild("BeamEnd", kPreviewBeamEnd);
+
+    Object& beam = room.CreateChild("EnergyBeam");
+    preview.line = AddLine(beam, palette::kCyan.WithAlpha(0.8f), kPreviewBeamWidth, materials::Veil());
+    beam.SetActive(false);
+    preview.kamejoko = beam;
+    preview.beamKameStart = AddGlowEnd(room, "EnergyBeamStart", palette::kCyan, 1);
+    preview.beamKameEnd = AddGlowEnd(room, "EnergyBeamEnd", palette::kCyan, 1.6f);
+
+    // A ball that only shows: it has no trigger to hurt with, and it lasts as long as the preview shows it.
+    Object& ball = room.CreateChild("EnergyBall");
+    Object& look = ball.CreateChild("Look");
+    look.SetLocalScale(Vec3::One() * kGenkiRadius);
+    AddModel(look, BallMesh(), materials::Glow()).Shadow = ShadowCasting::None;
+    effects::AddFlash(ball, 2, palette::kCyan).Loops = true;
+    auto& body = ball.Add<Body>();
+    body.SetKinematic(true);
+    auto& genki = ball.Add<GenkiController>();
+    genki.m_Rigidbody = body;
+    genki.lifeTime = kPreviewBallLife;
+    ball.SetActive(false);
+    preview._GenkiController = genki;
+    preview._TransformGenki = model.CreateChild("BallOrigin", {0, 2.3f, 0.3f});
+
+    auto& capsule = model.Add<CapsuleCollider>();
+    capsule.SetTrigger(true);
+    preview.collider = capsule;
+
+    // The shop pauses play, but not its window.
+    for (const Ref<Object>& effect :
+         {preview.chargeEffect, preview.slamSkillEffect, preview.GroundSkillEffect, preview.chargeKameEffect,
+          preview.beamKameStart, preview.beamKameEnd, Ref<Object>(ball)}) {
+        effect->Add<UnscaledTimeParticle>();
+    }
 }
 
 /// What the energy attacks share: their pool, the camera's rays and a burst of sparks.

@@ -14,6 +14,9 @@ namespace sample {
 void AddSkillItems(Object& itemsRoot);
 game::GameItemSkill& SkillItem(game::SkillType type);
 
+/// The skills as the shop's preview dummy `model` shows them: their effects, without harm, in the preview room.
+void AddSkillPreview(Object& model, Object& room);
+
 /// Sets up the hero's skill controller, with its effects, its buttons on the HUD and the unlock panel.
 void AddSkills(Object& hero);
 

@@ -25,6 +25,7 @@
 #include "sample/kit/cutscenes.h"
 #include "sample/kit/layers.h"
 #include "sample/kit/palette.h"
+#include "sample/sounds/world_sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/map.h"
@@ -46,11 +47,15 @@ constexpr float kDeckHeight = 2.5f;
 constexpr float kHeading = 270;  ///< the front steps face west, toward the street
 constexpr float kPitHalfWidth = 1.5f;
 constexpr float kBackWall = -4.5f;  ///< the pit's far end, in the station's own frame
+constexpr float kPitFront = 1.5f;   ///< where the stairs go down
 constexpr float kStairsFoot = -2;
 constexpr Vec3 kStationOrigin{0, kDeckHeight, -1};  ///< the deck above the pit
 constexpr Vec3 kEnterPoint{0, 0, -2.6f};            ///< at the stairs' foot, clear of the trigger beyond
 constexpr Vec3 kTunnel{0, 0, -4.1f};
 constexpr Vec3 kDeckFront{0, kDeckHeight, 2.4f};
+constexpr Vec3 kPitCentre{0, kDeckHeight / 2, (kPitFront + kBackWall) / 2};
+constexpr float kDraughtReach = 12;  ///< metres
+constexpr float kDraughtLoudness = 0.6f;
 
 struct StationPlan {
     const char* Name;
@@ -70,7 +75,7 @@ Vec3 WorldOf(const StationPlan& plan, Vec3 local) {
 void BuildEntrance(Object& parent, const StationPlan& plan) {
     Site site(parent, std::string(plan.Name) + "Entrance", plan.Origin);
     site.At({}, kHeading, [&] {
-        constexpr float kSide = 4, kBack = -5, kFront = 3, kPitFront = 1.5f;
+        constexpr float kSide = 4, kBack = -5, kFront = 3;
         for (const float side : {-1.0f, 1.0f}) {
             const float centre = side * (kPitHalfWidth + kSide) / 2;
             site.Block(kConcrete, {centre, 0, (kBack + kFront) / 2},
@@ -166,6 +171,11 @@ Metro& AddStation(Object& parent, const StationPlan& plan) {
     auto& reach = area.Add<BoxCollider>();
     reach.SetTrigger(true);
     reach.SetSize({8, 3, 8});
+
+    // A draught blows up from the tunnel, heard by whoever goes down the stairs.
+    Object& pit = station.CreateChild("Pit", kPitCentre - kStationOrigin);
+    AddAmbientBox(pit, Sound::WindLoop, {2 * kPitHalfWidth, kDeckHeight, kPitFront - kBackWall}, kDraughtReach,
+                  kDraughtLoudness);
 
     auto& metro = station.Add<Metro>();
     metro.EnterPoint = station.CreateChild("EnterPoint");

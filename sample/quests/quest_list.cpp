@@ -192,6 +192,9 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     auto& drive = pickUp.Add<DriveToPointTaskNodeBuyItem>("Drive the parcel to the car park", &car);
     drive.PointRadius = 6;
     drive.PointPosition = pickUp.Point("Car park", kCarJobGoal);
+    // The drive ends at the car park, but the parcel is handed over on foot, and only then is the car on offer.
+    auto& handOver = pickUp.Add<FinishDrivingAndBuyingQuestNode>("Hand the parcel over at the gate");
+    handOver.PointPosition = pickUp.Point("Hand-over", kCallHandOver);
     return {pickUp.Node().Host(), drop.Node().Host()};
 }
 

@@ -28,6 +28,8 @@ inline constexpr engine::Vec3 kErrandBackStart = kErrandGoal + engine::Vec3{8, 0
 inline constexpr engine::Vec3 kErrandBackGoal{13.5f, places::kPavement, -190};
 inline constexpr engine::Vec3 kCarJobStart{13.5f, places::kPavement, -210};
 inline constexpr engine::Vec3 kCarJobGoal = places::kCarPark.Position;
+/// By the car park's way out, past its last bays, where the lent car's parcel is handed over.
+inline constexpr engine::Vec3 kCallHandOver = kCarJobGoal + engine::Vec3{-25, 0, 0};
 inline constexpr engine::Vec3 kRaceStart{36, places::kPavement, -240};
 inline constexpr engine::Vec3 kRaceFirst = places::kPark.Position;
 inline constexpr engine::Vec3 kRaceSecond = places::kRopeSpot.Position;

@@ -9,8 +9,11 @@
 #include "game/economy/preview/preview_rotator.h"
 #include "game/economy/preview/preview_stuff_helper.h"
 #include "game/player/body/hand_ik.h"
+#include "sample/characters/clips/skill_clips.h"
 #include "sample/characters/humanoid.h"
 #include "sample/characters/outfit.h"
+#include "sample/hero/skills.h"
+#include "sample/kit/machine_builder.h"
 #include "sample/kit/models.h"
 
 namespace sample {
@@ -102,10 +105,15 @@ void AddShell(Object& room) {
     }
 }
 
+/// Stands still, but for a skill, which it shows over and over while that pose is asked for.
 StateMachine& DummyMachine() {
     return SharedAsset<StateMachine>("Characters/PreviewDummyMachine", [](StateMachine& machine) {
-        machine.Parameters = {{.Name = std::string(preview_names::kAnimationType.Text()), .Kind = ParameterKind::Int}};
-        machine.Layers = {{.Name = "Base", .States = {{.Name = std::string(preview_names::kIdleState.Text())}}}};
+        const std::string idle(preview_names::kIdleState.Text());
+        MachineBuilder builder(machine);
+        builder.Ints({preview_names::kAnimationType}).State(idle);
+        for (const auto& [pose, clip] : clips::PreviewSkillMoves())
+            builder.To(EnumName(pose), {Equal(preview_names::kAnimationType, static_cast<int>(pose))});
+        for (const auto& [pose, clip] : clips::PreviewSkillMoves()) builder.State(EnumName(pose), clip()).Then(idle);
     });
 }
 
@@ -121,8 +129,10 @@ Object& AddDummy(Object& room) {
                                      .Hair = palette::kDarkGrey,
                                      .Hairstyle = Hairstyle::Short};
     AddHumanoid(model, kMannequin);
-    AddAnimator(model, DummyMachine());
+    // It shows while the shop pauses play.
+    AddAnimator(model, DummyMachine()).Clock = AnimatorClock::RealTime;
     model.Add<PrevewAnimationController>();
+    AddSkillPreview(model, room);
 
     auto& hand = model.Add<PreviewIKHandler>();
     hand.leftIKHandTarget = dummy.CreateChild("LeftHandTarget");

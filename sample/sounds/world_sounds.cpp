@@ -62,6 +62,15 @@ Object& AddZone(Object& parent, Sound sound, Vec3 centre, float radius, float lo
 
 }  // namespace
 
+Object& AddAmbientBox(Object& parent, Sound sound, Vec3 size, float reach, float loudness) {
+    Object& object = AddZone(parent, sound, parent.Position(), reach, loudness);
+    object.SetRotation(parent.Rotation());
+    auto& zone = object.Get<AmbientSoundPoint>();
+    zone.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
+    zone.BoxRect = size;
+    return object;
+}
+
 SoundSource& AddWorldSource(Object& object, float loudness) {
     auto& source = object.Add<SoundSource>();
     source.Spatial = true;

@@ -450,9 +450,17 @@ TEST_F(Quests, TheSecondCallLendsTheDrawnCarForADriveAndThenOffersIt) {
 
     lent->SetPose(quests::kCarJobGoal + Vec3{0, 0.6f, -14}, Quat::Euler(0, 0, 0));
     KeyDown(Key::W);
-    const bool arrived = WaitUntil([] { return !IsActive(quests::kCallPickUp); }, 8);
+    const bool arrived =
+        WaitUntil([&] { return dynamic_cast<FinishDrivingBuyTask*>(pickUp.GetCurrentTask().Get()); }, 8);
     KeyUp(Key::W);
     ASSERT_TRUE(arrived);
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy")) << "not before the parcel is handed over";
+
+    // Out of the car, and on foot to the gate.
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GetOutButton"); }, 6));
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !The<PlayerInteractionsManager>().IsDrivingAVehicle(); }, 6));
+    ASSERT_TRUE(WalkInto(quests::kCallHandOver, [] { return !IsActive(quests::kCallPickUp); }));
     ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the car";
     EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
     Wait(0.3f);

@@ -25,6 +25,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/player/skills/preview_skill.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
@@ -121,6 +122,28 @@ TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfte
     EXPECT_TRUE(ShopManager::BoughtAlredy(shotgun));
     EXPECT_EQ(The<Player>().WeaponController()->WeaponSet.WeaponInSlot(slot), shotgun.Weapon);
     EXPECT_EQ(PlayerInfoManager::Money(), 5000 - price);
+}
+
+TEST_F(Shop, ASkillIsShownOnTheDummyWithItsEffectsOverAndOver) {
+    Start();
+    OpenFromMenu();
+    Tap("Categories/Skills/Face");
+    Tap("Skills/Viewport/Content/KameJoko skill/Face");
+    const PreviewSkill& preview = *PreviewSkill::Instance();
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(WaitUntil([&] { return preview.chargeKameEffect->IsActive(); }, 3)) << "it charges, pass " << pass;
+        ASSERT_TRUE(WaitUntil([&] { return preview.kamejoko->IsActive(); }, 3)) << "and lets the beam go";
+        EXPECT_TRUE(preview.beamKameEnd->IsActive());
+        EXPECT_FALSE(preview.chargeKameEffect->IsActive());
+        if (pass == 0) ShootInBothLanguages("shop-skill-beam");
+        ASSERT_TRUE(WaitUntil([&] { return !preview.kamejoko->IsActive(); }, 3)) << "which stops before the next";
+    }
+
+    Tap("Skills/Viewport/Content/Slam skill/Face");
+    ASSERT_TRUE(WaitUntil([&] { return preview.slamSkillEffect->IsActive(); }, 3)) << "the fists hit the ground";
+    Wait(0.2f);
+    Screenshot("shop-skill-slam");
+    EXPECT_TRUE(WaitUntil([&] { return !preview.slamSkillEffect->IsActive(); }, 2));
 }
 
 TEST_F(Shop, WithoutTheMoneyTheOfferOpensAndNothingChanges) {

@@ -62,6 +62,31 @@ TEST_F(SoundAndAds, TheParksBirdsReplaceTheCitysHumAndAPauseSilencesBoth) {
     EXPECT_LT(Listen(), 1e-4f);
 }
 
+TEST_F(SoundAndAds, ADraughtBlowsUpTheMetroStairsForWhoeverGoesDownAndFadesBehindThem) {
+    Start({.Arrange = engine::Audio::UseLoopback});
+    const engine::Object& pit = *engine::FindObject("AirfieldSouth/Pit");
+    const AmbientSoundPoint& draught = engine::FindObject("AirfieldSouth/Pit/WindLoop")->Get<AmbientSoundPoint>();
+    // On the deck at the head of the stairs, facing down them.
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(pit.PointToWorld({0, 1.4f, 3.6f}),
+                                                                    pit.Rotation() * Quat::Euler(0, 180, 0));
+    Wait(1);
+    EXPECT_EQ(VolumeOf("AirfieldSouth/Pit/WindLoop"), 0);
+
+    KeyDown(Key::W);
+    const bool down = WaitUntil([&] { return draught.IsPlaing; }, 4);
+    KeyUp(Key::W);
+    ASSERT_TRUE(down) << "the stairs lead into the draught";
+    Wait(2);
+    EXPECT_GT(VolumeOf("AirfieldSouth/Pit/WindLoop"), 0.3f);
+
+    KeyDown(Key::S);
+    const bool up = WaitUntil([&] { return !draught.IsPlaing; }, 4);
+    KeyUp(Key::S);
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(WaitUntil([] { return VolumeOf("AirfieldSouth/Pit/WindLoop") < 0.05f; }, 8))
+        << "it dies away on the deck";
+}
+
 TEST_F(SoundAndAds, GettingIntoACarShowsAnAdAndGoesOnWhenEscapeSkipsIt) {
     Start({.Ads = true});
     Wait(1);

@@ -23,6 +23,20 @@ inline constexpr std::string_view kCreateGenki = "CreateGenki";
 inline constexpr std::string_view kStartGenki = "StartGenki";
 inline constexpr std::string_view kEndGenki = "EndGenki";
 
+// Clip events of the shop's preview dummy
+inline constexpr std::string_view kPreviewSlam = "SlamSkill";
+inline constexpr std::string_view kPreviewGroundedSlam = "Preview_Grounded_Slam_Skill";
+inline constexpr std::string_view kPreviewSlamOver = "DeactiveSlamEffect";
+inline constexpr std::string_view kPreviewGroundSlam = "Preview_GroundSlam_Skill";
+inline constexpr std::string_view kPreviewGroundedGroundSlam = "Preview_Grounded_GroundSlam_Skill";
+inline constexpr std::string_view kPreviewGroundSlamOver = "Preview_End_GroundSlam_Skill";
+inline constexpr std::string_view kPreviewStartKamejoko = "Preview_StartKamejoko";
+inline constexpr std::string_view kPreviewKamejoko = "Preview_Kamejoko";
+inline constexpr std::string_view kPreviewKamejokoOver = "Preview_DisableKameJoko";
+inline constexpr std::string_view kPreviewStartGenki = "Preview_StartGenki";
+inline constexpr std::string_view kPreviewCreateGenki = "Preview_CreateGenki";
+inline constexpr std::string_view kPreviewEndGenki = "Preview_EndGenki";
+
 // Sounds of the super-powers' sound manager
 inline constexpr std::string_view kStartSlamSound = "Start Slam";
 inline constexpr std::string_view kSlammingSound = "Slamming";

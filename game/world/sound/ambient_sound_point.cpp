@@ -7,6 +7,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/world/movers/activate_on_trigger_stay_hack.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,7 @@ void AmbientSoundPoint::Init() {
         BoxTrigger = Host().Add<engine::BoxCollider>();
         BoxTrigger->SetTrigger(true);
         BoxTrigger->SetSize(BoxRect);
+        Host().Add<ActivateOnTriggerStayHack>();
         SwitchingDistance = (BoxRect.x + BoxRect.y + BoxRect.z) / 3;
     }
     StartRoutine(Detect());

@@ -57,16 +57,86 @@ Pose HandsThrust() {
     return pose;
 }
 
+Motion SlamMotion() {
+    return Through({{0, Pose{}},
+                    {0.25f, Crouched()},
+                    {0.45f, ArmsRaised(0.4f)},
+                    {0.62f, FistsDown()},
+                    {0.8f, FistsDown()},
+                    {1, Pose{}}});
+}
+
+Motion GroundSlamMotion() {
+    return Through({{0, Pose{}},
+                    {0.15f, Crouched()},
+                    {0.35f, ArmsRaised(0.9f)},
+                    {0.55f, ArmsRaised(1.1f)},
+                    {0.64f, FistsDown()},
+                    {0.85f, FistsDown()},
+                    {1, Pose{}}});
+}
+
+Motion KamejokoMotion() {
+    return Through({{0, Pose{}},
+                    {0.2f, HandsAtHip()},
+                    {0.48f, HandsAtHip()},
+                    {0.52f, HandsThrust()},
+                    {0.88f, HandsThrust()},
+                    {1, Pose{}}});
+}
+
+Motion GenkiMotion() {
+    return Through({{0, Pose{}},
+                    {0.15f, ArmsRaised()},
+                    {0.5f, ArmsRaised()},
+                    {0.6f, HandsThrust()},
+                    {0.85f, HandsThrust()},
+                    {1, Pose{}}});
+}
+
+// The preview's calls come at the moments of the hero's own; its first comes just after the clip starts.
+constexpr float kPreviewStart = 0.02f;
+
+AnimationClip& PreviewSlam() {
+    return PoseClip("PreviewSlamSkill",
+                    {.Seconds = 1.6f,
+                     .Events = {{kPreviewStart, EventOf(names::kPreviewSlam)},
+                                {1, EventOf(names::kPreviewGroundedSlam)},
+                                {1.55f, EventOf(names::kPreviewSlamOver)}}},
+                    SlamMotion());
+}
+
+AnimationClip& PreviewGroundSlam() {
+    return PoseClip("PreviewGroundSlamSkill",
+                    {.Seconds = 2.2f,
+                     .Events = {{kPreviewStart, EventOf(names::kPreviewGroundSlam)},
+                                {1.4f, EventOf(names::kPreviewGroundedGroundSlam)},
+                                {2, EventOf(names::kPreviewGroundSlamOver)}}},
+                    GroundSlamMotion());
+}
+
+AnimationClip& PreviewKamejoko() {
+    return PoseClip("PreviewKamejokoSkill",
+                    {.Seconds = 2.4f,
+                     .Events = {{kPreviewStart, EventOf(names::kPreviewStartKamejoko)},
+                                {1.2f, EventOf(names::kPreviewKamejoko)},
+                                {2.2f, EventOf(names::kPreviewKamejokoOver)}}},
+                    KamejokoMotion());
+}
+
+AnimationClip& PreviewGenki() {
+    return PoseClip("PreviewGenkiSkill",
+                    {.Seconds = 2.6f,
+                     .Events = {{kPreviewStart, EventOf(names::kPreviewStartGenki)},
+                                {0.4f, EventOf(names::kPreviewCreateGenki)},
+                                {2.3f, EventOf(names::kPreviewEndGenki)}}},
+                    GenkiMotion());
+}
+
 }  // namespace
 
 AnimationClip& SlamSkill() {
-    return PoseClip("SlamSkill", {.Seconds = 1.6f, .Events = {{1, EventOf(names::kGroundedSlamSkill)}}},
-                    Through({{0, Pose{}},
-                             {0.25f, Crouched()},
-                             {0.45f, ArmsRaised(0.4f)},
-                             {0.62f, FistsDown()},
-                             {0.8f, FistsDown()},
-                             {1, Pose{}}}));
+    return PoseClip("SlamSkill", {.Seconds = 1.6f, .Events = {{1, EventOf(names::kGroundedSlamSkill)}}}, SlamMotion());
 }
 
 AnimationClip& GroundSlamSkill() {
@@ -74,25 +144,14 @@ AnimationClip& GroundSlamSkill() {
         "GroundSlamSkill",
         {.Seconds = 2.2f,
          .Events = {{1.4f, EventOf(names::kGroundedGroundSlamSkill)}, {2, EventOf(names::kEndGroundSkill)}}},
-        Through({{0, Pose{}},
-                 {0.15f, Crouched()},
-                 {0.35f, ArmsRaised(0.9f)},
-                 {0.55f, ArmsRaised(1.1f)},
-                 {0.64f, FistsDown()},
-                 {0.85f, FistsDown()},
-                 {1, Pose{}}}));
+        GroundSlamMotion());
 }
 
 AnimationClip& KamejokoSkill() {
     return PoseClip(
         "KamejokoSkill",
         {.Seconds = 2.4f, .Events = {{1.2f, EventOf(names::kKamejoko)}, {2.2f, EventOf(names::kDisableKameJoko)}}},
-        Through({{0, Pose{}},
-                 {0.2f, HandsAtHip()},
-                 {0.48f, HandsAtHip()},
-                 {0.52f, HandsThrust()},
-                 {0.88f, HandsThrust()},
-                 {1, Pose{}}}));
+        KamejokoMotion());
 }
 
 AnimationClip& GenkiSkill() {
@@ -101,12 +160,7 @@ AnimationClip& GenkiSkill() {
                      .Events = {{0.4f, EventOf(names::kCreateGenki)},
                                 {1.5f, EventOf(names::kStartGenki)},
                                 {2.3f, EventOf(names::kEndGenki)}}},
-                    Through({{0, Pose{}},
-                             {0.15f, ArmsRaised()},
-                             {0.5f, ArmsRaised()},
-                             {0.6f, HandsThrust()},
-                             {0.85f, HandsThrust()},
-                             {1, Pose{}}}));
+                    GenkiMotion());
 }
 
 std::span<const SkillMove> SkillMoves() {
@@ -115,6 +169,17 @@ std::span<const SkillMove> SkillMoves() {
         {names::kGroundSlamState, GroundSlamSkill},
         {names::kKamejokoState, KamejokoSkill},
         {names::kGenkiState, GenkiSkill},
+    };
+    return kMoves;
+}
+
+std::span<const PreviewSkillMove> PreviewSkillMoves() {
+    using game::PreviewAnimType;
+    static constexpr PreviewSkillMove kMoves[] = {
+        {PreviewAnimType::Slam, PreviewSlam},
+        {PreviewAnimType::GroundSlam, PreviewGroundSlam},
+        {PreviewAnimType::KameJoko, PreviewKamejoko},
+        {PreviewAnimType::Genki, PreviewGenki},
     };
     return kMoves;
 }

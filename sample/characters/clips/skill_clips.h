@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/animation/animation_name.h"
+#include "game/economy/items/preview_variables.h"
 #include "sample/characters/clips/pose_clip.h"
 
 namespace sample::clips {
@@ -25,5 +26,13 @@ struct SkillMove {
 };
 
 std::span<const SkillMove> SkillMoves();
+
+/// A skill shown on the shop's preview dummy: the hero's move, which shows the effects at the same moments.
+struct PreviewSkillMove {
+    game::PreviewAnimType Pose;
+    AnimationClip& (*Clip)();
+};
+
+std::span<const PreviewSkillMove> PreviewSkillMoves();
 
 }  // namespace sample::clips
