@@ -69,7 +69,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.HideMe", "game/ui/effects"},
     {"game.IKPointOnGun", "game/player/body"},
     {"game.IOSControl", "game/ui/menus"},
-    {"game.IsNpcTutorial", "game/events"},
     {"game.Kamejoko", "game/player/skills"},
     {"game.LocalizedFont", "game/ui/localization"},
     {"game.MainThreadExecuter", "game/core/ticking"},
