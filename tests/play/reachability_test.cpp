@@ -67,7 +67,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.GetReference", "game/ui/kit"},
     {"game.GraphicsColorizer", "game/ui/kit"},
     {"game.HideMe", "game/ui/effects"},
-    {"game.IKPointOnGun", "game/player/body"},
     {"game.IOSControl", "game/ui/menus"},
     {"game.Kamejoko", "game/player/skills"},
     {"game.LocalizedFont", "game/ui/localization"},
