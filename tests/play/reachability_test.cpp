@@ -63,7 +63,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.FinishDrivingAndBuyingQuestNode", "game/quests/authoring"},
     {"game.FireEyes", "game/weapons/ranged"},
     {"game.FireEyesTracer", "game/weapons/shot_effects"},
-    {"game.FullHealthDecision", "game/bosses/ai"},
     {"game.GetReference", "game/ui/kit"},
     {"game.GraphicsColorizer", "game/ui/kit"},
     {"game.HideMe", "game/ui/effects"},
