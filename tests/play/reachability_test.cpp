@@ -54,7 +54,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.CombosPlaceholder", "game/player/combos"},
     {"game.CursorLocking", "game/core/tools"},
     {"game.DebugDraw", "game/core/maths"},
-    {"game.DontGoTrowBuilding", "game/player/body"},
     {"game.EnableObject", "game/ui/effects"},
     {"game.EnergyAmmoContainer", "game/weapons/ammo"},
     {"game.ExtendedExchangeController", "nothing sets the amount that its one addition, the extra button, is for"},
