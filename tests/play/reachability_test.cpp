@@ -51,7 +51,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.ClickableReverse", "game/camera_input/widgets"},
     {"game.CollectionAchievement", "an achievement kind that nothing advances, unlike the collectible sets' kinds"},
     {"game.ColorsPack", "game/ui/kit"},
-    {"game.CombosPlaceholder", "game/player/combos"},
     {"game.CursorLocking", "game/core/tools"},
     {"game.DebugDraw", "game/core/maths"},
     {"game.EnableObject", "game/ui/effects"},
