@@ -23,6 +23,7 @@ struct Piece {
 struct Design {
     std::vector<Piece> Pieces;
     Vec2 Muzzle;
+    std::optional<Vec2> Support;  ///< where the other hand holds a gun that takes two
 };
 
 Piece Slab(Vec2 low, Vec2 high, float width, Color paint) {
@@ -73,7 +74,8 @@ Design DesignOf(Arm arm) {
             return {{Stock(kWood), Handle(kWood), Slab({-0.05f, 0.04f}, {0.17f, 0.12f}, 0.056f, kGunmetal),
                      Tube(0.17f, 0.66f, 0.1f, 0.022f, kSteel), Tube(0.17f, 0.58f, 0.058f, 0.018f, kGunmetal),
                      Tube(0.24f, 0.44f, 0.055f, 0.035f, kWood)},
-                    {0.67f, 0.1f}};
+                    {0.67f, 0.1f},
+                    Vec2{0.34f, 0.055f}};
         case Arm::Rifle:
             return {{Stock(kBlack),
                      Handle(kBlack),
@@ -83,14 +85,16 @@ Design DesignOf(Arm arm) {
                      Tube(0.43f, 0.68f, 0.09f, 0.016f, kSteel),
                      Slab({0.02f, 0.125f}, {0.15f, 0.165f}, 0.03f, kBlack),
                      Slab({0.6f, 0.1f}, {0.62f, 0.155f}, 0.014f, kBlack)},
-                    {0.69f, 0.09f}};
+                    {0.69f, 0.09f},
+                    Vec2{0.32f, 0.07f}};
         case Arm::Minigun:
             return {
                 {Handle(kBlack), Slab({-0.12f, 0.02f}, {0.28f, 0.18f}, 0.15f, kGunmetal),
                  Slab({0.07f, -0.13f}, {0.26f, 0.02f}, 0.17f, kYellow),
                  Slab({0.04f, 0.18f}, {0.22f, 0.22f}, 0.03f, kBlack), Spinning(Tube(0.28f, 0.9f, 0.1f, 0.055f, kSteel)),
                  Tube(0.42f, 0.47f, 0.1f, 0.078f, kBlack), Tube(0.78f, 0.83f, 0.1f, 0.078f, kBlack)},
-                {0.91f, 0.1f}};
+                {0.91f, 0.1f},
+                Vec2{0.13f, 0.2f}};
         case Arm::EnergyGun:
             return {{Handle(kNavy),
                      {{{-0.2f, 0.02f}, {0.3f, 0.04f}, {0.26f, 0.15f}, {-0.1f, 0.16f}}, 0.07f, kWhite},
@@ -99,18 +103,21 @@ Design DesignOf(Arm arm) {
                      Tube(0.33f, 0.355f, 0.095f, 0.058f, kNavy),
                      Tube(0.39f, 0.415f, 0.095f, 0.05f, kNavy),
                      Tube(0.45f, 0.475f, 0.095f, 0.042f, kNavy)},
-                    {0.51f, 0.095f}};
+                    {0.51f, 0.095f},
+                    Vec2{0.2f, 0.04f}};
         case Arm::RocketLauncher:
             return {
                 {Handle(kBlack), Handle(kBlack, 0.24f), Tube(-0.42f, 0.46f, 0.12f, 0.06f, kLeaves),
                  Taper(-0.56f, -0.42f, 0.12f, 0.09f, 0.06f, kGunmetal), Taper(0.46f, 0.56f, 0.12f, 0.05f, 0.085f, kRed),
                  Taper(0.56f, 0.74f, 0.12f, 0.085f, 0.015f, kRed), Slab({0.06f, 0.18f}, {0.12f, 0.25f}, 0.03f, kBlack)},
-                {0.75f, 0.12f}};
+                {0.75f, 0.12f},
+                Vec2{0.24f, 0}};
         case Arm::FireLauncher:
             return {{Stock(kGunmetal), Handle(kBlack), Slab({-0.05f, 0.04f}, {0.08f, 0.14f}, 0.06f, kGunmetal),
                      Tube(0.08f, 0.26f, 0.06f, 0.09f, kOrange), Tube(0.26f, 0.56f, 0.1f, 0.045f, kGunmetal),
                      Tube(0.52f, 0.58f, 0.1f, 0.056f, kRed), Handle(kBlack, 0.38f)},
-                    {0.7f, 0.1f}};
+                    {0.7f, 0.1f},
+                    Vec2{0.38f, 0}};
         case Arm::HomingLauncher:
             return {{Handle(kBlack), Slab({-0.44f, 0.06f}, {0.56f, 0.22f}, 0.16f, kNavy),
                      Slab({0.5f, 0.04f}, {0.62f, 0.24f}, 0.2f, kLightGrey),
@@ -192,6 +199,12 @@ void AddWeaponModel(Object& object, Arm arm) {
 
 Vec3 MuzzleOf(Arm arm) {
     return InGrip(DesignOf(arm).Muzzle);
+}
+
+std::optional<Vec3> SupportOf(Arm arm) {
+    const std::optional<Vec2> support = DesignOf(arm).Support;
+    if (!support) return std::nullopt;
+    return InGrip(*support);
 }
 
 Sprite& IconOf(Arm arm) {

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/physics/colliders.h"
+#include "game/player/body/hand_ik.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/melee/melee_damage_trigger.h"
 #include "game/weapons/melee/melee_weapon.h"
@@ -95,6 +96,13 @@ RangedWeapon& AddMechanism(Object& object, Arm arm) {
     }
 }
 
+/// Where the hero's other hand holds the gun while aiming, with the elbow bent out to the left and down.
+void AddSupportGrip(Object& gun, Vec3 support) {
+    constexpr Vec3 kElbowFromHand{-0.35f, -0.3f, -0.2f};
+    Object& grip = gun.CreateChild("SupportGrip", support);
+    grip.Add<IKPointOnGun>().LeftHandHintOnWeapon = gun.CreateChild("SupportElbow", support + kElbowFromHand);
+}
+
 Weapon& AddGun(Object& object, const Gun& figures) {
     RangedWeapon& gun = AddMechanism(object, figures.Which);
     gun.Name = figures.Name;
@@ -115,6 +123,7 @@ Weapon& AddGun(Object& object, const Gun& figures) {
     gun.RechargeSound = ClipOf(Sound::Reload);
     gun.Muzzle = object.CreateChild(std::string(RangedWeapon::MuzzleName), MuzzleOf(figures.Which));
     gun.Tracer = gun.Muzzle;
+    if (const std::optional<Vec3> support = SupportOf(figures.Which)) AddSupportGrip(object, *support);
     return gun;
 }
 

@@ -251,7 +251,7 @@ void Link(game::State& from, Decision& decision, const std::string& port, game::
 
 /// Finds the hero first, then walks its rounds until it sees the hero, or is hurt and turns to look for whoever hurt
 /// it; chases, smashes close up and turns to face the hero again, and after a while attacks from afar. When the hero
-/// is gone it walks back to the start of its round.
+/// is gone it walks back to the start of its round, and once hurt it searches again from there.
 AIGraph& GraphOf(BossKind kind) {
     const BossTraits& traits = TraitsOf(kind);
     return SharedAsset<AIGraph>(std::string("Bosses/Graph/") + traits.Name, [&](AIGraph& graph) {
@@ -288,6 +288,8 @@ AIGraph& GraphOf(BossKind kind) {
         Link(find, BossTargetDecision(), "found", patrol);
         Link(patrol, sees, "seen", chase);
         Link(patrol, Part<OnHitDecision>("Hit"), "hit", search);
+        // Once hurt, by whatever, it does not settle back into its round but looks about for the hero.
+        Link(patrol, Part<FullHealthDecision>("Hurt"), "hurt", search);
         Link(search, sees, "seen", chase);
         Link(search, Part<ScanDecision>("Scan"), "searched", chase);
         Link(chase, Part<ActiveStateDecision>("Active"), "lost", back, false);

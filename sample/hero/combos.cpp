@@ -106,7 +106,10 @@ void AddCombos(Object& hero) {
     auto& manager = root.Add<ComboManager>();
     AddMeter(manager);
 
-    Object& effects = root.CreateChild("FistCombos");
+    // Authored with the hero, whose fists and looks they use, and taken under the manager as play starts, so that
+    // they run on while the hero's body is put away in a vehicle.
+    Object& effects = hero.CreateChild("FistCombos");
+    effects.Add<CombosPlaceholder>();
     auto& controller = effects.Add<SpecialWeaponComboController>();
     controller.LinkedWeapon = hero.Get<WeaponController>().WeaponSet.Slots.front().WeaponInstance;
 

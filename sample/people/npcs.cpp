@@ -7,6 +7,7 @@
 #include "game/npc/body/specific_npc_links.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/npc/status/humanoid_status_npc.h"
+#include "game/quests/tutorial/tutorial_manager.h"
 #include "sample/characters/humanoid.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/ragdoll.h"
@@ -138,6 +139,16 @@ Object& NpcTemplate(NpcRole role, int lookIndex) {
     return SharedTemplate(fmt::format("People/{}Npc", look.Name), [&](Object& root) {
         BuildNpc(root, traits, look, traits.Kits[lookIndex % traits.Kits.size()]);
         if (role == NpcRole::Robot) AddRobotNpcForm(root);
+    });
+}
+
+Object& PracticeNpcTemplate() {
+    constexpr NpcRole kRole = NpcRole::Gangster;
+    const Traits& traits = At(kTraits, static_cast<int>(kRole));
+    const Look& look = LooksOf(kRole).front();
+    return SharedTemplate("People/PracticeNpc", [&](Object& root) {
+        BuildNpc(root, traits, look, traits.Kits.front());
+        root.Add<IsNpcTutorial>();
     });
 }
 

@@ -19,5 +19,7 @@ std::span<const Look> LooksOf(NpcRole role);
 
 /// A pooled NPC, with its pivot at its feet.
 Object& NpcTemplate(NpcRole role, int lookIndex);
+/// The gangster of the first look whom the tutorial has the player fight; its death tells the tutorial.
+Object& PracticeNpcTemplate();
 
 }  // namespace sample

@@ -181,7 +181,7 @@ void AddTutorial(Object& world) {
     start.BorderTutorial = AddBorder(deck);
     Object& car = TutorialCarTemplate();
     tutorial.carTutorialPrefab = car;
-    tutorial.npcTutorialPrefab = NpcTemplate(NpcRole::Gangster, 0);
+    tutorial.npcTutorialPrefab = PracticeNpcTemplate();
     // The gangster stands only while the tutorial runs, and goes with its border.
     AddRespawner(*start.BorderTutorial, "GangsterPoint", *tutorial.npcTutorialPrefab, kGangster,
                  Quat::Euler(0, 180, 0));

@@ -189,6 +189,24 @@ TEST_F(Bosses, AShotAtTheHeadHurtsTwiceAsMuchAndBelowHalfItsHealthTheBossFiresWi
     Screenshot("boss_weak");
 }
 
+TEST_F(Bosses, OnItsRoundTheBossTurnsToSearchOnceItIsHurtEvenWithNobodyToBlame) {
+    Start();
+    Wait(1);
+    ASSERT_TRUE(WalkInto(sample::kBruteMission));
+    ASSERT_TRUE(StartFight(sample::kBruteMission));
+    // Back on its round with the hero out of its sight, so that only its health can take it off the round.
+    StateController& ai = *Boss()->m_StateController;
+    constexpr std::size_t kPatrol = 1;  // find, patrol, ...
+    Hero().Host().SetPosition(Boss()->Host().Position() - Boss()->Host().Forward() * 20);
+    ai.TransitionToState(ai.m_AiGragh->nodes.at(kPatrol));
+    Wait(1);
+    ASSERT_TRUE(InState("Patrol"));
+
+    HitEntity& health = *Boss()->m_HitEntity;
+    health.OnHit(DamageType::Collision, {}, 1, Boss()->Host().Position(), {}, 0);
+    EXPECT_TRUE(WaitUntil([] { return InState("Search"); }, 0.5f));
+}
+
 TEST_F(Bosses, AWinPaysTheRewardsInTurnBringsThePlayerBackAndIsCountedForGood) {
     Start();
     Wait(1);

@@ -56,6 +56,8 @@ protected:
 };
 
 TEST_F(Combos, QuickKillsRaiseTheComboWhoseEffectsLastAWhileAndEnd) {
+    EXPECT_TRUE(FindInScenes<ComboManager>()->Host().FindChild("FistCombos"))
+        << "the hero's combos have moved under the manager, out of the body that a vehicle puts away";
     const Vec2 speed = Speed();
     const float damage = Fists().Damage;
     const float defence = Hero().Defence.GetValue(DamageType::MeleeHit);

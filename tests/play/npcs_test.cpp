@@ -15,6 +15,7 @@
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
 #include "game/npc/explosions/explosion.h"
+#include "game/npc/ragdoll/ragdoll_damage_reciever.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/npc/status/driver_status.h"
@@ -299,6 +300,19 @@ TEST_F(Npcs, NobodySurvivesDeepWaterWhetherInSightOrNot) {
         EXPECT_TRUE(WaitUntil([&] { return npc.Dead; }, 4));
         EXPECT_FALSE(FindInScenes<RagdollWakeUper>());
     }
+}
+
+TEST_F(Npcs, AGetUpTakenBackToItsPoolWhileABodyLiesDownLeavesTheRagdollAsNew) {
+    HumanoidStatusNPC& npc = Spawn(kCivilian, places::kStart.Ahead(6));
+    const Ref<Object> ragdoll = npc.ReplaceOnRagdoll(true);
+    ASSERT_TRUE(ragdoll);
+    Wait(0.3f);
+    const Ref<RagdollWakeUper> wakeUp = npc.GetRagdollHips()->FindInChildren<RagdollWakeUper>();
+    ASSERT_TRUE(wakeUp);
+
+    PoolManager::Instance()->ReturnToPool(wakeUp->Host());
+    EXPECT_TRUE(ragdoll->FindAllInChildren<RagdollDamageReciever>(Search::IncludeInactive).empty());
+    EXPECT_FALSE(ragdoll->Get<Animator>().Machine()) << "it keeps the way of getting up";
 }
 
 TEST_F(Npcs, ABodyFromThePoolHasNothingLeftOfItsLastLife) {

@@ -1,9 +1,11 @@
 // Pieces of the game that only show in play: the health gauge, the skills' cries, the lobby lamp, the murk under the
-// water, the robot's smash, the superhero landing and the doors a car is left by.
+// water, the robot's smash, the superhero landing, the doors a car is left by and the way out of a building.
 
 #include "engine/animation/animator.h"
 #include "engine/animation/cloth.h"
 #include "engine/content/resources.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_emitter.h"
@@ -15,6 +17,7 @@
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
+#include "game/player/body/dont_go_trow_building.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/stat_displays/health_bar.h"
 #include "game/player/stats/player_info_manager.h"
@@ -25,6 +28,7 @@
 #include "game/world/sound/vorn_sound_manager.h"
 #include "game/world/water/underwater_effect.h"
 #include "sample/city/places.h"
+#include "sample/kit/layers.h"
 #include "sample/places/lobby_light.h"
 #include "tests/support/city_play.h"
 
@@ -97,6 +101,33 @@ TEST_F(Reach, TheHealthGaugeFallsAsTheHeroIsHurtAndFillsAgainAfterTheHospital) {
     Screenshot("reach-health-gauge");
     EXPECT_NEAR(gauge.ShownHealth(), 100 * Hero().Health.Current / Hero().Health.Max, 0.5f);
     EXPECT_LT(gauge.ShownHealth(), 100);
+}
+
+TEST_F(Reach, AHeroWhoEndsUpInsideABuildingIsPutBackOnTheStreetNearby) {
+    StartQuietly();
+    // The nearest low building, over whose roof the search for open ground can look down.
+    constexpr float kLow = 8;
+    std::optional<Bounds> inside;
+    for (const Ref<DontGoTrowBuilding>& guard : FindAllInScenes<DontGoTrowBuilding>()) {
+        for (const Ref<BoxCollider>& box : guard->Host().FindAll<BoxCollider>()) {
+            const Bounds bounds = Bounds::FromSize(guard->Host().PointToWorld(box->Center()), box->Size());
+            if (bounds.Size().y > kLow) continue;
+            if (!inside ||
+                Distance(bounds.Center, places::kStart.Position) < Distance(inside->Center, places::kStart.Position)) {
+                inside = bounds;
+            }
+        }
+    }
+    ASSERT_TRUE(inside) << "no building has a guard";
+
+    Hero().Host().SetPosition({inside->Center.x, inside->Min().y, inside->Center.z});
+    Wait(0.5f);
+    const Vec3 at = Hero().Host().Position();
+    EXPECT_GT(Distance(inside->ClosestPoint(at), at), 0) << "still inside, at " << at.x << ", " << at.y << ", " << at.z;
+    const auto ground = Physics::CastRay(at, Vec3::Down(), 3);
+    ASSERT_TRUE(ground) << "nothing underfoot";
+    EXPECT_EQ(ground->Collider->Host().Layer(), sample::layers::kTerrain);
+    Screenshot("out_of_the_building");
 }
 
 TEST_F(Reach, TheFountainPlaysOnBehindThePauseMenu) {

@@ -27,6 +27,12 @@ constexpr float kFightSeconds = 25;
 constexpr float kHandOverSeconds = 12;  ///< the cut-scene, the fade to black and back
 constexpr float kAtThePoint = 0.3f;     ///< metres from the start point, for a player who stands there
 
+/// Hears what the game tells the achievements of the tutorial's fight.
+struct PracticeFightWatch : BaseTask {
+    int Kills = 0;
+    void AttackTutorialNpcEvent() override { ++Kills; }
+};
+
 class TutorialPlay : public CityPlay {
 protected:
     void Begin(bool dailyReward = false) {
@@ -93,10 +99,12 @@ protected:
         Wait(0.5f);
         ShootInBothLanguages(step);
         if (step == names::kAttackGangster) {
+            GameEventManager::instance->activeAchievements.push_back(fightWatch_);
             KeyDown(Key::F);
             const bool won = WaitUntil([&] { return Step() != step; }, kFightSeconds);
             KeyUp(Key::F);
             ASSERT_TRUE(won) << "the gangster still stands";
+            EXPECT_EQ(fightWatch_.Kills, 1) << "the gangster's death is told as the tutorial's";
         } else if (step == names::kGetACar) {
             Hero().Host().SetPose(deck::kCar.Position + Vec3{-2.2f, 0, 0}, deck::kCar.Rotation());
             ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
@@ -141,6 +149,9 @@ protected:
         EXPECT_TRUE(Step().empty());
         EXPECT_TRUE(LitControl().empty());
     }
+
+private:
+    PracticeFightWatch fightWatch_;
 };
 
 TEST_F(TutorialPlay, AFreshProfileDoesEveryStepThenHandsOverToTheCityAndARestartShowsNoTutorial) {

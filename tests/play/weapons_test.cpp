@@ -9,6 +9,8 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/player/body/hand_ik.h"
+#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/weapons/areas/damage_over_time_area.h"
@@ -200,6 +202,27 @@ TEST_F(Weapons, AnEnergyGunDrawsABeamAndCostsStamina) {
     Choose("Pistol");
     EXPECT_FALSE(energy->AmmoChangedEvent);
     EXPECT_FALSE(energy->RechargeStartedEvent);
+}
+
+TEST_F(Weapons, WhileAimingARifleTheOtherHandHoldsItAndAPistolIsHeldInOne) {
+    StartWith("Rifle");
+    BoardAhead(10);
+    const ShootinIKHandler& hand = Hero().Host().Get<ShootinIKHandler>();
+    const Object& leftHand = *Hero().Host().FindDescendant("LeftGrip")->Parent();
+    const Object& foreEnd = *Gun().Host().FindDescendant("SupportGrip");
+    const float apartUnaimed = Distance(leftHand.Position(), foreEnd.Position());
+    KeyDown(kFire);
+    ASSERT_TRUE(WaitUntil([] { return Hero().Host().Get<AnimationController>().IsAming(); }, 2));
+    Wait(0.3f);
+    Screenshot("rifle_two_hands");
+    EXPECT_LT(Distance(leftHand.Position(), foreEnd.Position()), 0.08f) << "unaimed, it was " << apartUnaimed;
+    KeyUp(kFire);
+    EXPECT_TRUE(hand.DoIKAnimation);
+
+    Choose("Pistol");
+    EXPECT_FALSE(hand.DoIKAnimation) << "a pistol is held in one hand";
+    Choose("Shotgun");
+    EXPECT_TRUE(hand.DoIKAnimation);
 }
 
 TEST_F(Weapons, LaunchersHitExplodeAndLeaveFire) {

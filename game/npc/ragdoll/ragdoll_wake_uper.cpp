@@ -91,6 +91,13 @@ void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, con
     use_.Status = Host().Get<RagdollStatus>();
     use_.Status->Init(maxHp, currentHp, newDefence, *use_.Root, newFaction);
     use_.Status->CheckWakeUpAbility();
+    PoolManager::Instance()->AddBeforeReturnEvent(Host(), {this, &RagdollWakeUper::OnReturned});
+}
+
+void RagdollWakeUper::OnReturned() {
+    // Taken back while a body still lies in its ragdoll, it ends the fall as the body's status would, rather than
+    // leave the ragdoll holding its hit boxes and its way of getting up.
+    if (use_.Body) DeInitRagdoll(!IsPlayer());
 }
 
 void RagdollWakeUper::CollectBodyParts(Object& parent) {

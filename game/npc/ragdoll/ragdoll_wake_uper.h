@@ -73,6 +73,7 @@ private:
     Routine FinishGettingUp();
     void LeaveCorpse(bool callOnDieEvent);
     void HandBack(Object& body);
+    void OnReturned();
 
     /// What one body's fall holds, and none passes on to the next.
     struct Use {

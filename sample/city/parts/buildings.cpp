@@ -93,6 +93,7 @@ void AddPitchedRoof(Site& site, Vec2 size, float top) {
                     {1 - 2.6f / size.x, 1 - 2.6f / size.y});
     site.Near.Paint(kBrick).Box({size.x / 4, top + kRise + 0.6f, 1}, {1.2f, 1.2f, 0.8f});
     site.Solid({0, top / 2, 0}, {size.x, top, size.y});
+    site.Guard({0, top / 2, 0}, {size.x, top, size.y});
     site.Solid({0, top + kRise / 2, 0}, {size.x - 1.8f, kRise, size.y - 1.8f});
 }
 
@@ -135,6 +136,7 @@ void AddFlatRoof(Site& site, Vec2 size, float base, float top, Color rim) {
                                  {width + 2 * kOverhang - kRimWidth, 2 * kRimHeight, kRimWidth});
     });
     site.Solid({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
+    site.Guard({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
 }
 
 void AddTownhouse(Site& site, Vec2 size, int storeys) {

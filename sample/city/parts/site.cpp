@@ -1,6 +1,7 @@
 #include "sample/city/parts/site.h"
 
 #include "engine/physics/colliders.h"
+#include "game/player/body/dont_go_trow_building.h"
 #include "game/world/sectors/stash_manager.h"
 #include "sample/city/parts/facades.h"
 
@@ -10,6 +11,8 @@ namespace {
 // Metres from the camera to the middle of a site.
 constexpr float kNearRange = 140;
 constexpr float kDetailRange = 130;
+/// How far inside its walls and roof a building's guard begins, so that brushing past or standing on it is no entry.
+constexpr float kGuardInset = 1;
 
 MeshRenderer& Show(Object& object, const std::string& name, const MeshBuilder& model, Material& material) {
     return AddModel(object, SharedMesh("City/" + name, [&](MeshBuilder& mesh) { mesh = model; }), material);
@@ -45,6 +48,22 @@ void Site::Solid(Vec3 centre, Vec3 size, int layer) {
     auto& box = holder->Add<BoxCollider>();
     box.SetCenter(bounds.Center);
     box.SetSize(bounds.Size());
+}
+
+void Site::Guard(Vec3 centre, Vec3 size) {
+    const Vec3 inner = size - Vec3::One() * (2 * kGuardInset);
+    if (inner.x <= 0 || inner.y <= 0 || inner.z <= 0) return;
+    Ref<Object> holder = root_.TryFindChild("BuildingGuard");
+    if (!holder) {
+        holder = root_.CreateChild("BuildingGuard");
+        holder->SetLayer(layers::kIgnoreRays);
+        holder->Add<DontGoTrowBuilding>();
+    }
+    const Bounds bounds = Bounds::FromSize(centre, inner).Transformed(frames_.back());
+    auto& box = holder->Add<BoxCollider>();
+    box.SetCenter(bounds.Center);
+    box.SetSize(bounds.Size());
+    box.SetTrigger(true);
 }
 
 void Site::Block(Color paint, Vec3 foot, Vec3 size, int layer) {
