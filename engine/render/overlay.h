@@ -35,6 +35,9 @@ enum class OverlayFinish {
     /// A band of light turned by an angle: A is (brightness, cosine, sine), and B scales and moves it as a texture's
     /// tiling and offset would.
     LightSweep,
+    /// A band of light that crosses the diagonal once as a time runs from 0 to 1, from wholly before the shape to
+    /// wholly past it: A is (that time, the band's width, how bright).
+    Sweep,
 };
 
 struct OverlayEffect {

@@ -24,6 +24,9 @@ OverlayEffect OverlayShader::EffectOf(const MaterialValues& values) const {
             effect.A = {values.GetFloat(kBrightness), values.GetFloat(kCosAngle, 1), values.GetFloat(kSinAngle), 0};
             effect.B = values.GetVector(kLightTilingOffset, {1, 1, 0, 0});
             break;
+        case OverlayFinish::Sweep:
+            effect.A = {values.GetFloat(kSweepTime), values.GetFloat(kSweepWidth), kSweepBrightness, 0};
+            break;
     }
     return effect;
 }

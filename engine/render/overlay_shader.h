@@ -19,6 +19,10 @@ public:
     static constexpr std::string_view kCosAngle = "_CosAngle";
     static constexpr std::string_view kSinAngle = "_SinAngle";
     static constexpr std::string_view kLightTilingOffset = "_LightTilingOffset";
+    static constexpr std::string_view kSweepTime = "_TimeController";
+    static constexpr std::string_view kSweepWidth = "_Width";
+    /// How bright a sweep's band is; its material names only where the band is and how wide.
+    static constexpr float kSweepBrightness = 0.7f;
 
     OverlayFinish Finish = OverlayFinish::None;
 

@@ -1,12 +1,13 @@
 #include "sample/hero/hero.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/cloth.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "game/camera_input/events/camera_event.h"
 #include "game/core/globals/tags.h"
 #include "game/economy/outfit/stuff_helper.h"
-#include "game/npc/explosions/particle_timers.h"
 #include "game/player/actions/accessory_actions.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/player/body/cloak_resetter.h"
@@ -19,6 +20,7 @@
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/skills/skill_controller.h"
+#include "game/ui/effects/visibility_effects.h"
 #include "game/vehicles/dont_go_through_things.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "sample/arsenal/arsenal.h"
@@ -30,8 +32,11 @@
 #include "sample/hero/hero_ui.h"
 #include "sample/hero/robot.h"
 #include "sample/hero/upgrades.h"
+#include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/layers.h"
+#include "sample/kit/machine_builder.h"
+#include "sample/kit/palette.h"
 #include "sample/people/explosions.h"
 #include "sample/people/stand_ins.h"
 #include "sample/sounds/world_sounds.h"
@@ -77,16 +82,33 @@ void AddHandIk(Object& hero) {
     hand.leftIKHandHint = hero.CreateChild("LeftElbowHint", {-0.6f, 0.9f, 0.2f});
 }
 
-/// A fountain of sparks and a fanfare.
+constexpr float kLevelUpSeconds = 2;
+constexpr float kLevelUpGlow = 4;  ///< the light's intensity as the fade starts
+
+/// A fountain of sparks, a fanfare and a golden glow about the hero that fades; the end of the fade puts them away.
 void AddLevelUpEffect(Object& hero) {
     Object& effect = hero.CreateChild("LevelUp", {0, 0.2f, 0}, Quat::LookRotation(Vec3::Up(), Vec3::Back()));
-    ParticleEmitter& sparks = effects::AddSparks(effect, 2);
+    Object& sparksObject = effect.CreateChild("Sparks");
+    ParticleEmitter& sparks = effects::AddSparks(sparksObject, 2);
     sparks.Burst = 80;
     sparks.Lifetime = {0.7f, 1.3f};
     SoundSource& fanfare = AddWorldSource(effect);
     fanfare.SetClip(ClipOf(Sound::LevelUp));
     fanfare.PlayOnEnable = true;
-    effect.Add<DelayedDisableObject>().Delay = 2;
+    auto& glow = effect.Add<Light>();
+    glow.Color = palette::kGold;
+    glow.Range = 5;
+
+    // The sparks are switched off with the glow, so the fade brings them back each time.
+    auto& clip = SharedAsset<AnimationClip>("Hero/Animation/LevelUpGlow", [&](AnimationClip& fade) {
+        ClipBuilder(fade, kLevelUpSeconds)
+            .Active("Sparks", {{0, true}})
+            .Field("", "Intensity", {{0, kLevelUpGlow}, {kLevelUpSeconds, 0}})
+            .Event(kLevelUpSeconds, "FadeOut");
+    });
+    effect.Add<Animator>().SetMachine(SharedAsset<StateMachine>(
+        "Hero/LevelUpGlow", [&](StateMachine& machine) { MachineBuilder(machine).State("Fade", clip); }));
+    effect.Add<FadeOutDeactive>().fadeOutEffect = sparksObject;
     effect.SetActive(false);
     hero.Add<OnLevelUpEffectEnabler>().Effect = effect;
 }

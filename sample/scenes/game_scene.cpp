@@ -46,6 +46,7 @@
 #include "sample/ui/game_menu.h"
 #include "sample/ui/help_page.h"
 #include "sample/ui/hud.h"
+#include "sample/ui/hud_effects.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/jobs_page.h"
 #include "sample/ui/map.h"
@@ -116,6 +117,7 @@ void BuildGameScene() {
     ui::AddHelpOffers();
     AddShopEntrances();
     ui::AddShopEffects();
+    ui::AddHudEffects();
     ui::AddRewardPanels();
     ui::AddRatePanel();
     ui::AddMiniGames();

@@ -1,5 +1,6 @@
 #include "sample/shop/shop_page.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
@@ -18,7 +19,9 @@
 #include "game/ui/kit/activable_image.h"
 #include "game/ui/localization/localized_text.h"
 #include "game/ui/views/buy_button_view.h"
+#include "game/ui/views/scroll_snap_shop_items.h"
 #include "sample/arsenal/items.h"
+#include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/pages.h"
@@ -38,6 +41,8 @@ constexpr Vec2 kList{470, 770};
 constexpr float kCell = 150;
 constexpr float kCellPitch = 160;
 constexpr int kColumns = 3;
+/// Vehicles are in one row that snaps to each in turn, with the one it rests on in the middle.
+constexpr float kRowInset = (kList.x - kCellPitch) / 2;
 /// Between the list and the information: the card has no face there, and the preview room shows through. The
 /// room's cameras turn aside so that the dummy stands in it.
 constexpr float kWindowLeft = 825;
@@ -70,9 +75,7 @@ std::vector<Ref<GameItem>> ListedBelow(const Object& header) {
 }
 
 /// An entry: a frame that shows it selected, around a button with the item's icon, name and sale badge.
-void AddEntry(Object& content, int index, GameItem& item) {
-    const Vec2 at{static_cast<float>(index % kColumns) * kCellPitch,
-                  -static_cast<float>(index / kColumns) * kCellPitch};
+void AddEntry(Object& content, Vec2 at, GameItem& item) {
     Image& frame =
         AddImage(content, item.Host().Name(), Pinned(kTopLeft, at, {kCell, kCell}), SpriteOf(Plate::Glow), kText);
     auto& entry = frame.Host().Add<ShopItem>();
@@ -108,11 +111,29 @@ ShopCategory& AddCategory(Object& tabs, Object& elements, int index, GameItem& h
     viewport.Add<ClipMask>();
     auto& scroll = viewport.Add<ScrollView>();
     const std::vector<Ref<GameItem>> items = ListedBelow(header.Host());
-    const int rows = (static_cast<int>(items.size()) + kColumns - 1) / kColumns;
-    Object& content = AddWidget(viewport, "Content",
-                                {kTopLeft, kTopLeft, kTopLeft, {}, {kList.x, static_cast<float>(rows) * kCellPitch}});
+    const int count = Count(items);
+    const bool inARow = header.Type == ItemsTypes::Vehicle;
+    const int rows = (count + kColumns - 1) / kColumns;
+    const Vec2 size = inARow ? Vec2{2 * kRowInset + static_cast<float>(count) * kCellPitch, kCellPitch}
+                             : Vec2{kList.x, static_cast<float>(rows) * kCellPitch};
+    Object& content = AddWidget(viewport, "Content", {kTopLeft, kTopLeft, kTopLeft, {}, size});
     scroll.Content = content.Get<Widget>();
-    for (std::size_t i = 0; i < items.size(); ++i) AddEntry(content, static_cast<int>(i), *items[i]);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at = inARow ? Vec2{kRowInset + static_cast<float>(i) * kCellPitch, 0}
+                               : Vec2{static_cast<float>(i % kColumns) * kCellPitch,
+                                      -static_cast<float>(i / kColumns) * kCellPitch};
+        AddEntry(content, at, *At(items, i));
+    }
+    if (inARow) {
+        scroll.Vertical = false;
+        scroll.PageLength = kCellPitch;
+        auto& snap = viewport.Add<ScrollSnapShopItems>();
+        snap.m_ContentHolder = content;
+        snap.m_ScrollSnap = scroll;
+        snap.m_AudioClipSnap = viewport.Add<SoundSource>();
+        snap.m_AudioClipSnap->SetClip(ClipOf(Sound::Click));
+        scroll.PageChanged.Connect(snap, &ScrollSnapShopItems::SelectionPageChangedHandle);
+    }
     category.Setup(header);
     frame.Color = Color::Clear();
     return category;

@@ -1,3 +1,4 @@
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "game/traffic/gps/advanced_gps_renderer.h"
 #include "game/traffic/gps/gps_calculator.h"
@@ -40,7 +41,8 @@ protected:
         return nearest;
     }
 
-    /// Its ribbon is drawn where the map sees it, and its route runs along the streets from the hero to the target.
+    /// It is drawn where the map sees it, below the streets, along its route from the hero to the target: the quest's
+    /// as a ribbon, the player's mark's as a line.
     static void ExpectDrawnAlongTheStreets(const GPSLine& line, Vec3 target) {
         ASSERT_TRUE(line.RendererObject->IsActive());
         ASSERT_TRUE(line.PathArray);
@@ -50,6 +52,12 @@ protected:
         for (const Vec3 position : route) EXPECT_LT(OffTheStreets(position), 0.01f);
 
         EXPECT_EQ(line.RendererObject->Layer(), sample::layers::kMiniMap);
+        if (const auto drawn = line.RendererObject->Find<engine::LineRenderer>()) {
+            EXPECT_EQ(drawn->Points, route);
+            EXPECT_FALSE(drawn->InWorldSpace);
+            for (const Vec3 point : route) EXPECT_FLOAT_EQ(drawn->Host().PointToWorld(point).y, -1);
+            return;
+        }
         const engine::MeshData& ribbon = line.RendererObject->Get<AdvancedGPSRenderer>().RibbonMesh()->Data();
         ASSERT_GE(ribbon.Vertices.size(), 2 * route.size());
         for (size_t i = 0; i < 2 * route.size(); ++i) EXPECT_FLOAT_EQ(ribbon.Vertices[i].Position.y, -1);
@@ -77,6 +85,12 @@ TEST_F(Gps, ARouteFollowsTheStreetsToTheMarkIsRedrawnOnTheWayAndGoesOnArrival) {
     ExpectDrawnAlongTheStreets(questRoute, questTarget);
     ExpectDrawnAlongTheStreets(route, farMark);
     EXPECT_NE(questRoute.PathArray->front(), route.PathArray->front());
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Map");
+    Wait(0.3f);
+    Screenshot("gps-routes-on-the-map");
+    Tap("FullMap/Close");
+    Tap("PausePage/Resume");
 
     // A nearer mark straight up the avenue; the route follows the car there, and goes once it arrives.
     gps.SetUserMarkPointPosition(kMarkAhead);

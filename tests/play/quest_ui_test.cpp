@@ -69,11 +69,17 @@ TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
     EXPECT_TRUE(AnyLabelSays("1500"));
     EXPECT_TRUE(AnyLabelSays("250"));
     Screenshot("quest_complete");
+    // The menu waits until the rewards are taken: its button is away, and the back key does not open it.
+    EXPECT_FALSE(IsShown("MenuButtons/Pause"));
+    Press(Key::Escape);
+    Wait(0.2f);
+    EXPECT_FALSE(IsShown("PausePage"));
 
     Tap("QuestComplete/Panel/Card/Continue");
     Wait(0.2f);
     EXPECT_FALSE(IsShown("QuestComplete/Panel"));
     EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_TRUE(IsShown("MenuButtons/Pause"));
 
     // The sample has an item of id 0, which a reward's default must not pay.
     EXPECT_FALSE(UniversalReward{}.IsHaveReward());

@@ -1,5 +1,6 @@
 // Pieces of the game that only show in play: the health gauge, the skills' cries, the lobby lamp, the murk under the
-// water, the robot's smash, the superhero landing, the doors a car is left by and the way out of a building.
+// water, the robot's smash, the superhero landing, the level-up's glow and the upgrade button's shine, the HUD in a car,
+// the doors a car is left by and the way out of a building.
 
 #include "engine/animation/animator.h"
 #include "engine/animation/cloth.h"
@@ -8,7 +9,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
@@ -20,9 +24,12 @@
 #include "game/player/body/dont_go_trow_building.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/stat_displays/health_bar.h"
+#include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/effects/material_sweeps.h"
+#include "game/ui/hud/player_info_displays.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/sound/vorn_sound_manager.h"
@@ -304,6 +311,41 @@ TEST_F(Reach, TheCapeTrailsBehindARunningHeroAndHangsStillWhenTheHeroComesBack) 
     KeyUp(Key::W);
 }
 
+TEST_F(Reach, ALevelUpGlowsAboutTheHeroUntilItsFadeEndsAndTheUpgradeButtonShinesOnGameTime) {
+    StartQuietly();
+    Object& effect = *Hero().Host().FindChild("LevelUp");
+    const Object& sparks = *effect.FindChild("Sparks");
+    const auto gainALevel = [] {
+        LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel + 100, false);
+    };
+    gainALevel();
+    ASSERT_TRUE(effect.IsActive());
+    Wait(0.3f);
+    Screenshot("reach-level-up");
+    const float glow = effect.Get<Light>().Intensity;
+    EXPECT_GT(glow, 0);
+    Wait(0.5f);
+    EXPECT_LT(effect.Get<Light>().Intensity, glow) << "it fades";
+    ASSERT_TRUE(WaitUntil([&] { return !effect.IsActive(); }, 2));
+    EXPECT_FALSE(sparks.IsSwitchedOn()) << "the end of the fade puts the sparks away too";
+    gainALevel();
+    Wait(0.1f);
+    EXPECT_TRUE(sparks.IsActive()) << "and the next level brings them back";
+
+    const Material& sweep = *The<LevelUpedButton>().Host().Get<Button>().Face->Material;
+    const auto crossed = [&] { return sweep.Values.GetFloat(Shining::TimeControllerName); };
+    ASSERT_TRUE(WaitUntil([&] { return crossed() > 0.2f && crossed() < 0.8f; }, 3));
+    Screenshot("reach-upgrade-sweep");
+    Tap("MenuButtons/Pause");
+    Wait(0.2f);
+    const float paused = crossed();
+    Wait(0.5f);
+    EXPECT_EQ(crossed(), paused) << "the sweep rests while the game does";
+    Tap("PausePage/Resume");
+    Wait(0.3f);
+    EXPECT_NE(crossed(), paused);
+}
+
 class Leaving : public Reach {
 protected:
     void SetUp() override {
@@ -329,6 +371,17 @@ protected:
 
     Ref<DrivableVehicle> car_;
 };
+
+TEST_F(Leaving, TheStaminaBarMakesWayWhileTheHeroSitsInTheCar) {
+    const auto staminaShown = [] { return IsShown("Vitals/Stamina"); };
+    EXPECT_TRUE(staminaShown());
+    ASSERT_NO_FATAL_FAILURE(GetIn());
+    EXPECT_TRUE(WaitUntil([&] { return !staminaShown(); }, 1));
+    Screenshot("reach-driving-vitals");
+    Press(Key::E);
+    ASSERT_TRUE(WaitUntil([] { return !Vehicles().inVehicle; }, 3));
+    EXPECT_TRUE(WaitUntil(staminaShown, 1));
+}
 
 TEST_F(Leaving, TheHeroLeavesByTheDriversDoorUnlessAWallBlocksIt) {
     ASSERT_NO_FATAL_FAILURE(GetIn());

@@ -22,6 +22,7 @@
 #include "game/economy/preview/preview_manager.h"
 #include "game/economy/shop/open_shop.h"
 #include "game/economy/shop/sales_manager.h"
+#include "game/economy/shop/shop_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -255,6 +256,34 @@ TEST_F(Shop, TheNextDayPutsTheConfiguredNumberOfUnownedItemsOnSaleAtTheStatedPri
     EXPECT_EQ(spent, std::lround(std::nearbyint(item.ShopVariables.price * (1 - percent / 100))));
     OpenFromMenu();
     ShootInBothLanguages("shop-sales");
+}
+
+TEST_F(Shop, TheCarsSlideByOneAtATimeAndTheOneThatComesToRestInTheMiddleIsShown) {
+    Start();
+    OpenFromMenu();
+    Tap("Categories/Vehicles/Face");
+    const auto shown = [] { return ShopManager::Instance()->CurrentSelectedItem->Host().Name(); };
+    const auto centred = [](std::string_view car) {
+        return std::abs(CentreOf(fmt::format("Vehicles/Viewport/Content/{}", car)).x -
+                        CentreOf("Vehicles/Viewport").x) < 5;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return centred("Hatchback"); }, 1));
+
+    // A short swipe to the left brings the next car to the middle.
+    const engine::Vec2 from = CentreOf("Vehicles/Viewport/Content/Hatchback");
+    Touch(0, from);
+    Wait(0.05f);
+    Touch(0, from - engine::Vec2{40, 0});
+    Wait(0.05f);
+    Lift(0);
+    EXPECT_TRUE(WaitUntil([&] { return centred("Sports"); }, 2));
+    EXPECT_EQ(shown(), "Sports");
+    ShootInBothLanguages("shop-car-row");
+
+    // A tap on a car to the side slides it in, and shows it.
+    Tap("Vehicles/Viewport/Content/Hatchback/Face");
+    EXPECT_TRUE(WaitUntil([&] { return centred("Hatchback"); }, 2));
+    EXPECT_EQ(shown(), "Hatchback");
 }
 
 TEST_F(Shop, ABoughtCarWaitsInTheGarageAfterARestart) {

@@ -204,6 +204,27 @@ TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHo
     for (const json& holder : roadTools().at("$children")) EXPECT_FALSE(holder.value("Active", true));
 }
 
+/// How each weapon slot of the game scene's weapon page changes the look of its icon.
+std::vector<std::string> SlotIconTransitions(const std::string& scene) {
+    const json roots = {{"$children", json::parse(scene)}};
+    const json& card = ChildNamed(ChildNamed(ChildNamed(ChildNamed(roots, "UI"), "Canvas"), "Weapons"), "Card");
+    std::vector<std::string> transitions;
+    for (const json& slot : card.at("$children")) {
+        if (!TextOr(slot.at("Name")).starts_with("Weapon")) continue;
+        const json& look = ComponentOf(ChildNamed(slot, "Icon"), "game.ActivableImageComponent");
+        transitions.push_back(TextOr(look.at("activableImage").at("transitor").at("transition")));
+    }
+    return transitions;
+}
+
+TEST_F(Tools, TheSlotStylerTakesTheTintOffTheWeaponSlotsIcons) {
+    EXPECT_THAT(SlotIconTransitions(File(kGame)), Each(Eq("ColorTint")));
+    ASSERT_EQ(RunTool("--on UI/Canvas/Weapons/Card GetReference --call Icon"), 0) << out_;
+    const std::vector<std::string> styled = SlotIconTransitions(File(kGame));
+    EXPECT_EQ(styled.size(), 10u);
+    EXPECT_THAT(styled, Each(Eq("None")));
+}
+
 TEST_F(Tools, TheItemToolBuildsTheItemsAndTheShopInBothModesStablyAndTheRegistryHoldsThem) {
     // Making items copies the template's id, which the registry makes unique and the run saves.
     const std::string make =

@@ -238,6 +238,10 @@ void main() {
         float along = dot(centred, vec2(-uFinishA.z, uFinishA.y)) * uFinishB.y + uFinishB.w;
         float light = Band(across, 0.25) * step(abs(along), 1.0);
         oColor.rgb += uFinishA.x * light * oColor.a;
+    } else if (uFinish == 4) {
+        float halfWidth = uFinishA.y * 0.5;
+        float where = mix(-halfWidth, 1.0 + halfWidth, clamp(uFinishA.x, 0.0, 1.0));
+        oColor.rgb += uFinishA.z * Band((at.x + at.y) * 0.5 - where, halfWidth) * oColor.a;
     }
     oColor.rgb = min(oColor.rgb, vec3(1.0));
 }

@@ -4,6 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "game/economy/shop/shop_item.h"
 
 namespace game {
 
@@ -25,8 +26,11 @@ void ScrollSnapShopItems::OnCreate() {
     }
 }
 
-void ScrollSnapShopItems::SelectionPageChangedHandle(int) {
+void ScrollSnapShopItems::SelectionPageChangedHandle(int page) {
     if (m_AudioClipSnap) m_AudioClipSnap->Play();
+    const std::vector<Ref<Object>> pages = m_ContentHolder->Children();
+    if (page < 0 || page >= engine::Count(pages)) return;
+    if (const auto item = engine::At(pages, page)->Find<ShopItem>()) item->OnClick();
 }
 
 }  // namespace game

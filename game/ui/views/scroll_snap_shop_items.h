@@ -9,7 +9,8 @@ class SoundSource;
 
 namespace game {
 
-/// A row of item buttons that snaps to one at a time: a tap on a button turns to its page.
+/// A row of item buttons that snaps to one at a time: a tap on a button turns to its page, and the shop item that a
+/// page comes to rest on is shown.
 class ScrollSnapShopItems : public Component {
 public:
     /// Its children are the pages, each with a button.
@@ -17,7 +18,7 @@ public:
     Ref<engine::ScrollView> m_ScrollSnap;
     Ref<engine::SoundSource> m_AudioClipSnap;
 
-    /// Wired to the scroll view's change of page.
+    /// Wired to the scroll view's change of page. Shows the page's shop item, if it is one.
     void SelectionPageChangedHandle(int page);
 
     static void Describe(Description<ScrollSnapShopItems>& type);

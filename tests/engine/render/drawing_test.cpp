@@ -195,6 +195,8 @@ TEST_F(DrawingTest, AnOverlayFinishChangesOnlyItsOwnShapeWhereItsBandLies) {
          Color{0.299f, 0.299f, 0.299f}},
         {"shine", {OverlayFinish::Shine, {0.5f, 0.2f, 0.5f, 0}, {}, kLeftHalf}, {1, 0.5f, 0.5f}, Color::Red()},
         {"light", {OverlayFinish::LightSweep, {0.6f, 1, 0, 0}, {1, 1, 0, 0}, kLeftHalf}, {1, 0.6f, 0.6f}, Color::Red()},
+        // Halfway through its time, a sweep's band is across the middle.
+        {"sweep", {OverlayFinish::Sweep, {0.5f, 0.4f, 0.5f, 0}, {}, kLeftHalf}, {1, 0.5f, 0.5f}, Color::Red()},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
