@@ -1,6 +1,6 @@
 // Pieces of the game that only show in play: the health gauge, the skills' cries, the lobby lamp, the murk under the
-// water, the robot's smash, the superhero landing, the level-up's glow and the upgrade button's shine, the HUD in a car,
-// the doors a car is left by and the way out of a building.
+// water, the robot's smash, the superhero landing, the level-up's glow and the upgrade button's shine, the HUD in a
+// car, the doors a car is left by and the way out of a building.
 
 #include "engine/animation/animator.h"
 #include "engine/animation/cloth.h"

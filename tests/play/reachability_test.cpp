@@ -35,8 +35,16 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
     {"game.TransformTweaker", "an authoring tool that uptown-tool gives an object for its run"},
 };
 
+/// Types that the sample does not place yet, each with the area of the work that places it, its folder where no
+/// work has taken it on, or why nothing places it. Empty it as that work lands; an entry that has been placed fails as
+/// stale.
+const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
+    {"game.ActivableImageCustomizer",
+     "nothing asks a customizer for its key or sets one up, and its set-up does nothing"},
     {"game.AircraftGunController", "nothing attaches it to a plane, and whether planes get a gun is left open"},
     {"game.AutoPilotGunController", "arms a tank that an autopilot drives; no spawn list here has a tank yet"},
+    {"game.BlackWhiteAmimation",
+     "nothing in play calls it to fade into greys, and no control of ours has a grey state"},
     {"game.BloodSFX", "nothing in the game calls for its splashes"},
     {"game.BonusInfoPanelManager", "nothing opens it, and its one step only clears its rows"},
     {"game.CharacterControlPanel", "game/camera_input/controls"},
@@ -56,6 +64,8 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
     {"game.GraphicsColorizer", "nothing in play applies a colour pack to it, so it would never colour anything"},
     {"game.IOSControl", "game/ui/menus"},
     {"game.Kamejoko", "a thrown energy ball that no skill, weapon or character throws"},
+    {"game.LocalizedFont",
+     "nothing gives it the translation service or calls it, so a label that carries it keeps its font"},
     {"game.MainThreadExecuter", "nothing queues work on it, so in play it would run nothing"},
     {"game.OfflineAdsBanner", "nothing turns it with the screen, and the window is always landscape"},
     {"game.PlayerVipLevelDisplay", "a display of the VIP level that shows nothing"},
@@ -67,6 +77,8 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
     {"game.ReelRotation", "the slot machine of ours is the on-screen one, whose stop button only works with its reels"},
     {"game.RessurectAds", "its help gives nothing: the death sequence brings the player back itself"},
     {"game.RigidBodySlowDown", "game/world/props"},
+    {"game.SearchProcessing",
+     "made at run time by the massacre and collecting tasks, later in play than this test looks"},
     {"game.SimpleUnit", "a unit of the frame dispatch, which nothing in the game registers"},
     {"game.SkillStatus", "hides the skill buttons while enabled, but nothing names the object that carries it"},
     {"game.SparksSFX", "nothing in the game calls on it to spark"},
