@@ -9,7 +9,10 @@
 #include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/touch/mobile_controls.h"
+#include "game/core/tools/cursor_locking.h"
 #include "game/core/tools/gui_utils.h"
 #include "game/player/entity_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -74,6 +77,34 @@ protected:
         const float eyes = Rig().Host().Position().y;
         EXPECT_GT(eyes, head) << "the camera is below the head";
         EXPECT_LT(eyes, head + kHeadHeight) << "the camera is above the head";
+    }
+
+    /// Drags a finger over some frames, and gives the longest that the slot's value grew meanwhile.
+    float DragAndRead(Vec2 from, Vec2 to, InputType slot) {
+        constexpr int kFrames = 12;
+        float most = 0;
+        Touch(0, from);
+        Wait(0.05f);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            Touch(0, Lerp(from, to, static_cast<float>(frame) / kFrames));
+            Wait(0.02f);
+            if (const auto value = InputManager::Instance()->Find<Vec2>(slot)) most = std::max(most, value->Length());
+        }
+        Lift(0);
+        Wait(0.1f);
+        return most;
+    }
+
+    /// The touch button that answers to the key, in pixels from the bottom left.
+    static engine::Rect TouchButtonArea(std::string_view key) {
+        for (const auto& control : MobileControls::Instance()->GetControls()) {
+            if (control->InputKey0 != key) continue;
+            const Vec2 corner = Scale(control->Position, kScreenSize);
+            const Vec2 size = Scale(control->Size, kScreenSize);
+            return engine::Rect::FromMinMax({corner.x, kScreenSize.y - corner.y - size.y},
+                                            {corner.x + size.x, kScreenSize.y - corner.y});
+        }
+        throw std::runtime_error("no touch button for that key");
     }
 
     void RightClickAt(Vec3 point) {
@@ -205,6 +236,61 @@ TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsK
     Wait(0.1f);
     EXPECT_FALSE(top.Host().IsActive());
     EXPECT_TRUE(AnyLabelSays("Follow"));
+}
+
+TEST_F(CameraDemo, TabLocksTheMouseForTheDebugCamerasLookAndEscapeFreesIt) {
+    Choose("DummyDemo", "Modes", "Debug");
+    Wait(1);
+    const auto turnsWithTheMouse = [&] {
+        const Vec3 forward = Rig().Host().Forward();
+        for (int frame = 0; frame < 10; ++frame) {
+            MoveMouse({20, 0});
+            Wait(0.02f);
+        }
+        return Angle(Rig().Host().Forward(), forward) > 1;
+    };
+    EXPECT_FALSE(turnsWithTheMouse()) << "a free cursor turns the camera";
+    Press(Key::Tab);
+    EXPECT_TRUE(CursorLocking::IsLocked());
+    EXPECT_TRUE(turnsWithTheMouse());
+    Press(Key::Escape);
+    EXPECT_FALSE(CursorLocking::IsLocked());
+    EXPECT_FALSE(turnsWithTheMouse());
+}
+
+TEST_F(CameraDemo, UnderTheTouchToggleAFingerMovesLooksPansAndJumpsForTheDemoPresets) {
+    Tap("TouchToggle");
+    ASSERT_TRUE(InputManager::Instance()->MobileInput);
+    Choose("DummyDemo", "Modes", "FPS");
+    Wait(1);
+    Touch(0, {200, 120});
+    Wait(0.05f);
+    Touch(0, {240, 180});
+    Wait(0.05f);
+    Screenshot("camera-demo-touch");
+    Lift(0);
+    Wait(0.1f);
+
+    // The stick comes under the thumb wherever it lands on the left, and pushing up walks forward; a drag on the right
+    // looks round.
+    EXPECT_GT(DragAndRead({200, 120}, {200, 200}, InputType::Move), 0.5f);
+    EXPECT_GT(DragAndRead({700, 300}, {820, 300}, InputType::Rotate), 0);
+
+    Touch(0, TouchButtonArea(input_names::kJump).Center());
+    Wait(0.05f);
+    EXPECT_TRUE(InputManager::Instance()->GetInput(InputType::Jump, false));
+    Lift(0);
+    Wait(0.1f);
+
+    // The orbit preset pans with a finger dragged in the patch right of the middle.
+    Choose("DemoMain", "Modes", "Orbit");
+    Wait(1);
+    EXPECT_GT(DragAndRead({520, 216}, {640, 216}, InputType::Pan), 0);
+    Screenshot("camera-demo-touch-orbit");
+
+    Tap("TouchToggle");
+    EXPECT_FALSE(InputManager::Instance()->MobileInput);
+    EXPECT_FALSE(MobileControls::Instance()->Host().IsActive());
 }
 
 TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {

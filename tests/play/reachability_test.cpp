@@ -43,15 +43,12 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.BlackWhiteAmimation", "game/ui/effects"},
     {"game.BloodSFX", "game/actors/damage"},
     {"game.BonusInfoPanelManager", "nothing opens it, and its one step only clears its rows"},
-    {"game.CharacterControlPanel", "game/camera_input/controls"},
-    {"game.CharacterControls<game.ControlPanel>", "game/camera_input/controls"},
     {"game.CharacterFlyControlPanel", "game/camera_input/controls"},
     {"game.CharacterSensorLight", "game/player/sensors"},
     {"game.ClickableReverse", "game/camera_input/widgets"},
     {"game.CollectionAchievement", "an achievement kind that nothing advances, unlike the collectible sets' kinds"},
     {"game.ColorsPack", "game/ui/kit"},
     {"game.CombosPlaceholder", "game/player/combos"},
-    {"game.CursorLocking", "game/core/tools"},
     {"game.DebugDraw", "nothing draws its spheres; the follow camera only switches it on"},
     {"game.DontGoTrowBuilding", "game/player/body"},
     {"game.EnableObject", "game/ui/effects"},
@@ -96,12 +93,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.UpdateManager", "the frame dispatch, which moves units that nothing in the game registers"},
     {"game.WaterSpraySFX", "game/actors/damage"},
     {"game.Wheel", "game/camera_input/widgets"},
-    {"game.touch.Button", "game/camera_input/touch"},
-    {"game.touch.CameraPanel", "game/camera_input/touch"},
-    {"game.touch.Pan", "game/camera_input/touch"},
-    {"game.touch.Rotate", "game/camera_input/touch"},
-    {"game.touch.Stick", "game/camera_input/touch"},
-    {"game.touch.Zoom", "game/camera_input/touch"},
 };
 
 constexpr std::string_view kGamePrefix = "game.";
