@@ -71,7 +71,6 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.OfflineAdsBanner", "nothing turns it with the screen, and the window is always landscape"},
     {"game.PlayerVipLevelDisplay", "a display of the VIP level that shows nothing"},
     {"game.PreviewHandTarget", "made by the preview room on a shown gun's left-hand grip, which no gun has yet"},
-    {"game.PrivacyViewController", "game/core/shell"},
     {"game.RagdollDamageReciever", "game/npc/ragdoll"},
     {"game.RagdollDrowning", "game/npc/ragdoll"},
     {"game.RagdollMark", "game/npc/ragdoll"},
