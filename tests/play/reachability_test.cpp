@@ -43,9 +43,10 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.BlackWhiteAmimation", "game/ui/effects"},
     {"game.BloodSFX", "game/actors/damage"},
     {"game.BonusInfoPanelManager", "nothing opens it, and its one step only clears its rows"},
-    {"game.CharacterFlyControlPanel", "game/camera_input/controls"},
+    {"game.CharacterFlyControlPanel",
+     "flight is a sub-panel of the character's panel, and nothing opens a flying panel"},
     {"game.CharacterSensorLight", "game/player/sensors"},
-    {"game.ClickableReverse", "game/camera_input/widgets"},
+    {"game.ClickableReverse", "no overlay needs it: ours let pointers through, and the tutorial's mask must stop them"},
     {"game.CollectionAchievement", "an achievement kind that nothing advances, unlike the collectible sets' kinds"},
     {"game.ColorsPack", "game/ui/kit"},
     {"game.CombosPlaceholder", "game/player/combos"},
@@ -63,7 +64,7 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.GraphicsColorizer", "game/ui/kit"},
     {"game.HideMe", "game/ui/effects"},
     {"game.IKPointOnGun", "game/player/body"},
-    {"game.IOSControl", "game/ui/menus"},
+    {"game.IOSControl", "nothing calls its ShowMessage: the game's messages go to the device's own toast"},
     {"game.IsNpcTutorial", "game/events"},
     {"game.Kamejoko", "a thrown energy ball that no skill, weapon or character throws"},
     {"game.LocalizedFont", "game/ui/localization"},
@@ -91,7 +92,7 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.UpdateContainer", "the frame dispatch's list, which nothing in the game fills"},
     {"game.UpdateManager", "the frame dispatch, which moves units that nothing in the game registers"},
     {"game.WaterSpraySFX", "game/actors/damage"},
-    {"game.Wheel", "game/camera_input/widgets"},
+    {"game.Wheel", "the one panel it fits, the car's, steers by two buttons that a wheel would replace"},
 };
 
 constexpr std::string_view kGamePrefix = "game.";
