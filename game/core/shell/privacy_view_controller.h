@@ -14,7 +14,7 @@ namespace game {
 /// The menu's privacy confirmation, shown without music once the device has been measured, until it is confirmed.
 class PrivacyViewController : public Component {
 public:
-    /// The profile's flag of a given confirmation.
+    /// The profile's flag, set once the player has confirmed.
     static constexpr char kConfirmedKey[] = "PPConfirmed";
 
     /// When empty, the settings file gives it.
