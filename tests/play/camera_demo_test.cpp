@@ -79,20 +79,37 @@ protected:
         EXPECT_LT(eyes, head + kHeadHeight) << "the camera is above the head";
     }
 
-    /// Drags a finger over some frames, and gives the longest that the slot's value grew meanwhile.
-    float DragAndRead(Vec2 from, Vec2 to, InputType slot) {
+    /// The largest that each part of the slot's value grew while fingers moved over some frames; `place` puts them
+    /// where they are that share of the way through. A number counts as its x.
+    Vec2 MostWhile(int fingers, const std::function<void(float)>& place, InputType slot) {
         constexpr int kFrames = 12;
-        float most = 0;
-        Touch(0, from);
-        Wait(0.05f);
-        for (int frame = 1; frame <= kFrames; ++frame) {
-            Touch(0, Lerp(from, to, static_cast<float>(frame) / kFrames));
-            Wait(0.02f);
-            if (const auto value = InputManager::Instance()->Find<Vec2>(slot)) most = std::max(most, value->Length());
+        Vec2 most;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            place(static_cast<float>(frame) / kFrames);
+            Wait(frame == 0 ? 0.05f : 0.02f);
+            const InputSlot& value = InputManager::Instance()->GetInput(slot);
+            if (!value.Valid) continue;
+            if (const auto* amount = std::get_if<float>(&value.Value)) most.x = std::max(most.x, std::abs(*amount));
+            if (const auto* amount = std::get_if<Vec2>(&value.Value))
+                most = {std::max(most.x, std::abs(amount->x)), std::max(most.y, std::abs(amount->y))};
         }
-        Lift(0);
+        for (int finger = 0; finger < fingers; ++finger) Lift(finger);
         Wait(0.1f);
         return most;
+    }
+
+    Vec2 DragAndRead(Vec2 from, Vec2 to, InputType slot) {
+        return MostWhile(
+            1, [&](float done) { Touch(0, Lerp(from, to, done)); }, slot);
+    }
+
+    /// Two fingers about a point, each that far from it and opposite the other.
+    Vec2 TwoFingersAndRead(Vec2 middle, const std::function<Vec2(float)>& reach, InputType slot) {
+        const auto place = [&](float done) {
+            Touch(0, middle - reach(done));
+            Touch(1, middle + reach(done));
+        };
+        return MostWhile(2, place, slot);
     }
 
     /// The touch button that answers to the key, in pixels from the bottom left.
@@ -258,7 +275,7 @@ TEST_F(CameraDemo, TabLocksTheMouseForTheDebugCamerasLookAndEscapeFreesIt) {
     EXPECT_FALSE(turnsWithTheMouse());
 }
 
-TEST_F(CameraDemo, UnderTheTouchToggleAFingerMovesLooksPansAndJumpsForTheDemoPresets) {
+TEST_F(CameraDemo, UnderTheTouchToggleFingersMoveLookPanZoomTwistAndJumpForTheDemoPresets) {
     Tap("TouchToggle");
     ASSERT_TRUE(InputManager::Instance()->MobileInput);
     Choose("DummyDemo", "Modes", "FPS");
@@ -273,8 +290,8 @@ TEST_F(CameraDemo, UnderTheTouchToggleAFingerMovesLooksPansAndJumpsForTheDemoPre
 
     // The stick comes under the thumb wherever it lands on the left, and pushing up walks forward; a drag on the right
     // looks round.
-    EXPECT_GT(DragAndRead({200, 120}, {200, 200}, InputType::Move), 0.5f);
-    EXPECT_GT(DragAndRead({700, 300}, {820, 300}, InputType::Rotate), 0);
+    EXPECT_GT(DragAndRead({200, 120}, {200, 200}, InputType::Move).y, 0.5f);
+    EXPECT_GT(DragAndRead({700, 300}, {820, 300}, InputType::Rotate).x, 0);
 
     Touch(0, TouchButtonArea(input_names::kJump).Center());
     Wait(0.05f);
@@ -285,8 +302,17 @@ TEST_F(CameraDemo, UnderTheTouchToggleAFingerMovesLooksPansAndJumpsForTheDemoPre
     // The orbit preset pans with a finger dragged in the patch right of the middle.
     Choose("DemoMain", "Modes", "Orbit");
     Wait(1);
-    EXPECT_GT(DragAndRead({520, 216}, {640, 216}, InputType::Pan), 0);
+    EXPECT_GT(DragAndRead({520, 216}, {640, 216}, InputType::Pan).x, 0);
     Screenshot("camera-demo-touch-orbit");
+    // Two fingers parting there zoom, and two turning round each other turn the view without the tilt that the look
+    // pad, which also follows the first of them, would give.
+    constexpr Vec2 kPatchMiddle{576, 216};
+    const auto parting = [](float done) { return Vec2{20 + 60 * done, 0}; };
+    EXPECT_GT(TwoFingersAndRead(kPatchMiddle, parting, InputType::Zoom).x, 0);
+    const auto turning = [](float done) { return (engine::Quat::Euler(0, 0, 60 * done) * Vec3{30, 0, 0}).XY(); };
+    const Vec2 twist = TwoFingersAndRead(kPatchMiddle, turning, InputType::Rotate);
+    EXPECT_GT(twist.x, 0);
+    EXPECT_EQ(twist.y, 0);
 
     Tap("TouchToggle");
     EXPECT_FALSE(InputManager::Instance()->MobileInput);
