@@ -40,9 +40,9 @@ constexpr HoldButton kKick{"Kick", input_names::kSuperKick, Icon::Kick, {-110, 4
 constexpr HoldButton kCrouch{"Crouch", input_names::kCrouch, Icon::Crouch, {-645, 110}, 115, Key::C, "C"};
 constexpr HoldButton kFly{"Fly", input_names::kFly, Icon::Fly, {-610, 275}, 115, Key::V, "V"};
 
-SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::initializer_list<HoldButton> buttons) {
-    Object& object = ui::AddWidget(parent, std::move(name));
-    auto& panel = object.Add<SubCharacterPanel>();
+/// Puts the stick, the pads and the buttons of a character into the holder, and gives them to the panel.
+template <class Panel>
+Panel& FillCharacterControls(Panel& panel, Object& object, std::initializer_list<HoldButton> buttons) {
     panel.RotatePad = AddLookPad(object);
     panel.MoveJoystick = AddMoveStick(object);
     panel.AimJoystick = AddAttackButton(object, *panel.RotatePad, UnderRightThumb({-210, 220}, 230));
@@ -55,6 +55,11 @@ SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::i
         BindKey(button.Shortcut, disc, button.Caption);
     }
     return panel;
+}
+
+SubCharacterPanel& AddCharacterControls(Object& parent, std::string name, std::initializer_list<HoldButton> buttons) {
+    Object& object = ui::AddWidget(parent, std::move(name));
+    return FillCharacterControls(object.Add<SubCharacterPanel>(), object, buttons);
 }
 
 /// The offer and the lock float above the stick.
@@ -85,9 +90,10 @@ Object& AddCharacterPanel(Object& sheet) {
     return panel.Host();
 }
 
+/// Indoors nobody flies, so the panel has no sub-panels and opens and closes its stick and pads itself.
 Object& AddIndoorPanel(Object& sheet) {
-    auto& panel = AddPanel<SubPanelsController>(sheet, ControlsType::CharacterIndoor);
-    panel.ControlPanels = {AddCharacterControls(panel.Host(), "IndoorControls", {kJump, kSprint, kCrouch}).Host()};
+    auto& panel = AddPanel<CharacterControlPanel>(sheet, ControlsType::CharacterIndoor);
+    FillCharacterControls(panel, ui::AddWidget(panel.Host(), "IndoorControls"), {kJump, kSprint, kCrouch});
     return panel.Host();
 }
 

@@ -24,8 +24,10 @@
 #include "game/camera_input/modes/rts_camera_mode.h"
 #include "game/camera_input/modes/shop_camera_mode.h"
 #include "game/camera_input/modes/third_person_camera_mode.h"
+#include "game/camera_input/touch/mobile_controls.h"
 #include "game/camera_input/widgets/control_buttons.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/tools/cursor_locking.h"
 #include "game/player/player.h"
 #include "game/tools/cheats/camera_tuning_window.h"
 #include "game/tools/demo/ai_controller.h"
@@ -34,11 +36,13 @@
 #include "game/tools/demo/rts_projector.h"
 #include "game/tools/demo/spawn_despawn.h"
 #include "game/tools/demo/test_custom_input.h"
+#include "game/tools/demo/touch_layer_switch.h"
 #include "game/tools/demo/zombie_hud.h"
 #include "game/tools/demo/zombie_spawner.h"
 #include "sample/app_services.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/camera/game_camera.h"
+#include "sample/camera/touch_layer.h"
 #include "sample/characters/skeleton.h"
 #include "sample/city/city.h"
 #include "sample/city/daylight.h"
@@ -314,6 +318,15 @@ void AddCameraSwitch(Object& canvas) {
     button.Host().Add<InputButton>().InputButtonName = "NextCamera";
 }
 
+/// Hands the demo presets to the touch layer while its toggle, left of the view switch, is on.
+void AddTouchToggle(Object& canvas, CameraManager& camera) {
+    Toggle& toggle = AddToggle(canvas, "TouchToggle", Pinned(kBottom, {-200, 20}, {64, 64}), Icon::Grid);
+    AddText(toggle.Host(), "Name", Pinned(kRight, {-72, 0}, {160, 40}), "Touch", {.Size = 24, .Alignment = kRight});
+    auto& touch = toggle.Host().Add<TouchLayerSwitch>();
+    touch.TouchLayer = AddTouchLayer(camera);
+    toggle.Changed.Connect(touch, &TouchLayerSwitch::SetTouch);
+}
+
 }  // namespace
 
 void BuildCameraDemoScene() {
@@ -353,6 +366,11 @@ void BuildCameraDemoScene() {
     AddHelp(canvas, tuning);
     AddKillCounter(canvas);
     AddCameraSwitch(canvas);
+    AddTouchToggle(canvas, camera);
+    // The help offers Tab and Escape for the mouse look of the first-person and debug cameras.
+    auto& cursor = canvas.Add<CursorLocking>();
+    cursor.LockKey = Key::Tab;
+    cursor.UnlockKey = Key::Escape;
 }
 
 }  // namespace sample

@@ -20,6 +20,7 @@
 #include "sample/ui/credits_page.h"
 #include "sample/ui/key_legend.h"
 #include "sample/ui/pages.h"
+#include "sample/ui/privacy_panel.h"
 #include "sample/ui/rewards_pages.h"
 #include "sample/ui/version_label.h"
 
@@ -254,6 +255,7 @@ void BuildMenuScene() {
     AddNewsView(canvas);
     AddYesNoDialog(canvas);
     AddDeviceCheck(flow, *menu.PanelManager, canvas);
+    AddPrivacyConfirmation(canvas);
 }
 
 }  // namespace sample

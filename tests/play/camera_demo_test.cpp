@@ -9,7 +9,10 @@
 #include "game/actors/body/bone_names.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/touch/mobile_controls.h"
+#include "game/core/tools/cursor_locking.h"
 #include "game/core/tools/gui_utils.h"
 #include "game/player/entity_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -74,6 +77,51 @@ protected:
         const float eyes = Rig().Host().Position().y;
         EXPECT_GT(eyes, head) << "the camera is below the head";
         EXPECT_LT(eyes, head + kHeadHeight) << "the camera is above the head";
+    }
+
+    /// The largest that each part of the slot's value grew while fingers moved over some frames; `place` puts them
+    /// where they are that share of the way through. A number counts as its x.
+    Vec2 MostWhile(int fingers, const std::function<void(float)>& place, InputType slot) {
+        constexpr int kFrames = 12;
+        Vec2 most;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            place(static_cast<float>(frame) / kFrames);
+            Wait(frame == 0 ? 0.05f : 0.02f);
+            const InputSlot& value = InputManager::Instance()->GetInput(slot);
+            if (!value.Valid) continue;
+            if (const auto* amount = std::get_if<float>(&value.Value)) most.x = std::max(most.x, std::abs(*amount));
+            if (const auto* amount = std::get_if<Vec2>(&value.Value))
+                most = {std::max(most.x, std::abs(amount->x)), std::max(most.y, std::abs(amount->y))};
+        }
+        for (int finger = 0; finger < fingers; ++finger) Lift(finger);
+        Wait(0.1f);
+        return most;
+    }
+
+    Vec2 DragAndRead(Vec2 from, Vec2 to, InputType slot) {
+        return MostWhile(
+            1, [&](float done) { Touch(0, Lerp(from, to, done)); }, slot);
+    }
+
+    /// Two fingers about a point, each that far from it and opposite the other.
+    Vec2 TwoFingersAndRead(Vec2 middle, const std::function<Vec2(float)>& reach, InputType slot) {
+        const auto place = [&](float done) {
+            Touch(0, middle - reach(done));
+            Touch(1, middle + reach(done));
+        };
+        return MostWhile(2, place, slot);
+    }
+
+    /// The touch button that answers to the key, in pixels from the bottom left.
+    static engine::Rect TouchButtonArea(std::string_view key) {
+        for (const auto& control : MobileControls::Instance()->GetControls()) {
+            if (control->InputKey0 != key) continue;
+            const Vec2 corner = Scale(control->Position, kScreenSize);
+            const Vec2 size = Scale(control->Size, kScreenSize);
+            return engine::Rect::FromMinMax({corner.x, kScreenSize.y - corner.y - size.y},
+                                            {corner.x + size.x, kScreenSize.y - corner.y});
+        }
+        throw std::runtime_error("no touch button for that key");
     }
 
     void RightClickAt(Vec3 point) {
@@ -205,6 +253,70 @@ TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsK
     Wait(0.1f);
     EXPECT_FALSE(top.Host().IsActive());
     EXPECT_TRUE(AnyLabelSays("Follow"));
+}
+
+TEST_F(CameraDemo, TabLocksTheMouseForTheDebugCamerasLookAndEscapeFreesIt) {
+    Choose("DummyDemo", "Modes", "Debug");
+    Wait(1);
+    const auto turnsWithTheMouse = [&] {
+        const Vec3 forward = Rig().Host().Forward();
+        for (int frame = 0; frame < 10; ++frame) {
+            MoveMouse({20, 0});
+            Wait(0.02f);
+        }
+        return Angle(Rig().Host().Forward(), forward) > 1;
+    };
+    EXPECT_FALSE(turnsWithTheMouse()) << "a free cursor turns the camera";
+    Press(Key::Tab);
+    EXPECT_TRUE(CursorLocking::IsLocked());
+    EXPECT_TRUE(turnsWithTheMouse());
+    Press(Key::Escape);
+    EXPECT_FALSE(CursorLocking::IsLocked());
+    EXPECT_FALSE(turnsWithTheMouse());
+}
+
+TEST_F(CameraDemo, UnderTheTouchToggleFingersMoveLookPanZoomTwistAndJumpForTheDemoPresets) {
+    Tap("TouchToggle");
+    ASSERT_TRUE(InputManager::Instance()->MobileInput);
+    Choose("DummyDemo", "Modes", "FPS");
+    Wait(1);
+    Touch(0, {200, 120});
+    Wait(0.05f);
+    Touch(0, {240, 180});
+    Wait(0.05f);
+    Screenshot("camera-demo-touch");
+    Lift(0);
+    Wait(0.1f);
+
+    // The stick comes under the thumb wherever it lands on the left, and pushing up walks forward; a drag on the right
+    // looks round.
+    EXPECT_GT(DragAndRead({200, 120}, {200, 200}, InputType::Move).y, 0.5f);
+    EXPECT_GT(DragAndRead({700, 300}, {820, 300}, InputType::Rotate).x, 0);
+
+    Touch(0, TouchButtonArea(input_names::kJump).Center());
+    Wait(0.05f);
+    EXPECT_TRUE(InputManager::Instance()->GetInput(InputType::Jump, false));
+    Lift(0);
+    Wait(0.1f);
+
+    // The orbit preset pans with a finger dragged in the patch right of the middle.
+    Choose("DemoMain", "Modes", "Orbit");
+    Wait(1);
+    EXPECT_GT(DragAndRead({520, 216}, {640, 216}, InputType::Pan).x, 0);
+    Screenshot("camera-demo-touch-orbit");
+    // Two fingers parting there zoom, and two turning round each other turn the view without the tilt that the look
+    // pad, which also follows the first of them, would give.
+    constexpr Vec2 kPatchMiddle{576, 216};
+    const auto parting = [](float done) { return Vec2{20 + 60 * done, 0}; };
+    EXPECT_GT(TwoFingersAndRead(kPatchMiddle, parting, InputType::Zoom).x, 0);
+    const auto turning = [](float done) { return (engine::Quat::Euler(0, 0, 60 * done) * Vec3{30, 0, 0}).XY(); };
+    const Vec2 twist = TwoFingersAndRead(kPatchMiddle, turning, InputType::Rotate);
+    EXPECT_GT(twist.x, 0);
+    EXPECT_EQ(twist.y, 0);
+
+    Tap("TouchToggle");
+    EXPECT_FALSE(InputManager::Instance()->MobileInput);
+    EXPECT_FALSE(MobileControls::Instance()->Host().IsActive());
 }
 
 TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {

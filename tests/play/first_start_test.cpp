@@ -10,7 +10,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/widget_search.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/core/globals/sound_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/privacy_view_controller.h"
 #include "game/player/player.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
@@ -70,7 +72,7 @@ private:
 
 TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput) {
     const StandardInputWatch input;
-    Start({.Scene = "", .Benchmark = true});
+    Start({.Scene = "", .Benchmark = true, .Privacy = true});
     Tap("Consent/Accept");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Detecting/Progress"); }));
     Wait(1.2f);
@@ -85,11 +87,26 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
     EXPECT_EQ(QualityManager::FarClipPlane(), 800);
     EXPECT_TRUE(input.Untouched());
 
-    Start({.Scene = "", .Benchmark = true});
+    Start({.Scene = "", .Benchmark = true, .Privacy = true});
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     Wait(1);
     EXPECT_TRUE(InScene("Menu"));
     EXPECT_TRUE(IsShown("Menu/Play"));
+
+    // Once the device is measured, the menu asks for the privacy confirmation without its music, until it is given.
+    ASSERT_TRUE(IsShown("PrivacyConfirmation/Card/Confirm"));
+    EXPECT_TRUE(SoundManager::Instance()->MusicMuted());
+    ShootInBothLanguages("first-start-privacy");
+    Tap("PrivacyConfirmation/Card/Confirm");
+    EXPECT_TRUE(BaseProfile::ResolveValue(PrivacyViewController::kConfirmedKey, false));
+    // The menu answers at once, while the sound of the confirmation still plays.
+    Tap("Menu/Controls");
+    EXPECT_TRUE(IsShown("ControlsPage"));
+    EXPECT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5));
+    EXPECT_FALSE(SoundManager::Instance()->MusicMuted());
+    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Wait(1);
+    EXPECT_FALSE(IsShown("PrivacyConfirmation"));
 }
 
 TEST_F(FirstStart, ADeviceWithTooLittleMemoryIsOfferedToPlayAnyway) {

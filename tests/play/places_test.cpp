@@ -88,6 +88,16 @@ TEST_F(Club, TheDoorLeadsIntoALivelyClubAndBackOutToTheCity) {
         [&] { return std::ranges::any_of(walkers, [](const auto& walker) { return walker->IsMoving(); }); }, 6));
     Screenshot("club-inside");
 
+    // The club's own panel opened its stick, which walks the hero.
+    const Vec3 before = Hero().Host().Position();
+    const Vec2 stick = CentreOf("IndoorControls/MoveStick");
+    Touch(0, stick);
+    Wait(0.05f);
+    Touch(0, stick + Vec2{0, 80});
+    Wait(0.5f);
+    Lift(0);
+    EXPECT_GT(Distance(Hero().Host().Position(), before), 0.5f);
+
     ASSERT_TRUE(WalkOut());
     Wait(1);
     EXPECT_FALSE(ClubLoaded());

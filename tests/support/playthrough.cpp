@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/widget_search.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/privacy_view_controller.h"
 #include "game/ui/menus/new_content_info_view.h"
 
 namespace test {
@@ -54,6 +55,7 @@ void Playthrough::Start(const Setup& setup) {
                                        fmt::format("\"{}\"", engine::Device::Version()));
     }
     if (!setup.Benchmark) engine::Preferences::SetString(profileKey("PerformanceDetected"), "true");
+    if (!setup.Privacy) engine::Preferences::SetString(profileKey(game::PrivacyViewController::kConfirmedKey), "true");
     if (!setup.Tutorial) {
         engine::Preferences::SetInt("finishedTutorial", 1);
         engine::Preferences::SetInt("canOpenCar", 1);

@@ -37,6 +37,9 @@ protected:
         bool Tutorial = false;
         /// Whether today's daily reward is still to be claimed, so that the game opens it as it starts.
         bool DailyReward = false;
+        /// Whether the menu's privacy confirmation is still to be given, as on a first start once the device is
+        /// measured.
+        bool Privacy = false;
         /// Whether the game may still ask for a rating at its start, as until the player has given it a good one.
         bool RatePrompt = false;
         /// Runs with the saves open, before the scene loads.

@@ -75,7 +75,7 @@ void DemoInput::RotateByStickOrKeys() {
 }
 
 bool DemoInput::RotateByGesture() {
-    return SetIfAny(InputType::Rotate, Vec2{InputWrapper::GetRotation("Rotate"), 0});
+    return SetIfAny(InputType::Rotate, Vec2{InputWrapper::GetRotation(gesture_names::kRotate), 0});
 }
 
 void DemoInput::MoveByStick() {
@@ -114,8 +114,8 @@ void OrbitInput::UpdateInput() {
 }
 
 void OrbitInput::UpdateFromTouches() {
-    if (SetIfAny(InputType::Pan, InputWrapper::GetPan("Pan"))) return;
-    SetIfAny(InputType::Zoom, InputWrapper::GetZoom("Zoom"));
+    if (SetIfAny(InputType::Pan, InputWrapper::GetPan(gesture_names::kPan))) return;
+    SetIfAny(InputType::Zoom, InputWrapper::GetZoom(gesture_names::kZoom));
     if (!RotateByGesture()) SetIfAny(InputType::Rotate, RightStick());
 }
 
@@ -140,7 +140,7 @@ void RPGInput::UpdateInput() {
     ZoomByWheelOrKeys();
     RotateByMouse(MouseRotateDirection);
     if (InputWrapper::Mobile()) {
-        SetIfAny(InputType::Zoom, InputWrapper::GetZoom("Zoom"));
+        SetIfAny(InputType::Zoom, InputWrapper::GetZoom(gesture_names::kZoom));
         RotateByGesture();
     } else {
         RotateByStickOrKeys();
@@ -166,8 +166,8 @@ void RTSInput::UpdateInput() {
         panSeconds_ = InputWrapper::GetButton("Pan") ? panSeconds_ + Time::Delta() : 0;
         if (panSeconds_ > kPanDelaySeconds) PanByMouse();
         RotateByStickOrKeys();
-    } else if (!SetIfAny(InputType::Pan, InputWrapper::GetPan("Pan"))) {
-        SetIfAny(InputType::Zoom, InputWrapper::GetZoom("Zoom"));
+    } else if (!SetIfAny(InputType::Pan, InputWrapper::GetPan(gesture_names::kPan))) {
+        SetIfAny(InputType::Zoom, InputWrapper::GetZoom(gesture_names::kZoom));
         RotateByGesture();
     }
     MoveByStick();

@@ -10,6 +10,13 @@ enum class MousePanRotDirection { Horizontal_R = 1, Horizontal_L = -1, Vertical_
 
 enum class MoveMethod { Waypoint, Stick };
 
+/// The gestures of the touch layer that the presets read.
+namespace gesture_names {
+inline constexpr char kPan[] = "Pan";
+inline constexpr char kZoom[] = "Zoom";
+inline constexpr char kRotate[] = "Rotate";
+}  // namespace gesture_names
+
 /// The steps that the demo presets share. Those that give a bool tell whether there was any input.
 class DemoInput : public GameInput {
 protected:

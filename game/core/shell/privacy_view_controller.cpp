@@ -8,11 +8,6 @@
 #include "game/core/profile/base_profile.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kConfirmedKey = "PPConfirmed";
-
-}  // namespace
 
 ENGINE_TYPE(PrivacyViewController);
 
@@ -38,7 +33,9 @@ void PrivacyViewController::OnDestroy() {
 }
 
 void PrivacyViewController::ShowPanel(bool show) {
+    // A hidden panel lets the menu under it be used, also while the sound of a confirmation plays out.
     m_CanvasGroup->Alpha = show ? 1 : 0;
+    m_CanvasGroup->Interactable = m_CanvasGroup->StopsPointers = show;
 }
 
 void PrivacyViewController::Confirm() {
@@ -55,7 +52,7 @@ Routine PrivacyViewController::BehaviorOnAccept() {
 }
 
 void PrivacyViewController::OpenLink() {
-    engine::Device::OpenLink(m_Link);
+    engine::Device::OpenLink(m_Link.empty() ? engine::Device::Link("privacy") : m_Link);
 }
 
 void PrivacyViewController::MuteMusic() {

@@ -14,6 +14,10 @@ namespace game {
 /// The menu's privacy confirmation, shown without music once the device has been measured, until it is confirmed.
 class PrivacyViewController : public Component {
 public:
+    /// The profile's flag, set once the player has confirmed.
+    static constexpr char kConfirmedKey[] = "PPConfirmed";
+
+    /// When empty, the settings file gives it.
     std::string m_Link;
     Ref<engine::FadeGroup> m_CanvasGroup;
     Ref<engine::SoundClip> m_AcceptSound;

@@ -1,0 +1,35 @@
+#include "sample/ui/privacy_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
+#include "game/core/shell/privacy_view_controller.h"
+#include "sample/sounds/sounds.h"
+#include "sample/ui/pages.h"
+#include "sample/ui/widgets.h"
+
+namespace sample::ui {
+
+void AddPrivacyConfirmation(Object& canvas) {
+    constexpr Vec2 kCard{1000, 560};
+    constexpr Vec2 kChoice{400, 100};
+    Image& veil = AddImage(canvas, "PrivacyConfirmation", Filling(), nullptr, kVeil);
+    veil.StopsPointers = true;
+    Object& panel = veil.Host();
+    auto& privacy = panel.Add<PrivacyViewController>();
+    privacy.m_CanvasGroup = panel.Add<FadeGroup>();
+    privacy.m_AcceptSound = ClipOf(Sound::Collect);
+
+    Object& card = AddCard(panel, kCard, "YOUR PRIVACY", Icon::Shield);
+    AddText(card, "Message", Inset(56, 160, 56, 180),
+            "The game keeps your progress and usage statistics on this device. Please confirm that you have read the "
+            "privacy policy.",
+            {.Size = 36, .Tint = kDimText, .Alignment = kTopLeft, .Wrap = true});
+    AddButton(card, "Policy", Pinned(kBottomLeft, {56, 50}, kChoice), Icon::Info, "Privacy policy")
+        .Clicked.Connect(privacy, &PrivacyViewController::OpenLink);
+    AnswerEnterKey(
+        AddButton(card, "Confirm", Pinned(kBottomRight, {-56, 50}, kChoice), Icon::Check, "CONFIRM", kAccent))
+        .Clicked.Connect(privacy, &PrivacyViewController::Confirm);
+}
+
+}  // namespace sample::ui
