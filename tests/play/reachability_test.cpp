@@ -35,10 +35,19 @@ const std::map<std::string, std::string, std::less<>> kExceptions = {
     {"game.TransformTweaker", "an authoring tool that uptown-tool gives an object for its run"},
 };
 
-/// Types that the sample does not place yet, each with the area of the work that places it, its folder where no
-/// work has taken it on, or why nothing places it. Empty it as that work lands; an entry that has been placed fails as
-/// stale.
-const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
+/// Types that game code makes in play, later than this test looks; each with what makes it. Their own playthroughs
+/// show them.
+const std::map<std::string, std::string, std::less<>> kMadeInPlay = {
+    {"game.PreviewHandTarget", "put by the preview room on the left-hand grip of a two-handed gun that the shop shows"},
+    {"game.RagdollDamageReciever", "put on a falling body's bones as it falls, taken off as it gets up"},
+    {"game.RagdollDrowning", "put on a fallen body's hips when it lies in deep water"},
+    {"game.RagdollMark", "put on a fallen body's hips, gone with the body"},
+    {"game.SearchProcessing", "made by the massacre and collecting tasks as they start"},
+};
+
+/// Types that are built but that nothing in the game calls for, so that no content places them; each with why. An entry
+/// that content comes to place fails as stale.
+const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.ActivableImageCustomizer",
      "nothing asks a customizer for its key or sets one up, and its set-up does nothing"},
     {"game.AircraftGunController", "nothing attaches it to a plane, and whether planes get a gun is left open"},
@@ -57,8 +66,8 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.EnergyAmmoContainer", "the energy gun counts its shots in the hero's stamina, with no stock to keep"},
     {"game.ExtendedExchangeController", "nothing sets the amount that its one addition, the extra button, is for"},
     {"game.FadeOutParticles", "nothing reads the fade that it counts down"},
-    {"game.FireEyes", "game/weapons/ranged"},
-    {"game.FireEyesTracer", "game/weapons/shot_effects"},
+    {"game.FireEyes", "the twin eye lasers, a kind of gun that no item, body or kit of the game carries"},
+    {"game.FireEyesTracer", "the trace of the twin eye lasers, which nothing carries"},
     {"game.GraphicsColorizer", "nothing in play applies a colour pack to it, so it would never colour anything"},
     {"game.IOSControl", "nothing calls its ShowMessage: the game's messages go to the device's own toast"},
     {"game.Kamejoko", "a thrown energy ball that no skill, weapon or character throws"},
@@ -67,15 +76,10 @@ const std::map<std::string, std::string, std::less<>> kNotYetPlaced = {
     {"game.MainThreadExecuter", "nothing queues work on it, so in play it would run nothing"},
     {"game.OfflineAdsBanner", "nothing turns it with the screen, and the window is always landscape"},
     {"game.PlayerVipLevelDisplay", "a display of the VIP level that shows nothing"},
-    {"game.PreviewHandTarget", "made by the preview room on a shown gun's left-hand grip, which no gun has yet"},
-    {"game.RagdollDamageReciever", "made by the game on a falling body's bones, gone as it gets up"},
-    {"game.RagdollDrowning", "made by the game on a body that falls into deep water"},
-    {"game.RagdollMark", "made by the game on a fallen body's hips, gone with the body"},
     {"game.ReelRotation", "the slot machine of ours is the on-screen one, whose stop button only works with its reels"},
     {"game.RessurectAds", "its help gives nothing: the death sequence brings the player back itself"},
-    {"game.RigidBodySlowDown", "game/world/props"},
-    {"game.SearchProcessing",
-     "made at run time by the massacre and collecting tasks, later in play than this test looks"},
+    {"game.RigidBodySlowDown",
+     "keeps a loose part near its prop, and no prop of ours has a part with a body of its own"},
     {"game.SimpleUnit", "a unit of the frame dispatch, which nothing in the game registers"},
     {"game.SkillStatus", "hides the skill buttons while enabled, but nothing names the object that carries it"},
     {"game.SparksSFX", "nothing in the game calls on it to spark"},
@@ -187,14 +191,14 @@ TEST_F(Reachability, EveryGameTypeIsPlacedOrExcused) {
     for (const TypeInfo* type : described) {
         const std::string& name = type->Name();
         if (!IsGameType(*type) || IsAbstract(*type) || IsAnalyticsEvent(*type)) continue;
-        const bool excused = kExceptions.contains(name) || kNotYetPlaced.contains(name);
+        const bool excused = kExceptions.contains(name) || kMadeInPlay.contains(name) || kUncalledFor.contains(name);
         if (placed.contains(name)) {
             EXPECT_FALSE(excused) << name << " is placed, so its entry is stale";
         } else if (!excused) {
             unplaced.push_back(name);
         }
     }
-    for (const auto* table : {&kExceptions, &kNotYetPlaced}) {
+    for (const auto* table : {&kExceptions, &kMadeInPlay, &kUncalledFor}) {
         for (const auto& [name, reason] : *table) {
             EXPECT_TRUE(TypeInfo::Find(name)) << name << " is listed but not described";
         }
