@@ -79,8 +79,10 @@ void ModelSky(MeshBuilder& mesh) {
     ModelSun(mesh);
     RandomStream random(3);
     for (int cloud = 0; cloud < kClouds; ++cloud) {
-        ModelCloud(mesh, random, 360.0f * cloud / kClouds + random.Range(-4.0f, 4.0f),
-                   3 + (cloud * 7 % 11) * random.Range(2.2f, 3.2f));
+        // One draw to a statement: the order in which a call's arguments are worked out is the compiler's to choose.
+        const float elevation = 3 + (cloud * 7 % 11) * random.Range(2.2f, 3.2f);
+        const float bearing = 360.0f * cloud / kClouds + random.Range(-4.0f, 4.0f);
+        ModelCloud(mesh, random, bearing, elevation);
     }
 }
 

@@ -88,7 +88,10 @@ void ModelSkyline(MeshBuilder& city) {
         for (float x = -z * 1.1f; x < z * 1.1f; x += kLot) {
             // The towers part round the sun, so that the hero stands against it.
             const float openness = InverseLerp(0.3f, 0.08f, std::abs(x / z - 0.23f));
-            const float above = Lerp(random.Range(-0.1f, 0.2f), random.Range(-0.1f, 0.03f), openness) * z;
+            // Drawn in turn, as the order of a call's arguments is the compiler's to choose.
+            const float nearSun = random.Range(-0.1f, 0.03f);
+            const float away = random.Range(-0.1f, 0.2f);
+            const float above = Lerp(away, nearSun, openness) * z;
             const Vec3 size{random.Range(15.f, 23.f), above - kStreetLevel, 20};
             ModelTower(city, {x, kStreetLevel, z + random.Range(-14.f, 14.f)}, size, random);
         }

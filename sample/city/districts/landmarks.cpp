@@ -93,7 +93,9 @@ void AddYardClutter(Site& site) {
         site.Near.Tile({x, 0.04f, 12}, {2.4f, 0.2f}).Tile({x, 0.04f, -10.5f}, {2.4f, 0.2f});
     site.Near.Paint(kConcrete.Shaded(0.74f));
     for (int stain = 0; stain < 14; ++stain) {
-        site.Near.Disc(Vec3::FromXZ(random.InCircle() * 24, 0.028f), random.Range(0.5f, 1.7f), 7);
+        // Drawn in turn, as the order of a call's arguments is the compiler's to choose.
+        const float radius = random.Range(0.5f, 1.7f);
+        site.Near.Disc(Vec3::FromXZ(random.InCircle() * 24, 0.028f), radius, 7);
     }
     for (const Vec3 foot :
          {Vec3{20, 0, 12}, {21.5f, 0, 11.6f}, {20.6f, 1.2f, 11.9f}, {-16, 0, 13}, {10.5f, 0, -14}, {-8, 0, -15}}) {

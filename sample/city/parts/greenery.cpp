@@ -76,7 +76,9 @@ void AddFlowers(Site& site, Vec3 foot, float radius) {
     const Color petals = site.Random.Pick(kPetals);
     site.Detail.Paint(kLeaves.Shaded(0.8f)).Lathe(foot, {{radius, 0}, {radius * 0.85f, 0.16f}, {0, 0.2f}}, 8);
     for (int flower = RoundToInt(radius * radius * 9); flower >= 0; --flower) {
-        const Vec3 at = foot + Vec3::FromXZ(site.Random.InCircle() * radius * 0.8f, site.Random.Range(0.2f, 0.34f));
+        // Drawn in turn, as the order of a call's arguments is the compiler's to choose.
+        const float height = site.Random.Range(0.2f, 0.34f);
+        const Vec3 at = foot + Vec3::FromXZ(site.Random.InCircle() * radius * 0.8f, height);
         site.Detail.Paint(petals.Shaded(site.Random.Range(0.85f, 1.1f)), kLeafy)
             .Lathe(at, {{0, -0.1f}, {0.13f, 0}, {0, 0.06f}}, 4);
     }
