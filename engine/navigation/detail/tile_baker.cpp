@@ -37,7 +37,7 @@ public:
         Require(layers->nlayers <= NavTile::kMaxFloors, "it has too many floors");
 
         std::vector<std::vector<std::uint8_t>> floors;
-        for (int i = 0; i < layers->nlayers; ++i) floors.push_back(Pack(layers->layers[i], i));
+        for (int i = 0; i < layers->nlayers; ++i) floors.push_back(Pack(*open, layers->layers[i], i));
         return floors;
     }
 
@@ -94,7 +94,7 @@ private:
         return open;
     }
 
-    std::vector<std::uint8_t> Pack(const rcHeightfieldLayer& layer, int index) const {
+    std::vector<std::uint8_t> Pack(const rcCompactHeightfield& open, const rcHeightfieldLayer& layer, int index) const {
         dtTileCacheLayerHeader header;
         std::fill_n(reinterpret_cast<unsigned char*>(&header), sizeof header, 0);  // its padding goes into the file
         header.magic = DT_TILECACHE_MAGIC;
@@ -102,8 +102,15 @@ private:
         header.tx = input_.X;
         header.ty = input_.Z;
         header.tlayer = index;
-        rcVcopy(header.bmin, layer.bmin);
-        rcVcopy(header.bmax, layer.bmax);
+        // The floor's bounds, worked out as the library does but without the fused multiply-adds that some of its
+        // builds use, which change their last bits: the file is then the same from every machine.
+        const float border = margin_ * open.cs;
+        header.bmin[0] = open.bmin[0] + border;
+        header.bmin[1] = open.bmin[1] + layer.hmin * open.ch;
+        header.bmin[2] = open.bmin[2] + border;
+        header.bmax[0] = open.bmax[0] - border;
+        header.bmax[1] = open.bmin[1] + layer.hmax * open.ch;
+        header.bmax[2] = open.bmax[2] - border;
         header.width = static_cast<unsigned char>(layer.width);
         header.height = static_cast<unsigned char>(layer.height);
         header.minx = static_cast<unsigned char>(layer.minx);
