@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/render/render_quality.h"
 #include "engine/scene/scene.h"
@@ -229,13 +230,15 @@ TEST_F(BenchmarkTest, TooLittleMemorySkipsTheTests) {
 TEST_F(BenchmarkTest, TheProcessorTestRepeatsExactly27TimesAndLeavesNoTaskRunning) {
     auto& cpu = Make<CPUTest>();
     EXPECT_EQ(cpu.Repetitions(), 27);
-    float result = -1;
+    std::optional<float> result;
     cpu.EndTestingEvent.Add(&cpu, [&](float score, Ref<PerformanceTest>) { result = score; });
     cpu.Init();
     RunSeconds(1.1f);
     EXPECT_TRUE(cpu.IsEnd);
-    EXPECT_GT(result, 0);
-    EXPECT_LE(result, 100);
+    // A slow machine, such as an emulated one, scores below zero, and none reaches the top: the work takes time.
+    ASSERT_TRUE(result);
+    EXPECT_LT(*result, 100);
+    EXPECT_EQ(*result, cpu.Result);
     cpu.Host().DestroyNow();
 }
 
