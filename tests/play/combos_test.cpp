@@ -5,6 +5,7 @@
 #include "engine/render/particle_emitter.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
+#include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/combos/combo_manager.h"
 #include "game/player/locomotion/animation_controller.h"
@@ -22,6 +23,8 @@ using namespace game;
 namespace places = sample::places;
 
 constexpr std::string_view kCivilian = "People/StudentNpc";
+const Vec3 kVictimSpot = places::kStart.Ahead(1);
+constexpr float kBodyReach = 3;
 
 class Combos : public CityPlay {
 protected:
@@ -33,7 +36,8 @@ protected:
 
     /// Punches a frail pedestrian before the hero until it dies.
     void KnockDownOne() {
-        Object& npc = PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), places::kStart.Ahead(1),
+        ClearTheSpot();
+        Object& npc = PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), kVictimSpot,
                                                            Quat::Euler(0, 180, 0));
         auto& victim = npc.Get<HumanoidStatusNPC>();
         victim.BaseNPC->NPCAnimator->SetEnabled(false);
@@ -41,6 +45,16 @@ protected:
         KeyDown(Key::F);
         ASSERT_TRUE(WaitUntil([&] { return victim.Dead; }, 3));
         KeyUp(Key::F);
+    }
+
+    /// Takes the bodies of earlier victims away from where the next one stands. Left there, the two would be pushed
+    /// apart on a near-tie that rounding decides, now towards the hero and now away from its punch.
+    static void ClearTheSpot() {
+        for (const auto& body : FindAllInScenes<RagdollMark>()) {
+            if (Distance(body->Host().Position(), kVictimSpot) < kBodyReach) {
+                EXPECT_TRUE(PoolManager::Instance()->ReturnToPool(body->Host().Root()));
+            }
+        }
     }
 
     static const Weapon& Fists() { return *Hero().WeaponController()->CurrentWeapon(); }
