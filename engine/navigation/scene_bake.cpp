@@ -70,7 +70,8 @@ NavGeometry GatherNavGeometry(const Scene& scene, LayerMask layers) {
     return geometry;
 }
 
-NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheFile, const NavSettings& settings) {
+NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheName, const NavSettings& settings) {
+    const std::string cacheFile = fmt::format("{}.r{}", cacheName, kNavBakerRevision);
     const NavTiles earlier = ReadCache(cacheFile);
     NavTiles baked = BakeNavTiles(geometry, settings, earlier);
     if (baked == earlier) return baked;

@@ -15,8 +15,9 @@ class Scene;
 NavGeometry GatherNavGeometry(const Scene& scene, LayerMask layers);
 
 /// Bakes only the tiles that differ from those in the cache file, and leaves the result there for the next time. A
-/// cache that is damaged, or cannot be written, only costs time.
-NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheFile,
+/// cache that is damaged, or cannot be written, only costs time. The file's name takes the baker's revision, so that
+/// a cache that an earlier baker wrote is not read.
+NavTiles BakeNavTilesCached(const NavGeometry& geometry, const std::string& cacheName,
                             const NavSettings& settings = {});
 
 }  // namespace engine

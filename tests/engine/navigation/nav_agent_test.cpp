@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/navigation/nav_area_mark.h"
 #include "engine/navigation/nav_mesh.h"
@@ -47,11 +49,24 @@ protected:
 TEST_F(NavAgentTest, ACacheThatIsDamagedOrCannotBeWrittenOnlyCostsTime) {
     const NavGeometry geometry = GatherNavGeometry(Scene::Main(), LayerMask::All());
     const NavTiles fresh = BakeNavTiles(geometry);
-    WriteFile(data_ / "damaged.navmesh", "UPNAV001, and then nothing that fits");
+    // The cache's file name ends in the baker's revision.
+    WriteFile(data_ / fmt::format("damaged.navmesh.r{}", kNavBakerRevision), "UPNAV001, and then nothing that fits");
     WriteFile(data_ / "file", "");
     for (const char* cache : {"damaged.navmesh", "file/cannot.navmesh"}) {
         EXPECT_EQ(BakeNavTilesCached(geometry, data_ / cache), fresh) << cache;
     }
+}
+
+TEST_F(NavAgentTest, ACacheThatAnEarlierBakerWroteIsNotRead) {
+    const NavGeometry geometry = GatherNavGeometry(Scene::Main(), LayerMask::All());
+    const NavTiles fresh = BakeNavTiles(geometry);
+    NavTiles stale = fresh;
+    stale.Tiles.front().Floors.clear();  // as an older baker might have made it from the same input
+    for (const std::string& old : {std::string("old.navmesh"), fmt::format("old.navmesh.r{}", kNavBakerRevision - 1)}) {
+        WriteFile(data_ / old, stale.Encode());
+    }
+    EXPECT_EQ(BakeNavTilesCached(geometry, data_ / "old.navmesh"), fresh);
+    EXPECT_TRUE(std::filesystem::exists(data_ / fmt::format("old.navmesh.r{}", kNavBakerRevision)));
 }
 
 TEST_F(NavAgentTest, AnswersAtOnceAndPlansAnewWhenAnObstacleComesMovesOrGoes) {
