@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/missions/bosses/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/model/qwest.h"
@@ -76,6 +77,7 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("QwestStartPrefab", &GameEventManager::QwestStartPrefab)
         .Field("QwestPointPrefab", &GameEventManager::QwestPointPrefab)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
+        .Field("MissionManager", &GameEventManager::MissionManager)
         .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
         .Field("SpyingSlider", &GameEventManager::SpyingSlider)
@@ -125,6 +127,8 @@ bool GameEventManager::IsSpontaneous(const Qwest& qwest) const {
 
 bool GameEventManager::TryStartSpontaiousQuest() {
     if (!nextSpontaneousQuest) return true;
+    // A call during a mission waits for the next round.
+    if (MissionManager && !MissionManager->MissionInactive()) return false;
     if (!startSpontaniousQuest || !startSpontaniousQuest->spontaneousQuestBranche) return true;
     if (!PhonePanel) return false;
     PhonePanel->Call({this, &GameEventManager::StartNextSpontaneousQuest}, kSpontaneousCallSeconds);

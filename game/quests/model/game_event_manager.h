@@ -13,6 +13,7 @@ namespace game {
 
 class Achievement;
 class MarkForMiniMap;
+class MissionManager;
 class PhonePanel;
 class QuestPickUp;
 class Qwest;
@@ -35,6 +36,7 @@ public:
     Ref<QwestStart> QwestStartPrefab;
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
+    Ref<game::MissionManager> MissionManager;  ///< optional; the phone stays quiet while a mission runs
     Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;

@@ -1,9 +1,12 @@
 #include "engine/content/text_asset.h"
 #include "engine/ui/label.h"
+#include "game/core/channels/game_event.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/missions/bosses/mission_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/other_tasks.h"
 #include "tests/support/engine_test.h"
@@ -285,6 +288,24 @@ TEST_F(QuestChainTest, ACounterRepeatsTheTasksFromItsReturnUntilItsCount) {
     }
     Current(quest).Next();
     EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[2].get());
+}
+
+TEST_F(QuestChainTest, ThePhoneStaysQuietWhileAMissionRuns) {
+    GameEventManager& manager = Manager({MakeQuest("Call", {std::make_shared<HandTask>()})});
+    manager.nextSpontaneousQuest = Quest(manager, "Call");
+    // Without a branch to offer, the timer is told to stop asking.
+    manager.startSpontaniousQuest = Make<StartSpontaiousQuest>("Calls");
+    EXPECT_EQ(Errors().size(), 1u) << "a component without its branches says so";
+    ASSERT_TRUE(manager.TryStartSpontaiousQuest());
+
+    Object& missions = Object::Create("Missions");
+    missions.SetActive(false);
+    auto& mission = missions.Add<MissionManager>();
+    mission.OnMissionDefeate = Asset::Create<GameEvent>();
+    manager.MissionManager = mission;
+    EXPECT_TRUE(manager.TryStartSpontaiousQuest()) << "no mission under way";
+    mission.MissionDefeat();  // the mission's closing state
+    EXPECT_FALSE(manager.TryStartSpontaiousQuest()) << "the call waits for the mission to end";
 }
 
 }  // namespace
