@@ -4,7 +4,6 @@
 
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
-#include "engine/storage/preferences.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/missions/bosses/mission_manager.h"
@@ -46,19 +45,10 @@ void Feed(MessageType type, std::string_view text) {
 }
 
 void SaveRespawn(const Qwest& quest) {
-    using engine::Preferences;
-    const Vec3 position = quest.RespawnPosition;
-    const Quat rotation = quest.RespawnQuaternion;
-    Preferences::SetFloat("RespawnPositionX", position.x);
-    Preferences::SetFloat("RespawnPositionY", position.y);
-    Preferences::SetFloat("RespawnPositionZ", position.z);
-    Preferences::SetFloat("RespawnQuaternionX", rotation.x);
-    Preferences::SetFloat("RespawnQuaternionY", rotation.y);
-    Preferences::SetFloat("RespawnQuaternionZ", rotation.z);
-    Preferences::SetFloat("RespawnQuaternionW", rotation.w);
+    StartGameManager::SaveRespawn(quest.RespawnPosition, quest.RespawnQuaternion);
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (tutorial && tutorial->startGameManager && tutorial->startGameManager->startPoint)
-        tutorial->startGameManager->startPoint->SetPose(position, rotation);
+        tutorial->startGameManager->startPoint->SetPose(quest.RespawnPosition, quest.RespawnQuaternion);
 }
 
 /// A quest that is given up or failed takes its countdown off the HUD, whoever ended it.
