@@ -198,10 +198,19 @@ void GameEventManager::StartQwest(Qwest& qwest) {
 
 void GameEventManager::Deactivate(Qwest& qwest) {
     std::erase(ActiveQwests, Ref<Qwest>(qwest));
-    if (MarkedQwest == qwest) {
-        MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
-        RefreshQwestArrow();
-    }
+    PassOnMark(qwest);
+}
+
+void GameEventManager::PassOnMark(const Qwest& qwest) {
+    if (MarkedQwest != qwest) return;
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::EndTimeQwest(const Qwest& qwest) {
+    if (CurrentTimeQwest != qwest) return;
+    CurrentTimeQwest = nullptr;
+    if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
 }
 
 void GameEventManager::QwestFailed(Qwest& qwest) {
@@ -219,10 +228,7 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
     Feed(MessageType::QuestFailed, qwest.QwestTitle);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::instance) sounds->PlaySoundAtPoint({}, kFailedSound);
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::QwestCancel(Qwest& qwest) {
@@ -231,18 +237,12 @@ void GameEventManager::QwestCancel(Qwest& qwest) {
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
     Feed(MessageType::QuestItem, qwest.QwestTitle + " canceled");
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::QwestResolved(Qwest& qwest, bool showPlaceQuest) {
     if (CurrentTimeQwest && CurrentTimeQwest != qwest) return;
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    EndTimeQwest(qwest);
     std::vector<Ref<Qwest>> nextQuests;
     std::erase(ActiveQwests, Ref<Qwest>(qwest));
     if (qwest.RepeatableQuest) {
@@ -256,10 +256,7 @@ void GameEventManager::QwestResolved(Qwest& qwest, bool showPlaceQuest) {
     }
     if (!showPlaceQuest) return;
     for (const Ref<Qwest>& next : nextQuests) PlaceQuestOnMap(*next);
-    if (MarkedQwest == qwest) {
-        MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
-        RefreshQwestArrow();
-    }
+    PassOnMark(qwest);
 }
 
 void GameEventManager::RefreshQwestArrow() const {

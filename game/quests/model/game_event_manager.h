@@ -101,6 +101,10 @@ private:
     void ReadQuestList();
     bool IsSpontaneous(const Qwest& qwest) const;
     void Deactivate(Qwest& qwest);
+    /// The first quest still active takes the mark from one that ends.
+    void PassOnMark(const Qwest& qwest);
+    /// A timed quest that ends frees the others and takes its music with it.
+    void EndTimeQwest(const Qwest& qwest);
     void FollowMarkedTarget();
     void WatchSpyingDistance();
     /// A car is registered and a spying task follows it; a quest car that traffic tours alone is not watched.
