@@ -40,10 +40,6 @@ bool Contains(const std::vector<Ref<Qwest>>& quests, const Qwest& quest) {
     return std::ranges::any_of(quests, [&](const Ref<Qwest>& each) { return each.Get() == &quest; });
 }
 
-void Feed(MessageType type, std::string_view text) {
-    if (const Ref<InGameLogManager> log = InGameLogManager::instance) log->RegisterNewMessage(type, text);
-}
-
 void SaveRespawn(const Qwest& quest) {
     StartGameManager::SaveRespawn(quest.RespawnPosition, quest.RespawnQuaternion);
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
@@ -226,7 +222,7 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     failingQwest = nullptr;
     Deactivate(qwest);
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
-    Feed(MessageType::QuestFailed, qwest.QwestTitle);
+    InGameLogManager::Tell(MessageType::QuestFailed, qwest.QwestTitle);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::instance) sounds->PlaySoundAtPoint({}, kFailedSound);
     EndTimeQwest(qwest);
 }
@@ -236,7 +232,7 @@ void GameEventManager::QwestCancel(Qwest& qwest) {
     EndCountdownOf(qwest);
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
-    Feed(MessageType::QuestItem, qwest.QwestTitle + " canceled");
+    InGameLogManager::Tell(MessageType::QuestItem, qwest.QwestTitle + " canceled");
     EndTimeQwest(qwest);
 }
 
