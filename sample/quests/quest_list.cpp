@@ -19,6 +19,9 @@ namespace {
 
 using namespace quests;
 
+/// Metres from the car park's centre within which a car counts as brought there; its bays are wider than a point.
+constexpr float kCarParkReach = 6;
+
 /// Builds one quest's nodes: each task follows the one before, and falls back to the one given.
 class QuestBuilder {
 public:
@@ -111,7 +114,7 @@ void AddCarJob(Object& quests, Object& marks) {
     steal.MarksType = kVehicleMarkType;
     auto& drive = job.Add<DriveToPointTaskNode>("Drive it to the car park", &steal);
     drive.VehicleName = VehicleList::Arancione;
-    drive.PointRadius = 6;
+    drive.PointRadius = kCarParkReach;
     drive.PointPosition = job.Point("Car park", kCarJobGoal);
     auto& leave = job.Add<LeaveACarAtPointTaskNode>("Leave it in the car park", &steal);
     leave.VehicleName = VehicleList::Arancione;
@@ -190,7 +193,7 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
     auto& car = pickUp.Add<UseAVehicleTaskNode>("Take the car that waits by the slipway");
     car.carSpawnPointPosition = pickUp.Point("Waiting car", places::kRampTop.Position + Vec3{0, 0.5f, 14});
     auto& drive = pickUp.Add<DriveToPointTaskNodeBuyItem>("Drive the parcel to the car park", &car);
-    drive.PointRadius = 6;
+    drive.PointRadius = kCarParkReach;
     drive.PointPosition = pickUp.Point("Car park", kCarJobGoal);
     // The drive ends at the car park, but the parcel is handed over on foot, and only then is the car on offer.
     auto& handOver = pickUp.Add<FinishDrivingAndBuyingQuestNode>("Hand the parcel over at the gate");

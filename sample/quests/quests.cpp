@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/missions/bosses/mission_manager.h"
 #include "game/quests/authoring/quest_nodes.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
@@ -110,6 +111,7 @@ void AddQuests(Object& world) {
     manager.QwestPointPrefab = PointTemplate<QwestPoint>("QwestPoint", kPointReach, kMoney);
     manager.QwestVehiclePointPrefab = PointTemplate<QwestVehiclePoint>("QwestVehiclePoint", kVehiclePointReach, kMoney);
     manager.questPickUps = {Resources::Known("PickUps/CasePickUp").As<Object>()->Get<QuestPickUp>()};
+    manager.MissionManager = FindInScenes<MissionManager>();
     manager.SpyingQuestVehiclePrefab = CarTemplate(CarModel::Van).Get<DrivableVehicle>();
     manager.SpyingQuestDuration = quests::kTailSeconds;
     manager.SpyingSlider = AddSpyingBar();

@@ -51,10 +51,8 @@ void PowerUpTimeStatusItem::OnFrame() {
 void PowerUpTimeStatusItem::OnPointerClick(const engine::Pointer&) {
     if (!ShowDescriptionOnClick || !powerUp_) return;
     // The tooltip shows what it is given, so the description is translated here.
-    const std::string& description = powerUp_->ShopVariables.Description;
-    const Ref<LocalizationManager> languages = LocalizationManager::instance;
     const std::string text =
-        fmt::format("{} ({:02}:{:02})", languages ? languages->Translate(description) : description,
+        fmt::format("{} ({:02}:{:02})", LocalizationManager::Translated(powerUp_->ShopVariables.Description),
                     WholeSeconds() / kMinute, WholeSeconds() % kMinute);
     UIDescriptor::Instance()->ShowInfo(Host().Get<engine::Widget>(), text, kTooltipTime);
 }

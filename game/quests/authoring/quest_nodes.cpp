@@ -215,10 +215,7 @@ void ReachPointTaskNode::Describe(Description<ReachPointTaskNode>& type) {
 }
 
 std::shared_ptr<BaseTask> ReachPointTaskNode::ToPo() const {
-    return Made<ReachPointTask>([&](ReachPointTask& task) {
-        task.PointPosition = PositionOf(PointPosition);
-        task.AdditionalPointRadius = AdditionalPointRadius;
-    });
+    return MadePoint<ReachPointTask>();
 }
 
 void ReachPointTaskNodeBuyItem::Describe(Description<ReachPointTaskNodeBuyItem>& type) {
@@ -226,10 +223,7 @@ void ReachPointTaskNodeBuyItem::Describe(Description<ReachPointTaskNodeBuyItem>&
 }
 
 std::shared_ptr<BaseTask> ReachPointTaskNodeBuyItem::ToPo() const {
-    return Made<ReachPointTaskBuyTask>([&](ReachPointTaskBuyTask& task) {
-        task.PointPosition = PositionOf(PointPosition);
-        task.AdditionalPointRadius = AdditionalPointRadius;
-    });
+    return MadePoint<ReachPointTaskBuyTask>();
 }
 
 void FinishDrivingAndBuyingQuestNode::Describe(Description<FinishDrivingAndBuyingQuestNode>& type) {
@@ -254,12 +248,7 @@ void DriveToPointTaskNode::Describe(Description<DriveToPointTaskNode>& type) {
 }
 
 std::shared_ptr<BaseTask> DriveToPointTaskNode::ToPo() const {
-    return Made<DriveToPointTask>([&](DriveToPointTask& task) {
-        task.PointPosition = PositionOf(PointPosition);
-        task.SpecificVehicleName = VehicleName;
-        task.PointRadius = PointRadius;
-        task.VehicleType = VehicleType;
-    });
+    return MadeDrive<DriveToPointTask>();
 }
 
 void DriveToPointTaskNodeBuyItem::Describe(Description<DriveToPointTaskNodeBuyItem>& type) {
@@ -267,12 +256,7 @@ void DriveToPointTaskNodeBuyItem::Describe(Description<DriveToPointTaskNodeBuyIt
 }
 
 std::shared_ptr<BaseTask> DriveToPointTaskNodeBuyItem::ToPo() const {
-    return Made<DriveToPointBuyCarTask>([&](DriveToPointBuyCarTask& task) {
-        task.PointPosition = PositionOf(PointPosition);
-        task.SpecificVehicleName = VehicleName;
-        task.PointRadius = PointRadius;
-        task.VehicleType = VehicleType;
-    });
+    return MadeDrive<DriveToPointBuyCarTask>();
 }
 
 void LeaveACarAtPointTaskNode::Describe(Description<LeaveACarAtPointTaskNode>& type) {

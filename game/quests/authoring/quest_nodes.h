@@ -112,6 +112,16 @@ public:
 
     std::shared_ptr<BaseTask> ToPo() const override;
     static void Describe(Description<ReachPointTaskNode>& type);
+
+protected:
+    /// A point task of that kind, at this node's point.
+    template <class Task>
+    std::shared_ptr<Task> MadePoint() const {
+        return Made<Task>([&](Task& task) {
+            task.PointPosition = PositionOf(PointPosition);
+            task.AdditionalPointRadius = AdditionalPointRadius;
+        });
+    }
 };
 
 /// The point on foot that ends a buy-item quest with its offer.
@@ -140,6 +150,18 @@ public:
 
     std::shared_ptr<BaseTask> ToPo() const override;
     static void Describe(Description<DriveToPointTaskNode>& type);
+
+protected:
+    /// A drive task of that kind, to this node's point in the vehicle that it names.
+    template <class Task>
+    std::shared_ptr<Task> MadeDrive() const {
+        return Made<Task>([&](Task& task) {
+            task.PointPosition = PositionOf(PointPosition);
+            task.SpecificVehicleName = VehicleName;
+            task.PointRadius = PointRadius;
+            task.VehicleType = VehicleType;
+        });
+    }
 };
 
 /// A drive that ends a buy-item quest with its offer.

@@ -119,8 +119,7 @@ Routine DialogManager::TypeLine(const DialogReplica& line) {
 }
 
 std::string DialogManager::Translate(std::string_view key) const {
-    const Ref<LocalizationManager> localization = LocalizationManager::instance;
-    return localization ? localization->Translate(key) : std::string(key);
+    return LocalizationManager::Translated(key);
 }
 
 void DialogManager::Continue() {

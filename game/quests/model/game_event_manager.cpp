@@ -4,9 +4,9 @@
 
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
-#include "engine/storage/preferences.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/missions/bosses/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/model/qwest.h"
@@ -40,24 +40,11 @@ bool Contains(const std::vector<Ref<Qwest>>& quests, const Qwest& quest) {
     return std::ranges::any_of(quests, [&](const Ref<Qwest>& each) { return each.Get() == &quest; });
 }
 
-void Feed(MessageType type, std::string_view text) {
-    if (const Ref<InGameLogManager> log = InGameLogManager::instance) log->RegisterNewMessage(type, text);
-}
-
 void SaveRespawn(const Qwest& quest) {
-    using engine::Preferences;
-    const Vec3 position = quest.RespawnPosition;
-    const Quat rotation = quest.RespawnQuaternion;
-    Preferences::SetFloat("RespawnPositionX", position.x);
-    Preferences::SetFloat("RespawnPositionY", position.y);
-    Preferences::SetFloat("RespawnPositionZ", position.z);
-    Preferences::SetFloat("RespawnQuaternionX", rotation.x);
-    Preferences::SetFloat("RespawnQuaternionY", rotation.y);
-    Preferences::SetFloat("RespawnQuaternionZ", rotation.z);
-    Preferences::SetFloat("RespawnQuaternionW", rotation.w);
+    StartGameManager::SaveRespawn(quest.RespawnPosition, quest.RespawnQuaternion);
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (tutorial && tutorial->startGameManager && tutorial->startGameManager->startPoint)
-        tutorial->startGameManager->startPoint->SetPose(position, rotation);
+        tutorial->startGameManager->startPoint->SetPose(quest.RespawnPosition, quest.RespawnQuaternion);
 }
 
 /// A quest that is given up or failed takes its countdown off the HUD, whoever ended it.
@@ -76,6 +63,7 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("QwestStartPrefab", &GameEventManager::QwestStartPrefab)
         .Field("QwestPointPrefab", &GameEventManager::QwestPointPrefab)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
+        .Field("MissionManager", &GameEventManager::MissionManager)
         .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
         .Field("SpyingSlider", &GameEventManager::SpyingSlider)
@@ -125,6 +113,8 @@ bool GameEventManager::IsSpontaneous(const Qwest& qwest) const {
 
 bool GameEventManager::TryStartSpontaiousQuest() {
     if (!nextSpontaneousQuest) return true;
+    // A call during a mission waits for the next round.
+    if (MissionManager && !MissionManager->MissionInactive()) return false;
     if (!startSpontaniousQuest || !startSpontaniousQuest->spontaneousQuestBranche) return true;
     if (!PhonePanel) return false;
     PhonePanel->Call({this, &GameEventManager::StartNextSpontaneousQuest}, kSpontaneousCallSeconds);
@@ -204,10 +194,19 @@ void GameEventManager::StartQwest(Qwest& qwest) {
 
 void GameEventManager::Deactivate(Qwest& qwest) {
     std::erase(ActiveQwests, Ref<Qwest>(qwest));
-    if (MarkedQwest == qwest) {
-        MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
-        RefreshQwestArrow();
-    }
+    PassOnMark(qwest);
+}
+
+void GameEventManager::PassOnMark(const Qwest& qwest) {
+    if (MarkedQwest != qwest) return;
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::EndTimeQwest(const Qwest& qwest) {
+    if (CurrentTimeQwest != qwest) return;
+    CurrentTimeQwest = nullptr;
+    if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
 }
 
 void GameEventManager::QwestFailed(Qwest& qwest) {
@@ -223,12 +222,9 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     failingQwest = nullptr;
     Deactivate(qwest);
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
-    Feed(MessageType::QuestFailed, qwest.QwestTitle);
+    InGameLogManager::Tell(MessageType::QuestFailed, qwest.QwestTitle);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::instance) sounds->PlaySoundAtPoint({}, kFailedSound);
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::QwestCancel(Qwest& qwest) {
@@ -236,19 +232,13 @@ void GameEventManager::QwestCancel(Qwest& qwest) {
     EndCountdownOf(qwest);
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
-    Feed(MessageType::QuestItem, qwest.QwestTitle + " canceled");
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    InGameLogManager::Tell(MessageType::QuestItem, qwest.QwestTitle + " canceled");
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::QwestResolved(Qwest& qwest, bool showPlaceQuest) {
     if (CurrentTimeQwest && CurrentTimeQwest != qwest) return;
-    if (CurrentTimeQwest == qwest) {
-        CurrentTimeQwest = nullptr;
-        if (const Ref<BackgroundMusic> music = BackgroundMusic::instance) music->StopTimeQuestClip();
-    }
+    EndTimeQwest(qwest);
     std::vector<Ref<Qwest>> nextQuests;
     std::erase(ActiveQwests, Ref<Qwest>(qwest));
     if (qwest.RepeatableQuest) {
@@ -262,10 +252,7 @@ void GameEventManager::QwestResolved(Qwest& qwest, bool showPlaceQuest) {
     }
     if (!showPlaceQuest) return;
     for (const Ref<Qwest>& next : nextQuests) PlaceQuestOnMap(*next);
-    if (MarkedQwest == qwest) {
-        MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
-        RefreshQwestArrow();
-    }
+    PassOnMark(qwest);
 }
 
 void GameEventManager::RefreshQwestArrow() const {

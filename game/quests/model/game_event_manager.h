@@ -13,6 +13,7 @@ namespace game {
 
 class Achievement;
 class MarkForMiniMap;
+class MissionManager;
 class PhonePanel;
 class QuestPickUp;
 class Qwest;
@@ -35,6 +36,7 @@ public:
     Ref<QwestStart> QwestStartPrefab;
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
+    Ref<game::MissionManager> MissionManager;  ///< optional; the phone stays quiet while a mission runs
     Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;
@@ -99,6 +101,10 @@ private:
     void ReadQuestList();
     bool IsSpontaneous(const Qwest& qwest) const;
     void Deactivate(Qwest& qwest);
+    /// The first quest still active takes the mark from one that ends.
+    void PassOnMark(const Qwest& qwest);
+    /// A timed quest that ends frees the others and takes its music with it.
+    void EndTimeQwest(const Qwest& qwest);
     void FollowMarkedTarget();
     void WatchSpyingDistance();
     /// A car is registered and a spying task follows it; a quest car that traffic tours alone is not watched.

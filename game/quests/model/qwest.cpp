@@ -25,10 +25,6 @@ std::string KeyOf(QwestProfileList key) {
     return std::string(engine::EnumName(key));
 }
 
-void Feed(MessageType type, std::string_view text) {
-    if (const Ref<InGameLogManager> log = InGameLogManager::instance) log->RegisterNewMessage(type, text);
-}
-
 /// The HUD's countdown when it belongs to that quest.
 Ref<QwestTimerManager> CountdownOf(const Qwest& quest) {
     const Ref<QwestTimerManager> timer = QwestTimerManager::Instance();
@@ -114,7 +110,7 @@ void Qwest::Init() {
     StartSelectedDialog(StartDialog);
     for (const std::shared_ptr<BaseTask>& task : TasksList) task->Init(*this);
     if (IsTimeQwest()) QwestTimerManager::Instance()->StartCountdown(TimerValue, *this);
-    Feed(MessageType::QuestStart, QwestTitle);
+    InGameLogManager::Tell(MessageType::QuestStart, QwestTitle);
     currentTask = TasksList.front().get();
     currentTask->TaskStart();
     SendAnalyticsOnStart();
@@ -127,7 +123,7 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
     currentTask = next.get();
     if (IsTimeQwest() && next->AdditionalTimer > 0) {
         if (const Ref<QwestTimerManager> timer = CountdownOf(*this)) timer->currentTimerValue += next->AdditionalTimer;
-        Feed(MessageType::AddQuestTime, std::to_string(static_cast<int>(next->AdditionalTimer)));
+        InGameLogManager::Tell(MessageType::AddQuestTime, std::to_string(static_cast<int>(next->AdditionalTimer)));
     }
     next->TaskStart();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->RefreshQwestArrow();
@@ -135,7 +131,7 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
 
 void Qwest::Complete() {
     StartSelectedDialog(EndDialog);
-    Feed(MessageType::QuestFinished, QwestTitle);
+    InGameLogManager::Tell(MessageType::QuestFinished, QwestTitle);
     PayOut();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->QwestResolved(*this, true);
 }

@@ -21,11 +21,6 @@ constexpr int kBranchCount = 2;  ///< the branches that the clock chooses betwee
 
 }  // namespace
 
-Ref<StartSpontaiousQuest> StartSpontaiousQuest::Instance() {
-    if (!instance) throw engine::Error("StartSpontaiousQuest is not initialized");
-    return instance;
-}
-
 void StartSpontaiousQuest::Describe(Description<StartSpontaiousQuest>& type) {
     type.Named("Game.GlobalComponent.Qwest.StartSpontaiousQuest")
         .Field("probability", &StartSpontaiousQuest::probability)

@@ -27,7 +27,6 @@ public:
     Ref<Object> questCar;
     float timerTime = 0;
 
-    static Ref<StartSpontaiousQuest> Instance();
     /// The draws of the offer and of the phone's rings, kept apart from the run's stream so that offering quests
     /// leaves the rest of the city's chance as it was.
     engine::RandomStream& Draws() { return draws_; }

@@ -62,8 +62,7 @@ namespace {
 
 /// A message row is said in the player's language.
 std::string Said(std::string_view text) {
-    const Ref<LocalizationManager> localization = LocalizationManager::instance;
-    return localization ? localization->Translate(text) : std::string(text);
+    return LocalizationManager::Translated(text);
 }
 
 }  // namespace

@@ -74,9 +74,7 @@ void QwestTimerManager::EndCountdown() {
 void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
     const float added = maxTimerValue * procent;
     currentTimerValue += added;
-    if (const Ref<InGameLogManager> feed = InGameLogManager::instance) {
-        feed->RegisterNewMessage(MessageType::AddQuestTime, fmt::format("{}", engine::ToInt(std::trunc(added))));
-    }
+    InGameLogManager::Tell(MessageType::AddQuestTime, fmt::format("{}", engine::ToInt(std::trunc(added))));
 }
 
 void QwestTimerManager::QwestCanceled(Ref<Qwest> qwest) {

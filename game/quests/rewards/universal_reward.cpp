@@ -16,17 +16,13 @@
 namespace game {
 namespace {
 
-void Tell(MessageType type, std::string_view text) {
-    if (const Ref<InGameLogManager> feed = InGameLogManager::instance) feed->RegisterNewMessage(type, text);
-}
-
 std::string GainTextFor(PlayerInfoType type, int amount) {
     const PlayerInfoManager& info = *PlayerInfoManager::Instance();
     return UniversalReward::GainText(amount, PlayerInfoManager::VipLevel(), info.GetVipMult(type));
 }
 
 void GiveItem(GameItem& item) {
-    Tell(MessageType::Item, item.ShopVariables.Name);
+    InGameLogManager::Tell(MessageType::Item, item.ShopVariables.Name);
     const Ref<ShopManager> shop = ShopManager::Instance();
     const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
     if (weapon && ShopManager::BoughtAlredy(item)) {
@@ -73,7 +69,8 @@ std::string UniversalReward::GainText(int amount, int vipLevel, float vipPercent
 void UniversalReward::GiveReward() const {
     if (MoneyReward >= 1) {
         const PlayerInfoType currency = RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
-        Tell(RewardInGems ? MessageType::Gems : MessageType::Money, GainTextFor(currency, MoneyReward));
+        InGameLogManager::Tell(RewardInGems ? MessageType::Gems : MessageType::Money,
+                               GainTextFor(currency, MoneyReward));
         if (RewardInGems) {
             PlayerInfoManager::Add(PlayerInfoType::Gems, MoneyReward);
         } else {
@@ -81,7 +78,7 @@ void UniversalReward::GiveReward() const {
         }
     }
     if (ExperienceReward >= 1) {
-        Tell(MessageType::Experience, GainTextFor(PlayerInfoType::Experience, ExperienceReward));
+        InGameLogManager::Tell(MessageType::Experience, GainTextFor(PlayerInfoType::Experience, ExperienceReward));
         LevelManager::Instance()->AddExperience(ExperienceReward, true);
     }
     if (const Ref<GameItem> item = Item()) GiveItem(*item);

@@ -36,17 +36,6 @@ constexpr float kForgottenRagdollRadius = 100;  ///< metres around the player wh
 constexpr Vec3 kPickUpChildOffset{0, 0.5f, 0};
 constexpr Vec3 kPickUpTriggerCentre{0, 1, 0};
 
-/// One search under the object that a task keeps for its marks.
-template <class T>
-void AddSearch(Object& searches, std::function<bool(T&)> condition, int marks, const std::string& markType) {
-    auto process = std::make_unique<SearchProcess<T>>(std::move(condition));
-    process->countMarks = marks;
-    process->markType = markType;
-    SearchProcessing& processing = searches.CreateChild("Search").Add<SearchProcessing>();
-    processing.process = std::move(process);
-    processing.Init();
-}
-
 Object& MakeSearchObject(std::string_view kind) {
     return Object::Create(fmt::format("SearchProcessing_{}", kind));
 }
@@ -89,10 +78,12 @@ void CollectItemsTask::TaskStart() {
     searchGo = searches;
     const QwestPickupType wanted = PickupType;
     AddSearch<QuestPickUp>(
-        searches, [wanted](QuestPickUp& item) { return item.type == wanted; }, MarksCount, MarksTypePickUp);
+        searches.CreateChild("Search"), [wanted](QuestPickUp& item) { return item.type == wanted; }, MarksCount,
+        MarksTypePickUp);
     const Faction victims = TargetFaction;
     AddSearch<HumanoidStatusNPC>(
-        searches, [victims](HumanoidStatusNPC& npc) { return npc.Faction == victims; }, MarksCount, MarksTypeNPC);
+        searches.CreateChild("Search"), [victims](HumanoidStatusNPC& npc) { return npc.Faction == victims; },
+        MarksCount, MarksTypeNPC);
     BaseTask::TaskStart();
     itemsCollected = 0;
     TutorialStep::Start(TaskText);
@@ -169,7 +160,8 @@ void MassacreTask::TaskStart() {
     DestroySearch(searchGo);
     Object& searches = MakeSearchObject("MassacreTask");
     searchGo = searches;
-    AddSearch<HitEntity>(searches, SearchProcess<HitEntity>::DefaultCondition, MarksCount, MarksTypeNPC);
+    AddSearch<HitEntity>(searches.CreateChild("Search"), SearchProcess<HitEntity>::DefaultCondition, MarksCount,
+                         MarksTypeNPC);
     TutorialStep::Start(TaskText);
 }
 

@@ -195,7 +195,11 @@ void LeaveACarAtPointTask::TaskStart() {
     if (point) point->SetRadius(PointRadius);
 }
 
-void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, Ref<DrivableVehicle>) {}
+// Arriving only tells the player what to do there: the task ends when the car is left.
+void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) {
+    if (task != this || !vehicle || !VehicleMatch{SpecificVehicleName}.NameMatches(*vehicle)) return;
+    StartDialog(AtPointDialog);
+}
 
 void LeaveACarAtPointTask::GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) {
     const Ref<engine::Body> body = vehicle ? vehicle->MainRigidbody() : nullptr;

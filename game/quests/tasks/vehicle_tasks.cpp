@@ -18,13 +18,8 @@ namespace {
 
 Ref<Object> MarkVehicles(std::string_view kind, std::function<bool(DrivableVehicle&)> condition, int marks,
                          const std::string& markType) {
-    auto search = std::make_unique<SearchProcess<DrivableVehicle>>(std::move(condition));
-    search->countMarks = marks;
-    search->markType = markType;
     Object& searches = Object::Create(std::string("SearchProcessing_") + std::string(kind));
-    SearchProcessing& processing = searches.Add<SearchProcessing>();
-    processing.process = std::move(search);
-    processing.Init();
+    AddSearch(searches, std::move(condition), marks, markType);
     return searches;
 }
 

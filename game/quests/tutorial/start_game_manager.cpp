@@ -32,6 +32,15 @@ constexpr float kInTheDark = 1;
 constexpr float kFadeFromBlack = 2.5f;
 constexpr float kStartTextFade = 2;
 
+// The saved respawn pose, by component.
+constexpr const char* kRespawnX = "RespawnPositionX";
+constexpr const char* kRespawnY = "RespawnPositionY";
+constexpr const char* kRespawnZ = "RespawnPositionZ";
+constexpr const char* kRespawnQX = "RespawnQuaternionX";
+constexpr const char* kRespawnQY = "RespawnQuaternionY";
+constexpr const char* kRespawnQZ = "RespawnQuaternionZ";
+constexpr const char* kRespawnQW = "RespawnQuaternionW";
+
 bool DailyRewardClaimed() {
     return Preferences::GetInt("claimed") == 1 || Preferences::GetInt("claimedX2") == 1;
 }
@@ -83,13 +92,22 @@ void StartGameManager::SetTutorialPoint() {
 void StartGameManager::SetPosition() {
     const Vec3 p = startPoint->Position();
     const Quat q = startPoint->Rotation();
-    const Vec3 position{Preferences::GetFloat("RespawnPositionX", p.x), Preferences::GetFloat("RespawnPositionY", p.y),
-                        Preferences::GetFloat("RespawnPositionZ", p.z)};
-    const Quat rotation{
-        Preferences::GetFloat("RespawnQuaternionX", q.x), Preferences::GetFloat("RespawnQuaternionY", q.y),
-        Preferences::GetFloat("RespawnQuaternionZ", q.z), Preferences::GetFloat("RespawnQuaternionW", q.w)};
+    const Vec3 position{Preferences::GetFloat(kRespawnX, p.x), Preferences::GetFloat(kRespawnY, p.y),
+                        Preferences::GetFloat(kRespawnZ, p.z)};
+    const Quat rotation{Preferences::GetFloat(kRespawnQX, q.x), Preferences::GetFloat(kRespawnQY, q.y),
+                        Preferences::GetFloat(kRespawnQZ, q.z), Preferences::GetFloat(kRespawnQW, q.w)};
     startPoint->SetPose(position, rotation.Normalized());
     player->PlaceAt(*startPoint);
+}
+
+void StartGameManager::SaveRespawn(Vec3 position, Quat rotation) {
+    Preferences::SetFloat(kRespawnX, position.x);
+    Preferences::SetFloat(kRespawnY, position.y);
+    Preferences::SetFloat(kRespawnZ, position.z);
+    Preferences::SetFloat(kRespawnQX, rotation.x);
+    Preferences::SetFloat(kRespawnQY, rotation.y);
+    Preferences::SetFloat(kRespawnQZ, rotation.z);
+    Preferences::SetFloat(kRespawnQW, rotation.w);
 }
 
 void StartGameManager::SetPlayerHealth(bool isTutorial) {
@@ -112,8 +130,7 @@ void StartGameManager::FinishedTutorial(bool isSkip) {
 
     if (isSkip || !drivableFerarri) {
         StartRoutine(MovePosition());
-        tutorial.canOpenCar = true;
-        Preferences::SetInt("canOpenCar", 1);
+        tutorial.AllowOpeningCars();
         return;
     }
     // The car's clip ends by calling AfterCutScene.

@@ -38,6 +38,8 @@ public:
     void SetTutorialPoint();
     /// Moves the start point to the saved respawn pose, and the player to it.
     void SetPosition();
+    /// Keeps the pose that a later game starts the player at, as `SetPosition` reads it.
+    static void SaveRespawn(Vec3 position, Quat rotation);
     void FinishedTutorial(bool isSkip);
     /// The end of the tutorial car's cut-scene.
     void AfterCutScene();

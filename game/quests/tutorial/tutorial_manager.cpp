@@ -65,6 +65,11 @@ void TutorialManager::ShowSkipButton() {
     if (!finishedTutorial) skipTutorialBtn->SetActive(true);
 }
 
+void TutorialManager::AllowOpeningCars() {
+    canOpenCar = true;
+    Preferences::SetInt("canOpenCar", 1);
+}
+
 void TutorialManager::SetUpTextTutorial(TypeTextTutorial type, bool state) {
     const auto index = static_cast<size_t>(type);
     if (index < txtTutorials.size() && txtTutorials[index]) txtTutorials[index]->SetActive(state);

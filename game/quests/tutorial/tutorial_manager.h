@@ -55,6 +55,8 @@ public:
     bool showedTutorialShopPanel = false;
     bool turningOff = false;
 
+    /// Lets the player open cars from now on, in this game and the next.
+    void AllowOpeningCars();
     void SetUpTextTutorial(TypeTextTutorial type, bool state);
     /// Shows the text for a few seconds.
     void SetUpTextTutorialAutoOff(TypeTextTutorial type);

@@ -41,8 +41,7 @@ void NormalHealth(TutorialManager& tutorial, bool) {
 }
 
 void AllowCars(TutorialManager& tutorial) {
-    tutorial.canOpenCar = true;
-    Preferences::SetInt("canOpenCar", 1);
+    tutorial.AllowOpeningCars();
 }
 
 void EndWhenArrived(TutorialManager& tutorial, bool reached) {

@@ -46,6 +46,10 @@ public:
     float MessageLifeTime = 0;  ///< seconds
 
     void RegisterNewMessage(MessageType messageType, std::string_view specificString);
+    /// A line in the feed of the running scene, which shows nothing in a scene without one.
+    static void Tell(MessageType messageType, std::string_view specificString) {
+        if (instance) instance->RegisterNewMessage(messageType, specificString);
+    }
     bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
     void RemoveMessageImmediate(Ref<Object> line);
 

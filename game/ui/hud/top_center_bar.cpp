@@ -36,8 +36,7 @@ void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {
         case TypeBar::Task: {
             ShowOnly(Task_Bar);
             // The name is the task's text, which the bar shows in the player's language as the quest panel does.
-            const Ref<LocalizationManager> words = LocalizationManager::instance;
-            nameTask->Text = engine::ToUpper(words ? words->Translate(package.name) : package.name);
+            nameTask->Text = engine::ToUpper(LocalizationManager::Translated(package.name));
             const std::vector<Ref<Object>> icons = statusTask->Children();
             const bool claim = package.status == InfoPackage::Status::Claim;
             engine::At(icons, 0)->SetActive(!claim);

@@ -22,10 +22,6 @@ Ref<Player> ThePlayer() {
     return players ? players->Player : nullptr;
 }
 
-void Tell(MessageType type, std::string_view text) {
-    if (const Ref<InGameLogManager> log = InGameLogManager::instance) log->RegisterNewMessage(type, text);
-}
-
 }  // namespace
 
 ENGINE_TYPE(HelpfulAds);
@@ -57,7 +53,8 @@ void HealingAds::HelpAccepted() {
     if (!player) return;
     if (player->Health.Current < 0) player->Health.Current = 1;
     player->AddHealth(player->Health.Max * HealProcent);
-    Tell(MessageType::HealthPack, std::to_string(engine::ToInt(std::floor(HealProcent * 100))) + "% ");
+    InGameLogManager::Tell(MessageType::HealthPack,
+                           std::to_string(engine::ToInt(std::floor(HealProcent * 100))) + "% ");
 }
 
 void TimeAds::Describe(Description<TimeAds>& type) {
@@ -100,7 +97,7 @@ void MoneyAds::Describe(Description<MoneyAds>& type) {
 void MoneyAds::HelpAccepted() {
     if (ByGems) return PlayerInfoManager::Add(PlayerInfoType::Gems, AddedMoney);
     PlayerInfoManager::Add(PlayerInfoType::Money, AddedMoney);
-    Tell(MessageType::Money, std::to_string(AddedMoney));
+    InGameLogManager::Tell(MessageType::Money, std::to_string(AddedMoney));
 }
 
 void AmmoAds::Describe(Description<AmmoAds>& type) {

@@ -78,4 +78,16 @@ private:
     std::array<Ref<T>, C_ARRAY_SIZE> m_Founded;
 };
 
+/// Adds to `host` a search that keeps `marks` marks of the kind on the nearest T that pass the condition.
+template <class T>
+SearchProcessing& AddSearch(Object& host, std::function<bool(T&)> condition, int marks, std::string markType) {
+    auto process = std::make_unique<SearchProcess<T>>(std::move(condition));
+    process->countMarks = marks;
+    process->markType = std::move(markType);
+    SearchProcessing& processing = host.Add<SearchProcessing>();
+    processing.process = std::move(process);
+    processing.Init();
+    return processing;
+}
+
 }  // namespace game

@@ -32,9 +32,7 @@ void AchievementPanelItem::SetTitle(const std::string& title) {
 }
 
 void AchievementPanelItem::SetInfo(const std::string& key) {
-    const Ref<LocalizationManager> languages = LocalizationManager::instance;
-    m_Info->Text = engine::ToUpper(languages ? languages->Translate(key) : key);
-    if (languages) m_Info->Font = languages->GetFontForCurrentLanguage();
+    LocalizationManager::ShowTranslated(*m_Info, key, LetterCase::Upper);
 }
 
 void AchievementPanelItem::SetAchieveIcon(Ref<engine::Sprite> sprite, Color color) {

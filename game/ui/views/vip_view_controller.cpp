@@ -12,13 +12,8 @@
 namespace game {
 namespace {
 
-std::string Translated(std::string_view key) {
-    const Ref<LocalizationManager> languages = LocalizationManager::instance;
-    return languages ? languages->Translate(key) : std::string(key);
-}
-
 std::string BonusLine(std::string_view key, float percent) {
-    return fmt::format("{}<color=orange>+{}%</color>", Translated(key), percent);
+    return fmt::format("{}<color=orange>+{}%</color>", LocalizationManager::Translated(key), percent);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "engine/content/text_asset.h"
+#include "engine/reflect/json.h"
 #include "engine/ui/label.h"
+#include "game/core/channels/game_event.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/missions/bosses/mission_manager.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/other_tasks.h"
+#include "game/quests/tasks/point_tasks.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -285,6 +293,59 @@ TEST_F(QuestChainTest, ACounterRepeatsTheTasksFromItsReturnUntilItsCount) {
     }
     Current(quest).Next();
     EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[2].get());
+}
+
+TEST_F(QuestChainTest, ThePhoneStaysQuietWhileAMissionRuns) {
+    GameEventManager& manager = Manager({MakeQuest("Call", {std::make_shared<HandTask>()})});
+    manager.nextSpontaneousQuest = Quest(manager, "Call");
+    // Without a branch to offer, the timer is told to stop asking.
+    manager.startSpontaniousQuest = Make<StartSpontaiousQuest>("Calls");
+    EXPECT_EQ(Errors().size(), 1u) << "a component without its branches says so";
+    ASSERT_TRUE(manager.TryStartSpontaiousQuest());
+
+    Object& missions = Object::Create("Missions");
+    missions.SetActive(false);
+    auto& mission = missions.Add<MissionManager>();
+    mission.OnMissionDefeate = Asset::Create<GameEvent>();
+    manager.MissionManager = mission;
+    EXPECT_TRUE(manager.TryStartSpontaiousQuest()) << "no mission under way";
+    mission.MissionDefeat();  // the mission's closing state
+    EXPECT_FALSE(manager.TryStartSpontaiousQuest()) << "the call waits for the mission to end";
+}
+
+TEST_F(QuestChainTest, ACarBroughtToWhereItIsLeftHearsThatPlacesDialogAndTheTaskWaits) {
+    auto& dialogs = Make<DialogManager>();
+    dialogs.DialogText = Object::Create("Line").Add<engine::Label>();
+    dialogs.ActorText = Object::Create("Actor").Add<engine::Label>();
+    const auto car = [](VehicleList model) {
+        Object& host = Object::Create("Car");
+        host.SetActive(false);
+        auto& specific = host.CreateChild("Specific").Add<VehicleSpecific>();
+        specific.Name = model;
+        auto& vehicle = host.Add<DrivableVehicle>();
+        vehicle.VehicleSpecificPrefab = specific;
+        return Ref<DrivableVehicle>(vehicle);
+    };
+    LeaveACarAtPointTask task;
+    task.SpecificVehicleName = VehicleList::Taxi;
+    task.AtPointDialog =
+        engine::ToJson(Dialog{.DialogName = "Here", .Replics = {{"Lee", "Leave it here."}}}, engine::JsonForm::Flat);
+    LeaveACarAtPointTask other;
+
+    const struct {
+        const char* what;
+        Ref<BaseTask> point;
+        VehicleList model;
+        bool says;
+    } cases[] = {
+        {"another task's point", other, VehicleList::Taxi, false},
+        {"another model", task, VehicleList::Arancione, false},
+        {"the named model", task, VehicleList::Taxi, true},
+    };
+    for (const auto& each : cases) {
+        task.PointReachedByVehicleEvent({}, each.point, car(each.model));
+        EXPECT_EQ(dialogs.IsPlaying(), each.says) << each.what;
+    }
 }
 
 }  // namespace
