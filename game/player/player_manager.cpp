@@ -99,7 +99,8 @@ bool PlayerManager::WeaponIsRecharging() const {
 }
 
 bool PlayerManager::OnPlayerSignline(const Object& target) const {
-    return !engine::Physics::CastLine(Player->Host().Position(), target.Position(), PlayerSignlineMask);
+    // From where the player looks, not from its soles: from those, the very edge that it stands at hides what is below.
+    return !engine::Physics::CastLine(Player->AimPoint(), target.Position(), PlayerSignlineMask);
 }
 
 bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance) const {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/world_label.h"
 #include "game/actors/body/animator_parameters.h"
+#include "game/actors/sensors/character_water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -29,6 +30,7 @@
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "sample/city/places.h"
+#include "sample/city/street_plan.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -383,6 +385,32 @@ TEST_F(Npcs, TheHeroGetsUpAfterAFallAndWalksOn) {
     EXPECT_LT(Hero().Health.Current, Hero().Health.Max);
     Press(Key::S, 1);
     EXPECT_GT(Distance(PlaceOf(Hero()), stood), 2);
+}
+
+TEST_F(Npcs, ABodyKickedIntoTheBayFloatsWhileTheHeroWatchesAndGoesOnceOutOfSight) {
+    PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(places::kQuay.Ahead(2.5f),
+                                                                    places::kQuay.Rotation());
+    HumanoidStatusNPC& victim = Spawn(kCivilian, places::kQuay.Ahead(4));
+    victim.Health.Setup(1000, 1000);  // the kick only throws it; the water kills it
+    victim.BaseNPC->NPCAnimator->SetEnabled(false);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Kick"); }, 3));
+    Press(Key::X);
+    ASSERT_TRUE(WaitUntil([&] { return !victim.Host().IsActive(); }, 3));
+    const Ref<Object> hips = victim.GetRagdollHips();
+    const Ref<Object> ragdoll = hips->Root();
+    ASSERT_TRUE(WaitUntil([&] { return victim.Dead; }, 5));
+    const float drowningHeight = sample::street_plan::kWaterLevel - victim.WaterSensor->DepthForDrowning;
+
+    Wait(4);
+    Screenshot("body-afloat-in-the-bay");
+    ASSERT_TRUE(ragdoll->IsActive()) << "the hero on the quay sees it";
+    EXPECT_NEAR(hips->Position().y, drowningHeight, 1) << "it floats, not on the sea bed";
+
+    KeyDown(Key::S);  // back from the edge, whose lip then hides the water near the quay
+    EXPECT_TRUE(WaitUntil([&] { return !ragdoll->IsActive(); }, 6));
+    KeyUp(Key::S);
+    EXPECT_GT(PlaceOf(Hero()).z, places::kQuay.Position.z);
+    EXPECT_FALSE(PoolManager::Instance()->PrefabOf(ragdoll)) << "it is back in its pool";
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ Ref<Object> PoolManager::PrefabOf(Item item) const {
     return taken == itemsInUse.end() ? nullptr : taken->second.Pool->Prefab;
 }
 
+Ref<Object> PoolManager::InstanceHolding(Object& part) const {
+    for (Ref<Object> object = part; object; object = object->Parent()) {
+        if (itemsInUse.contains(object)) return object;
+    }
+    return nullptr;
+}
+
 bool PoolManager::IsInUse(Item item, int use) const {
     const auto taken = itemsInUse.find(item);
     return taken != itemsInUse.end() && taken->second.Number == use;

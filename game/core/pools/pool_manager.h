@@ -92,6 +92,8 @@ public:
     PoolConfig* GetConfig(const Object& prefab) { return GetConfig(prefab.Name()); }
     /// The template of a taken instance.
     Ref<Object> PrefabOf(Item item) const;
+    /// The taken instance that the object is, or is a part of; null when it is in no such instance.
+    Ref<Object> InstanceHolding(Object& part) const;
 
     static void Describe(Description<PoolManager>& type);
 

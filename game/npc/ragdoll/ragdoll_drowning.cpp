@@ -25,7 +25,9 @@ void RagdollDrowning::OnStep() {
     if (!hips) return;
     Object& bone = hips->Host();
     if (!PlayerManager::Instance()->OnPlayerSignline(bone)) {
-        PoolManager::Instance()->ReturnToPool(this);
+        // It may sit on a bone, which no pool knows: the whole body goes.
+        PoolManager& pool = *PoolManager::Instance();
+        pool.ReturnToPool(pool.InstanceHolding(Host()));
         return;
     }
 

@@ -84,6 +84,18 @@ TEST_F(PoolTest, ADelayedReturnSparesALaterUse) {
     EXPECT_FALSE(crate->IsLive());
 }
 
+TEST_F(PoolTest, APartLeadsToTheTakenInstanceThatHoldsIt) {
+    crate_->Host().CreateChild("Lid").CreateChild("Hinge");
+    const Ref<Crate> crate = pools_.GetFromPool(crate_);
+    Object& hinge = *crate->Host().FindChild("Lid")->FindChild("Hinge");
+    EXPECT_EQ(pools_.InstanceHolding(hinge), crate->Host());
+    EXPECT_EQ(pools_.InstanceHolding(crate->Host()), crate->Host());
+
+    pools_.ReturnToPool(crate);
+    EXPECT_FALSE(pools_.InstanceHolding(hinge)) << "a vacant instance is no longer taken, though it is under the pools";
+    EXPECT_FALSE(pools_.InstanceHolding(*crate_->Host().FindChild("Lid"))) << "nor is the template";
+}
+
 struct Mayor : SingletonComponent<Mayor> {};
 
 using CoreServices = test::EngineTest;

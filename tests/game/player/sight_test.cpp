@@ -35,5 +35,24 @@ TEST_F(SightTest, TheLineRunsBetweenAimPointsAndNoFurtherThanAsked) {
     EXPECT_TRUE(players.OnPlayerSignline(target));
 }
 
+TEST_F(SightTest, AnObjectIsSeenFromThePlayersEyesSoALowEdgeUnderfootHidesNothingBeyond) {
+    auto& players = MakeIdle<PlayerManager>({});
+    players.PlayerSignlineMask = LayerMask::All();
+    players.Player = MakeIdle<Player>({});
+    players.Player->NpcShootVectorOffset = {0, 1.2f, 0};
+    const auto block = [this](Vec3 centre, Vec3 size) {
+        auto& box = Make<engine::BoxCollider>();
+        box.Host().SetPosition(centre);
+        box.SetSize(size);
+    };
+    Object& below = Object::Create();
+    below.SetPosition({0, -2, 10});
+
+    block({0, -0.35f, 2}, {4, 1.3f, 1});  // a kerb up to 0.3, which a line from the soles would pass through
+    EXPECT_TRUE(players.OnPlayerSignline(below));
+    block({0, 0, 6}, {4, 4, 1});
+    EXPECT_FALSE(players.OnPlayerSignline(below));
+}
+
 }  // namespace
 }  // namespace game
