@@ -47,6 +47,8 @@ constexpr float kParapetHeight = 1.1f;  ///< stops a car, and a player, at the d
 constexpr float kBorderHeight = 3;
 constexpr float kBorderInset = 1.5f;  ///< inside the parapet
 constexpr float kWallThickness = 0.4f;
+constexpr float kLegSide = 3;
+constexpr float kLegInset = 6;  ///< from the deck's edges to the middle of a leg
 constexpr Color kDeckPaint = Color::Hex(0x6E7683);
 constexpr Color kParapetPaint = Color::Hex(0xD9D4C7);
 constexpr Color kBorderColor = Color::Hex(0x4FC3F7, 0.35f);
@@ -79,6 +81,14 @@ void AddDeck(Object& world) {
                    {kWallThickness, kParapetHeight, kDeckSize.y});
         site.Block(kParapetPaint, {0, 0, side * (half.y - kWallThickness / 2)},
                    {kDeckSize.x, kParapetHeight, kWallThickness});
+    }
+    // Legs down to the sea bed, so that from the quay the deck reads as a platform in the bay, not a slab in the sky.
+    const float legHeight = kDeckCentre.y - kDeckThickness - street_plan::kSeaBedLevel;
+    for (const float across : {-1.0f, 1.0f}) {
+        for (const float along : {-1.0f, 0.0f, 1.0f}) {
+            const Vec3 foot{across * (half.x - kLegInset), -kDeckThickness - legHeight, along * (half.y - kLegInset)};
+            site.Block(kDeckPaint, foot, {kLegSide, legHeight, kLegSide});
+        }
     }
     site.Finish();
 }

@@ -1,5 +1,5 @@
-// Where the first game takes place: a deck high above the bay, which nothing joins to the city, so that no one comes
-// back to it once the tutorial has handed over to the streets.
+// Where the first game takes place: a deck high on legs out in the bay, which nothing joins to the city, so that no one
+// comes back to it once the tutorial has handed over to the streets.
 #pragma once
 
 #include "sample/city/places.h"
