@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/groups.h"
+#include "engine/ui/layouts.h"
 #include "game/economy/items/game_item.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/quests/jobs/job_manager.h"
@@ -27,6 +28,7 @@ namespace sample::ui {
 namespace {
 
 constexpr Vec2 kButton{380, 96};
+constexpr float kButtonGap = 40;  ///< between two buttons side by side at a card's foot
 constexpr Vec2 kOpener{96, 96};
 constexpr float kOpenerTop = -30;
 constexpr int kOneTimeDiscount = 30;  ///< percent
@@ -38,7 +40,7 @@ static_assert(std::size(kRewardIcons) == static_cast<size_t>(RewardType::Laser_S
 
 Button& AddBottomButton(Object& card, const std::string& name, int side, std::optional<Icon> icon,
                         const std::string& text, Color color = kRaised) {
-    const float x = side == 0 ? 0 : static_cast<float>(side) * (kButton.x / 2 + 20);
+    const float x = side == 0 ? 0 : static_cast<float>(side) * (kButton.x + kButtonGap) / 2;
     return AddButton(card, name, Pinned(kBottom, {x, 44}, kButton), icon, text, color);
 }
 
@@ -53,12 +55,17 @@ RewardPanel& AddRewardPanel() {
     for (const Icon icon : kRewardIcons) panel.RewardSprites.push_back(SpriteOf(icon));
     panel.RewardImg = AddImage(card, "Icon", Centred(kCentre, {0, 30}, {128, 128}), SpriteOf(Icon::Coin), kAccent);
     panel.RewardValue = AddLabel(card, "Value", Centred(kCentre, {0, -130}, {500, 80}), "X0", {64});
-    AnswerEnterKey(AddBottomButton(card, "Accept", -1, Icon::Check, "TAKE", kAccent))
-        .Clicked.Connect(panel, &RewardPanel::BtnAccept);
-    Button& doubling = AddBottomButton(card, "Double", 1, Icon::Play, "X2");
+    // A row, so that TAKE stands in the middle when the panel offers no second chance beside it.
+    Object& buttons = AddWidget(card, "Buttons", Pinned(kBottom, {0, 44}, {2 * kButton.x + kButtonGap, kButton.y}));
+    buttons.Add<RowLayout>().Spacing = kButtonGap;
+    const auto addButton = [&](const std::string& name, Icon icon, const std::string& text, Color color = kRaised) -> Button& {
+        return AddButton(buttons, name, Pinned(kLeft, {}, kButton), icon, text, color);
+    };
+    AnswerEnterKey(addButton("Accept", Icon::Check, "TAKE", kAccent)).Clicked.Connect(panel, &RewardPanel::BtnAccept);
+    Button& doubling = addButton("Double", Icon::Play, "X2");
     doubling.Clicked.Connect(panel, &RewardPanel::BtnAdsX2);
     panel.AdsRewardX2Btn = doubling.Host();
-    Button& spin = AddBottomButton(card, "SpinAgain", 1, Icon::Play, "SPIN AGAIN");
+    Button& spin = addButton("SpinAgain", Icon::Play, "SPIN AGAIN");
     spin.Clicked.Connect(panel, &RewardPanel::BtnAdsSpin);
     panel.AdsRewardSpinBtn = spin.Host();
     return panel;

@@ -311,7 +311,7 @@ protected:
 
     /// Fights on until the condition holds, taking whatever reward pops up on the way, as a player would.
     bool FightUntil(const std::function<bool()>& condition, float seconds) {
-        constexpr std::string_view kTake = "RewardPanel/Card/Accept";
+        constexpr std::string_view kTake = "RewardPanel/Card/Buttons/Accept";
         constexpr float kRound = 5;
         for (float left = seconds; left > 0; left -= kRound) {
             FireAtRaidersUntil([&] { return condition() || IsShown(kTake); }, kRound);

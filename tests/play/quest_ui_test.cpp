@@ -154,13 +154,13 @@ TEST_F(QuestUi, ASkillJobCountsEachUseAndPaysAtItsMaximum) {
     EXPECT_EQ((paysGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money()) - before, job.numberOfReward);
     EXPECT_TRUE(manager.jobList.at(row)->finishedJob->IsActive());
     EXPECT_TRUE(AnyLabelSays("1/3"));
-    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Accept"); }, 2)) << "the pay is shown";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 2)) << "the pay is shown";
     EXPECT_TRUE(AnyLabelSays(fmt::format("X{}", job.numberOfReward)));
-    EXPECT_TRUE(IsShown("RewardPanel/Card/Double")) << "with the offer to double it";
+    EXPECT_TRUE(IsShown("RewardPanel/Card/Buttons/Double")) << "with the offer to double it";
     Wait(0.3f);
     Screenshot("side_job_done");
     const int paid = paysGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
-    Tap("RewardPanel/Card/Accept");
+    Tap("RewardPanel/Card/Buttons/Accept");
     EXPECT_TRUE(WaitUntil([] { return !IsShown("RewardPanel"); }, 2));
     EXPECT_EQ(paysGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money(), paid) << "taking it pays nothing more";
 }

@@ -218,10 +218,10 @@ TEST_F(Rewards, TheFreeGemsLadderPaysMoreEachStepAndTheVideoClaimOffersToDouble)
     Tap("FreeGemsPage/Card/Video");
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     EXPECT_EQ(PlayerInfoManager::Gems() - gems, 25);
-    ASSERT_TRUE(IsShown("RewardPanel/Card/Double"));
+    ASSERT_TRUE(IsShown("RewardPanel/Card/Buttons/Double"));
     EXPECT_EQ(TextOf("RewardPanel/Card/Value"), "X25");
     ShootInBothLanguages("rewards-panel");
-    Tap("RewardPanel/Card/Double");
+    Tap("RewardPanel/Card/Buttons/Double");
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     EXPECT_EQ(PlayerInfoManager::Gems() - gems, 25 + 50);
     EXPECT_FALSE(IsShown("RewardPanel"));
@@ -256,10 +256,10 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     const int money = PlayerInfoManager::Money();
     Tap("DailyPage/Card/Claim");
     EXPECT_EQ(PlayerInfoManager::Money() - money, 100);
-    ASSERT_TRUE(IsShown("RewardPanel/Card/Accept"));
+    ASSERT_TRUE(IsShown("RewardPanel/Card/Buttons/Accept"));
     EXPECT_EQ(TextOf("RewardPanel/Card/Value"), "X100");
-    EXPECT_FALSE(IsShown("RewardPanel/Card/Double"));
-    Tap("RewardPanel/Card/Accept");
+    EXPECT_FALSE(IsShown("RewardPanel/Card/Buttons/Double"));
+    Tap("RewardPanel/Card/Buttons/Accept");
     EXPECT_TRUE(IsShown("PausePage/Daily")) << "the claim leads back to the pause page";
     EXPECT_EQ(Time::Scale(), 0) << "and play still rests under it";
 
@@ -268,7 +268,7 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     Tap("DailyPage/Card/ClaimX2");
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     EXPECT_EQ(PlayerInfoManager::Money() - money, 300);
-    Tap("RewardPanel/Card/Accept");
+    Tap("RewardPanel/Card/Buttons/Accept");
 
     Begin(AdOutcome::Ready, today.PlusSeconds(24 * 3600));
     LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
@@ -295,9 +295,9 @@ TEST_F(Rewards, TheDailyRewardPaysTodayPlainAndDoubledAndTheNextDateOffersTheNex
     const int gems = PlayerInfoManager::Gems();
     Tap("DailyPage/Card/Claim");
     EXPECT_EQ(PlayerInfoManager::Gems() - gems, 10);
-    ASSERT_TRUE(IsShown("RewardPanel/Card/Accept"));
+    ASSERT_TRUE(IsShown("RewardPanel/Card/Buttons/Accept"));
     EXPECT_EQ(Time::Scale(), 0) << "play rests under the reward";
-    Tap("RewardPanel/Card/Accept");
+    Tap("RewardPanel/Card/Buttons/Accept");
     EXPECT_TRUE(IsShown("MenuButtons/Pause")) << "opened from the HUD's bar, the claim leads back to play";
     EXPECT_EQ(Time::Scale(), 1);
 }
@@ -318,12 +318,12 @@ TEST_F(Rewards, TheLuckyWheelTurnsAfterAVideoSlowsStopsAndPaysItsSector) {
     ASSERT_TRUE(WaitUntil([&] { return spin.click; }, 5));
     Wait(0.5f);
     Screenshot("rewards-spinning");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Accept"); }, 8));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 8));
     Wait(0.3f);
     ShootInBothLanguages("rewards-spin-prize");
     const DataReward prize = spin.LastReward();
     EXPECT_EQ(TextOf("RewardPanel/Card/Value"), "X" + std::to_string(prize.valueReward));
-    EXPECT_TRUE(IsShown("RewardPanel/Card/SpinAgain"));
+    EXPECT_TRUE(IsShown("RewardPanel/Card/Buttons/SpinAgain"));
     EXPECT_EQ(PlayerInfoManager::Money() - money, prize.rewardType == RewardType::money ? prize.valueReward : 0);
     EXPECT_EQ(PlayerInfoManager::Gems() - gems, prize.rewardType == RewardType::gem ? prize.valueReward : 0);
     EXPECT_EQ(VestsOwnedOrWorn() - vests, prize.rewardType == RewardType::armor ? 1 : 0);
@@ -332,7 +332,7 @@ TEST_F(Rewards, TheLuckyWheelTurnsAfterAVideoSlowsStopsAndPaysItsSector) {
     EXPECT_TRUE(SpinManager::PrizeAt(stop, true) == prize || SpinManager::PrizeAt(stop, false) == prize)
         << "the wheel stops on the sector that pays, at " << stop;
 
-    Tap("RewardPanel/Card/Accept");
+    Tap("RewardPanel/Card/Buttons/Accept");
     EXPECT_FALSE(IsShown("SpinPage"));
     EXPECT_EQ(Time::Scale(), 1);
 }

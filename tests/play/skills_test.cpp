@@ -119,15 +119,17 @@ TEST_F(Skills, ALockedSkillOffersAPausedVideoThatUnlocksItForGood) {
     Tap("WatchVideo");
     ASSERT_TRUE(WaitUntil([] { return Ads::OnScreen().has_value(); }, 2));
     Screenshot("skills-video");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Accept"); }, 10)) << "the unlock is shown as a reward";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10)) << "the unlock is shown as a reward";
     EXPECT_TRUE(IsShown("Skills/Slam"));
     EXPECT_FALSE(IsShown("Skills/SlamOffer") || IsShown("WatchVideo"));
     EXPECT_TRUE(AnyLabelSays("X1"));
-    EXPECT_FALSE(IsShown("RewardPanel/Card/Double") || IsShown("RewardPanel/Card/SpinAgain"));
+    EXPECT_FALSE(IsShown("RewardPanel/Card/Buttons/Double") || IsShown("RewardPanel/Card/Buttons/SpinAgain"));
+    EXPECT_NEAR(CentreOf("RewardPanel/Card/Buttons/Accept").x, CentreOf("RewardPanel/Card").x, 1)
+        << "TAKE alone stands in the middle";
     EXPECT_EQ(Time::Scale(), 0) << "play rests under it";
     Wait(0.5f);
     Screenshot("skills-unlocked-reward");
-    Tap("RewardPanel/Card/Accept");
+    Tap("RewardPanel/Card/Buttons/Accept");
     EXPECT_FALSE(IsShown("RewardPanel"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsShown("Skills/Genki")) << "only the skill that was offered";
