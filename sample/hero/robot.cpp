@@ -265,7 +265,7 @@ void AddRobotContent() {
 void AddRobotSwitch(Object& page) {
     auto& players = *FindInScenes<PlayerManager>();
     Button& robot =
-        ui::AddButton(page, "RobotHero", ui::Pinned(ui::kTopRight, {-70, -152}, {488, 96}), Icon::Car, "ROBOT");
+        ui::AddButton(page, "RobotHero", ui::Pinned(ui::kTopRight, {-582, -44}, {488, 96}), Icon::Car, "ROBOT");
     robot.Clicked.Connect(players, &PlayerManager::SwitchPlayer, RobotHeroTemplate());
     Object& back = *page.FindChild("FirstHero");
     robot.Clicked.Connect(robot.Host(), &Object::SetActive, false);

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kMenuColumn = -570;
 constexpr Vec2 kMenuCard{660, 900};
+constexpr float kLegendDrop = -12;  ///< so that the key legend clears the buttons along the page's top
 constexpr float kFirstRow = 232;
 constexpr float kRowPitch = 108;
 constexpr Vec2 kWideButton{560, 92};
@@ -122,7 +123,7 @@ constexpr MenuEntry kMenuEntries[] = {
 Animator& AddPausePage(UIGame& game, N_UIGame& menu, MiniMap& map) {
     Animator& page = AddPage(GameCanvas(), "PausePage");
     AddCard(page.Host(), kMenuCard, "PAUSED", Icon::Pause, {kMenuColumn, 0});
-    AddKeyLegend(page.Host(), {330, 0});
+    AddKeyLegend(page.Host(), {330, kLegendDrop});
     AddHeroSwitch(page.Host());
     AddRobotSwitch(page.Host());
     const auto rowY = [](int row) { return kFirstRow - static_cast<float>(row) * kRowPitch; };

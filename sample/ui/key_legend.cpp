@@ -34,15 +34,17 @@ constexpr KeyUse kKeyUses[] = {
     {"F12", "Screenshot"},
 };
 
-constexpr int kRows = 10;
-/// Low enough that the card of ten rows leaves the pause page's corner button clear.
-constexpr Vec2 kCell{500, 60};
-constexpr Vec2 kKeySize{170, 56};
+/// Two columns, however many keys there are.
+constexpr int kRows = (std::ssize(kKeyUses) + 1) / 2;
+/// Low enough that the card leaves the pause page's corner buttons clear.
+constexpr float kListHeight = 600;
+constexpr Vec2 kCell{500, kListHeight / kRows};
+constexpr Vec2 kKeySize{170, kCell.y - 4};
 
 }  // namespace
 
 void AddKeyLegend(Object& page, Vec2 offset) {
-    Object& card = AddCard(page, {1120, 200 + kRows * kCell.y}, "CONTROLS", Icon::Grid, offset);
+    Object& card = AddCard(page, {1120, 200 + kListHeight}, "CONTROLS", Icon::Grid, offset);
     for (int i = 0; i < Count(kKeyUses); ++i) {
         const int column = i / kRows, row = i % kRows;
         const auto [keys, action] = kKeyUses[i];
