@@ -57,8 +57,9 @@ Texture& GaugePicture(const std::string& name, Color fill) {
 }  // namespace
 
 void AddHealthGauge(Player& hero) {
-    // At the right edge, below the power slots and beside the fire button, clear of the feed's lines on the left.
-    constexpr Vec2 kCorner{0.946f, 0.41f};  ///< fractions of the screen
+    // At the right edge, beside the fire button and below a vehicle's exit button, clear of the feed's lines on the
+    // left.
+    constexpr Vec2 kCorner{0.946f, 0.56f};  ///< fractions of the screen
     // On the HUD, so that it goes with it behind the menus and the death screen.
     Object& hud = *ui::GameCanvas().FindChild(game::control_names::kHud);
     auto& gauge = hud.CreateChild("HealthGauge").Add<HealthBar>();
