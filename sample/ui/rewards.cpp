@@ -58,7 +58,8 @@ RewardPanel& AddRewardPanel() {
     // A row, so that TAKE stands in the middle when the panel offers no second chance beside it.
     Object& buttons = AddWidget(card, "Buttons", Pinned(kBottom, {0, 44}, {2 * kButton.x + kButtonGap, kButton.y}));
     buttons.Add<RowLayout>().Spacing = kButtonGap;
-    const auto addButton = [&](const std::string& name, Icon icon, const std::string& text, Color color = kRaised) -> Button& {
+    const auto addButton = [&](const std::string& name, Icon icon, const std::string& text,
+                               Color color = kRaised) -> Button& {
         return AddButton(buttons, name, Pinned(kLeft, {}, kButton), icon, text, color);
     };
     AnswerEnterKey(addButton("Accept", Icon::Check, "TAKE", kAccent)).Clicked.Connect(panel, &RewardPanel::BtnAccept);

@@ -119,7 +119,8 @@ TEST_F(Skills, ALockedSkillOffersAPausedVideoThatUnlocksItForGood) {
     Tap("WatchVideo");
     ASSERT_TRUE(WaitUntil([] { return Ads::OnScreen().has_value(); }, 2));
     Screenshot("skills-video");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10)) << "the unlock is shown as a reward";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10))
+        << "the unlock is shown as a reward";
     EXPECT_TRUE(IsShown("Skills/Slam"));
     EXPECT_FALSE(IsShown("Skills/SlamOffer") || IsShown("WatchVideo"));
     EXPECT_TRUE(AnyLabelSays("X1"));
