@@ -71,7 +71,7 @@ Animator& AddExchangePage(Object& canvas) {
     slider.WholeNumbers = true;
     slider.Changed.Connect(panel, &ExchangeViewController::OnSliderValueChanged);
     panel.m_ExchangeSlider = slider;
-    Button& minus = AddButton(card, "Minus", Centred(kCentre, {-470, -80}, {100, 90}), Icon::Down);
+    Button& minus = AddButton(card, "Minus", Centred(kCentre, {-470, -80}, {100, 90}), Icon::Minus);
     minus.Clicked.Connect(panel, &ExchangeViewController::Decrease);
     panel.m_MinusButton = minus;
     Button& plus = AddButton(card, "Plus", Centred(kCentre, {470, -80}, {100, 90}), Icon::Plus);

@@ -113,6 +113,7 @@ Shape IconShape(Icon icon) {
         case Icon::Grid: return Box({14, 14}, {45, 45}, 6).Around(4);
         case Icon::Pin: return (Disc({50, 63}, 29) | Polygon({{26, 47}, {74, 47}, {50, 7}})) - Disc({50, 63}, 12);
         case Icon::Camera: return (Box({9, 18}, {91, 72}, 9) | Box({33, 66}, {67, 84}, 6)) - Ring({50, 46}, 16, 7);
+        case Icon::Minus: return Line({{18, 50}, {82, 50}}, 15);
 
         case Icon::Heart:
             return Disc({32, 62}, 23).Mirrored() | Polygon({{15, 46.5f}, {50, 11}, {85, 46.5f}, {50, 66}});

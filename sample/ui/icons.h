@@ -9,7 +9,7 @@ enum class Icon {
     // clang-format off
     // Signs
     Up, Down, Left, Right, Play, Pause, Close, Check, Plus, Back, Reload, Upgrade, Info, Lock, Settings, Home, Power,
-    Music, Sound, Globe, Grid, Pin, Camera,
+    Music, Sound, Globe, Grid, Pin, Camera, Minus,
     // Values
     Heart, Bolt, Shield, Coin, Gem, Star, Speed, Blast,
     // Moves
