@@ -247,12 +247,15 @@ TEST_F(CameraDemo, TheEffectsShakeTheCameraAndTheOtherViewComesByTheSwitchOrItsK
     EXPECT_FALSE(top.Host().IsActive());
     Tap("NextCamera");
     EXPECT_TRUE(top.Host().IsActive());
-    EXPECT_TRUE(AnyLabelSays("TopView"));
+    EXPECT_TRUE(AnyLabelSays("Top view"));
     Screenshot("camera-demo-top-view");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
     Tap("SwitchKey");
     Wait(0.1f);
     EXPECT_FALSE(top.Host().IsActive());
-    EXPECT_TRUE(AnyLabelSays("Follow"));
+    EXPECT_TRUE(AnyLabelSays("За героем")) << "the camera's name in the player's language";
+    Screenshot("camera-demo-follow-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
 }
 
 TEST_F(CameraDemo, TabLocksTheMouseForTheDebugCamerasLookAndEscapeFreesIt) {

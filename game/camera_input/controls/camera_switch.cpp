@@ -3,6 +3,7 @@
 #include "engine/base/checked.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void CameraSwitch::NextCamera() {
 }
 
 void CameraSwitch::ShowName() {
-    text->Text = engine::At(objects, currentActiveObject_)->Name();
+    LocalizationManager::ShowTranslated(*text, engine::At(objects, currentActiveObject_)->Name());
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class Label;
 
 namespace game {
 
-/// Steps through a list of cameras, of which one is active, and shows that one's name.
+/// Steps through a list of cameras, of which one is active, and shows that one's name in the player's language.
 class CameraSwitch : public Component {
 public:
     std::vector<Ref<Object>> objects;
