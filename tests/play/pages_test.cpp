@@ -12,6 +12,8 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/daily/daily_bonus_ui_button.h"
+#include "game/ui/daily/daily_bonuses_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "tests/support/playthrough.h"
@@ -137,6 +139,15 @@ TEST_F(Pages, TheSettingsTabsSwitchTheSoundAndTheLanguageForGood) {
     EXPECT_EQ(TextOf("SettingsPage/Card/Title"), "НАСТРОЙКИ");
     Press(Key::Escape);
     EXPECT_EQ(TextOf("PausePage/Shop"), "МАГАЗИН");
+    // Texts that the game writes itself follow too, on pages that were made before the change.
+    Tap("PausePage/Map");
+    EXPECT_EQ(TextOf("FullMap/SetPoint"), "ПОСТАВИТЬ ТОЧКУ");
+    Press(Key::Escape);
+    Tap("PausePage/Daily");
+    const auto& days = FindObject("DailyPage")->Get<DailyBonusesManager>().m_ButtonBonusContainer->Children();
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.front()->Get<DailyBonusUIButton>().txtDay->Text, "ДЕНЬ 1");
+    Press(Key::Escape);
     Start();
     Tap("MenuButtons/Pause");
     EXPECT_EQ(TextOf("PausePage/Resume"), "ПРОДОЛЖИТЬ");

@@ -91,8 +91,13 @@ void MiniMap::OnCreate() {
 
 // A scene without a GPS still has a map, which then only shows where the point is.
 void MiniMap::OnStart() {
-    ShowCaption(currentStateCheckingMapTxt, isCheckingMap ? kRemoveCurrentPoint : kSetAPoint);
+    ShowPointCaption();
+    LocalizationManager::OnLocalizationIsReady().Add(this, &MiniMap::ShowPointCaption);
     if (const Ref<GPSManager> gps = GPSManager::instance) gps->UserMarkDeleted.Add(this, &MiniMap::OnUserMarkDeleted);
+}
+
+void MiniMap::ShowPointCaption() {
+    ShowCaption(currentStateCheckingMapTxt, isCheckingMap ? kRemoveCurrentPoint : kSetAPoint);
 }
 
 void MiniMap::OnUserMarkDeleted() {

@@ -120,6 +120,8 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
 
+    /// The point button's caption, for the current state in the current language.
+    void ShowPointCaption();
     /// The GPS dropped the point: it was reached, or removed.
     void OnUserMarkDeleted();
 
