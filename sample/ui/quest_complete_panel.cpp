@@ -16,6 +16,8 @@ namespace sample::ui {
 namespace {
 
 constexpr Vec2 kCard{900, 720};
+constexpr Vec2 kButton{360, 100};
+constexpr float kButtonGap = 60;
 constexpr Vec2 kRow{700, 84};
 constexpr float kRowIcon = 64;
 
@@ -58,11 +60,13 @@ void AddQuestCompletePanel() {
     view.m_BrightButtonColor = PaletteColorOf("Accent", kAccent);
     view.m_DimButtonColor = PaletteColorOf("Raised", kRaised);
 
-    view.m_BuyButton =
-        AddButton(card, "Buy", Pinned(kBottomLeft, {60, 50}, {360, 100}), Icon::Coin, "BUY", kMoney).Host();
+    // A row, so that CONTINUE stands in the middle under CLAIM X2 while there is nothing to buy beside it.
+    Object& buttons = AddWidget(card, "Buttons", Pinned(kBottom, {0, 50}, {2 * kButton.x + kButtonGap, kButton.y}));
+    buttons.Add<RowLayout>().Spacing = kButtonGap;
+    view.m_BuyButton = AddButton(buttons, "Buy", Pinned(kLeft, {}, kButton), Icon::Coin, "BUY", kMoney).Host();
     view.m_BuyButton->SetActive(false);
-    Button& next = AnswerEnterKey(
-        AddButton(card, "Continue", Pinned(kBottomRight, {-60, 50}, {360, 100}), Icon::Play, "CONTINUE", kAccent));
+    Button& next =
+        AnswerEnterKey(AddButton(buttons, "Continue", Pinned(kLeft, {}, kButton), Icon::Play, "CONTINUE", kAccent));
     next.Clicked.Connect(view, &QwestCompleteViewController::Confirm);
     AddButton(card, "ClaimX2", Pinned(kBottom, {0, 170}, {360, 90}), Icon::Play, "CLAIM X2", kGems)
         .Clicked.Connect(view, &QwestCompleteViewController::ClaimX2);

@@ -63,7 +63,7 @@ TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
     Start();
     Wait(3.5f);  // the continue button shows a moment after the panel's start
     UIGame::Instance()->questCompleteUI->Show({.ExperienceReward = 250, .MoneyReward = 1500});
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 2));
     Wait(0.3f);  // the panel fades in
     EXPECT_TRUE(GameplayUtils::OnPause());
     EXPECT_TRUE(AnyLabelSays("1500"));
@@ -75,7 +75,7 @@ TEST_F(QuestUi, TheCompletePanelListsTheRewardAndContinueResumesPlay) {
     Wait(0.2f);
     EXPECT_FALSE(IsShown("PausePage"));
 
-    Tap("QuestComplete/Panel/Card/Continue");
+    Tap("QuestComplete/Panel/Card/Buttons/Continue");
     Wait(0.2f);
     EXPECT_FALSE(IsShown("QuestComplete/Panel"));
     EXPECT_FALSE(GameplayUtils::OnPause());
@@ -183,24 +183,24 @@ TEST_F(QuestUi, AnsweringThePhoneOffersTheDrawnWeaponAtAShareOfItsPriceAndBuying
     const GameItem& item = *StartSpontaiousQuest::Instance()->rewardItemWeapon;
     const int price = QwestCompleteViewController::OfferPrice(item, 0.3f, false);
     EXPECT_LT(price, item.ShopVariables.gemPrice ? 2000 * item.ShopVariables.price : item.ShopVariables.price);
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Buy"); }, 2));
     Wait(0.3f);
     EXPECT_FALSE(IsShown("Phone"));
     EXPECT_TRUE(AnyLabelSays("Wanna buy it?"));
     EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
     Screenshot("phone_offer");
 
-    Tap("QuestComplete/Panel/Card/Buy");
+    Tap("QuestComplete/Panel/Card/Buttons/Buy");
     Wait(0.1f);
     EXPECT_EQ(PlayerInfoManager::Money(), kSavings - price);
     EXPECT_TRUE(ShopManager::BoughtAlredy(item));
-    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
-    Tap("QuestComplete/Panel/Card/Continue");
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buttons/Buy"));
+    Tap("QuestComplete/Panel/Card/Buttons/Continue");
     EXPECT_TRUE(WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 1));
 
     offer();
     ASSERT_TRUE(WaitUntil([] { return AnyLabelSays("Looks like you have bought it already"); }, 2));
-    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buttons/Buy"));
     EXPECT_EQ(PlayerInfoManager::Money(), kSavings - price) << "the earlier offer is not bought again";
 }
 

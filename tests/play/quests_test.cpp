@@ -71,8 +71,8 @@ protected:
 
     /// Waits for the quest-complete panel and goes on from it.
     [[nodiscard]] bool ContinueFromCompletePanel() {
-        if (!WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 4)) return false;
-        Tap("QuestComplete/Panel/Card/Continue");
+        if (!WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 4)) return false;
+        Tap("QuestComplete/Panel/Card/Buttons/Continue");
         return WaitUntil([] { return !IsShown("QuestComplete/Panel"); }, 2);
     }
 
@@ -125,7 +125,7 @@ TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
     const int money = PlayerInfoManager::Money();
     ASSERT_TRUE(WalkInto(quests::kErrandGoal, [] { return !IsActive(quests::kErrand); }));
     EXPECT_EQ(PlayerInfoManager::Money() - money, quests::kQuestMoney) << "the reward is paid";
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Continue"); }, 4)) << "and shown";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 4)) << "and shown";
     Wait(0.3f);  // the panel fades in
     EXPECT_TRUE(GameplayUtils::OnPause());
     EXPECT_TRUE(AnyLabelSays(std::to_string(quests::kQuestMoney)));
@@ -408,7 +408,8 @@ TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPri
     EXPECT_FALSE(holds()) << "the lent weapon is given back";
 
     ASSERT_TRUE(WalkInto(places::kPark.Position, [] { return !IsActive(quests::kCallDrop); }));
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the weapon";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Buy"); }, 3))
+        << "its end offers the weapon";
     const int price =
         QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, false);
     EXPECT_TRUE(AnyLabelSays("We are offering you the following goods:"));
@@ -417,11 +418,11 @@ TEST_F(Quests, TheAnsweredPhoneQuestEndsByOfferingTheDrawnWeaponAtAShareOfItsPri
     Wait(0.3f);
     Screenshot("quests-call-offer");
 
-    Tap("QuestComplete/Panel/Card/Buy");
+    Tap("QuestComplete/Panel/Card/Buttons/Buy");
     Wait(0.1f);
     EXPECT_EQ(PlayerInfoManager::Money(), kSavings + quests::kQuestMoney - price) << "paid for once, after the reward";
     EXPECT_TRUE(ShopManager::BoughtAlredy(item));
-    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy"));
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buttons/Buy"));
     ASSERT_TRUE(ContinueFromCompletePanel());
 }
 
@@ -454,20 +455,21 @@ TEST_F(Quests, TheSecondCallLendsTheDrawnCarForADriveAndThenOffersIt) {
         WaitUntil([&] { return dynamic_cast<FinishDrivingBuyTask*>(pickUp.GetCurrentTask().Get()); }, 8);
     KeyUp(Key::W);
     ASSERT_TRUE(arrived);
-    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buy")) << "not before the parcel is handed over";
+    EXPECT_FALSE(IsShown("QuestComplete/Panel/Card/Buttons/Buy")) << "not before the parcel is handed over";
 
     // Out of the car, and on foot to the gate.
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetOutButton"); }, 6));
     Press(Key::E);
     ASSERT_TRUE(WaitUntil([] { return !The<PlayerInteractionsManager>().IsDrivingAVehicle(); }, 6));
     ASSERT_TRUE(WalkInto(quests::kCallHandOver, [] { return !IsActive(quests::kCallPickUp); }));
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buy"); }, 3)) << "its end offers the car";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Buy"); }, 3))
+        << "its end offers the car";
     EXPECT_TRUE(AnyLabelSays(item.Host().Name()));
     Wait(0.3f);
     Screenshot("quests-call-car-offer");
     const int price =
         QwestCompleteViewController::OfferPrice(item, StartSpontaiousQuest::Instance()->discountValue, true);
-    Tap("QuestComplete/Panel/Card/Buy");
+    Tap("QuestComplete/Panel/Card/Buttons/Buy");
     Wait(0.1f);
     EXPECT_EQ(PlayerInfoManager::Money(), kSavings + quests::kQuestMoney - price);
     EXPECT_TRUE(ShopManager::BoughtAlredy(item));
