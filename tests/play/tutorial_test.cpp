@@ -1,6 +1,7 @@
 #include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget_search.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/quests/model/game_event_manager.h"
@@ -8,6 +9,7 @@
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/tutorial_names.h"
+#include "game/ui/hud/top_center_bar.h"
 #include "game/ui/hud/ui_highlights_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/tutorial/tutorial_highlight.h"
@@ -235,6 +237,17 @@ TEST_F(TutorialPlay, WhileTheStickIsLitTheKeysOfOtherControlsDoNothing) {
         EXPECT_EQ(LitControl(), lit) << EnumName(key);
     }
     EXPECT_NO_FATAL_FAILURE(Play(names::kClickJoyStick)) << "the lit stick still answers";
+}
+
+TEST_F(TutorialPlay, TheTaskBarSpeaksTheLanguageThatThePlayerChangesTo) {
+    Begin();
+    ASSERT_TRUE(WaitUntil([] { return Step() == names::kClickJoyStick; }, kStepSeconds));
+    const engine::Label& name = *TopCenterBar::instance->nameTask;
+    EXPECT_EQ(name.Text, "WALK");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    EXPECT_EQ(name.Text, "ИДИТЕ");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
 }
 
 TEST_F(TutorialPlay, TheSecondSessionAsksForARatingAndTheFirstDoesNot) {

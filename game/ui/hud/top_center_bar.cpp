@@ -26,6 +26,7 @@ void TopCenterBar::Describe(Description<TopCenterBar>& type) {
 }
 
 void TopCenterBar::OnStart() {
+    LocalizationManager::OnLocalizationIsReady().Add(this, &TopCenterBar::ShowTaskName);
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (tutorial && !tutorial->finishedTutorial) return ShowOnly({});
     ShowOnly(DailyBonusesManager::ClaimedToday() ? Job_Bar : DailyReward_Bar);
@@ -35,8 +36,8 @@ void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {
     switch (type) {
         case TypeBar::Task: {
             ShowOnly(Task_Bar);
-            // The name is the task's text, which the bar shows in the player's language as the quest panel does.
-            nameTask->Text = engine::ToUpper(LocalizationManager::Translated(package.name));
+            taskName_ = package.name;
+            ShowTaskName();
             const std::vector<Ref<Object>> icons = statusTask->Children();
             const bool claim = package.status == InfoPackage::Status::Claim;
             engine::At(icons, 0)->SetActive(!claim);
@@ -46,6 +47,12 @@ void TopCenterBar::SetData(TypeBar type, const InfoPackage& package) {
         case TypeBar::DailyReward: return ShowOnly(DailyReward_Bar);
         case TypeBar::Job: return ShowOnly(Job_Bar);
     }
+}
+
+// The name is the task's text, which the bar shows in the player's language as the quest panel does.
+void TopCenterBar::ShowTaskName() {
+    if (!nameTask) return;
+    nameTask->Text = engine::ToUpper(LocalizationManager::Translated(taskName_));
 }
 
 void TopCenterBar::ShowOnly(const Ref<Object>& bar) {

@@ -39,6 +39,10 @@ private:
 
     void ShowOnly(const Ref<Object>& bar);
     void ShowJobPage(bool open);
+    /// Again whenever the player changes the language.
+    void ShowTaskName();
+
+    std::string taskName_;
 };
 
 }  // namespace game
