@@ -259,6 +259,19 @@ TEST_F(QuestChainTest, AFailureThatFailsAgainAsItsTaskEndsCountsOnce) {
     EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Spy"}));
 }
 
+TEST_F(QuestChainTest, ACancelledQuestsTaskLetsGoAsAFailedOneButTheQuestWaitsToBePutBack) {
+    auto quest = MakeQuest("Waves", {std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({quest});
+    Qwest& read = Quest(manager, "Waves");
+    manager.StartQwest(read);
+    manager.QwestCancel(read);
+    EXPECT_EQ(Current(read).Losses, 1) << "what the task placed or held is let go";
+    EXPECT_FALSE(manager.IsActive(read));
+    EXPECT_TRUE(Placed(manager).empty());
+    manager.ResetQwestCancel(read);
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Waves"}));
+}
+
 TEST_F(QuestChainTest, TheClaimPaysOnlyTheQuestUnderWayOnItsLastTask) {
     auto claimed = MakeQuest("Claimed", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
     auto child = MakeQuest("Child", {std::make_shared<HandTask>()});
