@@ -146,6 +146,23 @@ TEST_F(QuestChainTest, AQuestIsPlacedWhenItIsNotDoneAndItsParentIs) {
     EXPECT_EQ(Placed(again), (std::vector<std::string>{"Second"}));
 }
 
+TEST_F(QuestChainTest, AQuestWithAMissingTaskIsNeitherListedNorPlacedAfterItsParent) {
+    auto first = MakeQuest("First", {std::make_shared<HandTask>()});
+    auto broken = MakeQuest("Broken", {});
+    auto second = MakeQuest("Second", {std::make_shared<HandTask>()});
+    first->QwestTree = {broken, second};
+    broken->ParentQwest = first;
+    second->ParentQwest = first;
+    GameEventManager& manager = Manager({first, broken, second});
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(manager.allQwests.size(), 2u) << "the list of all quests has only those that can run";
+
+    Qwest& quest = Quest(manager, "First");
+    manager.StartQwest(quest);
+    Current(quest).Next();
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Second"}));
+}
+
 TEST_F(QuestChainTest, FallingBackWithoutAPreviousTaskCompletesTheQuest) {
     auto quest = MakeQuest("Quest", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
     GameEventManager& manager = Manager({quest});
