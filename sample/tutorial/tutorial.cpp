@@ -61,7 +61,7 @@ constexpr float kCutSceneFieldOfView = 50;
 constexpr int kBlackPixels = 4;
 
 /// The texts of the steps, in the order of TypeTextTutorial.
-constexpr std::array<const char*, 8> kStepTexts{
+constexpr std::array kStepTexts{
     "Touch the stick and walk",       "Tap the attack button to shoot",         "Take down the gangster",
     "Go up to the car and get in",    "Hold the pedal and drive to the marker", "Open your weapons",
     "Pick the pistol you were given", "Use your powers to win faster",

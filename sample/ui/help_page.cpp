@@ -20,21 +20,33 @@ struct HelpRow {
     const char* name;
     Icon icon;
     Color color;
-    const char* message;
-    HelpfulAds& (*add)(Object& row);
+    const char* message;  ///< with a "{}" for the amount where the help is an amount
+    HelpfulAds& (*add)(Object& row, const char* message);
 };
 
 template <class Help>
-HelpfulAds& AddHelp(Object& row) {
-    return row.Add<Help>();
+HelpfulAds& AddHelp(Object& row, const char* message) {
+    auto& help = row.Add<Help>();
+    help.Message = message;
+    return help;
 }
 
-HelpfulAds& AddGems(Object& row) {
+/// The text says what the video pays, from the amount that it pays.
+HelpfulAds& AddPay(MoneyAds& pay, const char* message) {
+    pay.Message = fmt::format(fmt::runtime(message), pay.AddedMoney);
+    return pay;
+}
+
+HelpfulAds& AddMoney(Object& row, const char* message) {
+    return AddPay(row.Add<MoneyAds>(), message);
+}
+
+HelpfulAds& AddGems(Object& row, const char* message) {
     auto& gems = row.Add<MoneyAds>();
     gems.AdsType = HelpfullAdsType::FreeGems;
     gems.ByGems = true;
     gems.AddedMoney = kGemsAVideo;
-    return gems;
+    return AddPay(gems, message);
 }
 
 const HelpRow kRows[] = {
@@ -43,17 +55,21 @@ const HelpRow kRows[] = {
     {"Repair", Icon::Car, kArmor, "Watch a video to repair the last car you drove by half", &AddHelp<RepairAds>},
     {"Ammo", Icon::Bullet, kText, "Watch a video to fill up the ammunition of the weapon in your hands",
      &AddHelp<AmmoAds>},
-    {"Money", Icon::Coin, kMoney, "Watch a video to get 300 money", &AddHelp<MoneyAds>},
-    {"Gems", Icon::Gem, kGems, "Watch a video to get 5 gems", &AddGems},
+    {"Money", Icon::Coin, kMoney, "Watch a video to get {} money", &AddMoney},
+    {"Gems", Icon::Gem, kGems, "Watch a video to get {} gems", &AddGems},
 };
 
-/// A row with an icon and a text, and room on its right for its button.
-Object& AddRow(Object& card, const std::string& name, int index, Icon icon, Color color, const std::string& text) {
+/// A row with an icon, and room on its right for its button.
+Object& AddRow(Object& card, const std::string& name, int index, Icon icon, Color color) {
     const float y = kFirstRow - static_cast<float>(index) * kRowPitch;
     Object& row = AddPanel(card, name, Centred(kCentre, {0, y}, kRow), kWell);
     AddIcon(row, Centred(kLeft, {52, 0}, {56, 56}), icon, color);
-    AddText(row, "Text", Inset(104, 0, kRowButton.x + 40, 0), text, {.Size = 32, .Alignment = kLeft, .Wrap = true});
     return row;
+}
+
+/// The row's text, between its icon and its button.
+void AddRowText(Object& row, const std::string& text) {
+    AddText(row, "Text", Inset(104, 0, kRowButton.x + 40, 0), text, {.Size = 32, .Alignment = kLeft, .Wrap = true});
 }
 
 Button& AddRowButton(Object& row, const std::string& name, Icon icon, const std::string& text, Color color) {
@@ -62,7 +78,8 @@ Button& AddRowButton(Object& row, const std::string& name, Icon icon, const std:
 
 /// Twenty-five gems for nothing, once in a visit to the city: the button goes out of use when pressed.
 void AddFreeGems(Object& card, int index) {
-    Object& row = AddRow(card, "FreeGems", index, Icon::Gem, kGems, "25 free gems, once");
+    Object& row = AddRow(card, "FreeGems", index, Icon::Gem, kGems);
+    AddRowText(row, "25 free gems, once");
     Button& take = AddRowButton(row, "Take", Icon::Check, "TAKE", kRaised);
     auto& gems = row.Add<FreeMoneyManager>();
     gems.ByGems = true;
@@ -88,9 +105,9 @@ Animator& AddHelpPage(Object& canvas) {
     Object& card = AddCard(page.Host(), kCard, "GET HELP", Icon::Heart);
     int index = 0;
     for (const HelpRow& offer : kRows) {
-        Object& row = AddRow(card, offer.name, index++, offer.icon, offer.color, offer.message);
-        HelpfulAds& help = offer.add(row);
-        help.Message = offer.message;
+        Object& row = AddRow(card, offer.name, index++, offer.icon, offer.color);
+        HelpfulAds& help = offer.add(row, offer.message);
+        AddRowText(row, help.Message);
         AddRowButton(row, "Watch", Icon::Play, "WATCH", kAccent).Clicked.Connect(help, &HelpfulAds::Offer);
     }
     AddFreeGems(card, index);

@@ -37,10 +37,8 @@ void SimpleReward::Award() {
         return;
     }
     info->ChangeInfoValue(rewardType, amount, useVipMultiply);
-    const Ref<InGameLogManager> feed = InGameLogManager::instance;
-    if (!feed) return;
-    if (rewardType == PlayerInfoType::Money) feed->RegisterNewMessage(MessageType::Money, fmt::format("+{}", amount));
-    if (rewardType == PlayerInfoType::Gems) feed->RegisterNewMessage(MessageType::Gems, fmt::format("{}", amount));
+    if (rewardType == PlayerInfoType::Money) InGameLogManager::Tell(MessageType::Money, fmt::format("+{}", amount));
+    if (rewardType == PlayerInfoType::Gems) InGameLogManager::Tell(MessageType::Gems, fmt::format("{}", amount));
 }
 
 void MissionConfigBase::Describe(Description<MissionConfigBase>& type) {

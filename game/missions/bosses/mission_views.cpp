@@ -22,12 +22,8 @@ void ShowTexts(const MissionConfigBase& mission, engine::Image& icon, engine::La
                engine::Label& objective) {
     icon.Sprite = mission.icon;
     title.Text = mission.title;
-    const Ref<LocalizationManager> localization = LocalizationManager::instance;
-    definition.Text = localization ? localization->Translate(mission.definition) : mission.definition;
-    objective.Text = localization ? localization->Translate(mission.objective) : mission.objective;
-    if (!localization) return;
-    const Ref<engine::Font> font = localization->GetFontForCurrentLanguage();
-    for (engine::Label* label : {&definition, &objective}) label->Font = font;
+    LocalizationManager::ShowTranslated(definition, mission.definition);
+    LocalizationManager::ShowTranslated(objective, mission.objective);
 }
 
 }  // namespace

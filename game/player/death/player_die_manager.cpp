@@ -201,9 +201,7 @@ void PlayerDieManager::PayRessurectCost() {
     // Only those who cannot afford half of it are charged, and they lose all they have.
     if (money <= 0 || money >= cost / 2) return;
     PlayerInfoManager::Add(PlayerInfoType::Money, -cost);
-    if (const auto feed = InGameLogManager::instance) {
-        feed->RegisterNewMessage(MessageType::NegativeMoney, std::to_string(-money));
-    }
+    InGameLogManager::Tell(MessageType::NegativeMoney, std::to_string(-money));
 }
 
 }  // namespace game

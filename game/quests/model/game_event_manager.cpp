@@ -89,13 +89,19 @@ void GameEventManager::ReadQuestList() {
     if (!SerializedQwests) return;
     auto quests = ZarvoSerializier::JSONDeserialize<std::vector<std::shared_ptr<Qwest>>>(SerializedQwests->Text);
     std::erase(quests, nullptr);
+    // A quest with a missing task cannot run: it is left out of the list of all quests, and no quest leads to it.
+    // The quests that follow it still wait for it, as it is never done.
+    const auto cannotRun = [](const std::shared_ptr<Qwest>& quest) {
+        return !quest || quest->TasksList.empty() || std::ranges::count(quest->TasksList, nullptr) > 0;
+    };
+    for (const std::shared_ptr<Qwest>& quest : quests) std::erase_if(quest->QwestTree, cannotRun);
     const std::map<std::string, bool> done = QwestProfile::QwestStatus();
     for (const std::shared_ptr<Qwest>& quest : quests) {
-        allQwests.push_back(quest);
-        if (quest->TasksList.empty() || std::ranges::count(quest->TasksList, nullptr) > 0) {
+        if (cannotRun(quest)) {
             Log::Error("The quest {} has a missing task and is left out", quest->Name);
             continue;
         }
+        allQwests.push_back(quest);
         if (IsSpontaneous(*quest)) {
             if (!nextSpontaneousQuest && !done.contains(quest->Name)) nextSpontaneousQuest = *quest;
             continue;

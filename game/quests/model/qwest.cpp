@@ -70,8 +70,9 @@ void BaseTask::TaskStart() {
     }
 }
 
+// A task given up lets go of all it placed or held, as a failed one does; only its quest is not put back.
 void BaseTask::Cancel() {
-    Target = nullptr;
+    Finished(false);
 }
 
 void BaseTask::Finished(bool onSucces) {

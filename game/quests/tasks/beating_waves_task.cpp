@@ -47,12 +47,6 @@ void BeatingWavesTask::Fail() {
     if (const Ref<Qwest> quest = CurrentQwest) GameEventManager::Instance()->QwestFailed(*quest);
 }
 
-void BeatingWavesTask::Cancel() {
-    BaseTask::Cancel();
-    if (const Ref<WaveManager> waves = WaveManager::instance) waves->DeInit(true);
-    Unsubscribe();
-}
-
 void BeatingWavesTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
     if (const Ref<WaveManager> waves = WaveManager::instance) waves->DeInit(!onSucces);

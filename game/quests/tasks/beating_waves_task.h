@@ -14,7 +14,6 @@ public:
     int WaveNumber = 0;
 
     void TaskStart() override;
-    void Cancel() override;
     void Finished(bool onSucces) override;
     void NpcKilledEvent(Vec3 position, Faction npcFaction, Ref<HitEntity> victim, Ref<HitEntity> killer) override;
     void PlayerDeadEvent(DethType) override { Fail(); }

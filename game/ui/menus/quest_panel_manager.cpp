@@ -1,5 +1,6 @@
 #include "game/ui/menus/quest_panel_manager.h"
 
+#include "engine/base/content_gap.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -19,7 +20,7 @@ void Mission::Describe(Description<Mission>& type) {
 }
 
 void Mission::SetNameMission(std::string name) {
-    LocalizationManager::ShowTranslated(*nameMission, name, LetterCase::Upper);
+    if (nameMission) LocalizationManager::ShowTranslated(*nameMission, name, LetterCase::Upper);
 }
 
 void Mission::SetMoneyCount(std::string money) {
@@ -66,6 +67,10 @@ void QuestPanelManager::InitMissionPanel() {
     rows_.clear();
     const Ref<GameEventManager> events = GameEventManager::instance;
     if (!events) return;
+    if (!events->allQwests.empty() && (!missionPanel.mission || !missionPanel.Content)) {
+        return engine::ContentGap::Report(Host().Path(), "widget",
+                                          missionPanel.mission ? "missionPanel.Content" : "missionPanel.mission");
+    }
     for (const auto& quest : events->allQwests) {
         if (!quest) continue;
         Object& row = missionPanel.mission->Host().Clone(missionPanel.Content->Host());

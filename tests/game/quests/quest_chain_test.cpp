@@ -146,6 +146,23 @@ TEST_F(QuestChainTest, AQuestIsPlacedWhenItIsNotDoneAndItsParentIs) {
     EXPECT_EQ(Placed(again), (std::vector<std::string>{"Second"}));
 }
 
+TEST_F(QuestChainTest, AQuestWithAMissingTaskIsNeitherListedNorPlacedAfterItsParent) {
+    auto first = MakeQuest("First", {std::make_shared<HandTask>()});
+    auto broken = MakeQuest("Broken", {});
+    auto second = MakeQuest("Second", {std::make_shared<HandTask>()});
+    first->QwestTree = {broken, second};
+    broken->ParentQwest = first;
+    second->ParentQwest = first;
+    GameEventManager& manager = Manager({first, broken, second});
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(manager.allQwests.size(), 2u) << "the list of all quests has only those that can run";
+
+    Qwest& quest = Quest(manager, "First");
+    manager.StartQwest(quest);
+    Current(quest).Next();
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Second"}));
+}
+
 TEST_F(QuestChainTest, FallingBackWithoutAPreviousTaskCompletesTheQuest) {
     auto quest = MakeQuest("Quest", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
     GameEventManager& manager = Manager({quest});
@@ -257,6 +274,19 @@ TEST_F(QuestChainTest, AFailureThatFailsAgainAsItsTaskEndsCountsOnce) {
     manager.QwestFailed(read);
     EXPECT_EQ(Current(read).Losses, 1);
     EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Spy"}));
+}
+
+TEST_F(QuestChainTest, ACancelledQuestsTaskLetsGoAsAFailedOneButTheQuestWaitsToBePutBack) {
+    auto quest = MakeQuest("Waves", {std::make_shared<HandTask>()});
+    GameEventManager& manager = Manager({quest});
+    Qwest& read = Quest(manager, "Waves");
+    manager.StartQwest(read);
+    manager.QwestCancel(read);
+    EXPECT_EQ(Current(read).Losses, 1) << "what the task placed or held is let go";
+    EXPECT_FALSE(manager.IsActive(read));
+    EXPECT_TRUE(Placed(manager).empty());
+    manager.ResetQwestCancel(read);
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Waves"}));
 }
 
 TEST_F(QuestChainTest, TheClaimPaysOnlyTheQuestUnderWayOnItsLastTask) {
