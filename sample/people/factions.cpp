@@ -25,13 +25,17 @@ void FillRelations(RelationManager& relations) {
 
 }  // namespace
 
+RelationManager& FactionRelations() {
+    return SharedAsset<RelationManager>("Factions/Relations", FillRelations);
+}
+
 GameEvent& RelationChangedChannel() {
     return SharedAsset<GameEvent>("Factions/RelationChanged", [](GameEvent&) {});
 }
 
 void AddFactions(Object& parent) {
     auto& factions = parent.CreateChild("FactionsManager").Add<FactionsManager>();
-    factions.m_RelationManager = SharedAsset<RelationManager>("Factions/Relations", FillRelations);
+    factions.m_RelationManager = FactionRelations();
     factions.m_RelationChangeEvent = RelationChangedChannel();
 }
 

@@ -3,7 +3,17 @@
 #include "game/core/channels/game_event.h"
 #include "sample/prelude.h"
 
+namespace game {
+class RelationManager;
+}
+
 namespace sample {
+
+/// How many wanted stars there are: the HUD shows them and the police have a spawn list for each.
+inline constexpr int kWantedStars = 5;
+
+/// The player's relations with every faction, as they change in play.
+game::RelationManager& FactionRelations();
 
 /// Raised whenever one of the player's relations changes.
 GameEvent& RelationChangedChannel();

@@ -12,6 +12,7 @@
 #include "sample/kit/layers.h"
 #include "sample/people/stand_ins.h"
 #include "sample/sounds/world_sounds.h"
+#include "sample/vehicles/tank.h"
 
 namespace sample {
 namespace {
@@ -67,6 +68,13 @@ Object& TrafficDriverTemplate() {
 
 Object& AutopilotTemplate() {
     return SharedTemplate("Traffic/Autopilot", BuildAutopilot<Autopilot>);
+}
+
+Object& TankCrewAutopilotTemplate() {
+    return SharedTemplate("Traffic/TankCrewAutopilot", [](Object& root) {
+        BuildAutopilot<Autopilot>(root);
+        AddTankGunner(root.Get<Autopilot>());
+    });
 }
 
 Object& TransformerAutopilotTemplate() {

@@ -8,6 +8,8 @@ namespace sample {
 
 Object& TrafficDriverTemplate();
 Object& AutopilotTemplate();
+/// Drives the army's tank, and lays and fires its cannon; in a police car it only drives.
+Object& TankCrewAutopilotTemplate();
 /// Drives a robot's car, which stands up as the robot in the end.
 Object& TransformerAutopilotTemplate();
 

@@ -7,10 +7,12 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/city/places.h"
 #include "sample/kit/layers.h"
+#include "sample/people/factions.h"
 #include "sample/traffic/drivers.h"
 #include "sample/traffic/road_maps.h"
 #include "sample/traffic/robot_traffic.h"
 #include "sample/vehicles/cars.h"
+#include "sample/vehicles/tank.h"
 
 namespace sample {
 namespace {
@@ -23,24 +25,36 @@ void AddPeople(PrefabDistribution& mix, Object& (*templateOf)(NpcRole, int), Npc
     }
 }
 
-SpawnVehicleList& SpawnList(const std::string& name, std::span<const CarModel> models, Object& driver) {
+SpawnVehicleList& SpawnList(const std::string& name, std::span<const CarModel> models, Object& driver,
+                            std::initializer_list<Object*> others = {}) {
     return SharedAsset<SpawnVehicleList>("Traffic/" + name, [&](SpawnVehicleList& list) {
         list.m_AutoPilotPrefab = driver;
         list.m_VehicleList = SharedAsset<CarList>("Traffic/" + name + "Cars", [&](CarList& cars) {
             for (const CarModel model : models) cars.Add(CarTemplate(model).Get<DrivableVehicle>());
+            for (Object* other : others) cars.Add(other->Get<DrivableVehicle>());
         });
     });
+}
+
+/// A list for each wanted star. The police cars answer every level; at the top the army sends its tank too.
+std::vector<Ref<SpawnVehicleList>> CopsLists() {
+    std::vector<Ref<SpawnVehicleList>> lists(kWantedStars - 1,
+                                             SpawnList("Police", std::array{CarModel::Police}, AutopilotTemplate()));
+    lists.emplace_back(
+        SpawnList("Army", std::array{CarModel::Police}, TankCrewAutopilotTemplate(), {&ArmyTankTemplate()}));
+    return lists;
 }
 
 VehicleDriversWeight& AddDrivers(Object& object) {
     auto& drivers = object.Add<VehicleDriversWeight>();
     drivers.DefaultDriver = SeatedDriverTemplate(NpcRole::Civilian, 0).Get<DummyDriver>();
-    const auto seat = [&](CarModel model, NpcRole role) {
-        drivers.VehicleDistributions.push_back({CarTemplate(model).Get<DrivableVehicle>()});
+    const auto seat = [&](Object& vehicle, NpcRole role) {
+        drivers.VehicleDistributions.push_back({vehicle.Get<DrivableVehicle>()});
         AddPeople(drivers.VehicleDistributions.back().Distribution, SeatedDriverTemplate, role, 100);
     };
-    for (const CarModel model : CivilianCars()) seat(model, NpcRole::Civilian);
-    seat(CarModel::Police, NpcRole::Officer);
+    for (const CarModel model : CivilianCars()) seat(CarTemplate(model), NpcRole::Civilian);
+    seat(CarTemplate(CarModel::Police), NpcRole::Officer);
+    seat(ArmyTankTemplate(), NpcRole::Officer);
     return drivers;
 }
 
@@ -70,7 +84,7 @@ void AddTraffic(Object& parent) {
     traffic.CollisionDetectionLayes = LayerMask::Of({layers::kBigDynamic, layers::kCharacter});
 
     traffic.m_CitizenSpawnVehicles = SpawnList("Citizens", CivilianCars(), TrafficDriverTemplate());
-    traffic.m_CopsSpawnList.m_Details = {SpawnList("Police", std::array{CarModel::Police}, AutopilotTemplate())};
+    traffic.m_CopsSpawnList.m_Details = CopsLists();
     traffic.VehicleDriversWeight = AddDrivers(object);
     traffic.CiviliansWeightPoints = AddNeighbourhoods(object);
     AddRobotTraffic(traffic);

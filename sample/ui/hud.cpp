@@ -19,6 +19,7 @@
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/effects.h"
 #include "sample/kit/machine_builder.h"
+#include "sample/people/factions.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
 
@@ -29,8 +30,6 @@ constexpr float kMargin = 36;
 constexpr float kBadge = 104;
 constexpr float kPadding = 16;
 constexpr float kBarsLeft = kPadding + kBadge + 60;
-
-constexpr int kWantedStars = 5;
 
 constexpr float kFeedLife = 3.2f;     ///< seconds
 constexpr float kFeedSpacing = 0.9f;  ///< seconds in which a line drifts by its own height

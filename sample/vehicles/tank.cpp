@@ -6,7 +6,10 @@
 #include "engine/physics/physics_surface.h"
 #include "engine/physics/wheel.h"
 #include "game/camera_input/config/config_modes.h"
+#include "game/npc/factions/relation_manager.h"
+#include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/collision_rerouting.h"
+#include "game/vehicles/tanks/auto_pilot_gun_controller.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_gun_controller.h"
@@ -19,6 +22,7 @@
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
 #include "sample/people/explosions.h"
+#include "sample/people/factions.h"
 #include "sample/sounds/sounds.h"
 #include "sample/sounds/world_sounds.h"
 #include "sample/vehicles/car_parts.h"
@@ -42,6 +46,10 @@ constexpr Vec3 kTowerPlace{0, kHullTop, -0.2f};
 constexpr Vec3 kGunPivot{0, 0.45f, 1.25f};  ///< in the tower
 constexpr float kBarrelLength = 3.2f;
 constexpr float kHealth = 3000;
+constexpr float kTowerFriction = 2000;  ///< N·m in the tower's hinge
+/// What a crew turns the tower with: the torque fades as the tower comes round, and this much still beats the
+/// hinge's friction some ten degrees off the target.
+constexpr int kCrewTowerTorque = static_cast<int>(6 * kTowerFriction);
 constexpr Color kOlive = Color::Hex(0x6B7A45);
 
 constexpr WheelSettings kRoadWheel{.Travel = 0.25f,
@@ -166,7 +174,7 @@ void AddTower(DrivableTank& tank) {
     auto& hinge = tower.Add<HingeJoint>();
     hinge.Connected = tank.Host().Get<Body>();
     hinge.Axis = Vec3::Up();
-    hinge.Friction = 2000;
+    hinge.Friction = kTowerFriction;
 
     Object& gun = tower.CreateChild("MainGun", kGunPivot);
     AddModel(gun, BarrelMesh());
@@ -313,6 +321,23 @@ Object& TankCannonTemplate() {
 
 Object& TankTemplate() {
     return SharedTemplate("Templates/Vehicles/Tank", BuildTank);
+}
+
+Object& ArmyTankTemplate() {
+    return SharedTemplate("Templates/Vehicles/ArmyTank", BuildTank);
+}
+
+void AddTankGunner(Autopilot& autopilot) {
+    auto& gun = autopilot.Host().Add<AutoPilotGunController>();
+    gun.LauncherPrefab = TankCannonTemplate();
+    gun.Laying.FirekickForce = 1;
+    gun.Laying.RotationTorque = kCrewTowerTorque;
+    gun.m_AutoPilot = autopilot;
+    gun.m_RelationManager = FactionRelations();
+    // The gun is armed once the autopilot has the tank and its crew, and put away as the autopilot is let go. In a
+    // vehicle that is not a tank it stays unarmed.
+    autopilot.m_OnInit.Connect(gun, &AutoPilotGunController::Setup);
+    autopilot.m_DeInit.Connect(gun, &AutoPilotGunController::DeInit);
 }
 
 void ParkTank(Object& group) {

@@ -51,7 +51,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.ActivableImageCustomizer",
      "nothing asks a customizer for its key or sets one up, and its set-up does nothing"},
     {"game.AircraftGunController", "nothing attaches it to a plane, and whether planes get a gun is left open"},
-    {"game.AutoPilotGunController", "arms a tank that an autopilot drives; no spawn list here has a tank yet"},
     {"game.BlackWhiteAmimation",
      "nothing in play calls it to fade into greys, and no control of ours has a grey state"},
     {"game.BloodSFX", "nothing in the game calls for its splashes"},

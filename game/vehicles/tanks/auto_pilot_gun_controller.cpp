@@ -21,7 +21,9 @@ void AutoPilotGunController::Describe(Description<AutoPilotGunController>& type)
     type.Field("LauncherPrefab", &AutoPilotGunController::LauncherPrefab)
         .Field("Laying", &AutoPilotGunController::Laying)
         .Field("m_AutoPilot", &AutoPilotGunController::m_AutoPilot)
-        .Field("m_RelationManager", &AutoPilotGunController::m_RelationManager);
+        .Field("m_RelationManager", &AutoPilotGunController::m_RelationManager)
+        .Method("Setup", &AutoPilotGunController::Setup)
+        .Method("DeInit", &AutoPilotGunController::DeInit);
 }
 
 void AutoPilotGunController::Setup() {
