@@ -24,7 +24,7 @@ constexpr int kFirstSkillId = 500;
 constexpr int kSlamsToWait = 10;
 constexpr float kLookingDistance = 30;  ///< metres
 constexpr float kLookedAtPixels = 20;
-constexpr std::string_view kTakeReward = "RewardPanel/Card/Accept";
+constexpr std::string_view kTakeReward = "RewardPanel/Card/Buttons/Accept";
 constexpr float kSecondsBetweenSlams = 12;  ///< well within the police's attention after a crime
 constexpr int kSkills = 5;
 /// The police relation at which every wanted star is lit.
