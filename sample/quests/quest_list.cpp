@@ -86,10 +86,8 @@ void AddTutorialQuest(Object& quests, Object& marks) {
     click(names::kClickSelectTypeAttack, Control::btnSelectTypeAttack);
     click(names::kClickSelectGun, Control::btnSelectGun);
     click(names::kClickAim, Control::btnAim);
-    auto& fight = quest.Add<MassacreTaskNode>(names::kAttackGangster);
-    fight.RequiredVictimsCount = 1;
-    fight.OfferWeapon = false;
-    fight.MarksCount = 1;
+    // The practice gangster tells of its own fall, so the fight ends with it and with no other death.
+    quest.Add<Shooting_TutorialTaskNode>(names::kAttackGangster);
     auto& car = quest.Add<StealAVehicleTaskNode>(names::kGetACar);
     car.MarksType = kVehicleMarkType;
     click(names::kClickIncreaseSpeed, Control::btnIncreaseSpeed);

@@ -38,6 +38,10 @@ ENGINE_TYPE(TeleportPlayerToPositionTaskNode);
 ENGINE_TYPE(SpyingTaskNode);
 ENGINE_TYPE(BeatingWavesTaskNode);
 ENGINE_TYPE(ClickItem_TaskNote);
+ENGINE_TYPE(Moving_TutorialTaskNode);
+ENGINE_TYPE(DrivingCarTaskNode);
+ENGINE_TYPE(OpenCarTaskNode);
+ENGINE_TYPE(Shooting_TutorialTaskNode);
 
 namespace {
 
@@ -416,6 +420,42 @@ void ClickItem_TaskNote::Describe(Description<ClickItem_TaskNote>& node) {
 
 std::shared_ptr<BaseTask> ClickItem_TaskNote::ToPo() const {
     return Made<ClickItem_Task>([&](ClickItem_Task& task) { task.objectHightLightType = type; });
+}
+
+void Moving_TutorialTaskNode::Describe(Description<Moving_TutorialTaskNode>& type) {
+    type.Extends<ReachPointTaskNode>().Field("checkingEffect", &Moving_TutorialTaskNode::checkingEffect);
+}
+
+std::shared_ptr<BaseTask> Moving_TutorialTaskNode::ToPo() const {
+    auto task = MadePoint<Moving_TutorialTask>();
+    task->checkingEffect = checkingEffect;
+    return task;
+}
+
+void DrivingCarTaskNode::Describe(Description<DrivingCarTaskNode>& type) {
+    type.Extends<ReachPointTaskNode>().Field("objectHightLightType", &DrivingCarTaskNode::objectHightLightType);
+}
+
+std::shared_ptr<BaseTask> DrivingCarTaskNode::ToPo() const {
+    auto task = MadePoint<DrivingCarTask>();
+    task->objectHightLightType = objectHightLightType;
+    return task;
+}
+
+void OpenCarTaskNode::Describe(Description<OpenCarTaskNode>& type) {
+    type.Extends<TaskNode>();
+}
+
+std::shared_ptr<BaseTask> OpenCarTaskNode::ToPo() const {
+    return Made<OpenCarTask>([](OpenCarTask&) {});
+}
+
+void Shooting_TutorialTaskNode::Describe(Description<Shooting_TutorialTaskNode>& type) {
+    type.Extends<TaskNode>();
+}
+
+std::shared_ptr<BaseTask> Shooting_TutorialTaskNode::ToPo() const {
+    return Made<Shooting_TutorialTask>([](Shooting_TutorialTask&) {});
 }
 
 void BeatingWavesTaskNode::Describe(Description<BeatingWavesTaskNode>& type) {

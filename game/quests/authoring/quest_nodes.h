@@ -300,6 +300,38 @@ public:
     static void Describe(Description<ClickItem_TaskNote>& node);
 };
 
+/// A quiet walk to a point of the tutorial.
+class Moving_TutorialTaskNode : public ReachPointTaskNode {
+public:
+    bool checkingEffect = false;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<Moving_TutorialTaskNode>& type);
+};
+
+/// The tutorial's drive to a point.
+class DrivingCarTaskNode : public ReachPointTaskNode {
+public:
+    ObjectHightLight_Type objectHightLightType = ObjectHightLight_Type::joystick;
+
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<DrivingCarTaskNode>& type);
+};
+
+/// The tutorial's step that brings its car and lights the open-car button.
+class OpenCarTaskNode : public TaskNode {
+public:
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<OpenCarTaskNode>& type);
+};
+
+/// The tutorial's practice fight.
+class Shooting_TutorialTaskNode : public TaskNode {
+public:
+    std::shared_ptr<BaseTask> ToPo() const override;
+    static void Describe(Description<Shooting_TutorialTaskNode>& type);
+};
+
 class SpyingTaskNode : public TaskNode {
 public:
     std::vector<Ref<Object>> WayPoints;

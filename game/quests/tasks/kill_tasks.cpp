@@ -36,14 +36,6 @@ constexpr float kForgottenRagdollRadius = 100;  ///< metres around the player wh
 constexpr Vec3 kPickUpChildOffset{0, 0.5f, 0};
 constexpr Vec3 kPickUpTriggerCentre{0, 1, 0};
 
-Object& MakeSearchObject(std::string_view kind) {
-    return Object::Create(fmt::format("SearchProcessing_{}", kind));
-}
-
-void DestroySearch(Ref<Object>& search) {
-    if (search) std::exchange(search, nullptr)->Destroy();
-}
-
 /// A kill or combo while another quest races its clock belongs to that quest alone.
 bool AnotherQuestIsTimed(const BaseTask& task) {
     const Ref<GameEventManager> manager = GameEventManager::instance;
@@ -60,6 +52,14 @@ void CalmTheCity() {
 }
 
 }  // namespace
+
+Object& MakeSearchObject(std::string_view kind) {
+    return Object::Create(fmt::format("SearchProcessing_{}", kind));
+}
+
+void DestroySearch(Ref<Object>& search) {
+    if (search) std::exchange(search, nullptr)->Destroy();
+}
 
 void CollectItemsTask::Describe(Description<CollectItemsTask>& type) {
     type.Extends<BaseTask>()

@@ -81,6 +81,11 @@ void ReachPointTask::Describe(Description<ReachPointTask>& type) {
 
 void ReachPointTask::TaskStart() {
     BaseTask::TaskStart();
+    PlacePoint();
+}
+
+void ReachPointTask::PlacePoint() {
+    if (point) ReturnTaskPoint(std::exchange(point, nullptr)->Host());
     point = PlaceTaskPoint(GameEventManager::Instance()->QwestPointPrefab, *this, PointPosition);
     if (point) point->Host().SetLocalScale(Vec3::One() * (1 + AdditionalPointRadius));
 }

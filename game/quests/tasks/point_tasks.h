@@ -25,6 +25,8 @@ public:
 protected:
     /// Moves the quest on once the player is at the point.
     virtual void Reached() { MoveOn(); }
+    /// Puts the point at `PointPosition`, widened by `AdditionalPointRadius`.
+    void PlacePoint();
 
 private:
     Ref<QwestPoint> point;

@@ -4,6 +4,7 @@
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/tasks/kill_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
+#include "game/quests/tasks/tutorial_tasks.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -112,6 +113,33 @@ TEST_F(QuestNodesTest, ABuyItemQuestKeepsItsRewardItsOfferAndItsBuyTasksThroughT
     ASSERT_TRUE(drive);
     EXPECT_EQ(drive->PointRadius, 6);
     EXPECT_TRUE(dynamic_cast<const FinishDrivingBuyTask*>(read->TasksList[3].get()));
+}
+
+TEST_F(QuestNodesTest, TheTutorialsNodesMakeTheirOwnKindsThroughTheList) {
+    QwestNode& quest = Quest(*container, "Tutorial");
+    auto& walk = Task<Moving_TutorialTaskNode>(quest, "Walk");
+    walk.PointPosition = container->CreateChild("Gate", {4, 0, 8});
+    walk.AdditionalPointRadius = 1.5f;
+    walk.checkingEffect = true;
+    auto& drive = Task<DrivingCarTaskNode>(quest, "Drive");
+    drive.Host().SetPosition({-3, 0, 2});
+    drive.objectHightLightType = ObjectHightLight_Type::btnIncreaseSpeed;
+    Task<OpenCarTaskNode>(quest, "Car");
+    Task<Shooting_TutorialTaskNode>(quest, "Fight");
+
+    const Quests quests = Export();
+    const auto& tasks = quests.at(0)->TasksList;
+    ASSERT_EQ(tasks.size(), 4u);
+    const auto& walked = dynamic_cast<const Moving_TutorialTask&>(*tasks[0]);
+    EXPECT_EQ(walked.PointPosition, Vec3(4, 0, 8));
+    EXPECT_FLOAT_EQ(walked.AdditionalPointRadius, 1.5f);
+    EXPECT_TRUE(walked.checkingEffect);
+    const auto& driven = dynamic_cast<const DrivingCarTask&>(*tasks[1]);
+    EXPECT_EQ(driven.PointPosition, Vec3(-3, 0, 2)) << "without a point, the node's own place";
+    EXPECT_EQ(driven.objectHightLightType, ObjectHightLight_Type::btnIncreaseSpeed);
+    EXPECT_TRUE(dynamic_cast<const OpenCarTask*>(tasks[2].get()));
+    EXPECT_TRUE(dynamic_cast<const Shooting_TutorialTask*>(tasks[3].get()));
+    EXPECT_EQ(tasks[3]->TaskText, "Fight");
 }
 
 }  // namespace
