@@ -178,14 +178,14 @@ TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
 TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHolders) {
     const std::string placer =
         fmt::format("--on {} PrefabsSetuper --set Prefab=Tools/SignalInstallation --call ReloadHolders", kRoadTools);
-    const auto roadTools = [&] {
+    // The holders, as the game scene's file has them now.
+    const auto holders = [&] {
         const json roots = {{"$children", json::parse(File(kGame))}};
-        return ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "RoadTools");
+        return ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "RoadTools").at("$children");
     };
     const auto childCounts = [&] {
         std::vector<size_t> counts;
-        for (const json& holder : roadTools().at("$children"))
-            counts.push_back(holder.value("$children", json()).size());
+        for (const json& holder : holders()) counts.push_back(holder.value("$children", json()).size());
         return counts;
     };
     const std::vector<size_t> placed = childCounts();
@@ -201,7 +201,7 @@ TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHo
 
     ASSERT_EQ(RunTool(placer + " ClearAllCreated TogleEnableDisableHolders TogleEnableDisableHolders"), 0) << out_;
     EXPECT_THAT(childCounts(), Each(Eq(0u)));
-    for (const json& holder : roadTools().at("$children")) EXPECT_FALSE(holder.value("Active", true));
+    for (const json& holder : holders()) EXPECT_FALSE(holder.value("Active", true));
 }
 
 /// How each weapon slot of the game scene's weapon page changes the look of its icon.
