@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void ScrollView::Describe(Description<ScrollView>& type) {
         .Field("Vertical", &ScrollView::Vertical)
         .Field("PageLength", &ScrollView::PageLength)
         .Field("Inertia", &ScrollView::Inertia)
+        .Field("Markers", &ScrollView::Markers)
         .Field("PageChanged", &ScrollView::PageChanged)
         .Field("DragChanged", &ScrollView::DragChanged)
         .Method("TurnToPage", &ScrollView::TurnToPage)
@@ -40,7 +42,18 @@ void ScrollView::SetScroll(float scroll) {
 
 void ScrollView::TurnToPage(int page) {
     page = PageLength > 0 ? Clamp(page, 0, CeilToInt(MaxScroll() / PageLength)) : 0;
-    if (std::exchange(page_, page) != page) PageChanged.Raise(page);
+    if (std::exchange(page_, page) == page) return;
+    MarkPage();
+    PageChanged.Raise(page);
+}
+
+void ScrollView::MarkPage() {
+    if (!Markers) return;
+    int index = 0;
+    for (const Ref<Object>& marker : Markers->Children()) {
+        if (const Ref<Toggle> toggle = marker->Find<Toggle>()) toggle->SetOn(index == page_);
+        ++index;
+    }
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {

@@ -16,6 +16,8 @@ public:
     float PageLength = 0;
     /// Whether the content glides on after a flick.
     bool Inertia = true;
+    /// The row of page markers, may be empty: the toggle of the child at the current page is on, the others off.
+    Ref<Object> Markers;
     WiredEvent<int> PageChanged;
     /// True when a drag begins, false when it ends.
     WiredEvent<bool> DragChanged;
@@ -37,12 +39,14 @@ public:
     static void Describe(Description<ScrollView>& type);
 
 private:
+    void OnEnable() override { MarkPage(); }
     void OnDisable() override;
     void OnLateFrame() override;
 
     float MaxScroll() const;
     void EndDrag();
     void FollowWheel();
+    void MarkPage();
 
     float speed_ = 0;  ///< units a second
     int page_ = 0;

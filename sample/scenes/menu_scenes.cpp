@@ -3,6 +3,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "game/core/session/data_manager.h"
 #include "game/core/shell/async_scene_loader.h"
 #include "game/core/shell/loading_data.h"
@@ -143,6 +144,11 @@ void AddNewsView(Object& canvas) {
     markers.Add<RowLayout>().Spacing = 18;
     news.toggleSample =
         AddImage(markers, "Marker", Centred(kCentre, {}, {26, 26}), SpriteOf(Plate::Disc), kDimText).Host();
+    // The current page's marker is lit; the markers only show the page and do not turn it.
+    auto& marker = news.toggleSample->Add<Toggle>();
+    marker.Interactable = false;
+    marker.Mark = AddImage(*news.toggleSample, "Lit", Filling(), SpriteOf(Plate::Disc), kAccent).Host();
+    scroll.Markers = markers;
 
     const Area corner = Pinned(kBottomRight, {-56, 50}, {320, 100});
     Button& next = AnswerEnterKey(AddButton(card, "Next", corner, Icon::Right, "NEXT", kAccent));

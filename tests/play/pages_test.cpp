@@ -30,6 +30,13 @@ protected:
         return FindObject(path)->FindInChildren<engine::Label>()->Text;
     }
     static bool NewsOpen() { return FindObject("News")->Get<engine::FadeGroup>().Alpha == 1; }
+    /// The page markers as they show, a '*' for the lit one.
+    static std::string NewsMarkers() {
+        std::string shown;
+        for (const auto& marker : FindObject("News/Card/Markers")->Children())
+            shown += marker->FindChild("Lit")->IsActive() ? '*' : '.';
+        return shown;
+    }
 
     /// The interstitial placement asked for last, since the last look.
     std::string Placement() {
@@ -189,6 +196,7 @@ TEST_F(Pages, TheNewsOpenOnceForEachVersionAndTurnPageByPage) {
     ASSERT_TRUE(NewsOpen());
     EXPECT_TRUE(IsShown("News/Card/Next"));
     EXPECT_FALSE(IsShown("News/Card/Close"));
+    EXPECT_EQ(NewsMarkers(), "*..");
     ShootInBothLanguages("pages-news");
     const auto page = [] { return FindObject("News/Card/Pages")->Get<engine::ScrollView>().Page(); };
 
@@ -202,9 +210,11 @@ TEST_F(Pages, TheNewsOpenOnceForEachVersionAndTurnPageByPage) {
     Lift(0);
     Wait(0.6f);
     EXPECT_EQ(page(), 1);
+    EXPECT_EQ(NewsMarkers(), ".*.");
     Tap("News/Card/Next");
     Wait(0.6f);
     EXPECT_EQ(page(), 2);
+    EXPECT_EQ(NewsMarkers(), "..*");
     EXPECT_TRUE(IsShown("News/Card/Close"));
     EXPECT_FALSE(IsShown("News/Card/Next"));
     Screenshot("pages-news-last");

@@ -2,6 +2,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/ui_test.h"
 
 namespace engine {
@@ -140,6 +141,34 @@ TEST_F(UiPointers, AScrollViewTellsOfADragOnceAtItsStartAndOnceAtItsEnd) {
     view.SetEnabled(true);
     Lift();
     EXPECT_EQ(heard, "start end ");
+}
+
+TEST_F(UiPointers, AScrollViewLightsTheMarkerOfItsPageWhetherDraggedOrTurned) {
+    auto& view = AddBox(*canvas_, {0, 0, 400, 100}).Add<ScrollView>();
+    view.Vertical = false;
+    view.PageLength = 400;
+    view.Content = AddBox(view.Host(), {0, 0, 1200, 100}).Get<Widget>();
+    view.SetEnabled(false);
+    Object& row = canvas_->CreateChild("Markers");
+    std::vector<Ref<Toggle>> markers;
+    for (int page = 0; page < 3; ++page) markers.push_back(row.CreateChild("Marker").Add<Toggle>());
+    view.Markers = row;
+    const auto lit = [&] {
+        std::string shown;
+        for (const Ref<Toggle>& marker : markers) shown += marker->IsOn() ? '*' : '.';
+        return shown;
+    };
+
+    view.SetEnabled(true);
+    EXPECT_EQ(lit(), "*..") << "the first page is marked as soon as the view shows";
+    Touch({350, 50});
+    Touch({100, 50});
+    Lift();
+    RunSeconds(1);
+    ASSERT_NE(view.Page(), 0);
+    EXPECT_EQ(lit(), view.Page() == 1 ? ".*." : "..*") << "after the swipe";
+    view.TurnToPage(0);
+    EXPECT_EQ(lit(), "*..");
 }
 
 }  // namespace
