@@ -15,13 +15,17 @@
 namespace sample::ui {
 namespace {
 
-constexpr Vec2 kCallSize{520, 150};
+constexpr Vec2 kCallSize{500, 150};
+/// Low in the middle, above the banner: the one stretch of the HUD free of controls and displays on foot and in every
+/// vehicle. A little left of the centre, to clear the crouch button.
+constexpr Vec2 kCallPlace{-20, 60};
+constexpr Vec2 kAnswerSize{160, 70};
 constexpr float kRingShake = 0.12f;  ///< seconds of one swing of the ringing phone
 
 }  // namespace
 
 void AddPhone() {
-    Object& panel = AddPanel(Sheet(HudSheet::Displays), "Phone", Pinned(kRight, {-40, 120}, kCallSize), kGlass);
+    Object& panel = AddPanel(Sheet(HudSheet::Displays), "Phone", Pinned(kBottom, kCallPlace, kCallSize), kGlass);
     Object& ringing = AddIcon(panel, Pinned(kLeft, {30, 0}, {80, 80}), Icon::Radio, kMoney).Host();
     auto& ring = SharedAsset<AnimationClip>("UI/Animation/PhoneRing", [](AnimationClip& clip) {
         ClipBuilder(clip, 4 * kRingShake)
@@ -33,9 +37,9 @@ void AddPhone() {
             {.Size = 32, .Alignment = kLeft});
 
     auto& phone = panel.Add<PhonePanel>();
-    AddButton(panel, "Answer", Pinned(kBottomLeft, {130, 14}, {170, 70}), Icon::Check, "", kMoney)
+    AddButton(panel, "Answer", Pinned(kBottomLeft, {130, 14}, kAnswerSize), Icon::Check, "", kMoney)
         .Clicked.Connect(phone, &PhonePanel::AnswerCall);
-    AddButton(panel, "Decline", Pinned(kBottomLeft, {320, 14}, {170, 70}), Icon::Close, "", kHealth)
+    AddButton(panel, "Decline", Pinned(kBottomLeft, {310, 14}, kAnswerSize), Icon::Close, "", kHealth)
         .Clicked.Connect(phone, &PhonePanel::CancelCall);
     panel.SetActive(false);
 }
