@@ -129,7 +129,7 @@ Animator& AddDailyPage(UIGame& game, N_UIGame& menu) {
     days.Add<RowLayout>().Spacing = kDayGap;
     daily.m_ButtonBonusContainer = days;
     daily.m_BonusButtonObject = DayTemplate();
-    daily.m_UnSelectColor = PaletteColorOf("DimAccent", kAccent.Shaded(0.7f));
+    daily.m_UnSelectColor = PaletteColorOf("DimAccent", kDimAccent);
     daily.m_SelectColor = PaletteColorOf("Accent", kAccent);
 
     AddText(card, "Pays", Pinned(kTopLeft, {80, -470}, {600, 50}), "THIS DAY PAYS", {36, kDimText, kLeft});

@@ -58,7 +58,8 @@ void AddQuestCompletePanel() {
     view.m_InfoPrimitiveEXPObject = RowTemplate("Experience", Icon::Upgrade, kExperience);
     view.m_InfoPrimitiveMessage = RowTemplate("Message", std::nullopt, kText);
     view.m_BrightButtonColor = PaletteColorOf("Accent", kAccent);
-    view.m_DimButtonColor = PaletteColorOf("Raised", kRaised);
+    // CONTINUE keeps its dark ink when it steps back for BUY, so its dimmed face must stay light enough to read.
+    view.m_DimButtonColor = PaletteColorOf("DimAccent", kDimAccent);
 
     // A row, so that CONTINUE stands in the middle under CLAIM X2 while there is nothing to buy beside it.
     Object& buttons = AddWidget(card, "Buttons", Pinned(kBottom, {0, 50}, {2 * kButton.x + kButtonGap, kButton.y}));

@@ -17,6 +17,7 @@ inline constexpr Color kPanel = Color::Hex(0x1B2440);
 inline constexpr Color kWell = Color::Hex(0x10162A);          ///< what is sunk into a panel
 inline constexpr Color kRaised = Color::Hex(0x34426E);        ///< an ordinary button
 inline constexpr Color kAccent = Color::Hex(0xFFC53D);        ///< the button to press
+inline constexpr Color kDimAccent = kAccent.Shaded(0.7f);     ///< the button to press, stepping back for another
 inline constexpr Color kGlass = Color::Hex(0x10162A, 0.66f);  ///< behind anything on the HUD
 inline constexpr Color kVeil = Color::Hex(0x0B1020, 0.72f);   ///< over whatever a page covers
 
