@@ -140,14 +140,18 @@ ShopCategory& AddCategory(Object& tabs, Object& elements, int index, GameItem& h
 }
 
 StatView& AddStatRow(Object& panel, const std::string& name, float y, const std::string& title, Icon icon) {
+    // Across the row: the icon, the stat's name, the bar and the count. The name takes the room that the longer
+    // translations need, and a gap keeps it off the bar.
+    constexpr float kNameLeft = 56, kNameWidth = 230, kNameGap = 14, kCountWidth = 80;
+    constexpr float kBarLeft = kNameLeft + kNameWidth + kNameGap;
+    const Area nameArea = Pinned(kLeft, {kNameLeft, 0}, {kNameWidth, 50});
     Object& row = AddWidget(panel, name, Pinned(kTopLeft, {0, y}, {kInfo.x, 60}));
     auto& view = row.Add<StatView>();
     view.m_Icon = AddIcon(row, Centred(kLeft, {24, 0}, {40, 40}), icon, kAccent);
-    view.m_StatName = title.empty()
-                          ? AddLabel(row, "Name", Pinned(kLeft, {56, 0}, {200, 50}), "", {26, kText, kLeft})
-                          : AddText(row, "Name", Pinned(kLeft, {56, 0}, {200, 50}), title, {26, kText, kLeft});
-    view.m_Slider = AddBar(row, "Bar", Pinned(kLeft, {260, 0}, {200, 22}), kAccent);
-    view.m_TxtCount = AddLabel(row, "Count", Pinned(kRight, {0, 0}, {90, 50}), "", {26, kText, kRight});
+    view.m_StatName = title.empty() ? AddLabel(row, "Name", nameArea, "", {26, kText, kLeft})
+                                    : AddText(row, "Name", nameArea, title, {26, kText, kLeft});
+    view.m_Slider = AddBar(row, "Bar", Pinned(kLeft, {kBarLeft, 0}, {kInfo.x - kBarLeft - kCountWidth, 22}), kAccent);
+    view.m_TxtCount = AddLabel(row, "Count", Pinned(kRight, {0, 0}, {kCountWidth, 50}), "", {26, kText, kRight});
     return view;
 }
 
