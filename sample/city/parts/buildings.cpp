@@ -92,8 +92,7 @@ void AddPitchedRoof(Site& site, Vec2 size, float top) {
         .TaperedBox({0, top + kRise / 2, 0}, {size.x + 0.4f, kRise, size.y + 0.4f},
                     {1 - 2.6f / size.x, 1 - 2.6f / size.y});
     site.Near.Paint(kBrick).Box({size.x / 4, top + kRise + 0.6f, 1}, {1.2f, 1.2f, 0.8f});
-    site.Solid({0, top / 2, 0}, {size.x, top, size.y});
-    site.Guard({0, top / 2, 0}, {size.x, top, size.y});
+    site.GuardedSolid({0, top / 2, 0}, {size.x, top, size.y});
     site.Solid({0, top + kRise / 2, 0}, {size.x - 1.8f, kRise, size.y - 1.8f});
 }
 
@@ -135,8 +134,7 @@ void AddFlatRoof(Site& site, Vec2 size, float base, float top, Color rim) {
         site.Near.Paint(rim).Box({kRimWidth / 2, top, z + kRimWidth / 2 - kOverhang},
                                  {width + 2 * kOverhang - kRimWidth, 2 * kRimHeight, kRimWidth});
     });
-    site.Solid({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
-    site.Guard({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
+    site.GuardedSolid({0, (base + top) / 2, 0}, {size.x, top - base, size.y});
 }
 
 void AddTownhouse(Site& site, Vec2 size, int storeys) {

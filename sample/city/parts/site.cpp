@@ -50,6 +50,11 @@ void Site::Solid(Vec3 centre, Vec3 size, int layer) {
     box.SetSize(bounds.Size());
 }
 
+void Site::GuardedSolid(Vec3 centre, Vec3 size) {
+    Solid(centre, size);
+    Guard(centre, size);
+}
+
 void Site::Guard(Vec3 centre, Vec3 size) {
     const Vec3 inner = size - Vec3::One() * (2 * kGuardInset);
     if (inner.x <= 0 || inner.y <= 0 || inner.z <= 0) return;

@@ -33,8 +33,8 @@ public:
 
     /// A box collider, turned with the current frame by a multiple of 90 degrees.
     void Solid(Vec3 centre, Vec3 size, int layer = layers::kSimpleStatic);
-    /// A trigger a little inside a building's solid, which puts a player who got in back out on the ground.
-    void Guard(Vec3 centre, Vec3 size);
+    /// A building's solid, with a trigger a little inside it that puts a player who got in back out on the ground.
+    void GuardedSolid(Vec3 centre, Vec3 size);
     /// A box of the shell with its collider. `foot` is the middle of its underside.
     void Block(Color paint, Vec3 foot, Vec3 size, int layer = layers::kSimpleStatic);
     /// A collider whose top runs from one point to another, `width` across.
@@ -52,6 +52,7 @@ public:
 private:
     void Enter(Vec3 position, float heading);
     void Leave();
+    void Guard(Vec3 centre, Vec3 size);
 
     Object& root_;
     std::vector<Mat4> frames_{Mat4::Identity()};
