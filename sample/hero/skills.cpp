@@ -141,6 +141,14 @@ Object& AddGlowEnd(Object& parent, std::string name, Color color, float size) {
     return end;
 }
 
+/// The energy ball as it is seen, in the hero's hands and on the shop's dummy alike: a glowing sphere in a flash.
+void AddBallLook(Object& ball, float flashSize) {
+    Object& look = ball.CreateChild("Look");
+    look.SetLocalScale(Vec3::One() * kGenkiRadius);
+    AddModel(look, BallMesh(), materials::Glow()).Shadow = ShadowCasting::None;
+    effects::AddFlash(ball, flashSize, palette::kCyan).Loops = true;
+}
+
 LineRenderer& AddLine(Object& object, Color color, float width, Material& material) {
     auto& line = object.Add<LineRenderer>();
     line.Material = material;
@@ -194,10 +202,7 @@ void AddBeam(SkillController& skills, Object& hero, Object& world, Object& poses
 void AddBall(SkillController& skills, Object& hero, Object& world, Object& poses) {
     Object& ball = world.CreateChild("EnergyBall");
     ball.SetLayer(layers::kIgnoreRays);
-    Object& look = ball.CreateChild("Look");
-    look.SetLocalScale(Vec3::One() * kGenkiRadius);
-    AddModel(look, BallMesh(), materials::Glow()).Shadow = ShadowCasting::None;
-    effects::AddFlash(ball, 2.5f, palette::kCyan).Loops = true;
+    AddBallLook(ball, 2.5f);
     auto& body = ball.Add<Body>();
     body.SetUsesGravity(false);
     body.SetMass(5);
@@ -332,10 +337,7 @@ void AddSkillPreview(Object& model, Object& room) {
 
     // A ball that only shows: it has no trigger to hurt with, and it lasts as long as the preview shows it.
     Object& ball = room.CreateChild("EnergyBall");
-    Object& look = ball.CreateChild("Look");
-    look.SetLocalScale(Vec3::One() * kGenkiRadius);
-    AddModel(look, BallMesh(), materials::Glow()).Shadow = ShadowCasting::None;
-    effects::AddFlash(ball, 2, palette::kCyan).Loops = true;
+    AddBallLook(ball, 2);
     auto& body = ball.Add<Body>();
     body.SetKinematic(true);
     auto& genki = ball.Add<GenkiController>();
