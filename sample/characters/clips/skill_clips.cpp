@@ -9,6 +9,20 @@ namespace names = game::skill_names;
 
 constexpr Vec3 kElbowOut{1, -0.15f, -0.2f};
 
+// Seconds into each move of its key moments, which the hero's clip and the shop dummy's share.
+constexpr float kSlamSeconds = 1.6f;
+constexpr float kSlamLands = 1;
+constexpr float kGroundSlamSeconds = 2.2f;
+constexpr float kGroundSlamLands = 1.4f;
+constexpr float kGroundSlamOver = 2;
+constexpr float kBeamSeconds = 2.4f;
+constexpr float kBeamLeaves = 1.2f;
+constexpr float kBeamOver = 2.2f;
+constexpr float kBallSeconds = 2.6f;
+constexpr float kBallForms = 0.4f;
+constexpr float kBallThrown = 1.5f;
+constexpr float kBallOver = 2.3f;
+
 std::string EventOf(std::string_view method) {
     return std::string(method);
 }
@@ -99,67 +113,70 @@ constexpr float kPreviewStart = 0.02f;
 
 AnimationClip& PreviewSlam() {
     return PoseClip("PreviewSlamSkill",
-                    {.Seconds = 1.6f,
+                    {.Seconds = kSlamSeconds,
                      .Events = {{kPreviewStart, EventOf(names::kPreviewSlam)},
-                                {1, EventOf(names::kPreviewGroundedSlam)},
+                                {kSlamLands, EventOf(names::kPreviewGroundedSlam)},
                                 {1.55f, EventOf(names::kPreviewSlamOver)}}},
                     SlamMotion());
 }
 
 AnimationClip& PreviewGroundSlam() {
     return PoseClip("PreviewGroundSlamSkill",
-                    {.Seconds = 2.2f,
+                    {.Seconds = kGroundSlamSeconds,
                      .Events = {{kPreviewStart, EventOf(names::kPreviewGroundSlam)},
-                                {1.4f, EventOf(names::kPreviewGroundedGroundSlam)},
-                                {2, EventOf(names::kPreviewGroundSlamOver)}}},
+                                {kGroundSlamLands, EventOf(names::kPreviewGroundedGroundSlam)},
+                                {kGroundSlamOver, EventOf(names::kPreviewGroundSlamOver)}}},
                     GroundSlamMotion());
 }
 
 AnimationClip& PreviewKamejoko() {
     return PoseClip("PreviewKamejokoSkill",
-                    {.Seconds = 2.4f,
+                    {.Seconds = kBeamSeconds,
                      .Events = {{kPreviewStart, EventOf(names::kPreviewStartKamejoko)},
-                                {1.2f, EventOf(names::kPreviewKamejoko)},
-                                {2.2f, EventOf(names::kPreviewKamejokoOver)}}},
+                                {kBeamLeaves, EventOf(names::kPreviewKamejoko)},
+                                {kBeamOver, EventOf(names::kPreviewKamejokoOver)}}},
                     KamejokoMotion());
 }
 
 AnimationClip& PreviewGenki() {
     return PoseClip("PreviewGenkiSkill",
-                    {.Seconds = 2.6f,
+                    {.Seconds = kBallSeconds,
                      .Events = {{kPreviewStart, EventOf(names::kPreviewStartGenki)},
-                                {0.4f, EventOf(names::kPreviewCreateGenki)},
-                                {2.3f, EventOf(names::kPreviewEndGenki)}}},
+                                {kBallForms, EventOf(names::kPreviewCreateGenki)},
+                                {kBallOver, EventOf(names::kPreviewEndGenki)}}},
                     GenkiMotion());
 }
 
 }  // namespace
 
 AnimationClip& SlamSkill() {
-    return PoseClip("SlamSkill", {.Seconds = 1.6f, .Events = {{1, EventOf(names::kGroundedSlamSkill)}}}, SlamMotion());
+    return PoseClip("SlamSkill",
+                    {.Seconds = kSlamSeconds, .Events = {{kSlamLands, EventOf(names::kGroundedSlamSkill)}}},
+                    SlamMotion());
 }
 
 AnimationClip& GroundSlamSkill() {
-    return PoseClip(
-        "GroundSlamSkill",
-        {.Seconds = 2.2f,
-         .Events = {{1.4f, EventOf(names::kGroundedGroundSlamSkill)}, {2, EventOf(names::kEndGroundSkill)}}},
-        GroundSlamMotion());
+    return PoseClip("GroundSlamSkill",
+                    {.Seconds = kGroundSlamSeconds,
+                     .Events = {{kGroundSlamLands, EventOf(names::kGroundedGroundSlamSkill)},
+                                {kGroundSlamOver, EventOf(names::kEndGroundSkill)}}},
+                    GroundSlamMotion());
 }
 
 AnimationClip& KamejokoSkill() {
     return PoseClip(
         "KamejokoSkill",
-        {.Seconds = 2.4f, .Events = {{1.2f, EventOf(names::kKamejoko)}, {2.2f, EventOf(names::kDisableKameJoko)}}},
+        {.Seconds = kBeamSeconds,
+         .Events = {{kBeamLeaves, EventOf(names::kKamejoko)}, {kBeamOver, EventOf(names::kDisableKameJoko)}}},
         KamejokoMotion());
 }
 
 AnimationClip& GenkiSkill() {
     return PoseClip("GenkiSkill",
-                    {.Seconds = 2.6f,
-                     .Events = {{0.4f, EventOf(names::kCreateGenki)},
-                                {1.5f, EventOf(names::kStartGenki)},
-                                {2.3f, EventOf(names::kEndGenki)}}},
+                    {.Seconds = kBallSeconds,
+                     .Events = {{kBallForms, EventOf(names::kCreateGenki)},
+                                {kBallThrown, EventOf(names::kStartGenki)},
+                                {kBallOver, EventOf(names::kEndGenki)}}},
                     GenkiMotion());
 }
 
