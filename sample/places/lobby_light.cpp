@@ -15,7 +15,8 @@
 namespace sample {
 namespace {
 
-constexpr float kLampHeight = 3.4f;     ///< metres above the pavement
+/// Metres above the pavement, and out from the door, of the fixture and the bulb under it.
+constexpr Vec3 kLampPlace{0, 3.4f, 1.2f};
 constexpr Vec3 kPorchSize{6, 2.5f, 4};  ///< of the ground that the lamp watches, in front of the door
 constexpr float kLitSeconds = 8;        ///< from the arrival that lit it
 constexpr Color kLampColor{1, 0.85f, 0.55f};
@@ -27,11 +28,11 @@ void AddLobbyLight(Object& world) {
     Object& porch = world.CreateChild("LobbyPorch", door + Vec3{0, 0, -0.5f});
 
     // The fixture stays; what lights up is the bulb below it.
-    Object& fixture = porch.CreateChild("Fixture", {0, kLampHeight, 1.2f});
+    Object& fixture = porch.CreateChild("Fixture", kLampPlace);
     AddModel(fixture, SharedMesh("Places/LobbyLampFixture", [](MeshBuilder& mesh) {
                  mesh.Paint(palette::kDarkGrey).Box({0, 0.1f, 0}, {0.7f, 0.08f, 0.35f});
              }));
-    Object& lamp = porch.CreateChild("Lamp", {0, kLampHeight, 1.2f});
+    Object& lamp = porch.CreateChild("Lamp", kLampPlace);
     AddModel(lamp,
              SharedMesh("Places/LobbyLamp",
                         [](MeshBuilder& mesh) {
