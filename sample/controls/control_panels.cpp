@@ -103,10 +103,13 @@ Object& AddCarPanel(Object& sheet) {
     return panel;
 }
 
-/// The look pad and the steering, and the pedals that the given call makes.
-template <class AddPedalCall>
-void AddDrivingControlsWith(Object& panel, AddPedalCall addPedal) {
+/// The look pad and the steering, and pedals that push the manager's axis if one is given, or else the virtual one.
+void AddDrivingControlsWith(Object& panel, ControlButtonManager* pedals) {
     constexpr auto& steering = input_names::kHorizontal;
+    const auto addPedal = [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
+        return pedals ? AddPedal(panel, std::move(name), *pedals, value, area, icon)
+                      : AddAxisButton(panel, std::move(name), input_names::kVertical, value, area, icon);
+    };
     AddLookPad(panel);
     AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
     AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
@@ -133,15 +136,11 @@ Object& AddPanelObject(Object& sheet, ControlsType type) {
 }
 
 void AddDrivingControls(Object& panel) {
-    AddDrivingControlsWith(panel, [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
-        return AddAxisButton(panel, std::move(name), input_names::kVertical, value, area, icon);
-    });
+    AddDrivingControlsWith(panel, nullptr);
 }
 
 void AddDrivingControls(Object& panel, ControlButtonManager& pedals) {
-    AddDrivingControlsWith(panel, [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
-        return AddPedal(panel, std::move(name), pedals, value, area, icon);
-    });
+    AddDrivingControlsWith(panel, &pedals);
 }
 
 Object& ControlPanelOf(ControlsType type) {
