@@ -94,7 +94,7 @@ Routine DialogManager::Typing(Dialog dialog) {
 }
 
 Routine DialogManager::TypeLine(const DialogReplica& line) {
-    const std::string actor = Translate(line.Actor);
+    const std::string actor = LocalizationManager::Translated(line.Actor);
     ActorText->Text = actor;
     if (const Ref<LocalizationManager> localization = LocalizationManager::instance) {
         ActorText->Font = localization->GetFontForCurrentLanguage();
@@ -104,7 +104,7 @@ Routine DialogManager::TypeLine(const DialogReplica& line) {
         avatarCharacter->Sprite = avatar;
     }
 
-    const std::string whole = Translate(line.Replica);
+    const std::string whole = LocalizationManager::Translated(line.Replica);
     const std::u32string letters = engine::DecodeUtf8(whole);
     for (size_t shown = 0; shown < letters.size() && !finishTyping; ++shown) {
         DialogText->Text += engine::EncodeUtf8(letters.substr(shown, 1));
@@ -116,10 +116,6 @@ Routine DialogManager::TypeLine(const DialogReplica& line) {
         finishTyping = false;
         replicaFinished = true;
     }
-}
-
-std::string DialogManager::Translate(std::string_view key) const {
-    return LocalizationManager::Translated(key);
 }
 
 void DialogManager::Continue() {

@@ -66,7 +66,6 @@ private:
 
     Routine Typing(Dialog dialog);
     Routine TypeLine(const DialogReplica& line);
-    std::string Translate(std::string_view key) const;
 
     std::vector<Dialog> dialogsStash;  ///< its head is on screen
     bool finishTyping = false;

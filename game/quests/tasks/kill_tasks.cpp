@@ -53,14 +53,6 @@ void CalmTheCity() {
 
 }  // namespace
 
-Object& MakeSearchObject(std::string_view kind) {
-    return Object::Create(fmt::format("SearchProcessing_{}", kind));
-}
-
-void DestroySearch(Ref<Object>& search) {
-    if (search) std::exchange(search, nullptr)->Destroy();
-}
-
 void CollectItemsTask::Describe(Description<CollectItemsTask>& type) {
     type.Extends<BaseTask>()
         .Named("Game.GlobalComponent.Qwest.CollectItemsTask")

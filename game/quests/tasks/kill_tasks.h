@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
@@ -9,10 +8,6 @@
 #include "game/ui/marks/mark_lists.h"
 
 namespace game {
-
-/// A new object of its own for the mark searches of a task of that kind, which the task destroys as it ends.
-Object& MakeSearchObject(std::string_view kind);
-void DestroySearch(Ref<Object>& search);
 
 /// Has the player take items that the victims of one faction drop, with marks on the items and on the victims.
 class CollectItemsTask : public BaseTask {

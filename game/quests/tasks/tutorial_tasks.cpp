@@ -2,7 +2,6 @@
 
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_entity.h"
-#include "game/quests/tasks/kill_tasks.h"
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_step.h"
 #include "game/ui/hud/ui_highlights_manager.h"

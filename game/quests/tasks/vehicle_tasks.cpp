@@ -18,7 +18,7 @@ namespace {
 
 Ref<Object> MarkVehicles(std::string_view kind, std::function<bool(DrivableVehicle&)> condition, int marks,
                          const std::string& markType) {
-    Object& searches = Object::Create(std::string("SearchProcessing_") + std::string(kind));
+    Object& searches = MakeSearchObject(kind);
     AddSearch(searches, std::move(condition), marks, markType);
     return searches;
 }
@@ -39,7 +39,7 @@ void StealAVehicleTask::Describe(Description<StealAVehicleTask>& type) {
 }
 
 void StealAVehicleTask::TaskStart() {
-    if (searchGo) searchGo->Destroy();
+    DestroySearch(searchGo);
     const VehicleMatch match{SpecificVehicleName, VehicleType};
     searchGo = MarkVehicles(
         "StealAVehicleTask", [match](DrivableVehicle& vehicle) { return match.Matches(vehicle); }, countVisualMarks,
@@ -58,7 +58,7 @@ void StealAVehicleTask::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
 }
 
 void StealAVehicleTask::Finished(bool onSucces) {
-    if (searchGo) std::exchange(searchGo, nullptr)->Destroy();
+    DestroySearch(searchGo);
     BaseTask::Finished(onSucces);
     TutorialStep::Finish(TaskText, onSucces);
 }
@@ -83,7 +83,7 @@ void CheckAVehicleTast::TaskStart() {
         const Ref<DrivableVehicle> car = calls->questCar ? calls->questCar->Find<DrivableVehicle>() : nullptr;
         if (car) questVehicleFromTaskname = ModelName(*car);
     }
-    if (searchGo) searchGo->Destroy();
+    DestroySearch(searchGo);
     searchGo = MarkVehicles(
         "CheckAVehicleTast", [this](DrivableVehicle& vehicle) { return IsTheQuestCar(vehicle); }, countVisualMarks,
         markVisualType);
@@ -95,7 +95,7 @@ void CheckAVehicleTast::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
 }
 
 void CheckAVehicleTast::Finished(bool onSucces) {
-    if (searchGo) std::exchange(searchGo, nullptr)->Destroy();
+    DestroySearch(searchGo);
     BaseTask::Finished(onSucces);
 }
 

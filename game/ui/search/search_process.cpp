@@ -1,5 +1,7 @@
 #include "game/ui/search/search_process.h"
 
+#include <fmt/format.h>
+
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/marks/ui_mark_manager.h"
 
@@ -27,6 +29,14 @@ void MarkingSearch::Point(int index, Ref<Object> target) {
     ArrowContainer& arrow = *engine::At(arrowContainers, index);
     engine::At(containersMarks, index)->Target = arrow.Target = target;
     if (target) arrow.arrow->Host().SetPosition(target->Position());
+}
+
+Object& MakeSearchObject(std::string_view kind) {
+    return Object::Create(fmt::format("SearchProcessing_{}", kind));
+}
+
+void DestroySearch(Ref<Object>& search) {
+    if (search) std::exchange(search, nullptr)->Destroy();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "game/core/pools/pool_manager.h"
 #include "game/ui/marks/mark_lists.h"
@@ -89,5 +90,9 @@ SearchProcessing& AddSearch(Object& host, std::function<bool(T&)> condition, int
     processing.Init();
     return processing;
 }
+
+/// A new object of its own for the mark searches of a task of that kind, which the task destroys as it ends.
+Object& MakeSearchObject(std::string_view kind);
+void DestroySearch(Ref<Object>& search);
 
 }  // namespace game
