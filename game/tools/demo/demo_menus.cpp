@@ -77,6 +77,11 @@ constexpr auto NamesOf() {
 constexpr auto kEveryMode = NamesOf<kModes>();
 constexpr auto kEffectNames = NamesOf<kEffects>();
 
+/// The top-down cameras steer the body by picked points, with the ground marker showing where.
+bool SteersByPicking(Modes::Type mode) {
+    return mode == Modes::Type::RTS || mode == Modes::Type::RPG;
+}
+
 /// Where the look-at camera picks its view: a point this far around the target, and one this near it.
 constexpr float kLookFromReach = 8;
 constexpr float kLookAtReach = 2;
@@ -114,9 +119,9 @@ void DemoMenu::SetCameraMode(const std::string& name) {
     const Ref<CameraMode> active = manager->SetMode(mode->Mode);
     if (mode->Preset) InputManager::Instance()->SetInputPreset(*mode->Preset);
 
-    // The top-down cameras steer the body by picked points; the others leave it to the player's own controls.
+    // The other cameras leave the body to the player's own controls.
     if (const auto walker = Target ? Target->Find<AIController>() : Ref<AIController>{}) {
-        walker->Activate(mode->Mode == Modes::Type::RTS || mode->Mode == Modes::Type::RPG);
+        walker->Activate(SteersByPicking(mode->Mode));
     }
     if (mode->Mode == Modes::Type::Dead) EffectManager::Instance()->StopAll();
     if (mode->Mode == Modes::Type::LookAt && Target)
@@ -138,7 +143,7 @@ std::span<const std::string_view> DemoMain::ModeNames() const {
 void DemoMain::OnModeSet(Modes::Type mode) {
     const auto marker = RTSProjector::instance;
     if (!marker) return;
-    if (mode == Modes::Type::RTS || mode == Modes::Type::RPG) {
+    if (SteersByPicking(mode)) {
         marker->Enable();
     } else {
         marker->Disable();
