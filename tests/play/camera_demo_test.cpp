@@ -60,11 +60,6 @@ protected:
         Tap(menu + "/" + list);
     }
 
-    template <class T>
-    static T& First() {
-        return *engine::FindAllInScenes<T>().front();
-    }
-
     /// Puts the mouse over a point of the world, as the game camera shows it.
     static void PointAt(Vec3 point) {
         const Vec3 screen = Rig().WorldToScreenPoint(point);
@@ -323,8 +318,8 @@ TEST_F(CameraDemo, UnderTheTouchToggleFingersMoveLookPanZoomTwistAndJumpForTheDe
 }
 
 TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
-    Zombie& zombie = First<Zombie>();
-    CaveWorm& worm = First<CaveWorm>();
+    Zombie& zombie = The<Zombie>();
+    CaveWorm& worm = The<CaveWorm>();
     const Vec3 hero = Hero().Host().Position();
     const float zombieAway = Distance(zombie.Host().Position(), hero);
     const float wormAway = Distance(worm.Host().Position(), hero);
@@ -339,7 +334,7 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     PointAt(Hero().Host().Position());  // a pointer at the screen's edge would scroll the map away
     Wait(1.5f);
     const int experience = PlayerInfoManager::Experience();
-    const int kills = First<KillAchievement>().achiveParams.achiveCounter;
+    const int kills = The<KillAchievement>().achiveParams.achiveCounter;
     RightClickAt(zombie.Host().Position());
     EXPECT_TRUE(RTSProjector::instance->Host().Position().y > zombie.Host().Position().y);
     Screenshot("camera-demo-rts-target");
@@ -349,7 +344,7 @@ TEST_F(CameraDemo, TheZombieAndTheWormComeAtTheHeroAndAKillReachesTheManagers) {
     EXPECT_EQ(zombie.State(), EnemyAI::AnimationState::Dead);
     EXPECT_TRUE(EntityManager::Instance()->EntityWasKilled(zombie));
     EXPECT_GT(PlayerInfoManager::Experience(), experience);
-    EXPECT_EQ(First<KillAchievement>().achiveParams.achiveCounter, kills + 1);
+    EXPECT_EQ(The<KillAchievement>().achiveParams.achiveCounter, kills + 1);
     EXPECT_EQ(ZombieHUD::instance->zombies, 1);
 
     // The worm is picked from a step away, so that the pick is a new target.
@@ -396,7 +391,7 @@ TEST_F(CameraDemo, UnderTheCustomPresetTheLeftButtonPicksTheWayAndTheWheelZooms)
 }
 
 TEST_F(CameraDemo, TheSpawnTestBringsACharacterUnderTheStartCameraAndTakesItAwayWhereItWent) {
-    auto& test = First<SpawnDespawn>();
+    auto& test = The<SpawnDespawn>();
     const auto manager = CameraManager::Instance();
     Choose("DemoMain", "Modes", "Orbit");
     Tap("Players/Spawn");

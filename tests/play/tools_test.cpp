@@ -54,6 +54,13 @@ const json& ChildNamed(const json& object, std::string_view name) {
     return Member(object, "$children", "Name", name);
 }
 
+/// The descendant down a path of child names, such as "World/TrafficManager/RoadTools".
+const json& ChildAt(const json& object, std::string_view path) {
+    const size_t slash = path.find('/');
+    const json& child = ChildNamed(object, path.substr(0, slash));
+    return slash == std::string_view::npos ? child : ChildAt(child, path.substr(slash + 1));
+}
+
 const json& ComponentOf(const json& object, std::string_view type) {
     return Member(object, "$components", "$type", type);
 }
@@ -181,7 +188,7 @@ TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHo
     // The holders, as the game scene's file has them now.
     const auto holders = [&] {
         const json roots = {{"$children", json::parse(File(kGame))}};
-        return ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "RoadTools").at("$children");
+        return ChildAt(roots, "World/TrafficManager/RoadTools").at("$children");
     };
     const auto childCounts = [&] {
         std::vector<size_t> counts;
@@ -207,7 +214,7 @@ TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHo
 /// How each weapon slot of the game scene's weapon page changes the look of its icon.
 std::vector<std::string> SlotIconTransitions(const std::string& scene) {
     const json roots = {{"$children", json::parse(scene)}};
-    const json& card = ChildNamed(ChildNamed(ChildNamed(ChildNamed(roots, "UI"), "Canvas"), "Weapons"), "Card");
+    const json& card = ChildAt(roots, "UI/Canvas/Weapons/Card");
     std::vector<std::string> transitions;
     for (const json& slot : card.at("$children")) {
         if (!TextOr(slot.at("Name")).starts_with("Weapon")) continue;
@@ -302,7 +309,7 @@ Signals ReadSignals(const std::string& scene) {
         signals.Poses.push_back(pose);
         signals.RedFirst.push_back(ComponentOf(light, "game.TrafficLight").at("RedFirst"));
     }
-    const json& tools = ChildNamed(ChildNamed(ChildNamed(roots, "World"), "TrafficManager"), "SignalTools");
+    const json& tools = ChildAt(roots, "World/TrafficManager/SignalTools");
     for (const json& marker : tools.at("$children")) signals.ActiveMarkers += marker.at("Active").get<bool>();
     return signals;
 }

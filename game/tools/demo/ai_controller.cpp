@@ -18,7 +18,6 @@ constexpr float kPickRadius = 2;      ///< metres around the picked point in whi
 constexpr float kStickReach = 10;     ///< metres ahead that the stick sends the body
 constexpr float kAimHeight = 1.6f;    ///< metres above an enemy's feet
 constexpr float kArrivedSquared = 1;  ///< square metres from the end of the way
-constexpr float kShortest = 0.00001f;
 constexpr std::string_view kPlayerTag = "Player";
 
 }  // namespace
@@ -100,10 +99,8 @@ void AIController::CheckEnemy() {
 }
 
 Vec3 AIController::SmoothVelocityVector(Vec3 direction) {
-    velocityFilter_.AddSample({direction.x, direction.z});
-    const Vec2 filtered = velocityFilter_.GetValue();
-    const Vec3 flat{filtered.x, 0, filtered.y};
-    return flat.Length() > kShortest ? flat.Normalized() : Vec3{};
+    velocityFilter_.AddSample(direction.XZ());
+    return Vec3::FromXZ(velocityFilter_.GetValue()).Normalized();
 }
 
 // The body's controller moves in the physics step, so the way is walked there.

@@ -1,6 +1,7 @@
 #include "game/tools/demo/demo_menus.h"
 
-#include <functional>
+#include <algorithm>
+#include <array>
 
 #include "engine/base/checked.h"
 #include "engine/reflect/description.h"
@@ -39,31 +40,47 @@ constexpr DemoMode kModes[] = {
 
 constexpr std::string_view kMainModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt"};
 constexpr std::string_view kAllModes[] = {"ThirdPerson", "RPG", "RTS", "Orbit", "LookAt", "FPS", "Dead", "Debug"};
-constexpr std::string_view kEveryMode[] = {"ThirdPerson", "RPG",   "RTS",   "Orbit",  "LookAt",         "FPS",
-                                           "Dead",        "Debug", "Empty", "Custom", "ThirdPersonBig", "Shop"};
 
 struct DemoEffect {
     std::string_view Name;
-    std::function<Ref<CameraEffect>(EffectManager&)> Create;
+    Ref<CameraEffect> (*Create)(EffectManager&);
 };
 
-Ref<CameraEffect> Of(EffectManager& effects, CameraEffects::Type type) {
+template <CameraEffects::Type type>
+Ref<CameraEffect> Of(EffectManager& effects) {
     return effects.Create(type);
 }
 
-const DemoEffect kEffects[] = {
-    {"Earthquake", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::Earthquake); }},
-    {"Yes", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::Yes); }},
-    {"No", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::No); }},
-    {"FireKick", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::FireKick); }},
-    {"Stomp", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::Stomp); }},
-    {"Fall", [](EffectManager& effects) -> Ref<CameraEffect> { return effects.Create<Fall>(); }},
-    {"Explosion", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::Explosion); }},
-    {"Sprint", [](EffectManager& effects) { return Of(effects, CameraEffects::Type::SprintShake); }},
+Ref<CameraEffect> OfFall(EffectManager& effects) {
+    return effects.Create<Fall>();
+}
+
+constexpr DemoEffect kEffects[] = {
+    {"Earthquake", Of<CameraEffects::Type::Earthquake>},
+    {"Yes", Of<CameraEffects::Type::Yes>},
+    {"No", Of<CameraEffects::Type::No>},
+    {"FireKick", Of<CameraEffects::Type::FireKick>},
+    {"Stomp", Of<CameraEffects::Type::Stomp>},
+    {"Fall", OfFall},
+    {"Explosion", Of<CameraEffects::Type::Explosion>},
+    {"Sprint", Of<CameraEffects::Type::SprintShake>},
 };
 
-constexpr std::string_view kEffectNames[] = {"Earthquake", "Yes",  "No",        "FireKick",
-                                             "Stomp",      "Fall", "Explosion", "Sprint"};
+/// The names of a table's rows, in its order, so that a menu's buttons and the table cannot drift apart.
+template <const auto& table>
+constexpr auto NamesOf() {
+    std::array<std::string_view, std::size(table)> names;
+    std::ranges::transform(table, names.begin(), [](const auto& row) { return row.Name; });
+    return names;
+}
+
+constexpr auto kEveryMode = NamesOf<kModes>();
+constexpr auto kEffectNames = NamesOf<kEffects>();
+
+/// The top-down cameras steer the body by picked points, with the ground marker showing where.
+bool SteersByPicking(Modes::Type mode) {
+    return mode == Modes::Type::RTS || mode == Modes::Type::RPG;
+}
 
 /// Where the look-at camera picks its view: a point this far around the target, and one this near it.
 constexpr float kLookFromReach = 8;
@@ -102,9 +119,9 @@ void DemoMenu::SetCameraMode(const std::string& name) {
     const Ref<CameraMode> active = manager->SetMode(mode->Mode);
     if (mode->Preset) InputManager::Instance()->SetInputPreset(*mode->Preset);
 
-    // The top-down cameras steer the body by picked points; the others leave it to the player's own controls.
+    // The other cameras leave the body to the player's own controls.
     if (const auto walker = Target ? Target->Find<AIController>() : Ref<AIController>{}) {
-        walker->Activate(mode->Mode == Modes::Type::RTS || mode->Mode == Modes::Type::RPG);
+        walker->Activate(SteersByPicking(mode->Mode));
     }
     if (mode->Mode == Modes::Type::Dead) EffectManager::Instance()->StopAll();
     if (mode->Mode == Modes::Type::LookAt && Target)
@@ -126,7 +143,7 @@ std::span<const std::string_view> DemoMain::ModeNames() const {
 void DemoMain::OnModeSet(Modes::Type mode) {
     const auto marker = RTSProjector::instance;
     if (!marker) return;
-    if (mode == Modes::Type::RTS || mode == Modes::Type::RPG) {
+    if (SteersByPicking(mode)) {
         marker->Enable();
     } else {
         marker->Disable();

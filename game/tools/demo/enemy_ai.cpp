@@ -100,13 +100,11 @@ void EnemyAI::FrameAlive() {
         return;
     }
     animState_ = Aggresive ? AnimationState::Run : AnimationState::Walk;
-    const Vec3 toSteer = (agent_->SteeringTarget() - Host().Position()).Flat();
-    velocityFilter_.AddSample({toSteer.x, toSteer.z});
-    const Vec2 filtered = velocityFilter_.GetValue();
-    const Vec3 direction = Vec3{filtered.x, 0, filtered.y};
-    if (direction.Length() <= kShortest) return;
-    Host().SetPosition(Host().Position() + direction.Normalized() * agentSpeed_ * Time::Delta());
-    Host().SetRotation(Quat::LookRotation(direction.Normalized()));
+    velocityFilter_.AddSample((agent_->SteeringTarget() - Host().Position()).XZ());
+    const Vec3 direction = Vec3::FromXZ(velocityFilter_.GetValue()).Normalized();
+    if (direction == Vec3{}) return;
+    Host().SetPosition(Host().Position() + direction * agentSpeed_ * Time::Delta());
+    Host().SetRotation(Quat::LookRotation(direction));
 }
 
 void EnemyAI::OnStep() {
