@@ -13,6 +13,7 @@
 #include "game/ui/effects/visibility_effects.h"
 #include "game/ui/hud/player_info_displays.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/theme.h"
 
 namespace sample::ui {
 namespace {
@@ -28,8 +29,7 @@ void AddUpgradeSweep() {
     if (buttons.size() != 1) throw Error("the HUD has {} upgrade buttons, not one", buttons.size());
     const Ref<Image> face = buttons.front()->Host().Get<Button>().Face.As<Image>();
     face->Material = SharedAsset<Material>("Materials/UI/UpgradeSweep", [](Material& material) {
-        material.Shader = SharedAsset<OverlayShader>(
-            "Shaders/UI/Sweep", [](OverlayShader& shader) { shader.Finish = OverlayFinish::Sweep; });
+        material.Shader = ShaderOf("Sweep", OverlayFinish::Sweep);
     });
     auto& sweep = face->Host().Add<Shining>();
     sweep.width = kSweepWidth;

@@ -13,6 +13,7 @@
 #include "game/ui/views/buy_button_view.h"
 #include "sample/prelude.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/theme.h"
 
 namespace sample::ui {
 namespace {
@@ -37,10 +38,6 @@ constexpr Color kGlowColor = Color::Hex(0x5C6FA8);
 // The shop's card rises into place as the page opens.
 constexpr float kCardRise = 40;  ///< units
 constexpr float kCardSpeed = 3;  ///< of the fade a second
-
-OverlayShader& ShaderOf(const std::string& name, OverlayFinish finish) {
-    return SharedAsset<OverlayShader>("Shaders/UI/" + name, [&](OverlayShader& shader) { shader.Finish = finish; });
-}
 
 void AddLight(Graphic& face, int index) {
     Material& light = SharedAsset<Material>(fmt::format("Materials/UI/ButtonLight{}", index), [](Material& material) {

@@ -1,6 +1,7 @@
 #include "sample/ui/theme.h"
 
 #include "engine/reflect/enum.h"
+#include "engine/render/overlay_shader.h"
 #include "engine/render/texture.h"
 
 namespace sample::ui {
@@ -57,6 +58,10 @@ Sprite& SpriteOf(Icon icon) {
 
 PaletteColor& PaletteColorOf(const std::string& name, Color color) {
     return SharedAsset<PaletteColor>("UI/Palette/" + name, [color](PaletteColor& entry) { entry.color = color; });
+}
+
+OverlayShader& ShaderOf(const std::string& name, OverlayFinish finish) {
+    return SharedAsset<OverlayShader>("Shaders/UI/" + name, [&](OverlayShader& shader) { shader.Finish = finish; });
 }
 
 }  // namespace sample::ui

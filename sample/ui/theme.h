@@ -7,6 +7,11 @@
 #include "sample/ui/icons.h"
 #include "sample/ui/painter.h"
 
+namespace engine {
+class OverlayShader;
+enum class OverlayFinish;
+}  // namespace engine
+
 namespace sample::ui {
 
 inline constexpr Color kText = Color::Hex(0xFFFFFF);
@@ -37,5 +42,7 @@ Sprite& SpriteOf(Icon icon);
 Sprite& PaintedSprite(const std::string& name, int width, int height, const std::function<void(Painter&)>& paint);
 
 PaletteColor& PaletteColorOf(const std::string& name, Color color);
+/// The shader that lays that finish over a graphic, one for each name.
+engine::OverlayShader& ShaderOf(const std::string& name, engine::OverlayFinish finish);
 
 }  // namespace sample::ui
