@@ -62,16 +62,6 @@ protected:
         Wait(kAfterVideo);
     }
 
-    void ShootInBothLanguages(const std::string& name) {
-        Wait(0.3f);
-        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
-            LocalizationManager::Instance()->ChangeLanguage(language);
-            Wait(0.1f);
-            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
-        }
-        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
-    }
-
     /// A pistol in the hero's hands, from the weapon page.
     void HoldAPistol() {
         for (const WeaponSlot& slot : Hero().WeaponController()->WeaponSet.Slots) {
