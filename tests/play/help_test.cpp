@@ -25,7 +25,6 @@ using engine::FindObject;
 
 constexpr std::string_view kDialog = "RewardedYesNo/Question";
 constexpr std::string_view kYes = "RewardedYesNo/Question/Card/Yes";
-constexpr float kAfterVideo = 1.2f;  ///< real seconds until a video pays
 
 class Help : public test::CityPlay {
 protected:
@@ -47,19 +46,6 @@ protected:
         Screenshot("help-progress-page");
         Tap("ProgressPage/Card/Help");
         ASSERT_TRUE(IsShown("HelpPage/Card/Heal/Watch"));
-    }
-
-    void WatchVideo() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 5));
-        Wait(kAfterVideo);
-    }
-
-    void CloseVideoEarly() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        Press(engine::Key::Escape);
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 2));
-        Wait(kAfterVideo);
     }
 
     /// A pistol in the hero's hands, from the weapon page.

@@ -74,6 +74,10 @@ protected:
     /// Puts down or moves a finger from 0 to 8, in pixels from the bottom left.
     static void Touch(int finger, engine::Vec2 position);
     static void Lift(int finger);
+    /// Lets a rewarded video that a tap asked for play to its end, and the moment after it that pays.
+    void WatchVideo();
+    /// Closes the video that a tap asked for before its end.
+    void CloseVideoEarly();
 
     /// Writes "screenshots/<name>.png" into the build folder, when UPTOWN_SCREENSHOTS is set.
     static void Screenshot(const std::string& name);
