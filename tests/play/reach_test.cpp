@@ -76,17 +76,6 @@ protected:
         return false;
     }
 
-    /// Drags a finger across the free right half of the screen, which turns the camera.
-    void Swipe(Vec2 pixels) {
-        constexpr Vec2 kOnLookPad{560, 330};
-        Touch(1, kOnLookPad);
-        Wait(0.05f);
-        Touch(1, kOnLookPad + pixels);
-        Wait(0.05f);
-        Lift(1);
-        Wait(0.05f);
-    }
-
     /// From the edge of the clock tower's roof, 15 m onto open paving.
     void JumpOffTheClockTower() {
         StandAt(places::kDrop);

@@ -42,6 +42,17 @@ protected:
                                    [&](const engine::Ref<engine::Label>& label) { return test(label->Text); });
     }
 
+    /// Drags a finger across the free right half of the screen, which turns the camera.
+    void Swipe(engine::Vec2 pixels) {
+        constexpr engine::Vec2 kOnLookPad{560, 330};
+        Touch(1, kOnLookPad);
+        Wait(0.05f);
+        Touch(1, kOnLookPad + pixels);
+        Wait(0.05f);
+        Lift(1);
+        Wait(0.05f);
+    }
+
     /// Whether some source is playing a take of the sound of that name, such as "Grunt".
     static bool Sounding(std::string_view sound) {
         return std::ranges::any_of(engine::FindAllInScenes<engine::SoundSource>(), [&](const auto& source) {
