@@ -61,12 +61,6 @@ protected:
         PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(spot.Position, spot.Rotation());
     }
 
-    static HumanoidStatusNPC& Spawn(Vec3 position) {
-        Object& npc =
-            PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), position, Quat::Euler(0, 180, 0));
-        return npc.Get<HumanoidStatusNPC>();
-    }
-
     static Animator& Body() { return *Hero().Host().FindInChildren<Animator>(); }
     /// On any of the body's layers.
     static bool Plays(AnimationName state) {
@@ -208,8 +202,8 @@ TEST_F(Reach, TheRobotSmashesTheGroundWhereTheHeroWouldPunch) {
     ASSERT_TRUE(Hero().IsTransformer);
     StandAt(places::kStart);
     Wait(1);
-    HumanoidStatusNPC& near = Spawn(places::kStart.Ahead(2.5f));
-    HumanoidStatusNPC& far = Spawn(places::kStart.Ahead(20));
+    HumanoidStatusNPC& near = Spawn(kCivilian, places::kStart.Ahead(2.5f));
+    HumanoidStatusNPC& far = Spawn(kCivilian, places::kStart.Ahead(20));
     Wait(0.5f);
     const float health = Hero().Health.Current;
 
@@ -256,7 +250,7 @@ TEST_F(Reach, WithTheSuperheroLandingAndItsBlastBoughtTheHeroLandsUnhurtAndThrow
     ASSERT_NO_FATAL_FAILURE(JumpOffTheClockTower());
     // Where the hero will come down, while it falls.
     const Object& body = Hero().Host();
-    HumanoidStatusNPC& bystander = Spawn((body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
+    HumanoidStatusNPC& bystander = Spawn(kCivilian, (body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
     ASSERT_TRUE(WaitUntil([] { return Plays("HeroLanding"); }, 4));
     EXPECT_TRUE(WaitUntil([] { return Sounding("HardLanding"); }, 0.3f)) << "the landing thuds";
     Wait(0.2f);
