@@ -18,8 +18,6 @@ using namespace engine;
 using namespace game;
 namespace places = sample::places;
 
-constexpr Vec2 kOnLookPad{560, 330};
-
 class CameraPlay : public CityPlay {
 protected:
     void SetUp() override {
@@ -38,15 +36,6 @@ protected:
         Hero().Host().SetPose(spot.Position, spot.Rotation());
         The<CameraManager>().GetCurrentCameraMode()->Reset();
         Wait(1.5f);
-    }
-
-    void Swipe(Vec2 pixels) {
-        Touch(1, kOnLookPad);
-        Wait(0.05f);
-        Touch(1, kOnLookPad + pixels);
-        Wait(0.05f);
-        Lift(1);
-        Wait(0.05f);
     }
 };
 

@@ -46,6 +46,18 @@ protected:
         return FindObject(path)->FindInChildren<engine::Label>()->Text;
     }
 
+    /// Opens the menu's list of achievements in Russian and then in English, where it stays open. The list is written
+    /// as it opens, so each language opens it anew.
+    void OpenTheMenusAchievements(const std::string& name) {
+        for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
+            LocalizationManager::Instance()->ChangeLanguage(language);
+            Tap("Menu/Achievements");
+            Wait(0.3f);
+            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
+            if (language == LanguageType::Ru) Tap("AchievementsPage/Back");
+        }
+    }
+
     /// A page that writes its texts as it opens is opened anew, by `reopen`, in each language.
     void ShootInBothLanguages(const std::string& name, const std::function<void()>& reopen = {}) {
         Wait(0.3f);
@@ -228,14 +240,7 @@ TEST_F(EconomyPages, ProgressMadeInPlayShowsInTheMenusList) {
     Press(engine::Key::Escape);
     Tap("PausePage/Leave");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Achievements"); }, 20));
-    // The list is written as it opens, so each language opens it anew.
-    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
-        LocalizationManager::Instance()->ChangeLanguage(language);
-        Tap("Menu/Achievements");
-        Wait(0.3f);
-        Screenshot(fmt::format("economy-menu-achievements-{}", engine::EnumName(language)));
-        if (language == LanguageType::Ru) Tap("AchievementsPage/Back");
-    }
+    OpenTheMenusAchievements("economy-menu-achievements");
     EXPECT_EQ(TextOf("AchievementsPage/Card/Rows/Content/Row(Clone)/Title"), "DIE HARD");
     int done = 0;
     for (const auto& row : FindObject("AchievementsPage/Card/Rows/Content")->Children()) {
@@ -272,13 +277,7 @@ TEST_F(EconomyPages, KillsCountedInPlayShowInTheMenusList) {
     Tap("MenuButtons/Pause");
     Tap("PausePage/Leave");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Achievements"); }, 20));
-    for (const LanguageType language : {LanguageType::Ru, LanguageType::En}) {
-        LocalizationManager::Instance()->ChangeLanguage(language);
-        Tap("Menu/Achievements");
-        Wait(0.3f);
-        Screenshot(fmt::format("economy-menu-kills-{}", engine::EnumName(language)));
-        if (language == LanguageType::Ru) Tap("AchievementsPage/Back");
-    }
+    OpenTheMenusAchievements("economy-menu-kills");
     int found = 0;
     for (const auto& row : FindObject("AchievementsPage/Card/Rows/Content")->Children()) {
         if (row->FindChild("Title")->Get<engine::Label>().Text != "HITMAN") continue;

@@ -25,7 +25,6 @@ using engine::FindObject;
 
 constexpr std::string_view kDialog = "RewardedYesNo/Question";
 constexpr std::string_view kYes = "RewardedYesNo/Question/Card/Yes";
-constexpr float kAfterVideo = 1.2f;  ///< real seconds until a video pays
 
 class Help : public test::CityPlay {
 protected:
@@ -47,29 +46,6 @@ protected:
         Screenshot("help-progress-page");
         Tap("ProgressPage/Card/Help");
         ASSERT_TRUE(IsShown("HelpPage/Card/Heal/Watch"));
-    }
-
-    void WatchVideo() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 5));
-        Wait(kAfterVideo);
-    }
-
-    void CloseVideoEarly() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        Press(engine::Key::Escape);
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 2));
-        Wait(kAfterVideo);
-    }
-
-    void ShootInBothLanguages(const std::string& name) {
-        Wait(0.3f);
-        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
-            LocalizationManager::Instance()->ChangeLanguage(language);
-            Wait(0.1f);
-            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
-        }
-        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
     }
 
     /// A pistol in the hero's hands, from the weapon page.

@@ -133,7 +133,6 @@ TEST_F(Notices, TheInGameOfferFadesWhileTheSideJobsAreListedOverIt) {
     Start({.Arrange = [this] {
         WriteFile(data_ / "remote.json", fmt::format(R"({{"time_RewardItem": {}}})", kOfferSeconds));
         Preferences::SetInt("time_RewardItem", kOfferSeconds);
-        Preferences::SetInt("claimed", 1);  // so that the bar at the top offers the side jobs
     }});
     ASSERT_TRUE(WaitUntil([] { return IsShown("RewardOffer"); }, kOfferSeconds + 1.0f));
     const FadeGroup& offer = FindObject("RewardOffer")->Get<FadeGroup>();

@@ -56,13 +56,6 @@ protected:
     static Vec3 PlaceOf(const Component& someone) { return someone.Host().Position(); }
     static float RangeTo(const Component& someone) { return Distance(PlaceOf(Hero()), PlaceOf(someone)); }
 
-    /// Facing south, towards a hero at the start.
-    static HumanoidStatusNPC& Spawn(std::string_view person, Vec3 position) {
-        Object& npc =
-            PoolManager::Instance()->GetFromPool(Resources::Load<Object>(person), position, Quat::Euler(0, 180, 0));
-        return npc.Get<HumanoidStatusNPC>();
-    }
-
     static Ref<SmartHumanoidController> FighterOf(const HumanoidStatusNPC& npc) {
         return npc.BaseNPC->CurrentController().As<SmartHumanoidController>();
     }

@@ -61,12 +61,6 @@ protected:
         PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(spot.Position, spot.Rotation());
     }
 
-    static HumanoidStatusNPC& Spawn(Vec3 position) {
-        Object& npc =
-            PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), position, Quat::Euler(0, 180, 0));
-        return npc.Get<HumanoidStatusNPC>();
-    }
-
     static Animator& Body() { return *Hero().Host().FindInChildren<Animator>(); }
     /// On any of the body's layers.
     static bool Plays(AnimationName state) {
@@ -74,17 +68,6 @@ protected:
             if (Body().CurrentState(layer).Is(state)) return true;
         }
         return false;
-    }
-
-    /// Drags a finger across the free right half of the screen, which turns the camera.
-    void Swipe(Vec2 pixels) {
-        constexpr Vec2 kOnLookPad{560, 330};
-        Touch(1, kOnLookPad);
-        Wait(0.05f);
-        Touch(1, kOnLookPad + pixels);
-        Wait(0.05f);
-        Lift(1);
-        Wait(0.05f);
     }
 
     /// From the edge of the clock tower's roof, 15 m onto open paving.
@@ -219,8 +202,8 @@ TEST_F(Reach, TheRobotSmashesTheGroundWhereTheHeroWouldPunch) {
     ASSERT_TRUE(Hero().IsTransformer);
     StandAt(places::kStart);
     Wait(1);
-    HumanoidStatusNPC& near = Spawn(places::kStart.Ahead(2.5f));
-    HumanoidStatusNPC& far = Spawn(places::kStart.Ahead(20));
+    HumanoidStatusNPC& near = Spawn(kCivilian, places::kStart.Ahead(2.5f));
+    HumanoidStatusNPC& far = Spawn(kCivilian, places::kStart.Ahead(20));
     Wait(0.5f);
     const float health = Hero().Health.Current;
 
@@ -267,7 +250,7 @@ TEST_F(Reach, WithTheSuperheroLandingAndItsBlastBoughtTheHeroLandsUnhurtAndThrow
     ASSERT_NO_FATAL_FAILURE(JumpOffTheClockTower());
     // Where the hero will come down, while it falls.
     const Object& body = Hero().Host();
-    HumanoidStatusNPC& bystander = Spawn((body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
+    HumanoidStatusNPC& bystander = Spawn(kCivilian, (body.Position() + body.Forward() * 2.5f).WithY(places::kPavement));
     ASSERT_TRUE(WaitUntil([] { return Plays("HeroLanding"); }, 4));
     EXPECT_TRUE(WaitUntil([] { return Sounding("HardLanding"); }, 0.3f)) << "the landing thuds";
     Wait(0.2f);

@@ -31,8 +31,7 @@ using engine::AdOutcome;
 using engine::FindObject;
 using engine::Key;
 
-constexpr int kOfferSeconds = 5;     ///< between two in-game offers, for the test's sake
-constexpr float kAfterVideo = 1.2f;  ///< real seconds until a video pays, and the next one has loaded
+constexpr int kOfferSeconds = 5;  ///< between two in-game offers, for the test's sake
 
 class Rewards : public test::Playthrough {
 protected:
@@ -53,21 +52,6 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
         Tap("Menu/Play");
         ASSERT_TRUE(WaitUntil([] { return IsShown("OnGroundControls/Jump"); }));
-    }
-
-    /// Lets a rewarded video that a tap asked for play to its end, and the moment after it that pays.
-    void WatchVideo() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 5));
-        Wait(kAfterVideo);
-    }
-
-    /// Closes the video that a tap asked for before its end.
-    void CloseVideoEarly() {
-        ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
-        Press(Key::Escape);
-        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 2));
-        Wait(kAfterVideo);
     }
 
     /// A tap through hit-testing on a widget found by reference, where several share a name.

@@ -83,16 +83,6 @@ protected:
         KeyUp(engine::Key::MouseRight);
         Wait(0.3f);
     }
-
-    void ShootInBothLanguages(const std::string& name) {
-        Wait(0.3f);
-        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
-            LocalizationManager::Instance()->ChangeLanguage(language);
-            Wait(0.1f);
-            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
-        }
-        LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
-    }
 };
 
 TEST_F(Shop, AGunBoughtFromTheMenuCostsItsPriceGoesIntoTheChosenSlotAndStaysAfterARestart) {

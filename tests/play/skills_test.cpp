@@ -48,12 +48,6 @@ protected:
         return Hero().Host().FindInChildren<Animator>()->CurrentState().Is(state.Text());
     }
 
-    static HumanoidStatusNPC& Spawn(Vec3 position) {
-        Object& npc =
-            PoolManager::Instance()->GetFromPool(Resources::Load<Object>(kCivilian), position, Quat::Euler(0, 180, 0));
-        return npc.Get<HumanoidStatusNPC>();
-    }
-
     static bool Hurt(const HumanoidStatusNPC& npc) { return npc.Dead || npc.Health.Current < npc.Health.Max; }
 
     /// Looks about with the mouse until the crosshair is on the point.
@@ -144,8 +138,8 @@ TEST_F(Skills, ALockedSkillOffersAPausedVideoThatUnlocksItForGood) {
 
 TEST_F(Skills, TheSlamsHurtAndThrowWhatIsNearAndSpareTheHero) {
     StartOwning(true);
-    HumanoidStatusNPC& near = Spawn(places::kStart.Ahead(3));
-    HumanoidStatusNPC& far = Spawn(places::kStart.Ahead(25));
+    HumanoidStatusNPC& near = Spawn(kCivilian, places::kStart.Ahead(3));
+    HumanoidStatusNPC& far = Spawn(kCivilian, places::kStart.Ahead(25));
     Wait(0.5f);
     const float health = Hero().Health.Current;
     ExpectAFullSkill(Key::T, names::kSlamState, *Controller().slam_Skill.slamSkillEffect, "skills-slam");
@@ -156,7 +150,7 @@ TEST_F(Skills, TheSlamsHurtAndThrowWhatIsNearAndSpareTheHero) {
     EXPECT_TRUE(IsIdle());
 
     Wait(3);
-    HumanoidStatusNPC& next = Spawn(places::kStart.Ahead(5));
+    HumanoidStatusNPC& next = Spawn(kCivilian, places::kStart.Ahead(5));
     Wait(0.5f);
     ExpectAFullSkill(Key::G, names::kGroundSlamState, *Controller().groundSlam_Skill.SkillGround.GroundSkillEffect,
                      "skills-ground-slam");
@@ -167,14 +161,14 @@ TEST_F(Skills, TheSlamsHurtAndThrowWhatIsNearAndSpareTheHero) {
 
 TEST_F(Skills, TheBeamAndTheBallStrikeWhatTheCrosshairIsOn) {
     StartOwning(true);
-    HumanoidStatusNPC& first = Spawn(places::kStart.Ahead(12));
+    HumanoidStatusNPC& first = Spawn(kCivilian, places::kStart.Ahead(12));
     Wait(1);
     ASSERT_TRUE(AimAt(first.Host().Position() + Vec3::Up()));
     ExpectAFullSkill(Key::K, names::kKamejokoState, *Controller().kamejoko_Skill.kameJoko, "skills-beam");
     EXPECT_TRUE(first.Dead) << "the beam all but destroys what it meets";
 
     Wait(3);
-    HumanoidStatusNPC& second = Spawn(places::kStart.Ahead(14));
+    HumanoidStatusNPC& second = Spawn(kCivilian, places::kStart.Ahead(14));
     Wait(1);
     ASSERT_TRUE(AimAt(second.Host().Position() + Vec3::Up()));
     Press(Key::J);
@@ -188,7 +182,7 @@ TEST_F(Skills, TheBeamAndTheBallStrikeWhatTheCrosshairIsOn) {
 
 TEST_F(Skills, TheLaserBurnsWhileHeldAndStopsAtRelease) {
     StartOwning(true);
-    HumanoidStatusNPC& victim = Spawn(places::kStart.Ahead(10));
+    HumanoidStatusNPC& victim = Spawn(kCivilian, places::kStart.Ahead(10));
     Wait(1);
     ASSERT_TRUE(AimAt(victim.Host().Position() + Vec3::Up()));
     KeyDown(Key::L);

@@ -5,8 +5,11 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
+#include "engine/content/resources.h"
 #include "engine/ui/label.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/npc/factions/factions_manager.h"
+#include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/weapons/holding/ui_weapon_helper.h"
@@ -40,6 +43,25 @@ protected:
     static bool AnyLabel(Test test) {
         return std::ranges::any_of(engine::FindAllInScenes<engine::Label>(),
                                    [&](const engine::Ref<engine::Label>& label) { return test(label->Text); });
+    }
+
+    /// Takes a person of that kind, such as "People/StudentNpc", from its pool, facing south towards a hero at
+    /// the start.
+    static game::HumanoidStatusNPC& Spawn(std::string_view person, engine::Vec3 position) {
+        engine::Object& npc = game::PoolManager::Instance()->GetFromPool(
+            engine::Resources::Load<engine::Object>(person), position, engine::Quat::Euler(0, 180, 0));
+        return npc.Get<game::HumanoidStatusNPC>();
+    }
+
+    /// Drags a finger across the free right half of the screen, which turns the camera.
+    void Swipe(engine::Vec2 pixels) {
+        constexpr engine::Vec2 kOnLookPad{560, 330};
+        Touch(1, kOnLookPad);
+        Wait(0.05f);
+        Touch(1, kOnLookPad + pixels);
+        Wait(0.05f);
+        Lift(1);
+        Wait(0.05f);
     }
 
     /// Whether some source is playing a take of the sound of that name, such as "Grunt".

@@ -7,6 +7,7 @@
 #include "engine/app/actor.h"
 #include "engine/base/files.h"
 #include "engine/input/input_feed.h"
+#include "engine/services/ads.h"
 #include "engine/services/device.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/widget_search.h"
@@ -21,6 +22,8 @@ using engine::InputFeed;
 using engine::Key;
 using engine::Runtime;
 using engine::Vec2;
+
+constexpr float kAfterVideo = 1.2f;  ///< real seconds until a video pays, and the next one has loaded
 
 std::string BuildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -118,6 +121,19 @@ void Playthrough::Touch(int finger, Vec2 position) {
 
 void Playthrough::Lift(int finger) {
     InputFeed::LiftFinger(finger);
+}
+
+void Playthrough::WatchVideo() {
+    ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
+    ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 5));
+    Wait(kAfterVideo);
+}
+
+void Playthrough::CloseVideoEarly() {
+    ASSERT_TRUE(WaitUntil([] { return engine::Ads::OnScreen().has_value(); }, 2)) << "no video began";
+    Press(Key::Escape);
+    ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 2));
+    Wait(kAfterVideo);
 }
 
 void Playthrough::Screenshot(const std::string& name) {

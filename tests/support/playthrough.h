@@ -8,7 +8,9 @@
 #include "engine/app/app.h"
 #include "engine/input/key.h"
 #include "engine/math/geometry.h"
+#include "engine/reflect/enum.h"
 #include "engine/scene/scene.h"
+#include "game/ui/localization/localization_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace test {
@@ -72,9 +74,24 @@ protected:
     /// Puts down or moves a finger from 0 to 8, in pixels from the bottom left.
     static void Touch(int finger, engine::Vec2 position);
     static void Lift(int finger);
+    /// Lets a rewarded video that a tap asked for play to its end, and the moment after it that pays.
+    void WatchVideo();
+    /// Closes the video that a tap asked for before its end.
+    void CloseVideoEarly();
 
     /// Writes "screenshots/<name>.png" into the build folder, when UPTOWN_SCREENSHOTS is set.
     static void Screenshot(const std::string& name);
+    /// Lets the page settle and shoots it as "<name>-En" and "<name>-Ru", then goes back to English.
+    void ShootInBothLanguages(const std::string& name) {
+        using game::LanguageType;
+        Wait(0.3f);
+        for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
+            game::LocalizationManager::Instance()->ChangeLanguage(language);
+            Wait(0.1f);
+            Screenshot(fmt::format("{}-{}", name, engine::EnumName(language)));
+        }
+        game::LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+    }
 
     /// The first active component of that type. Throws when there is none.
     template <class T>
