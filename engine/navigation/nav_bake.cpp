@@ -2,8 +2,8 @@
 
 #include "engine/base/byte_hash.h"
 #include "engine/base/error.h"
+#include "engine/base/workers.h"
 #include "engine/math/scalar.h"
-#include "engine/navigation/detail/in_parallel.h"
 #include "engine/navigation/detail/tile_baker.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ NavTiles BakeNavTiles(const NavGeometry& geometry, const NavSettings& settings, 
 
     const std::vector<TileInput> inputs = SortIntoTiles(geometry, settings);
     NavTiles result{settings, std::vector<NavTile>(inputs.size())};
-    detail::InParallel(inputs.size(), [&](std::size_t index) {
+    Workers::ForEach(inputs.size(), [&](std::size_t index) {
         const TileInput& input = inputs[index];
         const std::uint64_t hash = HashOf(input, settings);
         const auto same = baked.find(hash);

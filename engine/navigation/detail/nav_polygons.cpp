@@ -8,7 +8,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 
 #include "engine/base/error.h"
-#include "engine/navigation/detail/in_parallel.h"
+#include "engine/base/workers.h"
 
 namespace engine {
 namespace {
@@ -136,7 +136,7 @@ NavMap::Polygons::Polygons(NavTiles tiles) : tiles_(std::move(tiles)) {
         }
     }
     std::vector<BuiltFloor> built(floors.size());
-    detail::InParallel(floors.size(), [&](std::size_t index) {
+    Workers::ForEach(floors.size(), [&](std::size_t index) {
         built[index] = Build(*cache_.getParams(), codec_, *this, *floors[index]);
     });
     for (BuiltFloor& floor : built) {

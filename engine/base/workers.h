@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace engine {
+
+/// Threads kept for the whole run, for work that splits into pieces that do not depend on one another.
+/// Each piece is done once, by some thread, so a result kept at its piece's index does not depend on which.
+class Workers {
+public:
+    /// Calls `work` with every index below `count`, the calling thread taking part, and returns when all are done.
+    /// The first exception thrown is passed on once every piece has run. Inside a piece, a call runs on that thread.
+    static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+};
+
+}  // namespace engine
