@@ -227,6 +227,8 @@ private:
     Vec3 localScale_ = Vec3::One();
     mutable WorldPose world_;
     mutable bool worldIsStale_ = true;
+    /// False while every child's pose is surely stale, which spares moves a walk of the children.
+    mutable bool mayHaveFreshChildren_ = false;
     bool switchedOn_ = true;
     bool active_ = false;
     bool dying_ = false;

@@ -104,6 +104,7 @@ Vec3 Object::PointToLocal(Vec3 world) const {
 
 void Object::ComputeWorld() const {
     if (parent_) {
+        parent_->mayHaveFreshChildren_ = true;
         const WorldPose& outer = parent_->World();
         world_ = {outer.Position + outer.Rotation * Scale(outer.Scale, localPosition_), outer.Rotation * localRotation_,
                   Scale(outer.Scale, localScale_)};
@@ -121,9 +122,12 @@ void Object::Moved(PoseWatch hearers) {
             if (component->poseWatch_ >= hearers) component->OnMoved();
         }
     }
-    // Everything below a stale object is stale already, so only watchers are a reason to go on.
-    if (wasStale && poseWatchers_[count] == ownPoseWatchers_[count]) return;
+    // Everything below a stale object is stale already, so the children need a visit only when one may be fresh,
+    // or to tell the watchers among them.
+    const bool staleBelow = wasStale || !mayHaveFreshChildren_;
+    if (staleBelow && poseWatchers_[count] == ownPoseWatchers_[count]) return;
     for (const auto& child : children_) child->Moved(hearers);
+    mayHaveFreshChildren_ = false;
 }
 
 void Object::CountPoseWatch(PoseWatch from, PoseWatch to) {

@@ -218,5 +218,22 @@ TEST_F(LifecycleTest, PoseWatchersHearTheWritesThatTheyCoverWhereverTheyAre) {
     EXPECT_EQ(plain.Heard, before + 1);
 }
 
+TEST_F(LifecycleTest, APoseReadBelowAMovedObjectIsNeverStale) {
+    Object& root = Object::Create("root");
+    Object& middle = root.CreateChild("middle", {1, 0, 0});
+    Object& leaf = middle.CreateChild("leaf", {0, 1, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(1, 1, 0));
+
+    root.SetPosition({1, 0, 0});
+    EXPECT_EQ(root.Position(), Vec3(1, 0, 0));
+    root.SetPosition({2, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(3, 1, 0));
+    root.ShowPose({3, 0, 0}, {});
+    EXPECT_EQ(leaf.Position(), Vec3(4, 1, 0));
+    EXPECT_EQ(middle.Position(), Vec3(4, 0, 0));
+    root.SetPosition({4, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(5, 1, 0));
+}
+
 }  // namespace
 }  // namespace engine
