@@ -86,6 +86,7 @@ void Body::SetKinematic(bool kinematic) {
     if (kinematic == kinematic_) return;
     if (kinematic) Sleep();
     kinematic_ = kinematic;
+    RefreshPoseWatch();
     MarkMassChanged();
 }
 

@@ -86,6 +86,7 @@ private:
 
     void OnEnable() override;
     void OnMoved() override;
+    bool IgnoresShownPoses() const override { return inMotion_ && !kinematic_; }
     void Sync() override;
     void Withdraw() override;
 

@@ -41,6 +41,7 @@ void Body::Withdraw() {
     solid_->Halt();
     if (solid_->InWorld) Simulation::Get().World.Remove(*solid_);
     inMotion_ = false;
+    RefreshPoseWatch();
 }
 
 void Body::AddDependent(PhysicsComponent& part) {
@@ -120,16 +121,17 @@ void Body::UpdateMass() {
 
 void Body::RecordStep() {
     inMotion_ = true;
+    RefreshPoseWatch();
     previous_ = stepped_;
     stepped_ = current_ = {FromBullet(solid_->Origin().getOrigin()), FromBullet(solid_->Origin().getRotation())};
 }
 
 void Body::Show(float fraction) {
     if (fraction < 1) {
-        Host().SetPose(Lerp(previous_.Position, current_.Position, fraction),
-                       Lerp(previous_.Rotation, current_.Rotation, fraction));
+        Host().ShowPose(Lerp(previous_.Position, current_.Position, fraction),
+                        Lerp(previous_.Rotation, current_.Rotation, fraction));
     } else {
-        Host().SetPose(current_.Position, current_.Rotation);
+        Host().ShowPose(current_.Position, current_.Rotation);
     }
     shown_ = {Host().Position(), Host().Rotation()};
 }

@@ -99,6 +99,7 @@ void Collider::Sync() {
         ApplySurface();
         world.Add(*volume_);
         if (body_) body_->AddDependent(*this);
+        RefreshPoseWatch();
     } else if (resized_ || scale != builtScale_) {
         volume_->Mount = *mount;
         world.Reshape(*volume_, MakeGeometry(scale));
@@ -118,6 +119,7 @@ void Collider::Withdraw() {
     if (body_ && !trigger_) body_->MarkMassChanged();
     volume_.reset();
     body_ = nullptr;
+    RefreshPoseWatch();
 }
 
 }  // namespace engine

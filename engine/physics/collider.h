@@ -51,6 +51,7 @@ protected:
 
 private:
     void OnMoved() override;
+    bool IgnoresShownPoses() const override { return volume_ && body_; }
     void OnReparented() override;
     void OnLayerChanged() override;
     void Sync() override;

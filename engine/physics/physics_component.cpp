@@ -24,13 +24,22 @@ Ref<Body> PhysicsComponent::NearestBody() const {
     return {};
 }
 
+PoseWatch PhysicsComponent::NeededPoseWatch() const {
+    if (stage_ == Stage::Joints) return PoseWatch::Off;
+    return IgnoresShownPoses() ? PoseWatch::AllButShown : PoseWatch::All;
+}
+
+void PhysicsComponent::RefreshPoseWatch() {
+    if (WatchedPose() != PoseWatch::Off) WatchPose(NeededPoseWatch());
+}
+
 void PhysicsComponent::OnEnable() {
-    WatchPose(stage_ != Stage::Joints);
+    WatchPose(NeededPoseWatch());
     MarkChanged();
 }
 
 void PhysicsComponent::OnDisable() {
-    WatchPose(false);
+    WatchPose(PoseWatch::Off);
     Withdraw();
 }
 

@@ -25,6 +25,11 @@ protected:
     /// The nearest working body on this object or above it.
     Ref<Body> NearestBody() const;
 
+    /// Whether OnMoved surely ignores the poses that the simulation shows, so that it need not hear of them.
+    virtual bool IgnoresShownPoses() const { return false; }
+    /// Follows a change of what IgnoresShownPoses says.
+    void RefreshPoseWatch();
+
     /// Makes the counterpart match the component.
     virtual void Sync() = 0;
     /// Takes the counterpart out of the simulation.
@@ -36,6 +41,8 @@ protected:
 private:
     friend class Body;
     friend class physics::Simulation;
+
+    PoseWatch NeededPoseWatch() const;
 
     Stage stage_;
     bool changed_ = false;

@@ -118,6 +118,7 @@ void Wheel::Sync() {
     carrier_ = body->solid_.get();
     carrier_->Tyres.push_back(tyre_.get());
     body->AddDependent(*this);
+    RefreshPoseWatch();
 }
 
 void Wheel::ApplySettings() {
@@ -141,6 +142,7 @@ void Wheel::Withdraw() {
     tyre_->Spin = 0;
     carrier_ = nullptr;
     body_ = nullptr;
+    RefreshPoseWatch();
 }
 
 }  // namespace engine

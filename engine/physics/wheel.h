@@ -59,6 +59,7 @@ public:
 
 private:
     void OnMoved() override;
+    bool IgnoresShownPoses() const override { return carrier_ && body_; }
     void OnReparented() override;
     void Sync() override;
     void Withdraw() override;

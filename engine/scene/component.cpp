@@ -53,8 +53,8 @@ bool Component::IsCallPending(MethodKey method) const {
     return DelayedCalls::IsPending(*this, method);
 }
 
-void Component::WatchPose(bool watch) {
-    if (std::exchange(watchesPose_, watch) != watch) host_->CountPoseWatchers(watch ? 1 : -1);
+void Component::WatchPose(PoseWatch watch) {
+    if (watch != poseWatch_) host_->CountPoseWatch(std::exchange(poseWatch_, watch), watch);
 }
 
 void Component::Skip(Hook hook) {

@@ -80,8 +80,9 @@ protected:
     /// After the object or an ancestor got a new parent; for created components.
     virtual void OnReparented() {}
     virtual void OnLayerChanged() {}
-    /// While watching, OnMoved is called at every write to the transform of the object or an ancestor.
-    void WatchPose(bool watch);
+    /// While watching, OnMoved is called at the writes to the transform of the object or an ancestor that it covers.
+    void WatchPose(PoseWatch watch);
+    PoseWatch WatchedPose() const { return poseWatch_; }
     /// Must only take note: it may neither read nor change the hierarchy or a pose.
     virtual void OnMoved() {}
 
@@ -115,7 +116,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool dying_ = false;
-    bool watchesPose_ = false;
+    PoseWatch poseWatch_ = PoseWatch::Off;
 };
 
 /// Clones the object that a component is on, and gives the clone's first component of that type.

@@ -112,7 +112,7 @@ void Lifecycle::Move(std::span<const Ref<Object>> objects, Scene& scene, Object*
 
 std::unique_ptr<Object> Lifecycle::Detach(Object& object) {
     std::unique_ptr<Object> owned = TakeFrom(object.Siblings(), object);
-    if (object.parent_) object.parent_->CountPoseWatchers(-object.poseWatchers_);
+    if (object.parent_) object.parent_->CountPoseWatchersBelow(object.poseWatchers_, -1);
     object.parent_ = nullptr;
     return owned;
 }
@@ -120,7 +120,7 @@ std::unique_ptr<Object> Lifecycle::Detach(Object& object) {
 void Lifecycle::Attach(std::unique_ptr<Object> owned, Scene& scene, Object* parent) {
     Object& object = *owned;
     object.parent_ = parent;
-    if (parent) parent->CountPoseWatchers(object.poseWatchers_);
+    if (parent) parent->CountPoseWatchersBelow(object.poseWatchers_, 1);
     SetScene(object, scene);
     object.Siblings().push_back(std::move(owned));
     object.Moved();
@@ -282,7 +282,7 @@ void Lifecycle::Retire(Object& object) {
     object.dying_ = true;
     for (const auto& component : object.components_) {
         component->dying_ = true;
-        component->WatchPose(false);
+        component->WatchPose(PoseWatch::Off);
         component->Retire();
     }
     for (const auto& child : object.children_) Retire(*child);
@@ -294,7 +294,7 @@ void Lifecycle::Destroy(Component& component) {
     component.StopRoutines();
     RefreshHooks(component);
     if (component.created_) Guarded(&component, [&] { component.OnDestroy(); });
-    component.WatchPose(false);
+    component.WatchPose(PoseWatch::Off);
     component.Retire();
     Bury(TakeFrom(component.host_->components_, component));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +22,14 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// What stays the same when an object changes its parent.
 enum class Keep { WorldPose, LocalPose };
+
+/// Which writes to the transform of its object or an ancestor a component hears of.
+enum class PoseWatch : uint8_t {
+    Off,
+    /// Every write but the poses shown by the system that computed them (Object::ShowPose).
+    AllButShown,
+    All,
+};
 
 /// A node of a scene: a name, a transform, components and children.
 class Object final : public Entity {
@@ -98,6 +108,8 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPose(Vec3 position, Quat rotation);
+    /// Like SetPose, for the system that computed the pose: only the components that watch all writes hear of it.
+    void ShowPose(Vec3 position, Quat rotation);
     Mat4 WorldMatrix() const;
 
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
@@ -161,6 +173,9 @@ private:
     enum class Reach { Self, Children, Parents };
     using ComponentTest = bool (*)(Component&, void* result);
 
+    /// Pose watchers by the narrowest write that they hear of: [0] plain writes, so all of them; [1] shown poses.
+    using PoseWatcherCounts = std::array<int, 2>;
+
     struct WorldPose {
         Vec3 Position;
         Quat Rotation;
@@ -197,8 +212,13 @@ private:
         return world_;
     }
     void ComputeWorld() const;
-    void Moved();
-    void CountPoseWatchers(int change);
+    void WritePose(Vec3 position, Quat rotation, PoseWatch hearers);
+    /// Marks the poses here and below stale, and tells the components whose watch is `hearers` or wider.
+    void Moved(PoseWatch hearers = PoseWatch::AllButShown);
+    /// Counts the change of watch of one of its components, here and up to the root.
+    void CountPoseWatch(PoseWatch from, PoseWatch to);
+    /// Adds to the counts of the watchers here and below, up to the root.
+    void CountPoseWatchersBelow(const PoseWatcherCounts& change, int sign);
     std::vector<std::unique_ptr<Object>>& Siblings() const;
     void CheckContent() const;
 
@@ -207,11 +227,14 @@ private:
     Vec3 localScale_ = Vec3::One();
     mutable WorldPose world_;
     mutable bool worldIsStale_ = true;
+    /// False while every child's pose is surely stale, which spares moves a walk of the children.
+    mutable bool mayHaveFreshChildren_ = false;
     bool switchedOn_ = true;
     bool active_ = false;
     bool dying_ = false;
     int layer_ = 0;
-    int poseWatchers_ = 0;  ///< here and below
+    PoseWatcherCounts poseWatchers_{};     ///< here and below
+    PoseWatcherCounts ownPoseWatchers_{};  ///< on its own components
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

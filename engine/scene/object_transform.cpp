@@ -25,6 +25,11 @@ Quat Unit(Quat rotation) {
     return std::abs(Dot(rotation, rotation) - 1) > kTolerance && IsFinite(rotation) ? rotation.Normalized() : rotation;
 }
 
+/// Where the counts of pose watchers keep those that a write reaching `hearers` and wider comes to.
+size_t CountOf(PoseWatch hearers) {
+    return static_cast<size_t>(hearers) - 1;
+}
+
 }  // namespace
 
 void Object::SetLocalPosition(Vec3 position) {
@@ -54,8 +59,21 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::SetPose(Vec3 position, Quat rotation) {
-    if (!parent_) return SetLocalPose(position, rotation);
-    SetLocalPose(parent_->PointToLocal(position), parent_->Rotation().Inverse() * rotation);
+    WritePose(position, rotation, PoseWatch::AllButShown);
+}
+
+void Object::ShowPose(Vec3 position, Quat rotation) {
+    WritePose(position, rotation, PoseWatch::All);
+}
+
+void Object::WritePose(Vec3 position, Quat rotation, PoseWatch hearers) {
+    if (parent_) {
+        position = parent_->PointToLocal(position);
+        rotation = parent_->Rotation().Inverse() * rotation;
+    }
+    const bool moved = Store(localPosition_, position, *this, "position");
+    const bool turned = Store(localRotation_, Unit(rotation), *this, "rotation");
+    if (moved || turned) Moved(hearers);
 }
 
 Mat4 Object::WorldMatrix() const {
@@ -86,6 +104,7 @@ Vec3 Object::PointToLocal(Vec3 world) const {
 
 void Object::ComputeWorld() const {
     if (parent_) {
+        parent_->mayHaveFreshChildren_ = true;
         const WorldPose& outer = parent_->World();
         world_ = {outer.Position + outer.Rotation * Scale(outer.Scale, localPosition_), outer.Rotation * localRotation_,
                   Scale(outer.Scale, localScale_)};
@@ -95,19 +114,37 @@ void Object::ComputeWorld() const {
     worldIsStale_ = false;
 }
 
-void Object::Moved() {
-    // Everything below a stale object is stale already, so only watchers are a reason to go on.
-    if (std::exchange(worldIsStale_, true) && poseWatchers_ == 0) return;
-    if (poseWatchers_ > 0) {
+void Object::Moved(PoseWatch hearers) {
+    const size_t count = CountOf(hearers);
+    const bool wasStale = std::exchange(worldIsStale_, true);
+    if (ownPoseWatchers_[count] > 0) {
         for (const auto& component : components_) {
-            if (component->watchesPose_) component->OnMoved();
+            if (component->poseWatch_ >= hearers) component->OnMoved();
         }
     }
-    for (const auto& child : children_) child->Moved();
+    // Everything below a stale object is stale already, so the children need a visit only when one may be fresh,
+    // or to tell the watchers among them.
+    const bool staleBelow = wasStale || !mayHaveFreshChildren_;
+    if (staleBelow && poseWatchers_[count] == ownPoseWatchers_[count]) return;
+    for (const auto& child : children_) child->Moved(hearers);
+    mayHaveFreshChildren_ = false;
 }
 
-void Object::CountPoseWatchers(int change) {
-    for (Object* object = this; object; object = object->parent_) object->poseWatchers_ += change;
+void Object::CountPoseWatch(PoseWatch from, PoseWatch to) {
+    // A watcher is counted for each kind of write that it hears of.
+    const auto hears = [](PoseWatch watch, size_t count) { return count < static_cast<size_t>(watch) ? 1 : 0; };
+    PoseWatcherCounts change{};
+    for (size_t count = 0; count < change.size(); ++count) {
+        change[count] = hears(to, count) - hears(from, count);
+        ownPoseWatchers_[count] += change[count];
+    }
+    CountPoseWatchersBelow(change, 1);
+}
+
+void Object::CountPoseWatchersBelow(const PoseWatcherCounts& change, int sign) {
+    for (Object* object = this; object; object = object->parent_) {
+        for (size_t count = 0; count < change.size(); ++count) object->poseWatchers_[count] += sign * change[count];
+    }
 }
 
 }  // namespace engine

@@ -67,7 +67,9 @@ void Simulation::HandOver() {
 
 void Simulation::Step() {
     for (const Ref<Body>& body : inMotion_) {
-        if (body) body->inMotion_ = false;
+        if (!body) continue;
+        body->inMotion_ = false;
+        body->RefreshPoseWatch();
     }
     inMotion_.clear();
 

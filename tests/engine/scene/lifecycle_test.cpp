@@ -47,6 +47,16 @@ struct Witness : Component {
 
 ENGINE_TYPE(Witness);
 
+/// Counts the writes to its pose that it hears of.
+struct PoseWitness : Component {
+    int Heard = 0;
+
+    void Watch(PoseWatch watch) { WatchPose(watch); }
+    void OnMoved() override { ++Heard; }
+};
+
+ENGINE_TYPE(PoseWitness);
+
 using LifecycleTest = test::EngineTest;
 
 TEST_F(LifecycleTest, HooksRunInOrderAndOnlyOnceTheObjectIsShown) {
@@ -177,6 +187,52 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndLookUpsSkipWhatIsSwitchedOf
     child.SetLocalPosition({NAN, 0, 0});
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("not finite")));
     EXPECT_TRUE(IsFinite(child.Position()));
+}
+
+TEST_F(LifecycleTest, PoseWatchersHearTheWritesThatTheyCoverWhereverTheyAre) {
+    Object& root = Object::Create("root");
+    Object& middle = root.CreateChild("middle");
+    Object& leaf = middle.CreateChild("leaf");
+    auto& every = leaf.Add<PoseWitness>();
+    auto& plain = leaf.Add<PoseWitness>();
+    every.Watch(PoseWatch::All);
+    plain.Watch(PoseWatch::AllButShown);
+
+    root.SetPosition({1, 0, 0});
+    root.ShowPose({2, 0, 0}, {});
+    EXPECT_EQ(every.Heard, 2);
+    EXPECT_EQ(plain.Heard, 1);
+
+    every.Watch(PoseWatch::Off);
+    plain.Watch(PoseWatch::All);
+    root.ShowPose({3, 0, 0}, {});
+    EXPECT_EQ(every.Heard, 2);
+    EXPECT_EQ(plain.Heard, 2);
+
+    Object& other = Object::Create("other");
+    middle.SetParent(other);
+    const int before = plain.Heard;
+    root.ShowPose({4, 0, 0}, {});
+    EXPECT_EQ(plain.Heard, before);
+    other.ShowPose({5, 0, 0}, {});
+    EXPECT_EQ(plain.Heard, before + 1);
+}
+
+TEST_F(LifecycleTest, APoseReadBelowAMovedObjectIsNeverStale) {
+    Object& root = Object::Create("root");
+    Object& middle = root.CreateChild("middle", {1, 0, 0});
+    Object& leaf = middle.CreateChild("leaf", {0, 1, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(1, 1, 0));
+
+    root.SetPosition({1, 0, 0});
+    EXPECT_EQ(root.Position(), Vec3(1, 0, 0));
+    root.SetPosition({2, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(3, 1, 0));
+    root.ShowPose({3, 0, 0}, {});
+    EXPECT_EQ(leaf.Position(), Vec3(4, 1, 0));
+    EXPECT_EQ(middle.Position(), Vec3(4, 0, 0));
+    root.SetPosition({4, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(5, 1, 0));
 }
 
 }  // namespace
