@@ -1,7 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/reflect/description.h"
 #include "engine/render/material.h"
@@ -35,27 +36,60 @@ std::vector<Canvas*> BackToFront() {
     return canvases;
 }
 
-/// The first component of type T on the object, as Find gives it. A canvas asks this of every widget in every frame,
-/// and telling a component's type from T is costly, so the answer is remembered for each type that comes by.
-template <class T>
-T* FirstOf(const Object& object) {
-    static std::unordered_map<const std::type_info*, bool> isT;
-    for (const auto& component : object.OwnedComponents()) {
-        const auto [known, isNew] = isT.try_emplace(&typeid(*component));
-        if (isNew) known->second = dynamic_cast<T*>(component.get()) != nullptr;
-        if (known->second) return dynamic_cast<T*>(component.get());
+/// What the layout pass looks for among an object's components. Both widgets and layouts are components, and
+/// nothing can be both, for it would hold two components in one.
+enum class Role : uint8_t { Other, Widget, Layout };
+
+/// The role of a component's type. The pass asks this of every component of every widget in every frame, and
+/// telling it with dynamic_cast is costly, so the answer is remembered by type in a small table; two types that
+/// share an entry only cost a fresh answer.
+Role RoleOf(Component& component) {
+    struct Remembered {
+        const std::type_info* type = nullptr;
+        Role role = Role::Other;
+    };
+    constexpr int kIndexBits = 6;
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;  // spreads nearby addresses over the whole table
+    static std::array<Remembered, 1 << kIndexBits> table;
+    const std::type_info& type = typeid(component);
+    Remembered& entry = table[(reinterpret_cast<uintptr_t>(&type) * kSpread) >> (64 - kIndexBits)];
+    if (entry.type != &type) {
+        const Role role = dynamic_cast<Widget*>(&component)   ? Role::Widget
+                          : dynamic_cast<Layout*>(&component) ? Role::Layout
+                                                              : Role::Other;
+        entry = {&type, role};
     }
-    return nullptr;
+    return entry.role;
 }
+
+/// The first widget and the first layout on an object, as Find gives them, found in one pass.
+struct Placing {
+    Widget* widget = nullptr;
+    Layout* layout = nullptr;
+
+    explicit Placing(const Object& object) {
+        for (const auto& component : object.OwnedComponents()) {
+            switch (RoleOf(*component)) {
+                case Role::Widget:
+                    if (!widget) widget = static_cast<Widget*>(component.get());
+                    break;
+                case Role::Layout:
+                    if (!layout) layout = static_cast<Layout*>(component.get());
+                    break;
+                case Role::Other: break;
+            }
+        }
+    }
+};
 
 /// Places each widget within the rectangle of the nearest one above, which the pass has just placed; so the
 /// rectangles are worked out once a frame, from the top, rather than again up the tree for each widget.
 void PlaceTree(const Object& object, Search search, const Rect& above) {
     Rect inside = above;
-    if (Widget* const widget = FirstOf<Widget>(object)) {
-        if (Layout* const layout = FirstOf<Layout>(object); layout && layout->IsEnabled()) layout->Arrange();
-        widget->PlaceIn(above);
-        inside = widget->LocalRectIn(above);
+    if (const Placing found(object); found.widget) {
+        if (found.layout && found.layout->IsEnabled()) found.layout->Arrange();
+        found.widget->PlaceIn(above);
+        inside = found.widget->LocalRectIn(above);
     }
     for (const auto& child : object.OwnedChildren()) {
         if (child->IsActive() || search == Search::IncludeInactive) PlaceTree(*child, search, inside);
