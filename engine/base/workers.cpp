@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -14,8 +13,6 @@
 namespace engine {
 namespace {
 
-/// A frame calls for work several times in a row, so a thread that has just finished waits a little while awake.
-constexpr std::chrono::microseconds kAwakeAfterWork{200};
 /// The machine's other cores are shared with the rest of the system; more threads than this win nothing.
 constexpr unsigned kMostThreads = 8;
 
@@ -73,9 +70,6 @@ private:
 
     /// Joins the next open batch after `seen`. False once the pool is stopping.
     bool WaitForBatch(std::uint64_t& seen) {
-        const auto awakeUntil = std::chrono::steady_clock::now() + kAwakeAfterWork;
-        while (batch_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < awakeUntil)
-            std::this_thread::yield();
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stopping_ || (batch_.load() != seen && work_); });
         if (stopping_) return false;
