@@ -86,13 +86,22 @@ float Wheel::Rpm() const {
     return static_cast<float>(tyre_->Spin) * 60 / (2 * kPi);
 }
 
+float Wheel::DropBelow(Vec3 top, Quat axes) const {
+    return static_cast<float>(carrier_ ? tyre_->Drop(physics::ToBullet(top, axes)) : settings_.Travel);
+}
+
 Wheel::Pose Wheel::WorldPose() const {
     const Vec3 top = Host().Position();
     const Quat axes = Host().Rotation();
-    const btScalar drop = carrier_ ? tyre_->Drop(physics::ToBullet(top, axes)) : settings_.Travel;
     const btScalar roll = tyre_->Roll + (Time::InStep() ? 0 : tyre_->Spin * (Time::StepFraction() - 1) * Time::kStep);
-    return {top + axes * Vec3::Down() * static_cast<float>(drop),
+    return {top + axes * Vec3::Down() * DropBelow(top, axes),
             axes * Quat::Euler(ToDegrees(static_cast<float>(roll)), steerAngle_, 0)};
+}
+
+Vec3 Wheel::WorldHub() const {
+    const Vec3 top = Host().Position();
+    const Quat axes = Host().Rotation();
+    return top + axes * Vec3::Down() * DropBelow(top, axes);
 }
 
 void Wheel::OnMoved() {

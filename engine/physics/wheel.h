@@ -54,6 +54,8 @@ public:
     float Rpm() const;
     /// The hub, steered and spun, under the object as it stands now.
     Pose WorldPose() const;
+    /// The position of WorldPose alone, for those that need no turn.
+    Vec3 WorldHub() const;
 
     static void Describe(Description<Wheel>& type);
 
@@ -66,6 +68,8 @@ private:
 
     void CheckContent() const;
     void ApplySettings();
+    /// How far the hub hangs below the object's origin, placed with these axes.
+    float DropBelow(Vec3 top, Quat axes) const;
 
     float radius_ = 0.35f;
     WheelSettings settings_;

@@ -56,8 +56,12 @@ void Config::Blend() {
     if (t > 0 && t < 1) TransitCallback.Raise(currentMode_, t);
 
     const ParamSet& target = Params.At(currentMode_);
+    size_t place = 0;
     for (auto& [key, param] : currParams_) {
-        if (const Param* goal = target.Find(key)) Interpolate(param, oldParams_.At(key), *goal, t);
+        if (const Param* goal = target.FindNear(place, key)) {
+            Interpolate(param, oldParams_.AtNear(place, key), *goal, t);
+        }
+        ++place;
     }
 }
 

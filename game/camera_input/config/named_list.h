@@ -11,14 +11,20 @@
 
 namespace game::camera {
 
-/// A few values by name, in the order in which they were added.
+/// A few values by name, each once, in the order in which they were added.
 template <class T>
 class NamedList {
 public:
     using Entry = std::pair<std::string, T>;
 
     NamedList() = default;
-    NamedList(std::initializer_list<Entry> entries) : entries_(entries) {}
+    NamedList(std::initializer_list<Entry> entries) : entries_(entries) {
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (std::ranges::find(entries_.begin(), entry, entry->first, &Entry::first) != entry) {
+                throw engine::Error("the camera configuration names \"{}\" twice", entry->first);
+            }
+        }
+    }
 
     const T* Find(std::string_view name) const {
         const auto found = std::ranges::find(entries_, name, &Entry::first);
@@ -26,11 +32,14 @@ public:
     }
     T* Find(std::string_view name) { return const_cast<T*>(std::as_const(*this).Find(name)); }
 
-    const T& At(std::string_view name) const {
-        const T* found = Find(name);
-        if (!found) throw engine::Error("the camera configuration has no \"{}\"", name);
-        return *found;
+    /// Like Find, but looks at `place` first: lists copied from one list keep each name in its place.
+    const T* FindNear(size_t place, std::string_view name) const {
+        if (place < entries_.size() && entries_[place].first == name) return &entries_[place].second;
+        return Find(name);
     }
+
+    const T& At(std::string_view name) const { return Found(Find(name), name); }
+    const T& AtNear(size_t place, std::string_view name) const { return Found(FindNear(place, name), name); }
 
     /// Adds the name at the end when it is new.
     T& operator[](std::string_view name) {
@@ -58,6 +67,11 @@ public:
     bool operator==(const NamedList&) const = default;
 
 private:
+    static const T& Found(const T* found, std::string_view name) {
+        if (!found) throw engine::Error("the camera configuration has no \"{}\"", name);
+        return *found;
+    }
+
     std::vector<Entry> entries_;
 };
 

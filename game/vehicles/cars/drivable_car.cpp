@@ -59,11 +59,12 @@ void DrivableCar::CheckLocationOnGround() {
 void DrivableCar::ApplyStabilization(float force) {
     if (!OnGround) return;
     const Vec3 center = VehiclePoints.CenterOfMass ? VehiclePoints.CenterOfMass->Position() : Host().Position();
+    const Vec3 right = Host().Right();
     float lean = 0;
     for (const Ref<engine::Wheel>& wheel : wheels) {
         const Vec3 top = wheel->Host().Position();
-        const float travel = Distance(wheel->WorldPose().Position, top) / wheel->Settings().Travel;
-        lean += travel * Dot(center - top, Host().Right());
+        const float travel = Distance(wheel->WorldHub(), top) / wheel->Settings().Travel;
+        lean += travel * Dot(center - top, right);
     }
     MainRigidbody()->AddLocalTorque(Vec3::Forward() * (lean * force));
 }

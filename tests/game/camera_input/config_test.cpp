@@ -27,6 +27,16 @@ TEST_F(CameraConfig, BlendsIntoAModeAndContinuesFromWhereItWasInterrupted) {
     EXPECT_FLOAT_EQ(FieldOfView(), 40);
 }
 
+TEST(CameraNamedList, FindsANameWhereverItStandsAndRefusesOneNamedTwice) {
+    const NamedList<int> list{{"FOV", 1}, {"Distance", 2}};
+    EXPECT_EQ(*list.FindNear(1, "Distance"), 2);
+    EXPECT_EQ(*list.FindNear(0, "Distance"), 2);
+    EXPECT_EQ(*list.FindNear(7, "FOV"), 1);
+    EXPECT_EQ(list.FindNear(0, "Height"), nullptr);
+    EXPECT_THROW(list.AtNear(1, "Height"), engine::Error);
+    EXPECT_THROW((NamedList<int>{{"FOV", 1}, {"FOV", 2}}), engine::Error);
+}
+
 TEST_F(CameraConfig, AResourceOverridesOnlyWhatItNames) {
     const ConfigTable file{.Params = {{"Aim", {{"FOV", RangeParam{25, 20, 100}}}}}};
     EXPECT_THAT(file.ToJson(), testing::Not(testing::HasSubstr("Transitions")));
