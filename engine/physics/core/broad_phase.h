@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/core/fixed_nearby.h"
 #include "engine/physics/core/pair.h"
 
 namespace engine::physics {
@@ -61,14 +62,30 @@ public:
         return first;
     }
 
+    /// As ForEachNear, in the same order, with the fixed volumes taken from `kept` while it still holds.
+    template <class Visit>
+    void ForEachNear(const btDbvtVolume& bounds, Visit visit, FixedNearby& kept) const {
+        if (!kept.Room.Contain(bounds) || !StillHolds(kept)) Keep(bounds, kept);
+        kept.Version = FixedVersion();
+        // Every leaf that overlaps the bounds overlaps the room, and a descent meets the leaves in the trees' order.
+        for (const auto& [volume, leaf] : kept.Volumes) {
+            if (Intersect(leaf, bounds)) visit(*volume);
+        }
+        ForEachNearFrom(kMoving, bounds, visit);
+    }
+
     /// Puts into `near` the volumes that `accept(volume)` lets through and whose bounds may overlap, in the order in
     /// which the trees hold them. Several sweeps inside the bounds can then share one search.
     template <class Accept>
-    void CollectNear(const btDbvtVolume& bounds, Accept accept, std::vector<const Volume*>& near) const {
+    void CollectNear(const btDbvtVolume& bounds, Accept accept, std::vector<const Volume*>& near,
+                     FixedNearby& kept) const {
         near.clear();
-        ForEachNear(bounds, [&](const Volume& volume) {
-            if (accept(volume)) near.push_back(&volume);
-        });
+        ForEachNear(
+            bounds,
+            [&](const Volume& volume) {
+                if (accept(volume)) near.push_back(&volume);
+            },
+            kept);
     }
 
     /// What CastFirst would find, among volumes collected near the whole sweep. Taken in the trees' order, they are met
@@ -137,12 +154,21 @@ private:
         }
     }
 
-    /// As ForEachNear, in the trees of that kind and of those after it.
+    /// As ForEachNear, in the trees of the kinds from `firstKind` up to `endKind`.
     template <class Visit>
-    void ForEachNearFrom(int firstKind, const btDbvtVolume& bounds, Visit& visit) const {
+    void ForEachNearFrom(int firstKind, const btDbvtVolume& bounds, Visit& visit, int endKind = kTreeKinds) const {
         const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
-        for (int kind = firstKind; kind < kTreeKinds; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
+        for (int kind = firstKind; kind < endKind; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
     }
+
+    /// Searches the fixed trees for `kept`, in a room around the bounds.
+    void Keep(const btDbvtVolume& bounds, FixedNearby& kept) const;
+    /// A search of the fixed trees still holds while nothing has changed in its room. Elsewhere, leaves that come,
+    /// go or move keep the others in their order.
+    bool StillHolds(const FixedNearby& kept) const;
+    void NoteFixedChange(const btDbvtVolume& where);
+    std::uint64_t FixedVersion() const { return firstChange_ + fixedChanges_.size(); }
+    static bool IsFixed(std::uint8_t kind) { return kind != kMoving; }
 
     static TreeKind KindOf(const Volume& volume);
     void Insert(Volume& volume, TreeKind kind);
@@ -156,6 +182,9 @@ private:
     std::array<std::uint32_t, 32> meeting_;
     std::array<Tree, kTreeKinds> trees_;
     std::uint64_t lastSerial_ = 0;
+    /// Where the fixed trees changed lately, the first of them taking them from version `firstChange_` on.
+    std::vector<btDbvtVolume> fixedChanges_;
+    std::uint64_t firstChange_ = 1;
     std::vector<Volume*> seekers_;
     std::vector<Volume*> near_;
     std::vector<std::unique_ptr<Pair>> pairs_;

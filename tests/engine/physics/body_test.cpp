@@ -189,6 +189,17 @@ TEST_F(BodyTest, ARestingBodySleepsUntilItsGroundGoesOrTheLayersPart) {
     }
 }
 
+// What a body found near it once must not hide from it what comes, goes or moves close by later.
+TEST_F(BodyTest, AFallingBodyLandsOnWhatAppearsUnderItAndNotOnWhatLeft) {
+    Body& ball = Ball({0, 3, 0}, true);
+    Object& first = Block({0, -0.5f, 0}, {4, 1, 4}).Host();
+    RunSeconds(0.1f);
+    first.SetActive(false);
+    Block({0.5f, 1, 0}, {4, 1, 4});
+    RunSeconds(2);
+    EXPECT_NEAR(ball.Host().Position().y, 2, 0.05);
+}
+
 TEST_F(BodyTest, ImpossibleNumbersAreRefused) {
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
     Ground();
