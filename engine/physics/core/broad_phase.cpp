@@ -25,6 +25,8 @@ constexpr btScalar kNearbyRoom = 4;  ///< metres
 /// Changes of the fixed trees remembered for what was kept of them; older searches are made again.
 constexpr size_t kChangesKept = 1024;
 const btVector3 kEverywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+/// Room around a sweep's bounds, so that no rounding of the test of a box along it leaves anything out.
+constexpr btScalar kSweepMargin = 0.01;  ///< metres
 
 void Place(Volume& volume) {
     volume.Pose = volume.Carrier ? volume.Carrier->Origin() * volume.Mount : volume.Mount;
@@ -107,13 +109,27 @@ bool BroadPhase::StillHolds(const FixedNearby& kept) const {
                         [&](const btDbvtVolume& where) { return Intersect(where, kept.Room); });
 }
 
-void BroadPhase::Keep(const btDbvtVolume& bounds, FixedNearby& kept) const {
-    kept.Room = bounds;
-    kept.Room.Expand({kNearbyRoom, kNearbyRoom, kNearbyRoom});
+const std::vector<std::pair<Volume*, btDbvtVolume>>& BroadPhase::FixedNear(const btDbvtVolume& bounds,
+                                                                           FixedNearby& kept) const {
+    if (!kept.Room.Contain(bounds) || !StillHolds(kept)) {
+        kept.Room = bounds;
+        kept.Room.Expand({kNearbyRoom, kNearbyRoom, kNearbyRoom});
+        kept.Volumes.clear();
+        const auto keep = [&](Volume& volume) { kept.Volumes.emplace_back(&volume, volume.Leaf->volume); };
+        ForEachNearFrom(0, kept.Room, keep, kMoving);
+    }
     kept.Version = FixedVersion();
-    kept.Volumes.clear();
-    const auto keep = [&](Volume& volume) { kept.Volumes.emplace_back(&volume, volume.Leaf->volume); };
-    ForEachNearFrom(0, kept.Room, keep, kMoving);
+    return kept.Volumes;
+}
+
+btDbvtVolume BroadPhase::BoundsOf(const Sweep& sweep) {
+    const btVector3 end = sweep.Origin + sweep.Direction * sweep.Length;
+    const btScalar reach = sweep.Radius + kSweepMargin;
+    btDbvtVolume bounds = btDbvtVolume::FromMM(sweep.Origin, sweep.Origin);
+    bounds.tMins().setMin(end);
+    bounds.tMaxs().setMax(end);
+    bounds.Expand({reach, reach, reach});
+    return bounds;
 }
 
 void BroadPhase::Remove(Volume& volume) {

@@ -65,13 +65,27 @@ public:
     /// As ForEachNear, in the same order, with the fixed volumes taken from `kept` while it still holds.
     template <class Visit>
     void ForEachNear(const btDbvtVolume& bounds, Visit visit, FixedNearby& kept) const {
-        if (!kept.Room.Contain(bounds) || !StillHolds(kept)) Keep(bounds, kept);
-        kept.Version = FixedVersion();
         // Every leaf that overlaps the bounds overlaps the room, and a descent meets the leaves in the trees' order.
-        for (const auto& [volume, leaf] : kept.Volumes) {
+        for (const auto& [volume, leaf] : FixedNear(bounds, kept)) {
             if (Intersect(leaf, bounds)) visit(*volume);
         }
         ForEachNearFrom(kMoving, bounds, visit);
+    }
+
+    /// As CastFirst, with the fixed volumes taken from `kept` while it still holds.
+    template <class Accept>
+    std::optional<VolumeHit> CastFirst(Sweep sweep, Accept accept, FixedNearby& kept) const {
+        const Slabs slabs(sweep);
+        std::optional<VolumeHit> first;
+        // A leaf that the sweep crosses lies in its bounds, and one that a descent would pass by, its branch shut off
+        // by a shortened sweep, is shut off by the same test of its own bounds.
+        for (const auto& [volume, leaf] : FixedNear(BoundsOf(sweep), kept)) {
+            if (slabs.Cross(leaf, sweep.Length)) Consider(*volume, accept, sweep, first);
+        }
+        const auto enters = [&](const btDbvtVolume& node) { return slabs.Cross(node, sweep.Length); };
+        const auto visit = [&](const Volume& volume) { Consider(volume, accept, sweep, first); };
+        Descend(trees_[kMoving].Nodes.m_root, enters, visit);
+        return first;
     }
 
     /// Puts into `near` the volumes that `accept(volume)` lets through and whose bounds may overlap, in the order in
@@ -161,8 +175,9 @@ private:
         for (int kind = firstKind; kind < endKind; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
     }
 
-    /// Searches the fixed trees for `kept`, in a room around the bounds.
-    void Keep(const btDbvtVolume& bounds, FixedNearby& kept) const;
+    /// The fixed volumes kept in `kept`, searched for again unless its room holds the bounds and is unchanged.
+    const std::vector<std::pair<Volume*, btDbvtVolume>>& FixedNear(const btDbvtVolume& bounds, FixedNearby& kept) const;
+    static btDbvtVolume BoundsOf(const Sweep& sweep);
     /// A search of the fixed trees still holds while nothing has changed in its room. Elsewhere, leaves that come,
     /// go or move keep the others in their order.
     bool StillHolds(const FixedNearby& kept) const;

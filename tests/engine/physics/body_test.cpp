@@ -95,15 +95,19 @@ TEST_F(BodyTest, BothSidesOfAnImpactSeeItComing) {
     EXPECT_EQ(leftProbe.Partings, 1);
 }
 
+// Also when a step takes it past the wall from afar.
 TEST_F(BodyTest, AFastBodyDoesNotPassThroughAThinWall) {
-    Probe& wall = Block({0, 0, 20.3f}, {10, 10, 0.1f}).Host().Add<Probe>();
-    Body& ball = Ball({});
-    ball.Host().Get<SphereCollider>().SetRadius(0.1f);
-    ball.SetVelocity({0, 0, 50});
-    RunSeconds(1);
-    EXPECT_LT(ball.Host().Position().z, 20.3f);
-    ASSERT_EQ(wall.Impacts.size(), 1u);
-    EXPECT_NEAR(wall.Impacts[0].ImpactSpeed(), 50, 0.1);
+    for (const float speed : {50.0f, 1200.0f}) {
+        Restart();
+        Probe& wall = Block({0, 0, 20.3f}, {10, 10, 0.1f}).Host().Add<Probe>();
+        Body& ball = Ball({});
+        ball.Host().Get<SphereCollider>().SetRadius(0.1f);
+        ball.SetVelocity({0, 0, speed});
+        RunSeconds(1);
+        EXPECT_LT(ball.Host().Position().z, 20.3f) << speed;
+        ASSERT_EQ(wall.Impacts.size(), 1u) << speed;
+        EXPECT_NEAR(wall.Impacts[0].ImpactSpeed(), speed, 0.1) << speed;
+    }
 }
 
 TEST_F(BodyTest, AFastWideBodyMeetsAPostWithItsFront) {
