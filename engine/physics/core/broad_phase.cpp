@@ -20,6 +20,13 @@ constexpr btScalar kStepsOfDrift = 6;
 constexpr int kFewestAdditionsToRebuild = 128;
 /// A fixed volume that reaches further than this across is kept with the few others as wide.
 constexpr btScalar kWideSpan = 100;  ///< metres
+/// How far around a place the fixed trees are searched for what is kept of them: enough for some steps of driving.
+constexpr btScalar kNearbyRoom = 4;  ///< metres
+/// Changes of the fixed trees remembered for what was kept of them; older searches are made again.
+constexpr size_t kChangesKept = 1024;
+const btVector3 kEverywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+/// Room around a sweep's bounds, so that no rounding of the test of a box along it leaves anything out.
+constexpr btScalar kSweepMargin = 0.01;  ///< metres
 
 void Place(Volume& volume) {
     volume.Pose = volume.Carrier ? volume.Carrier->Origin() * volume.Mount : volume.Mount;
@@ -73,23 +80,67 @@ void BroadPhase::Insert(Volume& volume, TreeKind kind) {
     volume.Tree = kind;
     volume.Leaf = tree.Nodes.insert(volume.Bounds, &volume);
     ++tree.AddedSinceRebuild;
+    if (IsFixed(kind)) NoteFixedChange(volume.Bounds);
 }
 
 void BroadPhase::RebuildLopsidedTrees() {
-    for (Tree& tree : trees_) {
+    for (int kind = 0; kind < kTreeKinds; ++kind) {
+        Tree& tree = trees_[kind];
         if (tree.AddedSinceRebuild <= std::max(kFewestAdditionsToRebuild, tree.Nodes.m_leaves / 3)) continue;
         tree.Nodes.optimizeTopDown(2);
         tree.AddedSinceRebuild = 0;
+        // It reorders the leaves, which a kept search must see wherever it was.
+        if (IsFixed(kind)) NoteFixedChange(btDbvtVolume::FromMM(-kEverywhere, kEverywhere));
     }
+}
+
+void BroadPhase::NoteFixedChange(const btDbvtVolume& where) {
+    if (fixedChanges_.size() == kChangesKept) {
+        fixedChanges_.erase(fixedChanges_.begin(), fixedChanges_.begin() + kChangesKept / 2);
+        firstChange_ += kChangesKept / 2;
+    }
+    fixedChanges_.push_back(where);
+}
+
+bool BroadPhase::StillHolds(const FixedNearby& kept) const {
+    if (kept.Version < firstChange_) return false;
+    const auto since = fixedChanges_.begin() + static_cast<std::ptrdiff_t>(kept.Version - firstChange_);
+    return std::none_of(since, fixedChanges_.end(),
+                        [&](const btDbvtVolume& where) { return Intersect(where, kept.Room); });
+}
+
+const std::vector<std::pair<Volume*, btDbvtVolume>>& BroadPhase::FixedNear(const btDbvtVolume& bounds,
+                                                                           FixedNearby& kept) const {
+    if (!kept.Room.Contain(bounds) || !StillHolds(kept)) {
+        kept.Room = bounds;
+        kept.Room.Expand({kNearbyRoom, kNearbyRoom, kNearbyRoom});
+        kept.Volumes.clear();
+        const auto keep = [&](Volume& volume) { kept.Volumes.emplace_back(&volume, volume.Leaf->volume); };
+        ForEachNearFrom(0, kept.Room, keep, kMoving);
+    }
+    kept.Version = FixedVersion();
+    return kept.Volumes;
+}
+
+btDbvtVolume BroadPhase::BoundsOf(const Sweep& sweep) {
+    const btVector3 end = sweep.Origin + sweep.Direction * sweep.Length;
+    const btScalar reach = sweep.Radius + kSweepMargin;
+    btDbvtVolume bounds = btDbvtVolume::FromMM(sweep.Origin, sweep.Origin);
+    bounds.tMins().setMin(end);
+    bounds.tMaxs().setMax(end);
+    bounds.Expand({reach, reach, reach});
+    return bounds;
 }
 
 void BroadPhase::Remove(Volume& volume) {
     while (!volume.Pairs.empty()) Drop(*volume.Pairs.back());
     if (std::exchange(volume.SeeksPairs, false)) std::erase(seekers_, &volume);
+    if (IsFixed(volume.Tree)) NoteFixedChange(volume.Leaf->volume);
     trees_[volume.Tree].Nodes.remove(std::exchange(volume.Leaf, nullptr));
 }
 
 void BroadPhase::Move(Volume& volume, const btVector3& drift) {
+    if (IsFixed(volume.Tree)) NoteFixedChange(volume.Leaf->volume);
     Place(volume);
     for (Pair* pair : volume.Pairs) pair->Stale = true;
     if (const TreeKind kind = KindOf(volume); kind != volume.Tree) {
@@ -99,6 +150,7 @@ void BroadPhase::Move(Volume& volume, const btVector3& drift) {
     }
     btDbvtVolume room = volume.Bounds;
     if (trees_[volume.Tree].Nodes.update(volume.Leaf, room, drift * kStepsOfDrift, kSlack)) SeekPairs(volume);
+    if (IsFixed(volume.Tree)) NoteFixedChange(volume.Leaf->volume);
 }
 
 void BroadPhase::Refilter(Volume& volume) {
@@ -140,7 +192,11 @@ void BroadPhase::PairUp(Volume& volume) {
         if (MayMeet(volume, other) && std::ranges::none_of(volume.Pairs, joins)) near_.push_back(&other);
     };
     // Fixed volumes never meet each other.
-    ForEachNearFrom(volume.Carrier ? 0 : kMoving, volume.Leaf->volume, collect);
+    if (volume.Carrier) {
+        ForEachNear(volume.Leaf->volume, collect, volume.Nearby);
+    } else {
+        ForEachNearFrom(kMoving, volume.Leaf->volume, collect);
+    }
     std::ranges::sort(near_, {}, &Volume::Serial);  // The shape of the tree must not show in the result.
     for (Volume* other : near_) {
         Pair& pair = *pairs_.emplace_back(std::make_unique<Pair>());

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/core/fixed_nearby.h"
 #include "engine/physics/core/pair.h"
 
 namespace engine::physics {
@@ -61,14 +62,44 @@ public:
         return first;
     }
 
+    /// As ForEachNear, in the same order, with the fixed volumes taken from `kept` while it still holds.
+    template <class Visit>
+    void ForEachNear(const btDbvtVolume& bounds, Visit visit, FixedNearby& kept) const {
+        // Every leaf that overlaps the bounds overlaps the room, and a descent meets the leaves in the trees' order.
+        for (const auto& [volume, leaf] : FixedNear(bounds, kept)) {
+            if (Intersect(leaf, bounds)) visit(*volume);
+        }
+        ForEachNearFrom(kMoving, bounds, visit);
+    }
+
+    /// As CastFirst, with the fixed volumes taken from `kept` while it still holds.
+    template <class Accept>
+    std::optional<VolumeHit> CastFirst(Sweep sweep, Accept accept, FixedNearby& kept) const {
+        const Slabs slabs(sweep);
+        std::optional<VolumeHit> first;
+        // A leaf that the sweep crosses lies in its bounds, and one that a descent would pass by, its branch shut off
+        // by a shortened sweep, is shut off by the same test of its own bounds.
+        for (const auto& [volume, leaf] : FixedNear(BoundsOf(sweep), kept)) {
+            if (slabs.Cross(leaf, sweep.Length)) Consider(*volume, accept, sweep, first);
+        }
+        const auto enters = [&](const btDbvtVolume& node) { return slabs.Cross(node, sweep.Length); };
+        const auto visit = [&](const Volume& volume) { Consider(volume, accept, sweep, first); };
+        Descend(trees_[kMoving].Nodes.m_root, enters, visit);
+        return first;
+    }
+
     /// Puts into `near` the volumes that `accept(volume)` lets through and whose bounds may overlap, in the order in
     /// which the trees hold them. Several sweeps inside the bounds can then share one search.
     template <class Accept>
-    void CollectNear(const btDbvtVolume& bounds, Accept accept, std::vector<const Volume*>& near) const {
+    void CollectNear(const btDbvtVolume& bounds, Accept accept, std::vector<const Volume*>& near,
+                     FixedNearby& kept) const {
         near.clear();
-        ForEachNear(bounds, [&](const Volume& volume) {
-            if (accept(volume)) near.push_back(&volume);
-        });
+        ForEachNear(
+            bounds,
+            [&](const Volume& volume) {
+                if (accept(volume)) near.push_back(&volume);
+            },
+            kept);
     }
 
     /// What CastFirst would find, among volumes collected near the whole sweep. Taken in the trees' order, they are met
@@ -137,12 +168,22 @@ private:
         }
     }
 
-    /// As ForEachNear, in the trees of that kind and of those after it.
+    /// As ForEachNear, in the trees of the kinds from `firstKind` up to `endKind`.
     template <class Visit>
-    void ForEachNearFrom(int firstKind, const btDbvtVolume& bounds, Visit& visit) const {
+    void ForEachNearFrom(int firstKind, const btDbvtVolume& bounds, Visit& visit, int endKind = kTreeKinds) const {
         const auto enters = [&](const btDbvtVolume& node) { return Intersect(node, bounds); };
-        for (int kind = firstKind; kind < kTreeKinds; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
+        for (int kind = firstKind; kind < endKind; ++kind) Descend(trees_[kind].Nodes.m_root, enters, visit);
     }
+
+    /// The fixed volumes kept in `kept`, searched for again unless its room holds the bounds and is unchanged.
+    const std::vector<std::pair<Volume*, btDbvtVolume>>& FixedNear(const btDbvtVolume& bounds, FixedNearby& kept) const;
+    static btDbvtVolume BoundsOf(const Sweep& sweep);
+    /// A search of the fixed trees still holds while nothing has changed in its room. Elsewhere, leaves that come,
+    /// go or move keep the others in their order.
+    bool StillHolds(const FixedNearby& kept) const;
+    void NoteFixedChange(const btDbvtVolume& where);
+    std::uint64_t FixedVersion() const { return firstChange_ + fixedChanges_.size(); }
+    static bool IsFixed(std::uint8_t kind) { return kind != kMoving; }
 
     static TreeKind KindOf(const Volume& volume);
     void Insert(Volume& volume, TreeKind kind);
@@ -156,6 +197,9 @@ private:
     std::array<std::uint32_t, 32> meeting_;
     std::array<Tree, kTreeKinds> trees_;
     std::uint64_t lastSerial_ = 0;
+    /// Where the fixed trees changed lately, the first of them taking them from version `firstChange_` on.
+    std::vector<btDbvtVolume> fixedChanges_;
+    std::uint64_t firstChange_ = 1;
     std::vector<Volume*> seekers_;
     std::vector<Volume*> near_;
     std::vector<std::unique_ptr<Pair>> pairs_;

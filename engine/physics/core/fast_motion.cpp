@@ -21,14 +21,14 @@ bool IsObstacle(const Volume& other, const Solid& solid) {
 }
 
 /// Keeps the middle of a volume from passing through anything, however thin.
-btScalar FreeLengthOfCore(const Volume& volume, const btVector3& direction, btScalar length,
-                          const BroadPhase& scenery) {
+btScalar FreeLengthOfCore(Volume& volume, const btVector3& direction, btScalar length, const BroadPhase& scenery) {
     const btScalar radius = volume.Geometry.InnerRadius() * kSweptShare;
     if (length <= radius) return length;
     const std::uint32_t layers = scenery.LayersMeeting(volume.Layer);
-    const auto hit = scenery.CastFirst({volume.Pose.getOrigin(), direction, length, radius}, [&](const Volume& other) {
+    const auto obstructs = [&](const Volume& other) {
         return other.IsOn(layers) && IsObstacle(other, *volume.Carrier);
-    });
+    };
+    const auto hit = scenery.CastFirst({volume.Pose.getOrigin(), direction, length, radius}, obstructs, volume.Nearby);
     return hit ? hit->Distance : length;
 }
 
@@ -59,7 +59,7 @@ btScalar FreeShareOf(const Solid& solid, const btVector3& shift, const BroadPhas
     const btScalar length = shift.length();
     const btVector3 direction = shift / length;
     btScalar free = length;
-    for (const Volume* volume : solid.Volumes) {
+    for (Volume* volume : solid.Volumes) {
         if (volume->IsTrigger) continue;
         free = FreeLengthOfCore(*volume, direction, free, scenery);
         if (free > kDeepestDent && !volume->Geometry.IsRound()) free = FreeLengthOfFaces(*volume, direction, free);

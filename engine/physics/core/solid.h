@@ -5,6 +5,8 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/physics/core/fixed_nearby.h"
+
 namespace engine {
 class Body;
 }
@@ -50,6 +52,7 @@ public:
     bool Awake = false;
     btScalar StillTime = 0;  ///< seconds
     std::uint64_t VisitedInStep = 0;
+    FixedNearby Ground;  ///< for the search of what lies under its wheels
 
     btRigidBody& Rigid() { return rigid_; }
     const btRigidBody& Rigid() const { return rigid_; }

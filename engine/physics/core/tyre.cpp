@@ -53,7 +53,7 @@ Sweep RayFrom(const Tyre& tyre, const btTransform& top) {
 }
 
 /// What may lie under any of the solid's wheels.
-void CollectGround(const Solid& solid, const BroadPhase& scenery, std::vector<const Volume*>& near) {
+void CollectGround(Solid& solid, const BroadPhase& scenery, std::vector<const Volume*>& near) {
     btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 highest = -lowest;
     for (const Tyre* tyre : solid.Tyres) {
@@ -66,7 +66,7 @@ void CollectGround(const Solid& solid, const BroadPhase& scenery, std::vector<co
     const btVector3 margin(kReachMargin, kReachMargin, kReachMargin);
     scenery.CollectNear(
         btDbvtVolume::FromMM(lowest - margin, highest + margin),
-        [&](const Volume& volume) { return !volume.IsTrigger && volume.Carrier != &solid; }, near);
+        [&](const Volume& volume) { return !volume.IsTrigger && volume.Carrier != &solid; }, near, solid.Ground);
 }
 
 void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<const Volume* const> near) {

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/physics/core/fixed_nearby.h"
 #include "engine/physics/core/geometry.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ struct Volume {
     std::uint8_t Tree = 0;  ///< which of the broad phase's trees holds the leaf
     bool SeeksPairs = false;
     std::vector<Pair*> Pairs;
+    FixedNearby Nearby;  ///< for pairing up a carried volume
 
     bool IsOn(std::uint32_t layers) const { return (layers >> Layer) & 1u; }
 };

@@ -95,15 +95,19 @@ TEST_F(BodyTest, BothSidesOfAnImpactSeeItComing) {
     EXPECT_EQ(leftProbe.Partings, 1);
 }
 
+// Also when a step takes it past the wall from afar.
 TEST_F(BodyTest, AFastBodyDoesNotPassThroughAThinWall) {
-    Probe& wall = Block({0, 0, 20.3f}, {10, 10, 0.1f}).Host().Add<Probe>();
-    Body& ball = Ball({});
-    ball.Host().Get<SphereCollider>().SetRadius(0.1f);
-    ball.SetVelocity({0, 0, 50});
-    RunSeconds(1);
-    EXPECT_LT(ball.Host().Position().z, 20.3f);
-    ASSERT_EQ(wall.Impacts.size(), 1u);
-    EXPECT_NEAR(wall.Impacts[0].ImpactSpeed(), 50, 0.1);
+    for (const float speed : {50.0f, 1200.0f}) {
+        Restart();
+        Probe& wall = Block({0, 0, 20.3f}, {10, 10, 0.1f}).Host().Add<Probe>();
+        Body& ball = Ball({});
+        ball.Host().Get<SphereCollider>().SetRadius(0.1f);
+        ball.SetVelocity({0, 0, speed});
+        RunSeconds(1);
+        EXPECT_LT(ball.Host().Position().z, 20.3f) << speed;
+        ASSERT_EQ(wall.Impacts.size(), 1u) << speed;
+        EXPECT_NEAR(wall.Impacts[0].ImpactSpeed(), speed, 0.1) << speed;
+    }
 }
 
 TEST_F(BodyTest, AFastWideBodyMeetsAPostWithItsFront) {
@@ -187,6 +191,17 @@ TEST_F(BodyTest, ARestingBodySleepsUntilItsGroundGoesOrTheLayersPart) {
         RunSeconds(1);
         EXPECT_LT(ball.Host().Position().y, -3);
     }
+}
+
+// What a body found near it once must not hide from it what comes, goes or moves close by later.
+TEST_F(BodyTest, AFallingBodyLandsOnWhatAppearsUnderItAndNotOnWhatLeft) {
+    Body& ball = Ball({0, 3, 0}, true);
+    Object& first = Block({0, -0.5f, 0}, {4, 1, 4}).Host();
+    RunSeconds(0.1f);
+    first.SetActive(false);
+    Block({0.5f, 1, 0}, {4, 1, 4});
+    RunSeconds(2);
+    EXPECT_NEAR(ball.Host().Position().y, 2, 0.05);
 }
 
 TEST_F(BodyTest, ImpossibleNumbersAreRefused) {

@@ -85,6 +85,21 @@ TEST_F(WheelTest, ACarStartsCornersStopsAndStaysParked) {
     EXPECT_LT(Distance(body_->Host().Position(), parked), 0.002f);
 }
 
+// The wheels keep what their last search found near them only while nothing comes, goes or moves there.
+TEST_F(WheelTest, WheelsRiseOntoAPlankLaidUnderThemAndSinkWhenItGoes) {
+    BuildCar();
+    const float onGround = body_->Host().Position().y;
+    Object& plank = Block({0, 0.2f, -900}, {10, 0.2f, 10}).Host();
+    body_->WakeUp();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body_->Host().Position().y, onGround + 0.3f, 0.05f);
+    plank.SetActive(false);
+    body_->WakeUp();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body_->Host().Position().y, onGround, 0.05f);
+    EXPECT_TRUE(std::ranges::all_of(wheels_, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); }));
+}
+
 TEST_F(WheelTest, ATwoWheelerWithItsRollLockedRidesAndSteers) {
     Build(500, {0.5f, 1, 2}, {{0, 0.75f}, {0, -0.75f}}, {.Spring = 20000, .Damper = 2500});
     body_->SetRotationLock(RotationLock::Z);
