@@ -59,6 +59,7 @@ void Component::WatchPose(PoseWatch watch) {
 
 void Component::Skip(Hook hook) {
     skippedHooks_ |= 1 << static_cast<int>(hook);
+    host_->RefreshUnwantedHooks();
     Lifecycle::Unlist(*this, hook);
 }
 

@@ -5,8 +5,7 @@
 namespace engine {
 
 bool Hooks::IsWanted(const Object& object, Hook hook) {
-    return std::ranges::any_of(object.OwnedComponents(),
-                               [hook](const auto& component) { return component->Wants(hook); });
+    return (object.unwantedHooks_ >> static_cast<int>(hook) & 1) == 0;
 }
 
 template <class Function>

@@ -296,7 +296,9 @@ void Lifecycle::Destroy(Component& component) {
     if (component.created_) Guarded(&component, [&] { component.OnDestroy(); });
     component.WatchPose(PoseWatch::Off);
     component.Retire();
-    Bury(TakeFrom(component.host_->components_, component));
+    Object& host = *component.host_;
+    Bury(TakeFrom(host.components_, component));
+    host.RefreshUnwantedHooks();
 }
 
 void Lifecycle::Bury(std::unique_ptr<Tracked> remains) {

@@ -228,8 +228,14 @@ void Object::SetSiblingIndex(int index) {
 Component& Object::Add(std::unique_ptr<Component> owned) {
     Component& component = *components_.emplace_back(std::move(owned));
     component.host_ = this;
+    unwantedHooks_ &= component.skippedHooks_;
     Lifecycle::RefreshHooks(component);
     return component;
+}
+
+void Object::RefreshUnwantedHooks() {
+    unwantedHooks_ = UINT16_MAX;
+    for (const auto& component : components_) unwantedHooks_ &= component->skippedHooks_;
 }
 
 bool Object::Visit(Reach reach, Search search, void* result, ComponentTest test) const {

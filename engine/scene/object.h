@@ -167,6 +167,7 @@ public:
 
 private:
     friend class Component;
+    friend class Hooks;
     friend class Lifecycle;
     friend class Scene;
 
@@ -221,6 +222,7 @@ private:
     void CountPoseWatchersBelow(const PoseWatcherCounts& change, int sign);
     std::vector<std::unique_ptr<Object>>& Siblings() const;
     void CheckContent() const;
+    void RefreshUnwantedHooks();
 
     Vec3 localPosition_;
     Quat localRotation_;
@@ -235,6 +237,8 @@ private:
     int layer_ = 0;
     PoseWatcherCounts poseWatchers_{};     ///< here and below
     PoseWatcherCounts ownPoseWatchers_{};  ///< on its own components
+    /// A bit for each hook that none of its components wants, which spares the senders a look at each one.
+    uint16_t unwantedHooks_ = UINT16_MAX;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
