@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-/// The machine's other cores are shared with the rest of the system; more threads than this win nothing.
-constexpr unsigned kMostThreads = 8;
-
 thread_local bool inPiece = false;
 
 template <class Condition>
@@ -26,7 +23,7 @@ void SpinUntil(Condition done) {
 class Pool {
 public:
     Pool() {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        const unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
         for (unsigned i = 1; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
     }
 
