@@ -22,29 +22,43 @@ constexpr btScalar kBumpStop = 8;
 /// Room around the wheels' rays in the search for what lies under them, so that no rounding leaves anything out.
 constexpr btScalar kReachMargin = 0.01;  ///< metres
 
-btScalar SpeedAlong(const Tyre::Row& row, const btRigidBody& rigid) {
-    return row.Direction.dot(rigid.getLinearVelocity()) + row.Arm.dot(rigid.getAngularVelocity()) - row.GroundSpeed;
+/// The velocities of the solid being rolled, held apart from its body while all its tyres work on them.
+struct Motion {
+    explicit Motion(const btRigidBody& rigid)
+        : Linear(rigid.getLinearVelocity()),
+          Angular(rigid.getAngularVelocity()),
+          InverseMass(rigid.getInvMass()),
+          InverseInertia(rigid.getInvInertiaTensorWorld()) {}
+
+    btVector3 Linear;
+    btVector3 Angular;
+    btScalar InverseMass;
+    btMatrix3x3 InverseInertia;
+};
+
+btScalar SpeedAlong(const Tyre::Row& row, const Motion& motion) {
+    return row.Direction.dot(motion.Linear) + row.Arm.dot(motion.Angular) - row.GroundSpeed;
 }
 
-void Apply(const Tyre::Row& row, btRigidBody& rigid, btScalar impulse) {
-    rigid.setLinearVelocity(rigid.getLinearVelocity() + row.Direction * (impulse * rigid.getInvMass()));
-    rigid.setAngularVelocity(rigid.getAngularVelocity() + row.Turn * impulse);
+void Apply(const Tyre::Row& row, Motion& motion, btScalar impulse) {
+    motion.Linear += row.Direction * (impulse * motion.InverseMass);
+    motion.Angular += row.Turn * impulse;
 }
 
-void SetImpulse(Tyre::Row& row, btRigidBody& rigid, btScalar impulse) {
-    Apply(row, rigid, impulse - row.Impulse);
+void SetImpulse(Tyre::Row& row, Motion& motion, btScalar impulse) {
+    Apply(row, motion, impulse - row.Impulse);
     row.Impulse = impulse;
 }
 
 /// Starts from the last step's impulse, which is what holds a parked car without creep.
-void Aim(Tyre::Row& row, btRigidBody& rigid, const btVector3& direction, const btVector3& lever,
+void Aim(Tyre::Row& row, Motion& motion, const btVector3& direction, const btVector3& lever,
          const btVector3& groundVelocity) {
     row.Direction = direction;
     row.Arm = lever.cross(direction);
-    row.Turn = rigid.getInvInertiaTensorWorld() * row.Arm;
-    row.Mass = 1 / (rigid.getInvMass() + row.Arm.dot(row.Turn));
+    row.Turn = motion.InverseInertia * row.Arm;
+    row.Mass = 1 / (motion.InverseMass + row.Arm.dot(row.Turn));
     row.GroundSpeed = direction.dot(groundVelocity);
-    Apply(row, rigid, row.Impulse);
+    Apply(row, motion, row.Impulse);
 }
 
 /// The ray along which a wheel hangs from `top`, its mount in the world.
@@ -53,11 +67,12 @@ Sweep RayFrom(const Tyre& tyre, const btTransform& top) {
 }
 
 /// What may lie under any of the solid's wheels.
-void CollectGround(Solid& solid, const BroadPhase& scenery, std::vector<const Volume*>& near) {
+void CollectGround(Solid& solid, std::span<const btTransform> tops, const BroadPhase& scenery,
+                   std::vector<const Volume*>& near) {
     btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 highest = -lowest;
-    for (const Tyre* tyre : solid.Tyres) {
-        const Sweep ray = RayFrom(*tyre, solid.Origin() * tyre->Mount);
+    for (size_t i = 0; i < tops.size(); ++i) {
+        const Sweep ray = RayFrom(*solid.Tyres[i], tops[i]);
         for (const btVector3& end : {ray.Origin, ray.Origin + ray.Direction * ray.Length}) {
             lowest.setMin(end);
             highest.setMax(end);
@@ -69,8 +84,8 @@ void CollectGround(Solid& solid, const BroadPhase& scenery, std::vector<const Vo
         [&](const Volume& volume) { return !volume.IsTrigger && volume.Carrier != &solid; }, near, solid.Ground);
 }
 
-void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<const Volume* const> near) {
-    const btTransform top = solid.Origin() * tyre.Mount;
+void FindGround(Tyre& tyre, const btTransform& top, const btRigidBody& rigid, Motion& motion, const BroadPhase& scenery,
+                std::span<const Volume* const> near) {
     const btVector3 up = top.getBasis().getColumn(1);
     const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
     const auto hit =
@@ -78,7 +93,6 @@ void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<c
     if (!hit || hit->Normal.dot(up) < kFlattestWall) return tyre.LeaveGround();
     tyre.Ground = *hit;
 
-    btRigidBody& rigid = solid.Rigid();
     btVector3 groundVelocity(0, 0, 0);
     if (const Solid* ground = hit->Target->Carrier; IsDynamic(ground)) {
         groundVelocity = ground->Rigid().getLinearVelocity();
@@ -88,43 +102,43 @@ void FindGround(Tyre& tyre, Solid& solid, const BroadPhase& scenery, std::span<c
     const btVector3 forward = axle.cross(normal).normalized();
     const btVector3 lever = hit->Point - rigid.getCenterOfMassPosition();
     const btVector3 gripLever = lever - normal * (lever.dot(normal) * (1 - tyre.Leverage));
-    Aim(tyre.Lift, rigid, normal, lever, groundVelocity);
-    Aim(tyre.Forward, rigid, forward, gripLever, groundVelocity);
-    Aim(tyre.Side, rigid, normal.cross(forward), gripLever, groundVelocity);
+    Aim(tyre.Lift, motion, normal, lever, groundVelocity);
+    Aim(tyre.Forward, motion, forward, gripLever, groundVelocity);
+    Aim(tyre.Side, motion, normal.cross(forward), gripLever, groundVelocity);
 }
 
 // The spring is solved for the speed at the end of the step, so no stiffness or mass can make it blow up.
-void SolveSpring(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
+void SolveSpring(Tyre& tyre, Motion& motion, btScalar seconds) {
     const btScalar squeeze = tyre.Travel + tyre.Radius - tyre.Ground->Distance;
     const btScalar force = tyre.Spring * (squeeze + kBumpStop * std::max(0.0, squeeze - tyre.Travel));
     const btScalar resistance = (tyre.Damper + tyre.Spring * seconds) * seconds;
-    const btScalar missing = force * seconds - resistance * SpeedAlong(tyre.Lift, rigid) - tyre.Lift.Impulse;
-    SetImpulse(tyre.Lift, rigid, std::max(0.0, tyre.Lift.Impulse + missing / (1 + resistance / tyre.Lift.Mass)));
+    const btScalar missing = force * seconds - resistance * SpeedAlong(tyre.Lift, motion) - tyre.Lift.Impulse;
+    SetImpulse(tyre.Lift, motion, std::max(0.0, tyre.Lift.Impulse + missing / (1 + resistance / tyre.Lift.Mass)));
 }
 
 // The tyre gives way in proportion to its rolling speed, so it corners with a slip angle and holds fast at rest.
-void SolveSideGrip(Tyre& tyre, btRigidBody& rigid) {
+void SolveSideGrip(Tyre& tyre, Motion& motion) {
     const btScalar limit = tyre.Lift.Impulse * tyre.SideGrip;
-    if (limit <= 0) return SetImpulse(tyre.Side, rigid, 0);
-    const btScalar give = tyre.PeakSlip * std::abs(SpeedAlong(tyre.Forward, rigid)) / limit;
-    const btScalar missing = -(SpeedAlong(tyre.Side, rigid) + give * tyre.Side.Impulse) / (give + 1 / tyre.Side.Mass);
-    SetImpulse(tyre.Side, rigid, std::clamp(tyre.Side.Impulse + missing, -limit, limit));
+    if (limit <= 0) return SetImpulse(tyre.Side, motion, 0);
+    const btScalar give = tyre.PeakSlip * std::abs(SpeedAlong(tyre.Forward, motion)) / limit;
+    const btScalar missing = -(SpeedAlong(tyre.Side, motion) + give * tyre.Side.Impulse) / (give + 1 / tyre.Side.Mass);
+    SetImpulse(tyre.Side, motion, std::clamp(tyre.Side.Impulse + missing, -limit, limit));
 }
 
-void SolveDrive(Tyre& tyre, btRigidBody& rigid, btScalar seconds) {
-    const btScalar toStop = tyre.Forward.Impulse - SpeedAlong(tyre.Forward, rigid) * tyre.Forward.Mass;
+void SolveDrive(Tyre& tyre, Motion& motion, btScalar seconds) {
+    const btScalar toStop = tyre.Forward.Impulse - SpeedAlong(tyre.Forward, motion) * tyre.Forward.Mass;
     const btScalar limit = tyre.Lift.Impulse * tyre.ForwardGrip;
     const btScalar drive = tyre.MotorTorque / tyre.Radius * seconds;
     const btScalar brake = tyre.BrakeTorque / tyre.Radius * seconds;
     const btScalar wanted = std::clamp(toStop, drive - brake, drive + brake);
-    SetImpulse(tyre.Forward, rigid, std::clamp(wanted, -limit, limit));
+    SetImpulse(tyre.Forward, motion, std::clamp(wanted, -limit, limit));
 }
 
-void UpdateSpin(Tyre& tyre, const btRigidBody& rigid, btScalar seconds) {
+void UpdateSpin(Tyre& tyre, const Motion& motion, btScalar seconds) {
     if (tyre.Ground) {
         const btScalar gripTorque = tyre.Lift.Impulse / seconds * tyre.ForwardGrip * tyre.Radius;
         const bool locked = tyre.BrakeTorque > gripTorque + std::abs(tyre.MotorTorque);
-        tyre.Spin = locked ? 0 : SpeedAlong(tyre.Forward, rigid) / tyre.Radius;
+        tyre.Spin = locked ? 0 : SpeedAlong(tyre.Forward, motion) / tyre.Radius;
     } else {
         const btScalar driven = tyre.Spin * (1 - kFreeSpinDrag * seconds) + tyre.MotorTorque / kWheelInertia * seconds;
         const btScalar braking = tyre.BrakeTorque / kWheelInertia * seconds;
@@ -148,19 +162,28 @@ btScalar Tyre::Drop(const btTransform& top) const {
 }
 
 void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
+    // Kept from call to call so that a step allocates nothing for them; each call fills them afresh.
+    thread_local std::vector<btTransform> tops;
+    thread_local std::vector<const Volume*> near;
+    tops.clear();
+    for (const Tyre* tyre : solid.Tyres) tops.push_back(solid.Origin() * tyre->Mount);
     // The wheels lie close together, so one search of the trees serves them all.
-    std::vector<const Volume*> near;
-    CollectGround(solid, scenery, near);
-    for (Tyre* tyre : solid.Tyres) FindGround(*tyre, solid, scenery, near);
+    CollectGround(solid, tops, scenery, near);
+
+    btRigidBody& rigid = solid.Rigid();
+    Motion motion(rigid);
+    for (size_t i = 0; i < tops.size(); ++i) FindGround(*solid.Tyres[i], tops[i], rigid, motion, scenery, near);
     for (int i = 0; i < kIterations; ++i) {
         for (Tyre* tyre : solid.Tyres) {
             if (!tyre->Ground) continue;
-            SolveSpring(*tyre, solid.Rigid(), seconds);
-            SolveSideGrip(*tyre, solid.Rigid());
-            SolveDrive(*tyre, solid.Rigid(), seconds);
+            SolveSpring(*tyre, motion, seconds);
+            SolveSideGrip(*tyre, motion);
+            SolveDrive(*tyre, motion, seconds);
         }
     }
-    for (Tyre* tyre : solid.Tyres) UpdateSpin(*tyre, solid.Rigid(), seconds);
+    for (Tyre* tyre : solid.Tyres) UpdateSpin(*tyre, motion, seconds);
+    rigid.setLinearVelocity(motion.Linear);
+    rigid.setAngularVelocity(motion.Angular);
 }
 
 }  // namespace engine::physics
