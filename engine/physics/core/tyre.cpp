@@ -61,18 +61,30 @@ void Aim(Tyre::Row& row, Motion& motion, const btVector3& direction, const btVec
     Apply(row, motion, row.Impulse);
 }
 
+/// What holds for a tyre over all the iterations of a step.
+struct TyreStep {
+    btTransform Top;  ///< the suspension's pose in the world
+    // Worked out once the tyre has found the ground.
+    btScalar Push = 0;        ///< the spring's impulse over the step, at the squeeze found
+    btScalar Resistance = 0;  ///< impulse lost per metre a second of squeezing
+    btScalar Yield = 0;       ///< what the spring's missing impulse is divided by, for the give of the body
+    btScalar SideGive = 0;    ///< speed across the tyre per unit of side impulse, before slip
+    btScalar LeastDrive = 0;
+    btScalar MostDrive = 0;
+};
+
 /// The ray along which a wheel hangs from `top`, its mount in the world.
 Sweep RayFrom(const Tyre& tyre, const btTransform& top) {
     return {top.getOrigin(), -top.getBasis().getColumn(1), tyre.Travel + tyre.Radius};
 }
 
 /// What may lie under any of the solid's wheels.
-void CollectGround(Solid& solid, std::span<const btTransform> tops, const BroadPhase& scenery,
+void CollectGround(Solid& solid, std::span<const TyreStep> steps, const BroadPhase& scenery,
                    std::vector<const Volume*>& near) {
     btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 highest = -lowest;
-    for (size_t i = 0; i < tops.size(); ++i) {
-        const Sweep ray = RayFrom(*solid.Tyres[i], tops[i]);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Sweep ray = RayFrom(*solid.Tyres[i], steps[i].Top);
         for (const btVector3& end : {ray.Origin, ray.Origin + ray.Direction * ray.Length}) {
             lowest.setMin(end);
             highest.setMax(end);
@@ -108,29 +120,37 @@ void FindGround(Tyre& tyre, const btTransform& top, const btRigidBody& rigid, Mo
 }
 
 // The spring is solved for the speed at the end of the step, so no stiffness or mass can make it blow up.
-void SolveSpring(Tyre& tyre, Motion& motion, btScalar seconds) {
+void Hold(const Tyre& tyre, btScalar seconds, TyreStep& step) {
     const btScalar squeeze = tyre.Travel + tyre.Radius - tyre.Ground->Distance;
     const btScalar force = tyre.Spring * (squeeze + kBumpStop * std::max(0.0, squeeze - tyre.Travel));
-    const btScalar resistance = (tyre.Damper + tyre.Spring * seconds) * seconds;
-    const btScalar missing = force * seconds - resistance * SpeedAlong(tyre.Lift, motion) - tyre.Lift.Impulse;
-    SetImpulse(tyre.Lift, motion, std::max(0.0, tyre.Lift.Impulse + missing / (1 + resistance / tyre.Lift.Mass)));
+    step.Push = force * seconds;
+    step.Resistance = (tyre.Damper + tyre.Spring * seconds) * seconds;
+    step.Yield = 1 + step.Resistance / tyre.Lift.Mass;
+    step.SideGive = 1 / tyre.Side.Mass;
+    const btScalar drive = tyre.MotorTorque / tyre.Radius * seconds;
+    const btScalar brake = tyre.BrakeTorque / tyre.Radius * seconds;
+    step.LeastDrive = drive - brake;
+    step.MostDrive = drive + brake;
+}
+
+void SolveSpring(Tyre& tyre, const TyreStep& step, Motion& motion) {
+    const btScalar missing = step.Push - step.Resistance * SpeedAlong(tyre.Lift, motion) - tyre.Lift.Impulse;
+    SetImpulse(tyre.Lift, motion, std::max(0.0, tyre.Lift.Impulse + missing / step.Yield));
 }
 
 // The tyre gives way in proportion to its rolling speed, so it corners with a slip angle and holds fast at rest.
-void SolveSideGrip(Tyre& tyre, Motion& motion) {
+void SolveSideGrip(Tyre& tyre, const TyreStep& step, Motion& motion) {
     const btScalar limit = tyre.Lift.Impulse * tyre.SideGrip;
     if (limit <= 0) return SetImpulse(tyre.Side, motion, 0);
     const btScalar give = tyre.PeakSlip * std::abs(SpeedAlong(tyre.Forward, motion)) / limit;
-    const btScalar missing = -(SpeedAlong(tyre.Side, motion) + give * tyre.Side.Impulse) / (give + 1 / tyre.Side.Mass);
+    const btScalar missing = -(SpeedAlong(tyre.Side, motion) + give * tyre.Side.Impulse) / (give + step.SideGive);
     SetImpulse(tyre.Side, motion, std::clamp(tyre.Side.Impulse + missing, -limit, limit));
 }
 
-void SolveDrive(Tyre& tyre, Motion& motion, btScalar seconds) {
+void SolveDrive(Tyre& tyre, const TyreStep& step, Motion& motion) {
     const btScalar toStop = tyre.Forward.Impulse - SpeedAlong(tyre.Forward, motion) * tyre.Forward.Mass;
     const btScalar limit = tyre.Lift.Impulse * tyre.ForwardGrip;
-    const btScalar drive = tyre.MotorTorque / tyre.Radius * seconds;
-    const btScalar brake = tyre.BrakeTorque / tyre.Radius * seconds;
-    const btScalar wanted = std::clamp(toStop, drive - brake, drive + brake);
+    const btScalar wanted = std::clamp(toStop, step.LeastDrive, step.MostDrive);
     SetImpulse(tyre.Forward, motion, std::clamp(wanted, -limit, limit));
 }
 
@@ -163,22 +183,26 @@ btScalar Tyre::Drop(const btTransform& top) const {
 
 void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
     // Kept from call to call so that a step allocates nothing for them; each call fills them afresh.
-    thread_local std::vector<btTransform> tops;
+    thread_local std::vector<TyreStep> steps;
     thread_local std::vector<const Volume*> near;
-    tops.clear();
-    for (const Tyre* tyre : solid.Tyres) tops.push_back(solid.Origin() * tyre->Mount);
+    steps.clear();
+    for (const Tyre* tyre : solid.Tyres) steps.push_back({.Top = solid.Origin() * tyre->Mount});
     // The wheels lie close together, so one search of the trees serves them all.
-    CollectGround(solid, tops, scenery, near);
+    CollectGround(solid, steps, scenery, near);
 
+    const std::span<Tyre* const> tyres = solid.Tyres;
     btRigidBody& rigid = solid.Rigid();
     Motion motion(rigid);
-    for (size_t i = 0; i < tops.size(); ++i) FindGround(*solid.Tyres[i], tops[i], rigid, motion, scenery, near);
+    for (size_t t = 0; t < tyres.size(); ++t) {
+        FindGround(*tyres[t], steps[t].Top, rigid, motion, scenery, near);
+        if (tyres[t]->Ground) Hold(*tyres[t], seconds, steps[t]);
+    }
     for (int i = 0; i < kIterations; ++i) {
-        for (Tyre* tyre : solid.Tyres) {
-            if (!tyre->Ground) continue;
-            SolveSpring(*tyre, motion, seconds);
-            SolveSideGrip(*tyre, motion);
-            SolveDrive(*tyre, motion, seconds);
+        for (size_t t = 0; t < tyres.size(); ++t) {
+            if (!tyres[t]->Ground) continue;
+            SolveSpring(*tyres[t], steps[t], motion);
+            SolveSideGrip(*tyres[t], steps[t], motion);
+            SolveDrive(*tyres[t], steps[t], motion);
         }
     }
     for (Tyre* tyre : solid.Tyres) UpdateSpin(*tyre, motion, seconds);
