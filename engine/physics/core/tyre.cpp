@@ -22,7 +22,8 @@ constexpr btScalar kBumpStop = 8;
 /// Room around the wheels' rays in the search for what lies under them, so that no rounding leaves anything out.
 constexpr btScalar kReachMargin = 0.01;  ///< metres
 
-/// The velocities of the solid being rolled, held apart from its body while all its tyres work on them.
+/// The velocities of the solid being rolled, worked on apart from its body and written back once its tyres are done.
+/// Nothing else moves the body meanwhile, and its mass, inertia and centre stay as they are through the step.
 struct Motion {
     explicit Motion(const btRigidBody& rigid)
         : Linear(rigid.getLinearVelocity()),
