@@ -121,7 +121,7 @@ void FindGround(Tyre& tyre, const btTransform& top, const btRigidBody& rigid, Mo
 }
 
 // The spring is solved for the speed at the end of the step, so no stiffness or mass can make it blow up.
-void Hold(const Tyre& tyre, btScalar seconds, TyreStep& step) {
+void PrepareStep(const Tyre& tyre, btScalar seconds, TyreStep& step) {
     const btScalar squeeze = tyre.Travel + tyre.Radius - tyre.Ground->Distance;
     const btScalar force = tyre.Spring * (squeeze + kBumpStop * std::max(0.0, squeeze - tyre.Travel));
     step.Push = force * seconds;
@@ -196,7 +196,7 @@ void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
     Motion motion(rigid);
     for (size_t t = 0; t < tyres.size(); ++t) {
         FindGround(*tyres[t], steps[t].Top, rigid, motion, scenery, near);
-        if (tyres[t]->Ground) Hold(*tyres[t], seconds, steps[t]);
+        if (tyres[t]->Ground) PrepareStep(*tyres[t], seconds, steps[t]);
     }
     for (int i = 0; i < kIterations; ++i) {
         for (size_t t = 0; t < tyres.size(); ++t) {
