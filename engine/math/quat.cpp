@@ -65,11 +65,6 @@ Quat Quat::FromAxes(Vec3 right, Vec3 up, Vec3 forward) {
     return Quat{xz, yz, 1 + 2 * forward.z - trace, skew.z}.Normalized();
 }
 
-Quat Quat::Normalized() const {
-    const float length = std::sqrt(Dot(*this, *this));
-    return length > kTinyLength ? Quat{x / length, y / length, z / length, w / length} : Quat{};
-}
-
 Vec3 Quat::EulerAngles() const {
     const Quat unit = Normalized();
     const Vec3 right = unit * Vec3::Right();

@@ -64,4 +64,9 @@ Quat Slerp(Quat from, Quat to, float fraction);
 Quat SlerpUnclamped(Quat from, Quat to, float fraction);
 Quat RotateTowards(Quat current, Quat target, float maxDegrees);
 
+inline Quat Quat::Normalized() const {
+    const float length = std::sqrt(Dot(*this, *this));
+    return length > kTinyLength ? Quat{x / length, y / length, z / length, w / length} : Quat{};
+}
+
 }  // namespace engine

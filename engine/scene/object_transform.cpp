@@ -7,12 +7,16 @@
 namespace engine {
 namespace {
 
+[[gnu::cold, gnu::noinline]] void RefuseNotFinite(const Object& object, const char* what) {
+    Log::Error("{}: refused a {} that is not finite", object.Path(), what);
+}
+
 /// Stores a part of a transform, and tells whether that changed it. What is not finite is refused.
 template <class T>
 bool Store(T& field, const T& value, const Object& object, const char* what) {
     if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
-    if (!IsFinite(value)) {
-        Log::Error("{}: refused a {} that is not finite", object.Path(), what);
+    if (!IsFinite(value)) [[unlikely]] {
+        RefuseNotFinite(object, what);
         return false;
     }
     field = value;
