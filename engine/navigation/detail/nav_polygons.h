@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -35,14 +36,46 @@ public:
     dtQueryFilter Filter;
 
 private:
+    struct CellSpan {
+        int MinX, MaxX, MinZ, MaxZ;
+    };
+    /// Where a tile's polygons lie, so that a search for the nearest looks only at those near it. A rebuild of cut
+    /// tiles makes every index stale.
+    struct TileIndex {
+        /// A polygon's bounds, kept beside its number so that a search reads them in one sweep.
+        struct Entry {
+            Vec3 Least;
+            Vec3 Most;
+            int Polygon;
+        };
+
+        int Rebuild = -1;  ///< the count of rebuilds when it was made
+        float MinX = 0;
+        float MinZ = 0;
+        float CellSize = 1;
+        std::vector<Entry> All;          ///< in order, all but links between distant points
+        std::vector<int> CellStarts;     ///< where each cell's polygons begin in `CellEntries`
+        std::vector<Entry> CellEntries;  ///< in order within each cell
+
+        /// The cells that a box overlaps, which are those of every polygon that it might overlap.
+        CellSpan Cells(Vec3 low, Vec3 high) const;
+    };
+
     void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override;
     void RebuildCutTiles();
+    const TileIndex& IndexOf(const dtMeshTile& tile) const;
+    bool Passes(const dtPoly& polygon) const;
+    /// In order, the tile's polygons whose bounds overlap the box.
+    std::span<const int> Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const;
 
     NavTiles tiles_;  ///< the cache points into these
     dtTileCacheAlloc allocator_;
     detail::FloorCodec codec_;
     dtTileCache cache_;
     dtNavMesh mesh_;
+    int rebuilds_ = 0;
+    mutable std::vector<TileIndex> indexes_;  ///< by the tile's place in the mesh
+    mutable std::vector<int> overlapping_;
 };
 
 }  // namespace engine
