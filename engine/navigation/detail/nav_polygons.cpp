@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMaxCuts = 128;
 constexpr int kMaxSearchNodes = 4096;
-constexpr int kMaxDirectPolygons = 64;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
 constexpr float kOutlineError = 1.3f;  ///< cells
@@ -300,15 +299,14 @@ NavArea NavMap::Polygons::AreaOf(dtPolyRef polygon) const {
     return static_cast<NavArea>(area);
 }
 
-std::vector<dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const {
-    std::array<dtPolyRef, kMaxDirectPolygons> corridor;
+std::span<const dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const {
     int count = 0;
     float clearFraction = 0;
     Vec3 wallNormal;
     const dtStatus status = Query.raycast(first, &start.x, &end.x, &Filter, &clearFraction, &wallNormal.x,
-                                          corridor.data(), &count, kMaxDirectPolygons);
+                                          direct_.data(), &count, std::ssize(direct_));
     if (status != DT_SUCCESS || clearFraction < kAllTheWay) return {};
-    return {corridor.begin(), corridor.begin() + count};
+    return std::span(direct_).first(count);
 }
 
 std::optional<NavMap::CutId> NavMap::Polygons::AddCut(const NavCut& cut) {

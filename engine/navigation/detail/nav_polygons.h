@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,8 +27,8 @@ public:
 
     std::optional<Spot> Nearest(Vec3 position, Vec3 reach) const;
     NavArea AreaOf(dtPolyRef polygon) const;
-    /// The polygons under a straight line, or none when it leaves the mesh.
-    std::vector<dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
+    /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
+    std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
 
     std::optional<CutId> AddCut(const NavCut& cut);
     void RemoveCut(CutId id);
@@ -76,6 +77,7 @@ private:
     int rebuilds_ = 0;
     mutable std::vector<TileIndex> indexes_;  ///< by the tile's place in the mesh
     mutable std::vector<int> overlapping_;
+    mutable std::array<dtPolyRef, 64> direct_;  ///< the last direct corridor
 };
 
 }  // namespace engine
