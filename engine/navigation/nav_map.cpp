@@ -72,7 +72,7 @@ void NavMap::Straighten(NavPath& path, Vec3 start, Vec3 end) {
     // In plain sight the way is straight, whichever polygons the search happened to pick.
     if (const auto direct = polygons_->DirectCorridor(path.polygons_.front(), start, end);
         !direct.empty() && direct.back() == path.polygons_.back()) {
-        path.polygons_ = direct;
+        path.polygons_.assign(direct.begin(), direct.end());
         path.corners_ = {start, end};
         return;
     }

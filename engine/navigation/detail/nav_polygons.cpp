@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -15,13 +16,21 @@ namespace {
 
 constexpr int kMaxCuts = 128;
 constexpr int kMaxSearchNodes = 4096;
-constexpr int kMaxDirectPolygons = 64;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
 constexpr float kOutlineError = 1.3f;  ///< cells
 /// Detour shares these bits of a polygon's id between its tile and its place in the tile.
 constexpr int kPolygonIdBits = 22;
 constexpr unsigned kMaxFloors = 1 << 14;
+/// Floors that one column of the mesh may hold.
+constexpr int kMaxLayers = 32;
+/// Cells along each side of a tile's index.
+constexpr int kIndexCells = 8;
+
+Vec3 Corner(const dtMeshTile& tile, const dtPoly& polygon, int corner) {
+    const float* point = &tile.verts[polygon.verts[corner] * 3];
+    return {point[0], point[1], point[2]};
+}
 
 void Require(dtStatus status, std::string_view what) {
     if (dtStatusFailed(status)) throw InputError("The navigation mesh is unusable: cannot {}", what);
@@ -124,6 +133,7 @@ NavMap::Polygons::Polygons(NavTiles tiles) : tiles_(std::move(tiles)) {
     Require(cache_.init(&cacheParams, &allocator_, &codec_, this), "make its cache");
     Require(mesh_.init(&meshParams), "make its grid");
     Require(Query.init(&mesh_, kMaxSearchNodes), "prepare searches");
+    indexes_.resize(mesh_.getMaxTiles());
 
     // Building the floors is most of a city's loading, and each is built on its own; only adding them to the mesh,
     // which numbers its tiles in order of arrival, keeps to the order of the floors.
@@ -152,9 +162,46 @@ void NavMap::Polygons::process(dtNavMeshCreateParams* params, unsigned char*, un
 
 std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach) const {
     if (!IsFinite(position)) return std::nullopt;
+
+    // Detour's own search for the nearest polygon, tile by tile and polygon by polygon in the same order, except
+    // that a tile's index skips the polygons far from the box instead of measuring every one.
+    const Vec3 low = position - reach;
+    const Vec3 high = position + reach;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    mesh_.calcTileLoc(&low.x, &minX, &minY);
+    mesh_.calcTileLoc(&high.x, &maxX, &maxY);
+    std::array<const dtMeshTile*, kMaxLayers> layers;
     Spot spot;
-    const dtStatus status = Query.findNearestPoly(&position.x, &reach.x, &Filter, &spot.Polygon, &spot.Position.x);
-    if (dtStatusFailed(status) || !spot.Polygon) return std::nullopt;
+    float nearest = std::numeric_limits<float>::max();
+    for (int y = minY; y <= maxY; ++y) {
+        for (int x = minX; x <= maxX; ++x) {
+            const int count = mesh_.getTilesAt(x, y, layers.data(), kMaxLayers);
+            for (const dtMeshTile* tile : std::span(layers).first(count)) {
+                const TileIndex& index = IndexOf(*tile);
+                const dtPolyRef base = mesh_.getPolyRefBase(tile);
+                for (const int i : Overlapping(index, low, high)) {
+                    const dtPolyRef polygon = base | static_cast<dtPolyRef>(i);
+                    if (!Passes(tile->polys[i])) continue;
+
+                    Vec3 closest;
+                    bool over = false;
+                    Query.closestPointOnPoly(polygon, &position.x, &closest.x, &over);
+                    const Vec3 offset = position - closest;
+                    // Standing over a polygon within a step of it counts as being on it.
+                    float distance = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+                    if (over) {
+                        const float above = std::abs(offset.y) - tile->header->walkableClimb;
+                        distance = above > 0 ? above * above : 0;
+                    }
+                    if (distance < nearest) {
+                        nearest = distance;
+                        spot = {polygon, closest};
+                    }
+                }
+            }
+        }
+    }
+    if (!spot.Polygon) return std::nullopt;
 
     // Detour answers for any polygon whose bounds are in reach.
     const Vec3 offset = spot.Position - position;
@@ -163,21 +210,103 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
     return spot;
 }
 
+const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& tile) const {
+    TileIndex& index = indexes_[mesh_.decodePolyIdTile(mesh_.getTileRef(&tile))];
+    if (index.Rebuild == rebuilds_) return index;
+
+    const dtMeshHeader& header = *tile.header;
+    index.Rebuild = rebuilds_;
+    index.MinX = header.bmin[0];
+    index.MinZ = header.bmin[2];
+    index.CellSize = std::max(header.bmax[0] - header.bmin[0], header.bmax[2] - header.bmin[2]) / kIndexCells;
+    if (!(index.CellSize > 0)) index.CellSize = 1;
+    index.All.clear();
+    std::vector<std::vector<TileIndex::Entry>> cells(kIndexCells * kIndexCells);
+    for (int i = 0; i < header.polyCount; ++i) {
+        const dtPoly& polygon = tile.polys[i];
+        // Detour's search for the nearest polygon passes over off-mesh links.
+        if (polygon.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+        TileIndex::Entry entry{Corner(tile, polygon, 0), Corner(tile, polygon, 0), i};
+        for (int corner = 1; corner < polygon.vertCount; ++corner) {
+            const Vec3 point = Corner(tile, polygon, corner);
+            entry.Least = {std::min(entry.Least.x, point.x), std::min(entry.Least.y, point.y),
+                           std::min(entry.Least.z, point.z)};
+            entry.Most = {std::max(entry.Most.x, point.x), std::max(entry.Most.y, point.y),
+                          std::max(entry.Most.z, point.z)};
+        }
+        index.All.push_back(entry);
+        const CellSpan span = index.Cells(entry.Least, entry.Most);
+        for (int z = span.MinZ; z <= span.MaxZ; ++z) {
+            for (int x = span.MinX; x <= span.MaxX; ++x) cells[z * kIndexCells + x].push_back(entry);
+        }
+    }
+    index.CellStarts.assign(1, 0);
+    index.CellEntries.clear();
+    for (const auto& cell : cells) {
+        index.CellEntries.insert(index.CellEntries.end(), cell.begin(), cell.end());
+        index.CellStarts.push_back(static_cast<int>(index.CellEntries.size()));
+    }
+    return index;
+}
+
+NavMap::Polygons::CellSpan NavMap::Polygons::TileIndex::Cells(Vec3 low, Vec3 high) const {
+    // Rounding down never reverses an order, so ranges that overlap always share a cell.
+    const auto cell = [this](float coordinate, float origin) {
+        return static_cast<int>(std::clamp(std::floor((coordinate - origin) / CellSize), 0.0f, kIndexCells - 1.0f));
+    };
+    return {cell(low.x, MinX), cell(high.x, MinX), cell(low.z, MinZ), cell(high.z, MinZ)};
+}
+
+std::span<const int> NavMap::Polygons::Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const {
+    const auto add = [&](std::span<const TileIndex::Entry> entries) {
+        for (const auto& [least, most, polygon] : entries) {
+            if (low.x > most.x || high.x < least.x || low.y > most.y || high.y < least.y || low.z > most.z ||
+                high.z < least.z) {
+                continue;
+            }
+            overlapping_.push_back(polygon);
+        }
+    };
+    overlapping_.clear();
+    const CellSpan span = index.Cells(low, high);
+    if (span.MinX == 0 && span.MinZ == 0 && span.MaxX == kIndexCells - 1 && span.MaxZ == kIndexCells - 1) {
+        add(index.All);
+        return overlapping_;
+    }
+    for (int z = span.MinZ; z <= span.MaxZ; ++z) {
+        for (int x = span.MinX; x <= span.MaxX; ++x) {
+            const int cell = z * kIndexCells + x;
+            add(std::span(index.CellEntries)
+                    .subspan(index.CellStarts[cell], index.CellStarts[cell + 1] - index.CellStarts[cell]));
+        }
+    }
+    // A polygon is listed in every cell that it covers.
+    if (span.MinX != span.MaxX || span.MinZ != span.MaxZ) {
+        std::ranges::sort(overlapping_);
+        overlapping_.erase(std::ranges::unique(overlapping_).begin(), overlapping_.end());
+    }
+    return overlapping_;
+}
+
+/// The filter's own test, which the library does not export.
+bool NavMap::Polygons::Passes(const dtPoly& polygon) const {
+    return (polygon.flags & Filter.getIncludeFlags()) != 0 && (polygon.flags & Filter.getExcludeFlags()) == 0;
+}
+
 NavArea NavMap::Polygons::AreaOf(dtPolyRef polygon) const {
     unsigned char area = 0;
     mesh_.getPolyArea(polygon, &area);
     return static_cast<NavArea>(area);
 }
 
-std::vector<dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const {
-    std::array<dtPolyRef, kMaxDirectPolygons> corridor;
+std::span<const dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const {
     int count = 0;
     float clearFraction = 0;
     Vec3 wallNormal;
     const dtStatus status = Query.raycast(first, &start.x, &end.x, &Filter, &clearFraction, &wallNormal.x,
-                                          corridor.data(), &count, kMaxDirectPolygons);
+                                          direct_.data(), &count, std::ssize(direct_));
     if (status != DT_SUCCESS || clearFraction < kAllTheWay) return {};
-    return {corridor.begin(), corridor.begin() + count};
+    return std::span(direct_).first(count);
 }
 
 std::optional<NavMap::CutId> NavMap::Polygons::AddCut(const NavCut& cut) {
@@ -202,6 +331,7 @@ void NavMap::Polygons::RemoveCut(CutId id) {
 
 void NavMap::Polygons::RebuildCutTiles() {
     for (bool done = false; !done;) cache_.update(0, &mesh_, &done);
+    ++rebuilds_;
 }
 
 }  // namespace engine

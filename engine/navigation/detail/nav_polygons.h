@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -25,8 +27,8 @@ public:
 
     std::optional<Spot> Nearest(Vec3 position, Vec3 reach) const;
     NavArea AreaOf(dtPolyRef polygon) const;
-    /// The polygons under a straight line, or none when it leaves the mesh.
-    std::vector<dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
+    /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
+    std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
 
     std::optional<CutId> AddCut(const NavCut& cut);
     void RemoveCut(CutId id);
@@ -35,14 +37,47 @@ public:
     dtQueryFilter Filter;
 
 private:
+    struct CellSpan {
+        int MinX, MaxX, MinZ, MaxZ;
+    };
+    /// Where a tile's polygons lie, so that a search for the nearest looks only at those near it. A rebuild of cut
+    /// tiles makes every index stale.
+    struct TileIndex {
+        /// A polygon's bounds, kept beside its number so that a search reads them in one sweep.
+        struct Entry {
+            Vec3 Least;
+            Vec3 Most;
+            int Polygon;
+        };
+
+        int Rebuild = -1;  ///< the count of rebuilds when it was made
+        float MinX = 0;
+        float MinZ = 0;
+        float CellSize = 1;
+        std::vector<Entry> All;          ///< in order, all but links between distant points
+        std::vector<int> CellStarts;     ///< where each cell's polygons begin in `CellEntries`
+        std::vector<Entry> CellEntries;  ///< in order within each cell
+
+        /// The cells that a box overlaps, which are those of every polygon that it might overlap.
+        CellSpan Cells(Vec3 low, Vec3 high) const;
+    };
+
     void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override;
     void RebuildCutTiles();
+    const TileIndex& IndexOf(const dtMeshTile& tile) const;
+    bool Passes(const dtPoly& polygon) const;
+    /// In order, the tile's polygons whose bounds overlap the box.
+    std::span<const int> Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const;
 
     NavTiles tiles_;  ///< the cache points into these
     dtTileCacheAlloc allocator_;
     detail::FloorCodec codec_;
     dtTileCache cache_;
     dtNavMesh mesh_;
+    int rebuilds_ = 0;
+    mutable std::vector<TileIndex> indexes_;  ///< by the tile's place in the mesh
+    mutable std::vector<int> overlapping_;
+    mutable std::array<dtPolyRef, 64> direct_;  ///< the last direct corridor
 };
 
 }  // namespace engine

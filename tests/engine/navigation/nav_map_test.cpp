@@ -55,6 +55,30 @@ TEST(NavMap, ClimbsAKerbButNotAWallAndTellsWaterApart) {
     EXPECT_NEAR(map.SampleAlong(toWater, 50).Distance, 20, 0.1f);
 }
 
+TEST(NavMap, StandsEveryOpenPointWhereItIsAcrossTilesAndFloors) {
+    // Posts every 6 m cut the floor into small polygons.
+    NavGeometry geometry = Square();
+    for (float x = -45; x < 50; x += 6) {
+        for (float z = -45; z < 50; z += 6) {
+            if (std::max(std::abs(x), std::abs(z)) > 12) geometry.AddBox({x, 1, z}, {1, 2, 1});
+        }
+    }
+    NavMap map(BakeNavTiles(geometry));
+    const auto nearPost = [](float coordinate) { return std::abs(std::remainder(coordinate - 3, 6.0f)) < 1.5f; };
+
+    // The steps land on the edges of tiles, and of the cells that the search sorts their polygons into.
+    for (float x = -47; x <= 47; x += 0.75f) {
+        for (float z = -47; z <= 47; z += 0.75f) {
+            const float fromBlock = std::max(std::abs(x), std::abs(z));
+            if ((fromBlock >= 9 && fromBlock <= 11) || (nearPost(x) && nearPost(z))) continue;
+            const Vec3 at = fromBlock < 9 ? Vec3{x, 10, z} : Vec3{x, 0, z};
+            const auto footing = map.Footing(at);
+            ASSERT_TRUE(footing) << x << ", " << z;
+            EXPECT_LT(Distance(footing->Position.Flat(), at.Flat()), 0.01f) << x << ", " << z;
+        }
+    }
+}
+
 TEST(NavMap, ATurnedCutClosesOnlyItsOwnStripAndHeals) {
     NavMap map(BakeNavTiles(Square()));
     const auto offMesh = [&](Vec3 at) { return Distance(map.Footing(at).value().Position, at) > 0.3f; };
