@@ -202,6 +202,7 @@ void BroadPhase::PairUp(Volume& volume) {
         Pair& pair = *pairs_.emplace_back(std::make_unique<Pair>());
         pair.First = volume.Carrier ? &volume : other;
         pair.Second = volume.Carrier ? other : &volume;
+        pair.IsTrigger = volume.IsTrigger || other->IsTrigger;
         pair.Slot = pairs_.size() - 1;
         volume.Pairs.push_back(&pair);
         other->Pairs.push_back(&pair);

@@ -57,7 +57,7 @@ void AddNotices(const Touch& touch, const Volume& own, std::vector<Notice>& noti
     Object& bodyHost = own.Carrier ? own.Carrier->Owner->Host() : colliderHost;
     const auto phase = static_cast<size_t>(touch.When);
 
-    if (!touch.Pair->IsTrigger()) {
+    if (!touch.Pair->IsTrigger) {
         if (!Hooks::IsWanted(bodyHost, kContactHooks[phase])) return;
         notices.push_back({bodyHost, own.Owner, kContactHooks[phase], false, ContactFor(*touch.Pair, own)});
         return;

@@ -16,12 +16,12 @@ struct Pair {
     bool Touching = false;
     bool WasTouching = false;  ///< as last reported
     bool Stale = true;         ///< a volume has moved since the last overlap test
+    bool IsTrigger = false;    ///< either volume is one, which it stays for as long as it is in the world
     std::uint64_t VisitedInStep = 0;
 
     btCollisionAlgorithm* Algorithm = nullptr;
     btPersistentManifold* Manifold = nullptr;  ///< owned by the algorithm
 
-    bool IsTrigger() const { return First->IsTrigger || Second->IsTrigger; }
     Volume& OtherThan(const Volume& volume) const { return First == &volume ? *Second : *First; }
 };
 

@@ -49,7 +49,7 @@ void World::PutToSleep(Solid& solid) {
 void World::WakeNeighbours(const Volume& volume) {
     for (const Pair* pair : volume.Pairs) {
         const Volume& other = pair->OtherThan(volume);
-        if (!other.Carrier || pair->IsTrigger()) continue;
+        if (!other.Carrier || pair->IsTrigger) continue;
         if (pair->Touching || Intersect(volume.Bounds, other.Bounds)) Wake(*other.Carrier);
     }
 }

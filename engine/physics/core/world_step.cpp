@@ -98,7 +98,7 @@ void World::CollideVolumesOf(Solid& solid) {
         if (volume->IsTrigger) continue;
         int touching = 0;
         for (Pair* pair : volume->Pairs) {
-            if (pair->IsTrigger() || pair->VisitedInStep == step_) continue;
+            if (pair->IsTrigger || pair->VisitedInStep == step_) continue;
             pair->VisitedInStep = step_;
             narrowPhase_.Collide(*pair);
             if (!pair->Touching) continue;
@@ -139,7 +139,7 @@ void World::Advance(Solid& solid, btScalar seconds) {
 void World::ListTouches() {
     touches_.clear();
     for (const auto& pair : broadPhase_.Pairs()) {
-        if (pair->IsTrigger()) {
+        if (pair->IsTrigger) {
             if (pair->Stale) pair->Touching = Overlap(*pair->First, *pair->Second);
         } else if (pair->VisitedInStep != step_) {
             const bool asleep = IsDynamic(pair->First->Carrier) || IsDynamic(pair->Second->Carrier);
