@@ -113,7 +113,8 @@ void AddAircraftPanel(Object& sheet) {
     object.SetActive(false);
 }
 
-/// The stick and the look pad, both guns, and the quarter turns that a two-legged mech shows.
+/// The stick and the look pad, both guns, and the quarter turns that a two-legged mech shows, clear of the health
+/// gauge at the right edge.
 void AddMechPanel(Object& sheet) {
     auto& panel = AddPanel<MechControlPanel>(sheet, ControlsType::Mech);
     Object& object = panel.Host();
@@ -129,8 +130,8 @@ void AddMechPanel(Object& sheet) {
         turn.SetActive(false);
         return Ref<Object>(turn);
     };
-    panel.RotateLeft = addTurn("RotateLeft", input_names::kTurnLeft, {-300, 170}, Icon::Left, Key::C, "C");
-    panel.RotateRight = addTurn("RotateRight", input_names::kTurnRight, {-150, 170}, Icon::Right, Key::X, "X");
+    panel.RotateLeft = addTurn("RotateLeft", input_names::kTurnLeft, {-370, 170}, Icon::Left, Key::C, "C");
+    panel.RotateRight = addTurn("RotateRight", input_names::kTurnRight, {-220, 170}, Icon::Right, Key::X, "X");
     object.SetActive(false);
 }
 
