@@ -130,7 +130,7 @@ void BuildGameScene() {
     AddBossMissions(world);
     AddWaveArena(world);
     AddLevels(world);
-    AddWaitingPanel(ui::GameCanvas());
+    AddWaitingPanel(ui::GameCanvas(), WaitingPanelPlace::BetweenButtons);
     ui::AddTutorialHighlights();
     AddTutorial(world);
     AddQuests(world);

@@ -201,7 +201,7 @@ void AddDeviceCheck(Object& flow, MenuPanelManager& panels, Object& canvas) {
     Object& check = flow.CreateChild("DeviceCheck");
     check.Add<LoadSceneController>().SceneToLoad = Constants::Scenes::PerformanceDetecting;
     check.Add<PerformanceDetectingManager>().MenuPanelManager = panels;
-    AddWaitingPanel(canvas);
+    AddWaitingPanel(canvas, WaitingPanelPlace::Corner);
 }
 
 }  // namespace

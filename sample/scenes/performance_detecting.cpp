@@ -72,11 +72,13 @@ Object& AddResultPanel(Object& canvas, PerformanceDetecting& benchmark) {
 
 }  // namespace
 
-void AddWaitingPanel(Object& canvas) {
+void AddWaitingPanel(Object& canvas, WaitingPanelPlace place) {
     auto& waiting = canvas.CreateChild("Waiting").Add<WaitingPanelController>();
-    Object& panel = AddPanel(canvas, "PanelWaiting", Centred(kBottom, {0, 150}, {640, 110}));
-    AddSpinner(panel, Pinned(kLeft, {28, 0}, {64, 64}));
-    AddText(panel, "Caption", Inset(100, 0, 40, 0), "Applying the settings...", {.Size = 38});
+    const Area area = place == WaitingPanelPlace::Corner ? Pinned(kBottomRight, {-24, 12}, {560, 72})
+                                                         : Centred(kBottom, {0, 80}, {500, 72});
+    Object& panel = AddPanel(canvas, "PanelWaiting", area);
+    AddSpinner(panel, Pinned(kLeft, {24, 0}, {48, 48}));
+    AddText(panel, "Caption", Inset(84, 0, 32, 0), "Applying the settings...", {.Size = 30});
     panel.SetActive(false);
     waiting.PanelWaiting = panel;
 }
@@ -109,7 +111,7 @@ void BuildPerformanceDetectingScene() {
     benchmark.Test = AddLabel(page, "Memory", Pinned(kBottomLeft, {130, 60}, {600, 40}), "",
                               {.Size = 30, .Tint = kDimText, .Alignment = kLeft});
     benchmark.ResultPanel = AddResultPanel(canvas, benchmark);
-    AddWaitingPanel(canvas);
+    AddWaitingPanel(canvas, WaitingPanelPlace::Corner);
 }
 
 }  // namespace sample
