@@ -86,22 +86,19 @@ float Wheel::Rpm() const {
     return static_cast<float>(tyre_->Spin) * 60 / (2 * kPi);
 }
 
-float Wheel::DropBelow(Vec3 top, Quat axes) const {
-    return static_cast<float>(carrier_ ? tyre_->Drop(physics::ToBullet(top, axes)) : settings_.Travel);
+Vec3 Wheel::HubBelow(Vec3 top, Quat axes) const {
+    const btScalar drop = carrier_ ? tyre_->Drop(physics::ToBullet(top, axes)) : settings_.Travel;
+    return top + axes * Vec3::Down() * static_cast<float>(drop);
 }
 
 Wheel::Pose Wheel::WorldPose() const {
-    const Vec3 top = Host().Position();
     const Quat axes = Host().Rotation();
     const btScalar roll = tyre_->Roll + (Time::InStep() ? 0 : tyre_->Spin * (Time::StepFraction() - 1) * Time::kStep);
-    return {top + axes * Vec3::Down() * DropBelow(top, axes),
-            axes * Quat::Euler(ToDegrees(static_cast<float>(roll)), steerAngle_, 0)};
+    return {HubBelow(Host().Position(), axes), axes * Quat::Euler(ToDegrees(static_cast<float>(roll)), steerAngle_, 0)};
 }
 
 Vec3 Wheel::WorldHub() const {
-    const Vec3 top = Host().Position();
-    const Quat axes = Host().Rotation();
-    return top + axes * Vec3::Down() * DropBelow(top, axes);
+    return HubBelow(Host().Position(), Host().Rotation());
 }
 
 void Wheel::OnMoved() {

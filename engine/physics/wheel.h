@@ -68,8 +68,8 @@ private:
 
     void CheckContent() const;
     void ApplySettings();
-    /// How far the hub hangs below the object's origin, placed with these axes.
-    float DropBelow(Vec3 top, Quat axes) const;
+    /// Where the hub hangs below the object's origin, placed at `top` with these axes.
+    Vec3 HubBelow(Vec3 top, Quat axes) const;
 
     float radius_ = 0.35f;
     WheelSettings settings_;
