@@ -214,6 +214,7 @@ private:
     }
     void ComputeWorld() const;
     void WritePose(Vec3 position, Quat rotation, PoseWatch hearers);
+    void WriteLocalPose(Vec3 position, Quat rotation, PoseWatch hearers);
     /// Marks the poses here and below stale, and tells the components whose watch is `hearers` or wider.
     void Moved(PoseWatch hearers = PoseWatch::AllButShown);
     /// Counts the change of watch of one of its components, here and up to the root.

@@ -49,9 +49,7 @@ void Object::SetLocalScale(Vec3 scale) {
 }
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
-    const bool moved = Store(localPosition_, position, *this, "position");
-    const bool turned = Store(localRotation_, Unit(rotation), *this, "rotation");
-    if (moved || turned) Moved();
+    WriteLocalPose(position, rotation, PoseWatch::AllButShown);
 }
 
 void Object::SetPosition(Vec3 position) {
@@ -71,10 +69,11 @@ void Object::ShowPose(Vec3 position, Quat rotation) {
 }
 
 void Object::WritePose(Vec3 position, Quat rotation, PoseWatch hearers) {
-    if (parent_) {
-        position = parent_->PointToLocal(position);
-        rotation = parent_->Rotation().Inverse() * rotation;
-    }
+    if (!parent_) return WriteLocalPose(position, rotation, hearers);
+    WriteLocalPose(parent_->PointToLocal(position), parent_->Rotation().Inverse() * rotation, hearers);
+}
+
+void Object::WriteLocalPose(Vec3 position, Quat rotation, PoseWatch hearers) {
     const bool moved = Store(localPosition_, position, *this, "position");
     const bool turned = Store(localRotation_, Unit(rotation), *this, "rotation");
     if (moved || turned) Moved(hearers);
