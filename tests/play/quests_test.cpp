@@ -1,7 +1,7 @@
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/input/input_feed.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/game_item.h"
@@ -267,7 +267,6 @@ TEST_F(Quests, TheQuestPagesTabsListTheQuestsUnderWayAndEveryQuestWithItsPay) {
         Press(Key::Return);
     }
 }
-
 
 TEST_F(Quests, BothQuestListsSlideByDragWheelAndArrowKeysAndARowsTitleMarksItsQuest) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));

@@ -190,7 +190,8 @@ TEST_F(UiPointers, AListOfPlainRowsOnAPageMovesByDragWheelAndArrowKeysWhileNothi
     };
     const Case cases[] = {
         {"a drag over a row", drag},
-        {"the wheel, towards the user", [] {
+        {"the wheel, towards the user",
+         [] {
              InputFeed::MoveMouse({200, 500}, {});
              InputFeed::TurnWheel(-1);
              RunFrames();
