@@ -8,6 +8,8 @@
 #include "game/core/profile/base_profile.h"
 #include "game/player/combos/combo_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/rewards/choose_weapon_panel.h"
+#include "game/weapons/holding/ui_weapon_helper.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -132,6 +134,21 @@ TEST_F(Layout, ATapBesideTheProgressCardPressesNothingBehindIt) {
     Wait(0.3f);
     EXPECT_FALSE(IsShown("ShopPage/Card"));
     EXPECT_TRUE(IsShown("ProgressPage/Card"));
+}
+
+TEST_F(Layout, TheTutorialsHintAndSkipLeaveTheWeaponsPanelClear) {
+    Start({.Tutorial = true});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Tutorial/SkipTutorial"); }, 5));
+    // A step of the tutorial opens the panel under its hint and its button.
+    FindInScenes<ChooseWeaponPanel>(Search::IncludeInactive)->Host().SetActive(true);
+    Wait(0.3f);
+    const Rect skip = RectOf("Tutorial/SkipTutorial");
+    for (int slot = 0; slot < 10; ++slot) {
+        const std::string button = "Weapons/Card/" + UIWeaponHelper::ButtonName(slot);
+        EXPECT_FALSE(Overlap(skip, RectOf(button))) << "SKIP and " << button;
+    }
+    EXPECT_FALSE(Overlap(RectOf("Tutorial/Text"), TextRectOf(FindObject("Weapons/Card/Title")->Get<Label>())))
+        << "the hint and the panel's title";
 }
 
 }  // namespace
