@@ -203,6 +203,7 @@ TEST_F(Shop, ANewHeroHasOnlyThePowersBoughtAndSlottedAndASlotKeepsWhatWentIntoIt
         Tap("ShopPage/Card/Buy");
         Tap("ShopPage/Card/Equip");
         ASSERT_TRUE(IsShown("Dialogs/PowerSlots")) << power;
+        if (power == std::string_view("Rope")) ShootInBothLanguages("shop-power-slots-held");
         Tap("PowerSlots/Slot0");  // the rope takes the first active slot from flight
     }
     EXPECT_EQ(powers(), "fly false rope true climb false");
