@@ -66,8 +66,9 @@ void Playthrough::Start(const Setup& setup) {
     }
     if (!setup.DailyReward) engine::Preferences::SetInt("claimed", 1);
     if (!setup.RatePrompt) engine::Preferences::SetInt("Rate_Game", 1);
-    const bool first = !std::exchange(started_, true);
-    if (setup.Powers && first) {
+    const bool fresh = !engine::Preferences::Has(profileKey("Loadout")) &&
+                       !engine::Preferences::Has(profileKey("GemsBoughtItemsKeysLength"));
+    if (setup.Powers && fresh) {
         // Bought for gems, and slotted: flight and the rope are active powers, wall climbing a passive one.
         const int powers[] = {sample::kFlightId, sample::kRopeId, sample::kWallClimbId};
         for (const char* table : {"GemsBoughtItemsKeys", "GemsBoughtItemsValues"}) {
