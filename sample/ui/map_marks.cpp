@@ -29,6 +29,10 @@ constexpr float kSignMetres = 40;  ///< across, on the map
 constexpr float kMarkedMetres = 12;
 /// Places of one kind this near each other are one stand, as two mechs side by side are.
 constexpr float kStandMetres = 30;
+/// Of moving places' signs apart; a few are enough.
+constexpr int kSpreadRounds = 16;
+/// Metres above the quests' marks, which lie all about the start, so that the places' signs show on top.
+constexpr float kPlaceMarkLift = 2.5f;
 constexpr float kPictogramShare = 0.66f;  ///< of the square, which the disc fills
 constexpr Vec2 kMiddle{50, 50};
 
@@ -217,6 +221,72 @@ std::vector<Place> PlacesOfTheCity() {
     return places;
 }
 
+bool IsNear(const Place& one, const Place& other, float metres) {
+    return Distance(one.Position.XZ(), other.Position.XZ()) < metres;
+}
+
+/// The places without a mark of their kind nearby, such as the helipad, which is a landmark.
+std::vector<Place> Unmarked(const std::vector<Place>& places) {
+    std::vector<Place> marked;
+    for (const Ref<game::MarkForMiniMap>& mark : Everywhere<game::MarkForMiniMap>()) {
+        for (const MapPlaceLook& look : kLooks) {
+            if (IsMarkOf(*mark, look.Kind)) marked.push_back({look.Kind, mark->Host().Position()});
+        }
+    }
+    std::vector<Place> unmarked;
+    for (const Place& place : places) {
+        const bool known = std::ranges::any_of(
+            marked, [&](const Place& mark) { return mark.Kind == place.Kind && IsNear(mark, place, kMarkedMetres); });
+        if (!known) unmarked.push_back(place);
+    }
+    return unmarked;
+}
+
+/// Places of a kind side by side, such as two planes on the apron, as one in their middle.
+std::vector<Place> OneToAStand(const std::vector<Place>& places) {
+    std::vector<std::vector<Place>> stands;
+    for (const Place& place : places) {
+        const auto stand = std::ranges::find_if(stands, [&](const std::vector<Place>& each) {
+            return each.front().Kind == place.Kind && IsNear(each.front(), place, kStandMetres);
+        });
+        if (stand == stands.end()) {
+            stands.push_back({place});
+        } else {
+            stand->push_back(place);
+        }
+    }
+    std::vector<Place> middles;
+    for (const std::vector<Place>& stand : stands) {
+        Vec3 middle;
+        for (const Place& place : stand) middle += place.Position / static_cast<float>(stand.size());
+        middles.push_back({stand.front().Kind, middle});
+    }
+    return middles;
+}
+
+/// Moves places that are nearer each other than a sign is wide apart until their signs no longer cover each other,
+/// as the shops' doors and the games' zones beside the start are.
+void SpreadApart(std::vector<Place>& places) {
+    for (int round = 0; round < kSpreadRounds; ++round) {
+        bool moved = false;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                Vec3& one = engine::At(places, i).Position;
+                Vec3& other = engine::At(places, j).Position;
+                const Vec3 apart = Vec3{other.x - one.x, 0, other.z - one.z};
+                const float distance = apart.Length();
+                if (distance >= kSignMetres) continue;
+                const Vec3 way = distance > 0 ? apart / distance : Vec3::Right();
+                const Vec3 push = way * ((kSignMetres - distance) / 2);
+                one -= push;
+                other += push;
+                moved = true;
+            }
+        }
+        if (!moved) return;
+    }
+}
+
 }  // namespace
 
 std::span<const MapPlaceLook> MapPlaces() {
@@ -243,36 +313,13 @@ void StyleMark(game::MarkForMiniMap& mark, MapPlace kind) {
 }
 
 void MarkPlaces() {
-    std::vector<Place> marked;
-    for (const Ref<game::MarkForMiniMap>& mark : Everywhere<game::MarkForMiniMap>()) {
-        for (const MapPlaceLook& look : kLooks) {
-            if (IsMarkOf(*mark, look.Kind)) marked.push_back({look.Kind, mark->Host().Position()});
-        }
-    }
-    const auto within = [](const Place& place, float metres) {
-        return [&place, metres](const Place& other) {
-            return other.Kind == place.Kind && Distance(other.Position.XZ(), place.Position.XZ()) < metres;
-        };
-    };
-
-    // Places of a kind side by side, such as two planes on the apron, share one mark in their middle.
-    std::vector<std::vector<Place>> groups;
-    for (const Place& place : PlacesOfTheCity()) {
-        if (std::ranges::any_of(marked, within(place, kMarkedMetres))) continue;
-        const auto group = std::ranges::find_if(
-            groups, [&](const std::vector<Place>& each) { return within(place, kStandMetres)(each.front()); });
-        if (group == groups.end()) {
-            groups.push_back({place});
-        } else {
-            group->push_back(place);
-        }
-    }
+    std::vector<Place> places = OneToAStand(Unmarked(PlacesOfTheCity()));
+    SpreadApart(places);
     Object& marks = *FindObject("Map/Marks");
-    for (const std::vector<Place>& group : groups) {
-        Vec3 middle;
-        for (const Place& place : group) middle += place.Position / static_cast<float>(group.size());
-        const MapPlace kind = group.front().Kind;
-        StyleMark(marks.CreateChild(LookOf(kind).Name, middle).Add<game::MarkForMiniMap>(), kind);
+    for (const Place& place : places) {
+        auto& mark = marks.CreateChild(LookOf(place.Kind).Name, place.Position).Add<game::MarkForMiniMap>();
+        StyleMark(mark, place.Kind);
+        mark.SortLayer = kPlaceMarkLift;
     }
 }
 

@@ -255,14 +255,18 @@ std::vector<Place> PlacesToGo() {
     return places;
 }
 
-/// Metres between a place and its mark, across the map.
-constexpr float kMarkReach = 12;
+/// Metres between a place and its mark, across the map: a mark may stand aside, so as not to cover a neighbour.
+constexpr float kMarkReach = 24;
 
-/// The shown mark nearest to the place, on the map, if one is near enough.
+/// The shown mark nearest to the place, on the map, if one is near enough; the marks that follow the hero and the
+/// quest's target mark no place.
 Ref<MarkForMiniMap> MarkOf(const Place& place) {
+    const std::set<Ref<MarkForMiniMap>> moving{MiniMap::Instance()->PlayerMark,
+                                               FindInScenes<GameEventManager>()->MMMark};
     Ref<MarkForMiniMap> nearest;
     float best = kMarkReach;
     for (const Ref<MarkForMiniMap>& mark : FindAllInScenes<MarkForMiniMap>()) {
+        if (moving.contains(mark)) continue;
         const Ref<Object> icon = mark->DrawnIcon();
         if (!icon || icon->Get<SpriteRenderer>().Color.a == 0) continue;
         const float distance = Distance(mark->Host().Position().XZ(), place.Position.XZ());
