@@ -1,3 +1,4 @@
+#include "engine/physics/colliders.h"
 #include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
@@ -28,6 +29,7 @@ constexpr float kStepSeconds = 10;  ///< for the game to move on to the next ste
 constexpr float kFightSeconds = 25;
 constexpr float kHandOverSeconds = 12;  ///< the cut-scene, the fade to black and back
 constexpr float kAtThePoint = 0.3f;     ///< metres from the start point, for a player who stands there
+constexpr float kFreePlaySensorRadius = 1.5f;  ///< metres
 
 /// Hears what the game tells the achievements of the tutorial's fight.
 struct PracticeFightWatch : BaseTask {
@@ -150,6 +152,7 @@ protected:
         EXPECT_FALSE(IsShown("SkipTutorial"));
         EXPECT_TRUE(Step().empty());
         EXPECT_TRUE(LitControl().empty());
+        EXPECT_FLOAT_EQ(StartOfGame().CharacterSensor->Radius(), kFreePlaySensorRadius) << "as the next start sets it";
     }
 
 private:
@@ -211,8 +214,8 @@ TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
     EXPECT_TRUE(
         std::ranges::none_of(Tutorial().txtTutorials, [](const Ref<Object>& text) { return text->IsActive(); }));
     ShootInBothLanguages(step + "-skipped");
-    // Until the next start the player's sensor reaches only half a metre, so the player walks right up to the car.
-    Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position + Vec3{1.3f, sample::places::kPavement, -1});
+    // A car is offered from the pavement at once, as after the next start.
+    Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position + Vec3{2.2f, sample::places::kPavement, -1});
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
     Press(Key::E);
     EXPECT_TRUE(WaitUntil([] { return IsShown("Car/Throttle"); }, 12));
