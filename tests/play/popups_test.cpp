@@ -148,6 +148,7 @@ TEST_F(PopUps, WithoutAnAddressThePrivacyPolicyShowsItsOwnPageAndTheOtherLinksHi
     Tap("ProgressPage/Card/FollowUs");
     EXPECT_FALSE(IsShown("FollowUsPage/Card/Vk") || IsShown("FollowUsPage/Card/YouTube"));
     EXPECT_TRUE(IsShown("FollowUsPage/Card/Fb") && IsShown("FollowUsPage/Card/RateUs"));
+    ShootInBothLanguages("follow-us-one-link");
 }
 
 }  // namespace
