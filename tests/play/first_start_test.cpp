@@ -245,9 +245,13 @@ TEST_F(FirstStart, TheTutorialsLitControlAloneTakesPointers) {
     EXPECT_NEAR(height(), standing, 0.05f);
     Tap("Displays/Weapon");
     EXPECT_TRUE(IsShown("Weapons/Card/Weapon2"));
+    // The back key, too, works only what a finger could reach, so it waits for the highlight to go.
     Press(engine::Key::Escape);
+    EXPECT_TRUE(IsShown("Weapons/Card/Weapon2"));
 
     UIHighlightsManager::instance->ResetStateAllTutorialHighlight();
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(IsShown("Weapons/Card/Weapon2"));
     Touch(0, jump);
     Wait(0.3f);
     Lift(0);

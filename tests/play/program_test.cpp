@@ -1,5 +1,6 @@
 // Runs the real program.
 #include <filesystem>
+#include <set>
 
 #include <sys/wait.h>
 
@@ -87,6 +88,39 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
     // Without it no text would show.
     fs::rename(work_ / "content/Fonts/Default.ttf", work_ / "Default.ttf");
     ExpectRefusal("--headless --content content --scene Game", "Fonts/Default");
+}
+
+TEST_F(Program, EachSceneEitherRunsAloneCleanlyOrIsRefusedWithOneLine) {
+    // An interior, a mission's level and the shop's room need the city beside them.
+    const std::set<std::string> added = {"Club", "ShopRoom", "BossYard", "BossHangar"};
+    int scenes = 0;
+    for (const auto& file : fs::directory_iterator(test::BuildFolder() + "/content/Scenes")) {
+        const std::string name = file.path().filename().string();
+        const std::string scene = name.substr(0, name.find('.'));
+        const std::string arguments = "--headless --seconds 2 --scene " + scene;
+        ++scenes;
+        if (added.contains(scene)) {
+            ExpectRefusal(arguments, "--scene " + scene);
+            continue;
+        }
+        EXPECT_EQ(Run(arguments), 0) << scene << ": " << err_;
+        EXPECT_EQ(err_, "") << scene;
+        EXPECT_THAT(out_, HasSubstr(R"("errors":0)")) << scene;
+        fs::remove_all(work_ / "saves");
+    }
+    EXPECT_GT(scenes, static_cast<int>(added.size()));
+}
+
+TEST_F(Program, AFirstStartTellsTheLogFileWhatItCreatesAndTheTerminalNothing) {
+    ASSERT_EQ(Run("--headless --scene Game --seconds 0.5"), 0) << err_;
+    EXPECT_EQ(err_, "");
+    const std::string log = ReadFile(work_ / "saves/log.txt").value_or("");
+    const std::vector<std::string_view> lines = engine::Split(log, '\n');
+    // Plain lines, without a level's prefix.
+    for (const std::string_view news : {"Cant find saved loadout. Creating new one.", "Oops, No dethYouNeed"}) {
+        EXPECT_THAT(lines, testing::Contains(news));
+    }
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("Error loading value")))) << "nothing was stored yet";
 }
 
 TEST_F(Program, TheTerminalShowsWarningsAndErrorsAndTheLogFileEverything) {

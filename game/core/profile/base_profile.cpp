@@ -72,7 +72,7 @@ void BaseProfile::StoreText(std::string_view text, std::string_view key) {
 }
 
 void BaseProfile::ReportUnreadable(std::string_view key) {
-    engine::Log::Info("BaseProfile: Error loading value with key = {}", key);
+    engine::Log::Warning("BaseProfile: Error loading value with key = {}", key);
 }
 
 int BaseProfile::ResolveLength(std::string_view key) {

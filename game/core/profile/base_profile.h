@@ -43,7 +43,8 @@ public:
     template <class T>
     static T ResolveValueWitoutDefault(std::string_view key) {
         if (std::optional<T> stored = Read<T>(key)) return *std::move(stored);
-        ReportUnreadable(key);
+        // Nothing stored yet, as on a first start, is no failure; a stored value that cannot be read is damage.
+        if (StoredText(key)) ReportUnreadable(key);
         return T{};
     }
 

@@ -19,6 +19,8 @@ public:
     std::string mainSceneName = "Menu";
     /// When empty, the settings file gives it.
     std::string policyLink;
+    /// The policy's own page, shown when no address is given.
+    Ref<Object> policyPage;
 
     void LoadMainScene();
     void ShowPrivatePolicyClicked();
