@@ -43,7 +43,7 @@ std::optional<TableFault> FaultOf(const JobManager::JobArray& table, int setSize
     }
     std::vector<std::string_view> codes;
     for (size_t index = 0; index < table.Job.size(); ++index) {
-        const std::string& code = table.Job[index].codeJob;
+        const std::string& code = engine::At(table.Job, index).codeJob;
         const std::string place = fmt::format("Job[{}].codeJob", index);
         if (engine::Split(code, '_').size() != 2)
             return TableFault{place, fmt::format("the code \"{}\" has no \"_\"", code)};
