@@ -55,6 +55,12 @@ public:
         throw NullValueStoredExeption("nothing readable is stored under {}", key);
     }
 
+    /// The stored value, or nothing where none is readable: a value of another kind counts as absent.
+    template <class T>
+    static std::optional<T> FindValue(std::string_view key) {
+        return Read<T>(key);
+    }
+
     static bool HasKey(std::string_view key);
     /// Reaches the disk with the next save.
     static void ClearValue(std::string_view key);
@@ -119,7 +125,8 @@ private:
         if (!text) return std::nullopt;
         try {
             return ZarvoSerializier::JSONDeserialize<T>(*text);
-        } catch (const engine::Error&) {
+        } catch (const engine::Error& error) {
+            ReportDamaged(key, error);
             return std::nullopt;
         }
     }
@@ -128,6 +135,8 @@ private:
     static std::optional<std::string> StoredText(std::string_view key);
     static void StoreText(std::string_view text, std::string_view key);
     static void ReportUnreadable(std::string_view key);
+    /// Warns, once a run for each key, of a stored value that is no value of the kind asked for.
+    static void ReportDamaged(std::string_view key, const engine::Error& error);
 
     static int ResolveLength(std::string_view key);
     static std::string LengthKey(std::string_view key);
