@@ -12,6 +12,7 @@
 #include "engine/scene/frame.h"
 #include "engine/services/data_file.h"
 #include "engine/services/device.h"
+#include "engine/services/service_settings.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ struct Service {
     std::map<std::string, double> defaults;
     Values fetched;
     Values active;
+    std::vector<Callback<DependencyStatus>> checking;
     std::vector<Callback<FetchStatus>> waiting;
 };
 
@@ -56,7 +58,14 @@ FetchStatus FetchNow() {
     return FetchStatus::Success;
 }
 
+DependencyStatus CheckNow() {
+    return ServiceSettings::Current().RemoteValues ? DependencyStatus::Available
+                                                   : DependencyStatus::UnavailableDisabled;
+}
+
+// A fetch asked for in answer to the check is answered in the same frame.
 const FrameTask kAnswer(Phase::Services, [] {
+    for (const auto& done : std::exchange(service->checking, {})) Guarded(nullptr, [&] { done(CheckNow()); });
     for (const auto& done : std::exchange(service->waiting, {})) Guarded(nullptr, [&] { done(FetchNow()); });
 });
 
@@ -66,6 +75,10 @@ ENGINE_TYPE(StockRemoteValues);
 
 void StockRemoteValues::Describe(Description<StockRemoteValues>& type) {
     type.Field("Values", &StockRemoteValues::Values);
+}
+
+void RemoteValues::CheckDependencies(Callback<DependencyStatus> done) {
+    service->checking.push_back(std::move(done));
 }
 
 void RemoteValues::SetDefaults(std::map<std::string, double> defaults) {
