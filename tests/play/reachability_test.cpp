@@ -17,6 +17,8 @@ using engine::TypeInfo;
 /// Types of the game that no content places, each with the reason it need not be. An abstract type needs no entry: it
 /// is placed through the types derived from it, which are checked themselves.
 const std::map<std::string, std::string, std::less<>> kExceptions = {
+    {"game.AddLOD", "an authoring tool that uptown-tool gives an object for its run"},
+    {"game.ChangeLOD", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.ColliderValueGizmo", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.CopyPositionObject", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.CopyUI", "an authoring tool that uptown-tool gives an object for its run"},
