@@ -102,6 +102,9 @@ void ScenePainter::GatherHiddenLevels(const Camera& camera) {
                 if (renderer) hiddenLevels_.insert(renderer.Get());
             }
         }
+        // A renderer may serve at several levels.
+        if (shown == ToInt(group->Levels.size())) continue;
+        for (const Ref<Renderer>& renderer : At(group->Levels, shown).Renderers) hiddenLevels_.erase(renderer.Get());
     }
 }
 

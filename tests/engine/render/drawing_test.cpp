@@ -206,7 +206,10 @@ TEST_F(DrawingTest, AGroupShowsTheLevelThatSuitsItsSizeOnTheScreenAndNoneWhenToo
     MeshRenderer& fine = AddSquare({}, Color::Red());
     MeshRenderer& coarse = AddSquare({}, Color::Green());
     for (MeshRenderer* level : {&fine, &coarse}) level->Host().SetParent(group.Host(), Keep::LocalPose);
-    group.Levels = {{0.5f, {fine}}, {0.05f, {coarse}}};
+    MeshRenderer& both = AddSquare({2.8f, 0, 0}, Color::Blue());
+    both.Host().SetLocalScale(Vec3::One() * 0.2f);
+    both.Host().SetParent(group.Host(), Keep::LocalPose);
+    group.Levels = {{0.5f, {fine, both}}, {0.05f, {coarse, both}}};
 
     // The square is 4 m across, and the view 2 m across for every metre away.
     const std::pair<float, Color> cases[] = {
@@ -214,6 +217,9 @@ TEST_F(DrawingTest, AGroupShowsTheLevelThatSuitsItsSizeOnTheScreenAndNoneWhenToo
     for (const auto& [away, color] : cases) {
         group.Host().SetPosition({0, 0, away});
         EXPECT_THAT(ColorAt(0, 0), Shows(color)) << away << " m away";
+        if (color != Color::Black()) {
+            EXPECT_THAT(ColorAt(2.8f * 10 / away, 0), Shows(Color::Blue())) << "at both levels, " << away << " m away";
+        }
     }
     group.Host().SetPosition({0, 0, 10});
     LodGroup::SetInUse(false);
