@@ -100,7 +100,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.UpdateContainer", "the frame dispatch's list, which nothing in the game fills"},
     {"game.UpdateManager", "the frame dispatch, which moves units that nothing in the game registers"},
     {"game.WaterSpraySFX", "nothing in the game calls on it to spray"},
-    {"game.Wheel", "the one panel it fits, the car's, steers by two buttons that a wheel would replace"},
 };
 
 constexpr std::string_view kGamePrefix = "game.";
