@@ -212,8 +212,7 @@ TEST_F(DrawingTest, AGroupShowsTheLevelThatSuitsItsSizeOnTheScreenAndNoneWhenToo
     group.Levels = {{0.5f, {fine, both}}, {0.05f, {coarse, both}}};
 
     // The square is 4 m across, and the view 2 m across for every metre away.
-    const std::pair<float, Color> cases[] = {
-        {3, Color::Red()}, {10, Color::Green()}, {60, Color::Black()}};
+    const std::pair<float, Color> cases[] = {{3, Color::Red()}, {10, Color::Green()}, {60, Color::Black()}};
     for (const auto& [away, color] : cases) {
         group.Host().SetPosition({0, 0, away});
         EXPECT_THAT(ColorAt(0, 0), Shows(color)) << away << " m away";
