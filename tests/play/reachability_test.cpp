@@ -91,7 +91,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.SimpleUnit", "a unit of the frame dispatch, which nothing in the game registers"},
     {"game.SkillStatus", "hides the skill buttons while enabled, but nothing names the object that carries it"},
     {"game.SparksSFX", "nothing in the game calls on it to spark"},
-    {"game.StatText", "a stat feeds one display, and each that the HUD shows already has its bar"},
     {"game.TurnOffIn10sec", "switches its object off after a while, but nothing names the object that carries it"},
     {"game.Tutorial", "the pages of the pop-up of tutorial pictures, which nothing opens"},
     {"game.TutorialShopPanel", "showing the shop's tutorial pages does nothing, and nothing else opens them"},
