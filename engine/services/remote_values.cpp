@@ -23,7 +23,6 @@ struct Service {
     std::map<std::string, double> defaults;
     Values fetched;
     Values active;
-    std::vector<Callback<DependencyStatus>> checking;
     std::vector<Callback<FetchStatus>> waiting;
 };
 
@@ -58,14 +57,7 @@ FetchStatus FetchNow() {
     return FetchStatus::Success;
 }
 
-DependencyStatus CheckNow() {
-    return ServiceSettings::Current().RemoteValues ? DependencyStatus::Available
-                                                   : DependencyStatus::UnavailableDisabled;
-}
-
-// A fetch asked for in answer to the check is answered in the same frame.
 const FrameTask kAnswer(Phase::Services, [] {
-    for (const auto& done : std::exchange(service->checking, {})) Guarded(nullptr, [&] { done(CheckNow()); });
     for (const auto& done : std::exchange(service->waiting, {})) Guarded(nullptr, [&] { done(FetchNow()); });
 });
 
@@ -77,8 +69,8 @@ void StockRemoteValues::Describe(Description<StockRemoteValues>& type) {
     type.Field("Values", &StockRemoteValues::Values);
 }
 
-void RemoteValues::CheckDependencies(Callback<DependencyStatus> done) {
-    service->checking.push_back(std::move(done));
+void RemoteValues::CheckDependencies(const Callback<DependencyStatus>& done) {
+    done(ServiceSettings::Current().RemoteValues ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled);
 }
 
 void RemoteValues::SetDefaults(std::map<std::string, double> defaults) {
