@@ -69,8 +69,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.EnergyAmmoContainer", "the energy gun counts its shots in the hero's stamina, with no stock to keep"},
     {"game.ExtendedExchangeController", "nothing sets the amount that its one addition, the extra button, is for"},
     {"game.FadeOutParticles", "nothing reads the fade that it counts down"},
-    {"game.FireEyes", "the twin eye lasers, a kind of gun that no item, body or kit of the game carries"},
-    {"game.FireEyesTracer", "the trace of the twin eye lasers, which nothing carries"},
     {"game.GraphicsColorizer", "nothing in play applies a colour pack to it, so it would never colour anything"},
     {"game.IOSControl", "nothing calls its ShowMessage: the game's messages go to the device's own toast"},
     {"game.InfoTutorialPanel", "nothing in the game opens a pop-up of tutorial pictures"},
