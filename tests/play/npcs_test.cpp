@@ -155,9 +155,12 @@ TEST_F(Npcs, AGunmanComesRoundAContainerShootsFromRangeAndStrikesUpClose) {
     Screenshot("npcs-struck");
 }
 
-TEST_F(Npcs, ARobotFightsTheHeroWithABeamFromEachEye) {
-    HumanoidStatusNPC& robot = Spawn(kRobot, places::kStart.Ahead(9));
-    robot.OnStatusAlarm(Hero());
+TEST_F(Npcs, ARobotStruckByTheHeroFightsBackWithABeamFromEachEye) {
+    HumanoidStatusNPC& robot = Spawn(kRobot, places::kStart.Ahead(1.2f));
+    KeyDown(Key::F);
+    ASSERT_TRUE(WaitUntil([&] { return robot.Health.Current < robot.Health.Max; }, 3));
+    KeyUp(Key::F);
+    Press(Key::S, 2);  // out of its reach, where it takes to its eyes
     const auto beamFrom = [](const Object& eye) {
         return std::ranges::any_of(FindAllInScenes<LineRenderer>(), [&](const Ref<LineRenderer>& line) {
             return line->Host().IsActive() && !line->Points.empty() &&
