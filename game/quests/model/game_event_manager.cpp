@@ -274,7 +274,8 @@ void GameEventManager::RefreshQwestArrow() const {
     const Ref<UIMarkManager> marks = UIMarkManager::instance;
     if (!marks) return;
     const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
-    marks->SetTargetStaticMark(target && QwestProfile::QwestArrow() ? target : nullptr);
+    marks->SetTargetStaticMark(target);
+    marks->ActivateStaticMark(target && QwestProfile::QwestArrow());
 }
 
 void GameEventManager::OnFrame() {

@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/services/ads.h"
 #include "engine/services/analytics.h"
+#include "engine/services/remote_values.h"
 #include "engine/services/service_settings.h"
 #include "engine/services/toast.h"
 #include "engine/storage/preferences.h"
@@ -142,6 +143,23 @@ TEST_F(ServicesTest, RemoteValuesAreTakenSafelyAndOutlastAMalformedFile) {
         WriteFile(data_ / "remote.json", "{ oops");
     }
     EXPECT_THAT(log_.Take(LogLevel::Warning), ElementsAre(testing::HasSubstr("remote.json")));
+}
+
+TEST_F(ServicesTest, WithoutTheRemoteServiceTheFieldsKeepTheirDefaultsAndAnalyticsStayOff) {
+    WriteFile(data_ / "remote.json", R"({"ads_interval": 45})");
+    Restart();
+    Preferences::SetInt("star_point", 9);
+    ServiceSettings::Current().RemoteValues = false;
+    Manager& manager = Make<Manager>();
+    const RemoteConfigControl& remote = manager.Host().Add<RemoteConfigControl>();
+    RunSeconds(0.5f);
+    EXPECT_EQ(remote.dependencyStatus, DependencyStatus::UnavailableDisabled);
+    EXPECT_EQ(remote.ads_interval, 20);
+    EXPECT_EQ(remote.star_point, 3);
+    EXPECT_EQ(remote.time_load_startapp, 7);
+    EXPECT_FALSE(remote.isRemoteConfigInitialized || remote.isDataFetched);
+    EXPECT_FALSE(manager.analyticsIsReady);
+    EXPECT_THAT(log_.Take(LogLevel::Error), ElementsAre(testing::HasSubstr("UnavailableDisabled")));
 }
 
 TEST_F(ServicesTest, ARecordBecomesAnEventWithoutItsUnsetFields) {
