@@ -72,7 +72,7 @@ private:
 
 TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput) {
     const StandardInputWatch input;
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     Tap("Consent/Accept");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Detecting/Progress"); }));
     Wait(1.2f);
@@ -87,7 +87,7 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
     EXPECT_EQ(QualityManager::FarClipPlane(), 800);
     EXPECT_TRUE(input.Untouched());
 
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     Wait(1);
     EXPECT_TRUE(InScene("Menu"));
@@ -104,7 +104,7 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
     EXPECT_TRUE(IsShown("ControlsPage"));
     EXPECT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5));
     EXPECT_FALSE(SoundManager::Instance()->MusicMuted());
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     Wait(1);
     EXPECT_FALSE(IsShown("PrivacyConfirmation"));
 }
