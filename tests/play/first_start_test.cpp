@@ -81,6 +81,10 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
 
     ASSERT_TRUE(WaitUntil([] { return TextOf("Detecting/Percent") == "100%"; }));
     EXPECT_FALSE(IsShown("Detecting/Progress"));
+    // The processor's part of the score is timed on the wall clock, and a loaded machine or an emulator can score
+    // below the lowest level; then the game offers to play anyway, as it would on such a device, at the same quality.
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play") || IsShown("Result/Card/PlayAnyway"); }));
+    if (IsShown("Result/Card/PlayAnyway")) Tap("Result/Card/PlayAnyway");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     EXPECT_TRUE(Measured());
     EXPECT_EQ(QualityManager::QualityLevel(), QualityManager::LowQualityLevelIndex);
