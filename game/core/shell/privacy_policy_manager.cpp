@@ -49,6 +49,7 @@ void PrivacyPolicyManager::ShowPrivatePolicyClicked() {
 
 void PrivacyPolicyManager::AcceptButtonClicked() {
     PrivacyPolicyPrefs::SetBool(privacyPolicyAcceptedKey, true);
+    Consent::Give();
     LoadMainScene();
 }
 

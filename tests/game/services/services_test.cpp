@@ -7,6 +7,7 @@
 #include "engine/services/service_settings.h"
 #include "engine/services/toast.h"
 #include "engine/storage/preferences.h"
+#include "game/core/shell/consent.h"
 #include "game/services/ads/ad_reports.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
@@ -23,9 +24,10 @@ using testing::ElementsAre;
 
 class ServicesTest : public test::EngineTest {
 protected:
-    /// Starts the services and lets the ads load.
+    /// Starts the services for a player who has consented, and lets the ads load.
     void Boot(AdOutcome outcome = AdOutcome::Ready) {
         Restart();
+        Preferences::SetInt(Consent::kAcceptedKey, 1);
         ServiceSettings::Current().Ads.Outcome = outcome;
         Make<Manager>().Host().Add<RemoteConfigControl>();
         Make<TrackerController>();
