@@ -6,6 +6,7 @@
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/globals/time_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/consent.h"
 #include "game/core/shell/privacy_view_controller.h"
 #include "game/ui/daily/rate_game_panel.h"
 #include "game/ui/menus/ui_menu.h"
@@ -108,7 +109,11 @@ TEST_F(PopUps, WithoutAnAddressThePrivacyPolicyShowsItsOwnPageAndTheOtherLinksHi
     };
     const Card cards[] = {
         {{.Scene = "Menu", .Privacy = true}, "PrivacyConfirmation/Card/Policy", "PrivacyConfirmation/Card/Confirm"},
-        {{.Scene = "Consent"}, "Consent/Policy", "Consent/Accept"},
+        {{.Scene = "Consent",
+          .Consent = true,
+          .Arrange = [] { engine::Preferences::Remove(game::Consent::kAcceptedKey); }},
+         "Consent/Policy",
+         "Consent/Accept"},
     };
     for (const Card& card : cards) {
         SCOPED_TRACE(card.policy);
