@@ -9,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_base.h"
 #include "game/ui/rewards/reward_panel.h"
@@ -191,6 +192,7 @@ void JobManager::JobFinished(const Job& job) {
     if (currentJobFinished >= maxJobCanDisplay) return;
     ++currentJobFinished;
     const bool gems = job.typeReward == "Gem";
+    const ProfileTransaction payment;
     if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
     if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
     if (rewardPanel) {

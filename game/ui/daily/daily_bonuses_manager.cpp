@@ -8,6 +8,7 @@
 #include "game/core/bases/extension_methods.h"
 #include "game/core/globals/time_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
@@ -225,6 +226,7 @@ void DailyBonusesManager::ProceedCurrentBonus(bool claimx2) {
 
 void DailyBonusesManager::Claim(bool doubled) {
     const int multiplier = doubled ? 2 : 1;
+    std::optional<ProfileTransaction> claim(std::in_place);
     ProceedBonus(Today(), multiplier);
     currentBonusIndex = todayBonusIndex + 1 >= engine::Count(Bonuses) ? 0 : todayBonusIndex + 1;
     bonusReceivingTime = StartOfToday();
@@ -239,6 +241,7 @@ void DailyBonusesManager::Claim(bool doubled) {
     }
     if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
     Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
+    claim.reset();
 
     SetUpStateButtonGet();
     // Closed first, so that play, which closing the panel resumes, rests again under the reward.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -67,6 +68,7 @@ void LevelViewController::Upgrade() {
     const int cost = GetUpgradeCost(points);
     if (level >= maximum || !CanBuyUpgarde(cost)) return;
     const PlayerInfoType currency = m_InGemCost ? PlayerInfoType::Gems : PlayerInfoType::Money;
+    std::optional<ProfileTransaction> purchase(std::in_place);
     m_PlayerInfoManager->ChangeInfoValue(currency, -cost, false);
     if (m_InGemCost) {
         PlayerInfoManager::AddSpendGems(-cost);
@@ -74,6 +76,7 @@ void LevelViewController::Upgrade() {
         PlayerInfoManager::AddSpendMoney(-cost);
     }
     m_LevelManager->AddExperience(points, false);
+    purchase.reset();
     SetupViews();
 }
 
