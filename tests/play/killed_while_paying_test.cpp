@@ -6,24 +6,33 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/render/camera.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/store_file.h"
 #include "engine/ui/button.h"
-#include "engine/services/ads.h"
+#include "engine/ui/widget.h"
+#include "game/bosses/body/boss_hit_entity.h"
+#include "game/bosses/body/boss_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/missions/bosses/mission_manager.h"
+#include "game/missions/bosses/mission_manager_variables.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/ui/map/mini_map.h"
+#include "game/ui/map/touch_pad_for_user_mark.h"
+#include "sample/bosses/missions.h"
 #include "sample/quests/quest_list.h"
 #include "tests/support/city_play.h"
 
@@ -44,14 +53,17 @@ enum class Ending { Finished, Killed };
 constexpr int kUnplayable = 3;
 /// No flow commits more often than this; a sweep past it has lost count.
 constexpr int kMostCommits = 40;
+constexpr float kFirstVideoLoads = 1.5f;  ///< seconds after the start
 /// Stored values that no payment touches: the play-time record, and the ads' revenue that analytics report.
 constexpr std::string_view kNotPayments[] = {"DATABASE", "TaichiTroasCache", Constants::Total_Revenue};
 
+class KilledWhilePaying;
+
 /// One flow that pays or charges: what comes before it, and the taps through which a player makes it pay.
 struct PayingFlow {
-    const char* Name;
-    std::function<void()> Arrange;
-    std::function<void()> Act;
+    const char* Name;  ///< of its test
+    std::function<void(KilledWhilePaying&)> Arrange;
+    std::function<void(KilledWhilePaying&)> Act;
     /// Whether the wallet keeps the change in memory by its save step, as it does for bets, so that a kill right
     /// after the flow may still undo it whole.
     bool KeptLater = false;
@@ -61,7 +73,14 @@ struct PayingFlow {
 /// pause of the app, and then killed after its first commit, its second, and so on until it ends unkilled. Each time
 /// the values that the flow changes must be stored as they were before it or as it left them, never in between, and
 /// once it has shown the player what it paid, as it left them.
-class KilledWhilePaying : public test::CityPlay {
+void PrintTo(const PayingFlow& flow, std::ostream* out) {
+    *out << flow.Name;
+}
+
+class KilledWhilePaying : public test::CityPlay, public testing::WithParamInterface<PayingFlow> {
+public:
+    static std::vector<PayingFlow> Flows();
+
 protected:
     StoredValues Play(const PayingFlow& flow, bool throughThePause, int killAt, Ending& ending) {
         const pid_t child = fork();
@@ -70,7 +89,8 @@ protected:
             for (const auto& entry : fs::directory_iterator(data_.Path())) fs::remove_all(entry.path());
             Start({.Arrange = [] { engine::ServiceSettings::Current().Ads.RewardedSeconds = 1; }});
             if (const auto traffic = engine::FindInScenes<TrafficManager>()) traffic->Host().SetActive(false);
-            flow.Arrange();
+            Wait(kFirstVideoLoads);
+            flow.Arrange(*this);
             // What the game keeps in memory for later is stored, as a pause would, without leaving play.
             PlayerInfoManager::Instance()->SaveAllInfoValues();
             ShopManager::SaveBI();
@@ -82,7 +102,7 @@ protected:
             engine::Preferences::WatchCommits([&] {
                 if (++commits == killAt) std::raise(SIGKILL);
             });
-            flow.Act();
+            flow.Act(*this);
             if (throughThePause) engine::Lifecycle::SendAppPause(true);
             // As a kill would: nothing more is saved.
             std::_Exit(FailedSince(partsBefore) ? kUnplayable : 0);
@@ -91,7 +111,7 @@ protected:
         waitpid(child, &status, 0);
         ending = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Ending::Killed : Ending::Finished;
         EXPECT_TRUE(ending == Ending::Killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << flow.Name << " could not be played: " << (WIFSIGNALED(status) ? "signal " : "exit ")
+            << "the flow could not be played: " << (WIFSIGNALED(status) ? "signal " : "exit ")
             << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
         return engine::StoreFile(StorePath()).ReadAll();
     }
@@ -148,7 +168,6 @@ protected:
     }
 
     void Sweep(const PayingFlow& flow) {
-        SCOPED_TRACE(flow.Name);
         Ending ending{};
         const StoredValues before = Play(flow, false, 0, ending);
         const StoredValues after = Play(flow, true, 0, ending);
@@ -195,6 +214,32 @@ protected:
         return std::ranges::any_of(quests.ActiveQwests, [&](const Ref<Qwest>& quest) { return quest->Name == name; });
     }
 
+    /// Walks into a mini-game's zone, opens the game from the HUD, and chooses its smallest bet.
+    void OpenMiniGame(std::string_view game) {
+        PlayerInfoManager::SetMoney(1000);
+        const engine::Vec3 zone = engine::FindObject(fmt::format("GambleZones/{}", game))->Position();
+        Hero().Host().SetPose(zone + engine::Vec3::Back() * 2.5f, {});
+        KeyDown(engine::Key::W);
+        const bool shown = WaitUntil([&] { return IsShown(fmt::format("GambleButtons/{}", game)); }, 3);
+        KeyUp(engine::Key::W);
+        ASSERT_TRUE(shown);
+        Tap(fmt::format("GambleButtons/{}", game));
+        Tap(fmt::format("{}Page/BetStep", game));
+    }
+
+    /// Taps the full map where it shows that place.
+    void TapOnFullMap(engine::Vec3 place) {
+        const auto& pad = The<TouchPadForUserMark>();
+        const MiniMap& map = *pad.miniMap;
+        const engine::Vec3 offset = place - map.Target->Position();
+        const float span = 2 * map.MiniMapCamera->OrthographicSize;
+        const engine::Rect rect = pad.MainRect->ScreenRect();
+        Touch(0, rect.Center() + engine::Vec2{offset.x / span * rect.width, offset.z / span * rect.height});
+        Wait(0.05f);
+        Lift(0);
+        Wait(0.1f);
+    }
+
     /// Puts the hero a few steps south of a place, facing it, and walks it there.
     [[nodiscard]] bool WalkInto(engine::Vec3 place, const std::function<bool()>& arrived) {
         Hero().Host().SetPose(place - engine::Vec3{0, 0, 4}, engine::Quat::Euler(0, 0, 0));
@@ -206,58 +251,59 @@ protected:
     }
 };
 
-TEST_F(KilledWhilePaying, EveryFlowThatPaysOrChargesLeavesOnlyWholeStatesAfterEachCommit) {
-    const auto rich = [] {
+std::vector<PayingFlow> KilledWhilePaying::Flows() {
+    const auto rich = [](KilledWhilePaying&) {
         PlayerInfoManager::SetMoney(100'000);
         PlayerInfoManager::SetGems(100);
     };
-    const PayingFlow flows[] = {
-        {"a health kit bought", rich, [] { ShopManager::Instance()->Buy(Item("Health/Health kit"), 0); }},
-        {"ammunition bought", rich,
-         [] { ShopManager::Instance()->Buy(FirstItemOf<GameItemAmmo>(), 0); }},
-        {"body armour bought", rich, [] { ShopManager::Instance()->Buy(FirstItemOf<GameItemBodyArmor>(), 0); }},
-        {"the daily reward",
-         [this] {
+    return {
+        {"HealthKit", rich, [](KilledWhilePaying&) { ShopManager::Instance()->Buy(Item("Health/Health kit"), 0); }},
+        {"Ammunition", rich, [](KilledWhilePaying&) { ShopManager::Instance()->Buy(FirstItemOf<GameItemAmmo>(), 0); }},
+        {"BodyArmour", rich,
+         [](KilledWhilePaying&) { ShopManager::Instance()->Buy(FirstItemOf<GameItemBodyArmor>(), 0); }},
+        {"DailyReward",
+         [](KilledWhilePaying& play) {
              engine::Preferences::SetInt("claimed", 0);
-             Tap("MenuButtons/Pause");
-             Tap("PausePage/Daily");
-             ASSERT_TRUE(WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 3));
+             play.Tap("MenuButtons/Pause");
+             play.Tap("PausePage/Daily");
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 3));
          },
-         [this] { Tap("DailyPage/Card/Claim"); }},
-        {"a gem exchange",
-         [this] {
+         [](KilledWhilePaying& play) { play.Tap("DailyPage/Card/Claim"); }},
+        {"GemExchange",
+         [](KilledWhilePaying& play) {
              PlayerInfoManager::SetGems(10);
-             OpenProgressPage("Exchange");
-             for (int step = 0; step < 3; ++step) Tap("ExchangePage/Card/Plus");
+             play.OpenProgressPage("Exchange");
+             for (int step = 0; step < 3; ++step) play.Tap("ExchangePage/Card/Plus");
          },
-         [this] { Tap("ExchangePage/Card/Exchange"); }},
-        {"a level bought",
-         [this, rich] {
-             rich();
-             OpenProgressPage("Level");
+         [](KilledWhilePaying& play) { play.Tap("ExchangePage/Card/Exchange"); }},
+        {"Level",
+         [rich](KilledWhilePaying& play) {
+             rich(play);
+             play.OpenProgressPage("Level");
          },
-         [this] { Tap("LevelPage/Card/Buy/Upgrade"); }},
-        {"a VIP level bought",
-         [this, rich] {
-             rich();
-             OpenProgressPage("Vip");
+         [](KilledWhilePaying& play) { play.Tap("LevelPage/Card/Buy/Upgrade"); }},
+        {"VipLevel",
+         [rich](KilledWhilePaying& play) {
+             rich(play);
+             play.OpenProgressPage("Vip");
          },
-         [this] { Tap("VipPage/Card/Buy/Upgrade"); }},
-        {"an errand's reward",
-         [this] {
-             ASSERT_TRUE(WalkInto(sample::quests::kErrandStart, [] { return IsActive(sample::quests::kErrand); }));
-             for (int tap = 0; tap < 12 && WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 2); ++tap) {
-                 Tap("DialogPanel/Card/Continue");
-                 Wait(0.2f);
+         [](KilledWhilePaying& play) { play.Tap("VipPage/Card/Buy/Upgrade"); }},
+        {"QuestReward",
+         [](KilledWhilePaying& play) {
+             ASSERT_TRUE(play.WalkInto(sample::quests::kErrandStart, [] { return IsActive(sample::quests::kErrand); }));
+             for (int tap = 0; tap < 12 && play.WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 2);
+                  ++tap) {
+                 play.Tap("DialogPanel/Card/Continue");
+                 play.Wait(0.2f);
              }
-             ASSERT_TRUE(WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2));
+             ASSERT_TRUE(play.WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2));
          },
-         [this] {
-             ASSERT_TRUE(WalkInto(sample::quests::kErrandGoal, [] { return !IsActive(sample::quests::kErrand); }));
-             ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 4));
+         [](KilledWhilePaying& play) {
+             ASSERT_TRUE(play.WalkInto(sample::quests::kErrandGoal, [] { return !IsActive(sample::quests::kErrand); }));
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 4));
          }},
-        {"an achievement's reward", [] {},
-         [] {
+        {"AchievementReward", [](KilledWhilePaying&) {},
+         [](KilledWhilePaying&) {
              for (const Ref<Achievement>& achievement : GameEventManager::Instance()->allAchievements) {
                  if (achievement->Rewards.MoneyReward > 0 && !achievement->achiveParams.isDone) {
                      return achievement->AchievComplite();
@@ -265,37 +311,86 @@ TEST_F(KilledWhilePaying, EveryFlowThatPaysOrChargesLeavesOnlyWholeStatesAfterEa
              }
              ADD_FAILURE() << "no achievement pays money";
          }},
-        {"the lucky wheel",
-         [this] {
-             Wait(1.5f);  // for the first video to load
-             Tap("OpenSpin");
-         },
-         [this] {
-             Tap("SpinPage/Card/VideoSpin");
-             ASSERT_NO_FATAL_FAILURE(WatchVideo());
-             ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10));
+        {"LuckyWheel", [](KilledWhilePaying& play) { play.Tap("OpenSpin"); },
+         [](KilledWhilePaying& play) {
+             play.Tap("SpinPage/Card/VideoSpin");
+             ASSERT_NO_FATAL_FAILURE(play.WatchVideo());
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10));
          }},
-        {"the free gems ladder", [this] { Tap("OpenFreeGems"); }, [this] { Tap("FreeGemsPage/Card/Take25"); }},
-        {"a slot machine's spin",
-         [this] {
-             PlayerInfoManager::SetMoney(1000);
-             Hero().Host().SetPose(engine::FindObject("GambleZones/Slots")->Position() + engine::Vec3::Back() * 2.5f,
-                                   {});
-             KeyDown(engine::Key::W);
-             const bool shown = WaitUntil([] { return IsShown("GambleButtons/Slots"); }, 3);
-             KeyUp(engine::Key::W);
-             ASSERT_TRUE(shown);
-             Tap("GambleButtons/Slots");
-             Tap("SlotsPage/BetMax");
+        {"FreeGemsLadder", [](KilledWhilePaying& play) { play.Tap("OpenFreeGems"); },
+         [](KilledWhilePaying& play) { play.Tap("FreeGemsPage/Card/Take25"); }},
+        {"DoubledReward",
+         [](KilledWhilePaying& play) {
+             play.Tap("OpenFreeGems");
+             play.Tap("FreeGemsPage/Card/Video");
+             ASSERT_NO_FATAL_FAILURE(play.WatchVideo());
+             ASSERT_TRUE(IsShown("RewardPanel/Card/Buttons/Double"));
          },
-         [this] {
-             Tap("SlotsPage/Spin");
-             ASSERT_TRUE(WaitUntil([] { return IsShown("SlotsPage/Result"); }, 5));
+         [](KilledWhilePaying& play) {
+             play.Tap("RewardPanel/Card/Buttons/Double");
+             ASSERT_NO_FATAL_FAILURE(play.WatchVideo());
+         }},
+        {"FollowUsBonus", [](KilledWhilePaying& play) { play.OpenProgressPage("FollowUs"); },
+         [](KilledWhilePaying& play) { play.Tap("FollowUsPage/Card/Vk"); }},
+        {"HelpPageMoney", [](KilledWhilePaying& play) { play.OpenProgressPage("Help"); },
+         [](KilledWhilePaying& play) {
+             play.Tap("HelpPage/Card/Money/Watch");
+             play.Tap("RewardedYesNo/Question/Card/Yes");
+             ASSERT_NO_FATAL_FAILURE(play.WatchVideo());
+         }},
+        {"PropertyIncome",
+         [](KilledWhilePaying& play) {
+             PlayerInfoManager::SetMoney(6000);
+             play.Tap("MenuButtons/Pause");
+             play.Tap("PausePage/Map");
+             play.TapOnFullMap(engine::FindObject("Map/Properties/Corner shop")->Position());
+             play.Tap("Property/Card/PricePanel/Buy");
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("Property/Card/Collect"); }, 40));
+         },
+         [](KilledWhilePaying& play) {
+             const int money = PlayerInfoManager::Money();
+             play.Tap("Property/Card/Collect");
+             ASSERT_TRUE(play.WaitUntil([&] { return PlayerInfoManager::Money() > money; }, 3));
+         }},
+        {"MissionRewards",
+         [](KilledWhilePaying& play) {
+             const sample::MissionPlace& place = sample::kGunnerMission;
+             Hero().Host().SetPose(place.Start.Ahead(-6), place.Start.Rotation());
+             play.Wait(0.5f);
+             KeyDown(engine::Key::W);
+             const bool offered = play.WaitUntil([] { return IsShown("MissionStart"); }, 6);
+             KeyUp(engine::Key::W);
+             ASSERT_TRUE(offered);
+             play.Tap("StartMission");
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("BossBar"); }, 8));
+         },
+         [](KilledWhilePaying&) {
+             const MissionManagerVariables& mission = *The<MissionManager>().m_Variables;
+             mission.m_CurrentBoss->m_HitEntity->OnHit(DamageType::Bullet, nullptr, 1e6f, {}, {}, 0);
+         }},
+        {"SlotMachine", [](KilledWhilePaying& play) { play.OpenMiniGame("Slots"); },
+         [](KilledWhilePaying& play) {
+             play.Tap("SlotsPage/Spin");
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("SlotsPage/Result"); }, 5));
+         },
+         true},
+        {"VideoPoker", [](KilledWhilePaying& play) { play.OpenMiniGame("Poker"); },
+         [](KilledWhilePaying& play) {
+             play.Tap("PokerPage/Spin");
+             ASSERT_TRUE(play.WaitUntil([] { return !IsShown("PokerPage/Table/Card0/Back"); }, 2));
+             play.Tap("PokerPage/Spin");
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("PokerPage/Result"); }, 3));
          },
          true},
     };
-    for (const PayingFlow& flow : flows) if (!getenv("ONLY") || std::string(flow.Name).find(getenv("ONLY")) != std::string::npos) Sweep(flow);
 }
+
+TEST_P(KilledWhilePaying, AfterEachCommitTheStoreHoldsTheFlowWholeOrNotAtAll) {
+    Sweep(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFlowThatPaysOrCharges, KilledWhilePaying, testing::ValuesIn(KilledWhilePaying::Flows()),
+                         [](const testing::TestParamInfo<PayingFlow>& flow) { return flow.param.Name; });
 
 }  // namespace
 }  // namespace game

@@ -187,8 +187,8 @@ void InteractivePanelContainer::SetMoney() {
         return PayIncome(*property);
     }
     _dataMaster->Stamp(NameProperty->Text, {this, [property] {
-                           if (property) PayIncome(*property);
-                       }});
+                                                if (property) PayIncome(*property);
+                                            }});
 }
 
 void InteractivePanelContainer::PayIncome(const GameItemProperty& property) {

@@ -15,10 +15,11 @@ void UpgradePointsAdButton::Describe(Description<UpgradePointsAdButton>& type) {
 }
 
 void UpgradePointsAdButton::Ads_UPgrade() {
-    AdsManager::Instance()->ShowRewardVideo({this, [] {
-        const ProfileTransaction reward;
-        PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, 1);
-    }},
+    AdsManager::Instance()->ShowRewardVideo({this,
+                                             [] {
+                                                 const ProfileTransaction reward;
+                                                 PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, 1);
+                                             }},
                                             Constants::RW_UpgradePoints);
 }
 
