@@ -5,18 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/scene/lifecycle.h"
-#include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/store_file.h"
-#include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/bosses/body/boss_hit_entity.h"
 #include "game/bosses/body/boss_manager.h"
-#include "game/core/profile/base_profile.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
@@ -26,6 +22,7 @@
 #include "game/missions/bosses/mission_manager_variables.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/player/upgrades/upgrade_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
@@ -46,8 +43,8 @@ using engine::StoredValues;
 /// The stored values of some keys; an absent key has none.
 using Projection = std::map<std::string, std::optional<StoredValue>>;
 
-/// How a child that played a flow ended.
-enum class Ending { Finished, Killed };
+/// How far a child of the test plays a flow.
+enum class Until { ItsStart, ThePauseAfterIt, TheKill };
 
 /// A child ends with this when the flow could not be played as its row says.
 constexpr int kUnplayable = 3;
@@ -69,20 +66,26 @@ struct PayingFlow {
     bool KeptLater = false;
 };
 
-/// Each flow is played in a child of the test from an empty data folder, once up to the flow, once through it and a
-/// pause of the app, and then killed after its first commit, its second, and so on until it ends unkilled. Each time
-/// the values that the flow changes must be stored as they were before it or as it left them, never in between, and
-/// once it has shown the player what it paid, as it left them.
 void PrintTo(const PayingFlow& flow, std::ostream* out) {
     *out << flow.Name;
 }
 
+/// Each flow is played in a child of the test from an empty data folder, once up to the flow, once through it and a
+/// pause of the app, and then killed after its first commit, its second, and so on until it ends unkilled. Each time
+/// the values that the flow changes must be stored as they were before it or as it left them, never in between, and
+/// once it has shown the player what it paid, as it left them.
 class KilledWhilePaying : public test::CityPlay, public testing::WithParamInterface<PayingFlow> {
 public:
     static std::vector<PayingFlow> Flows();
 
 protected:
-    StoredValues Play(const PayingFlow& flow, bool throughThePause, int killAt, Ending& ending) {
+    struct Played {
+        StoredValues Stored;
+        bool Killed = false;
+    };
+
+    /// Plays the flow in a child, which ends as a kill would, and reads what it stored.
+    Played Play(const PayingFlow& flow, Until until, int killedAfterCommit = 0) {
         const pid_t child = fork();
         if (child == 0) {
             const int partsBefore = Parts();
@@ -97,23 +100,25 @@ protected:
             GameEventManager::Instance()->SaveAchievements();
             engine::Preferences::Save();
             if (FailedSince(partsBefore)) std::_Exit(kUnplayable);
-            if (killAt == 0 && !throughThePause) std::_Exit(0);
+            if (until == Until::ItsStart) std::_Exit(0);
             int commits = 0;
-            engine::Preferences::WatchCommits([&] {
-                if (++commits == killAt) std::raise(SIGKILL);
-            });
+            if (until == Until::TheKill) {
+                engine::Preferences::WatchCommits([&] {
+                    if (++commits == killedAfterCommit) std::raise(SIGKILL);
+                });
+            }
             flow.Act(*this);
-            if (throughThePause) engine::Lifecycle::SendAppPause(true);
-            // As a kill would: nothing more is saved.
+            if (until == Until::ThePauseAfterIt) engine::Lifecycle::SendAppPause(true);
+            // Nothing more is saved, as after a kill.
             std::_Exit(FailedSince(partsBefore) ? kUnplayable : 0);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        ending = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Ending::Killed : Ending::Finished;
-        EXPECT_TRUE(ending == Ending::Killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "the flow could not be played: " << (WIFSIGNALED(status) ? "signal " : "exit ")
             << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-        return engine::StoreFile(StorePath()).ReadAll();
+        return {engine::StoreFile(StorePath()).ReadAll(), killed};
     }
 
     std::string StorePath() const { return data_ / "preferences.db"; }
@@ -168,16 +173,16 @@ protected:
     }
 
     void Sweep(const PayingFlow& flow) {
-        Ending ending{};
-        const StoredValues before = Play(flow, false, 0, ending);
-        const StoredValues after = Play(flow, true, 0, ending);
+        const StoredValues before = Play(flow, Until::ItsStart).Stored;
+        const StoredValues after = Play(flow, Until::ThePauseAfterIt).Stored;
         const std::vector<std::string> keys = ChangedKeys(before, after);
         ASSERT_FALSE(keys.empty()) << "the flow changed nothing";
         const Projection whole[] = {Project(before, keys), Project(after, keys)};
         for (int commit = 1; commit <= kMostCommits; ++commit) {
-            const Projection stored = Project(Play(flow, false, commit, ending), keys);
+            const Played played = Play(flow, Until::TheKill, commit);
+            const Projection stored = Project(played.Stored, keys);
             const bool isWhole = stored == whole[0] || stored == whole[1];
-            if (ending == Ending::Killed) {
+            if (played.Killed) {
                 EXPECT_TRUE(isWhole) << "killed after commit " << commit << ", the store holds" << Describe(stored)
                                      << "\nbefore the flow:" << Describe(whole[0])
                                      << "\nafter it:" << Describe(whole[1]);
@@ -288,6 +293,13 @@ std::vector<PayingFlow> KilledWhilePaying::Flows() {
              play.OpenProgressPage("Vip");
          },
          [](KilledWhilePaying& play) { play.Tap("VipPage/Card/Buy/Upgrade"); }},
+        {"StatUpgrade",
+         [](KilledWhilePaying& play) {
+             PlayerInfoManager::SetUpgradePoints(1);
+             play.Tap("MenuButtons/Pause");
+             play.Tap("PausePage/Upgrades");
+         },
+         [](KilledWhilePaying&) { The<UpgradeManager>().RaiseStat(StatsList::Stamina); }},
         {"QuestReward",
          [](KilledWhilePaying& play) {
              ASSERT_TRUE(play.WalkInto(sample::quests::kErrandStart, [] { return IsActive(sample::quests::kErrand); }));
