@@ -229,7 +229,7 @@ TEST_F(Bosses, AWinPaysTheRewardsAtOnceBringsThePlayerBackAndIsCountedForGood) {
     EXPECT_TRUE(FindAllInScenes<BossAnimationController>().front()->m_Die);
     Wait(0.5f);
     Screenshot("boss_down");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 5));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 6.5f)) << "once both rewards are told";
     Screenshot("mission_complete");
     ASSERT_TRUE(WaitUntil([] { return Missions().Instance->MissionInactive(); }, 6));
     EXPECT_FALSE(IsShown("BossBar"));
