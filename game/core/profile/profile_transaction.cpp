@@ -14,7 +14,7 @@ ProfileTransaction::ProfileTransaction() {
 }
 
 ProfileTransaction::~ProfileTransaction() {
-    // The batch, a member, commits after this, so that the count is right for whatever that commit runs.
+    // The batch, a member, ends after this and commits what the transaction stored.
     --*openTransactions;
 }
 

@@ -186,7 +186,8 @@ void InteractivePanelContainer::SetMoney() {
         const ProfileTransaction collected;
         return PayIncome(*property);
     }
-    _dataMaster->Stamp(NameProperty->Text, {this, [property] {
+    // Owned by the stamper: if it goes before the reply, neither the stamp nor the income lands.
+    _dataMaster->Stamp(NameProperty->Text, {&*_dataMaster, [property] {
                                                 if (property) PayIncome(*property);
                                             }});
 }

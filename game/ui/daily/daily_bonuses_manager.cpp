@@ -226,22 +226,24 @@ void DailyBonusesManager::ProceedCurrentBonus(bool claimx2) {
 
 void DailyBonusesManager::Claim(bool doubled) {
     const int multiplier = doubled ? 2 : 1;
-    std::optional<ProfileTransaction> claim(std::in_place);
-    ProceedBonus(Today(), multiplier);
-    currentBonusIndex = todayBonusIndex + 1 >= engine::Count(Bonuses) ? 0 : todayBonusIndex + 1;
-    bonusReceivingTime = StartOfToday();
-    BaseProfile::StoreValue(currentBonusIndex, currentBonusIndexKey);
-    BaseProfile::StoreValue(bonusReceivingTime, bonusReceivingTimeKey);
+    {
+        // The reward, the next day and the claim land together, before the reward is shown.
+        const ProfileTransaction claim;
+        ProceedBonus(Today(), multiplier);
+        currentBonusIndex = todayBonusIndex + 1 >= engine::Count(Bonuses) ? 0 : todayBonusIndex + 1;
+        bonusReceivingTime = StartOfToday();
+        BaseProfile::StoreValue(currentBonusIndex, currentBonusIndexKey);
+        BaseProfile::StoreValue(bonusReceivingTime, bonusReceivingTimeKey);
 
-    (doubled ? claimedX2 : claimed) = true;
-    if (todayBonusIndex < engine::Count(dailyBonusUIButtons)) {
-        if (const Ref<DailyBonusUIButton>& today = engine::At(dailyBonusUIButtons, todayBonusIndex)) {
-            today->ActivateCheckMark(true);
+        (doubled ? claimedX2 : claimed) = true;
+        if (todayBonusIndex < engine::Count(dailyBonusUIButtons)) {
+            if (const Ref<DailyBonusUIButton>& today = engine::At(dailyBonusUIButtons, todayBonusIndex)) {
+                today->ActivateCheckMark(true);
+            }
         }
+        if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
+        Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
     }
-    if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
-    Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
-    claim.reset();
 
     SetUpStateButtonGet();
     // Closed first, so that play, which closing the panel resumes, rests again under the reward.

@@ -68,15 +68,16 @@ void LevelViewController::Upgrade() {
     const int cost = GetUpgradeCost(points);
     if (level >= maximum || !CanBuyUpgarde(cost)) return;
     const PlayerInfoType currency = m_InGemCost ? PlayerInfoType::Gems : PlayerInfoType::Money;
-    std::optional<ProfileTransaction> purchase(std::in_place);
-    m_PlayerInfoManager->ChangeInfoValue(currency, -cost, false);
-    if (m_InGemCost) {
-        PlayerInfoManager::AddSpendGems(-cost);
-    } else {
-        PlayerInfoManager::AddSpendMoney(-cost);
+    {
+        const ProfileTransaction purchase;
+        m_PlayerInfoManager->ChangeInfoValue(currency, -cost, false);
+        if (m_InGemCost) {
+            PlayerInfoManager::AddSpendGems(-cost);
+        } else {
+            PlayerInfoManager::AddSpendMoney(-cost);
+        }
+        m_LevelManager->AddExperience(points, false);
     }
-    m_LevelManager->AddExperience(points, false);
-    purchase.reset();
     SetupViews();
 }
 
