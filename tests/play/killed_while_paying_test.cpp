@@ -30,6 +30,7 @@
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
 #include "sample/bosses/missions.h"
+#include "sample/city/places.h"
 #include "sample/quests/quest_list.h"
 #include "tests/support/city_play.h"
 
@@ -51,6 +52,7 @@ constexpr int kUnplayable = 3;
 /// No flow commits more often than this; a sweep past it has lost count.
 constexpr int kMostCommits = 40;
 constexpr float kFirstVideoLoads = 1.5f;  ///< seconds after the start
+constexpr int kCollectionSpot = 8;        ///< of the city's pick-ups, where a star of a collection lies
 /// Stored values that no payment touches: the play-time record, and the ads' revenue that analytics report.
 constexpr std::string_view kNotPayments[] = {"DATABASE", "TaichiTroasCache", Constants::Total_Revenue};
 
@@ -322,6 +324,16 @@ std::vector<PayingFlow> KilledWhilePaying::Flows() {
                  }
              }
              ADD_FAILURE() << "no achievement pays money";
+         }},
+        {"CollectionPiece", [](KilledWhilePaying&) {},
+         [](KilledWhilePaying& play) {
+             const int money = PlayerInfoManager::Money();
+             Hero().Host().SetPose(sample::places::PickUpSpot(kCollectionSpot).Position + engine::Vec3::Back() * 2.5f,
+                                   {});
+             KeyDown(engine::Key::W);
+             const bool paid = play.WaitUntil([&] { return PlayerInfoManager::Money() > money; }, 3);
+             KeyUp(engine::Key::W);
+             ASSERT_TRUE(paid);
          }},
         {"LuckyWheel", [](KilledWhilePaying& play) { play.Tap("OpenSpin"); },
          [](KilledWhilePaying& play) {
