@@ -43,6 +43,7 @@ public:
         values_.clear();
         unsaved_.clear();
         isFailing_ = false;
+        watch_ = nullptr;
     }
 
     const StoredValues& Values() const { return values_; }
@@ -72,8 +73,12 @@ public:
             isFailing_ = false;
         } catch (const StoreError& error) {
             ReportFailure(error);
+            return;
         }
+        if (watch_) watch_();
     }
+
+    void Watch(std::function<void()> watch) { watch_ = std::move(watch); }
 
     void BeginBatch() { ++openBatches_; }
     void EndBatch() {
@@ -123,6 +128,7 @@ private:
     StoredChanges unsaved_;
     int openBatches_ = 0;
     bool isFailing_ = false;
+    std::function<void()> watch_;
 };
 
 RunState<Store> store;
@@ -178,6 +184,10 @@ void Preferences::RemoveAll() {
 
 void Preferences::Save() {
     store->Save();
+}
+
+void Preferences::WatchCommits(std::function<void()> watch) {
+    store->Watch(std::move(watch));
 }
 
 Preferences::Batch::Batch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
 
     /// Commits every change since the last save as one. If that fails the changes stay for the next save.
     static void Save();
+    /// Has `watch` called after each commit that lands, until the store is closed: a test stops the program there,
+    /// as a kill would, to see that the store holds only whole states between commits.
+    static void WatchCommits(std::function<void()> watch);
 
     /// Holds saves back while it lives, so that the writes made meanwhile land whole or not at all. Batches nest.
     class Batch {

@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/levels/levels_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/core/shell/m_application.h"
 #include "game/core/shell/menu_panel_manager.h"
@@ -137,6 +138,7 @@ void UIGame::SetScore(int score) {
 }
 
 void UIGame::GetIt_Bonus() {
+    const ProfileTransaction payment;
     PlayerInfoManager::Add(PlayerInfoType::Gems, kBonusGems);
     no_bonus();
 }

@@ -207,7 +207,7 @@ TEST_F(Bosses, OnItsRoundTheBossTurnsToSearchOnceItIsHurtEvenWithNobodyToBlame) 
     EXPECT_TRUE(WaitUntil([] { return InState("Search"); }, 0.5f));
 }
 
-TEST_F(Bosses, AWinPaysTheRewardsInTurnBringsThePlayerBackAndIsCountedForGood) {
+TEST_F(Bosses, AWinPaysTheRewardsAtOnceBringsThePlayerBackAndIsCountedForGood) {
     Start();
     Wait(1);
     ArmWithTheMinigun();
@@ -224,13 +224,12 @@ TEST_F(Bosses, AWinPaysTheRewardsInTurnBringsThePlayerBackAndIsCountedForGood) {
     const int gems = PlayerInfoManager::Get(PlayerInfoType::Gems);
     ASSERT_TRUE(FireAtTheBossUntil([] { return Boss()->m_HitEntity->IsDead(); }, 30));
     EXPECT_EQ(PlayerInfoManager::Get(PlayerInfoType::Money), money + 2000);
-    EXPECT_EQ(PlayerInfoManager::Get(PlayerInfoType::Gems), gems);
-    EXPECT_TRUE(WaitUntil([&] { return PlayerInfoManager::Get(PlayerInfoType::Gems) == gems + 5; }, 1.2f));
+    EXPECT_EQ(PlayerInfoManager::Get(PlayerInfoType::Gems), gems + 5) << "paid with the money, and told after it";
     EXPECT_TRUE(Boss()->m_StateController->IsEnabled() == false);
     EXPECT_TRUE(FindAllInScenes<BossAnimationController>().front()->m_Die);
     Wait(0.5f);
     Screenshot("boss_down");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 5));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 6.5f)) << "once both rewards are told";
     Screenshot("mission_complete");
     ASSERT_TRUE(WaitUntil([] { return Missions().Instance->MissionInactive(); }, 6));
     EXPECT_FALSE(IsShown("BossBar"));

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/exchange/exchange_currency.h"
 #include "game/ui/strings_utility.h"
 
@@ -161,6 +162,7 @@ void ExchangeViewController::Exchange() {
     const int out = m_OutCurrency;
     if (out <= 0 || in > m_CurrentInCurrency) return;
     const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
+    const ProfileTransaction exchange;
     wallet->ChangeInfoValue(m_InCurrencyType, -in, false);
     wallet->ChangeInfoValue(m_OutCurrencyType, out, true);
     if (m_InCurrencyType == PlayerInfoType::Gems) PlayerInfoManager::AddExchangedGems(-in);

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/services/server_time.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/properties/date_master.h"
 #include "game/economy/properties/request_prototype.h"
 
@@ -28,18 +29,20 @@ engine::DateTime DataMaster::UnixTimeStampToDateTime(double unixTimeStamp) {
     return engine::Calendar::ToLocal(utc);
 }
 
-void DataMaster::Stamp(std::string propertyName) {
+void DataMaster::Stamp(std::string propertyName, engine::Callback<> payment) {
     _propertyName = std::move(propertyName);
-    StartRoutine(Save(engine::ServerTime::Request()));
+    StartRoutine(Save(engine::ServerTime::Request(), std::move(payment)));
 }
 
-Routine DataMaster::Save(std::shared_ptr<const engine::WebRequest> req) {
+Routine DataMaster::Save(std::shared_ptr<const engine::WebRequest> req, engine::Callback<> payment) {
     while (!req->IsDone()) co_await engine::NextFrame();
     const std::optional<RequestPrototype> reply =
         req->Succeeded() ? RequestPrototype::Parse(req->Text()) : std::nullopt;
     if (!reply || _propertyName.empty()) co_return;
 
     const engine::DateTime when = UnixTimeStampToDateTime(static_cast<double>(reply->message));
+    const ProfileTransaction stamped;
+    payment();
     BaseProfile::StoreValue(std::to_string(DateMaster::ToBinary(when)), _propertyName);
     if (std::ranges::find(_listOfProperty, _propertyName) == _listOfProperty.end()) {
         _listOfProperty.push_back(_propertyName);

@@ -25,10 +25,13 @@ public:
 
     /// Local: the service's epoch, the start of 2022 in UTC, plus that many milliseconds.
     static engine::DateTime UnixTimeStampToDateTime(double unixTimeStamp);
-    /// Waits for the reply and stores its time under `_propertyName`. A failed or unreadable reply stores nothing.
-    Routine Save(std::shared_ptr<const engine::WebRequest> req);
-    /// Asks the time service and stamps the property of that name.
-    void Stamp(std::string propertyName);
+    /// Waits for the reply and stores its time under `_propertyName`, making `payment` in the same commit. A failed
+    /// or unreadable reply stores nothing and pays nothing.
+    Routine Save(std::shared_ptr<const engine::WebRequest> req, engine::Callback<> payment = {});
+    /// Asks the time service and stamps the property of that name, with the payment that the stamp records if any:
+    /// income collected lands with the stamp that starts its next period, so that a kill can neither lose it nor let
+    /// it be collected twice.
+    void Stamp(std::string propertyName, engine::Callback<> payment = {});
     static void DeleteAllPropertys();
 
     static void Describe(Description<DataMaster>& type);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/properties/check_internet.h"
 #include "game/economy/properties/data_master.h"
@@ -178,7 +179,20 @@ void InteractivePanelContainer::SetMoney() {
     _collectStatus = true;
     Show(CheckedButton, false);
 
-    const GameItemProperty& property = *CurrentProperty->GameItemProperty;
+    // Collecting starts the next period, so that reopening the panel cannot pay again at once. The income is paid
+    // as that stamp is stored.
+    const Ref<const GameItemProperty> property = CurrentProperty->GameItemProperty;
+    if (!_dataMaster) {
+        const ProfileTransaction collected;
+        return PayIncome(*property);
+    }
+    // Owned by the stamper: if it goes before the reply, neither the stamp nor the income lands.
+    _dataMaster->Stamp(NameProperty->Text, {&*_dataMaster, [property] {
+                                                if (property) PayIncome(*property);
+                                            }});
+}
+
+void InteractivePanelContainer::PayIncome(const GameItemProperty& property) {
     const auto total = [&](int balanceNow, int maximum) {
         return engine::ToInt(std::clamp<std::int64_t>(std::int64_t{balanceNow} + property.Income, 0, maximum));
     };
@@ -188,8 +202,6 @@ void InteractivePanelContainer::SetMoney() {
     } else {
         PlayerInfoManager::SetMoney(total(PlayerInfoManager::Money(), wallet->GetMaxValue(PlayerInfoType::Money)));
     }
-    // Collecting starts the next period, so that reopening the panel cannot pay again at once.
-    if (_dataMaster) _dataMaster->Stamp(NameProperty->Text);
 }
 
 void InteractivePanelContainer::Teleport() {

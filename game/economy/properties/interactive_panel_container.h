@@ -72,6 +72,8 @@ private:
 
     /// Whether the player may be moved to the property now.
     static bool CanTeleport();
+    /// Adds the property's income to the wallet's total in the currency of its price.
+    static void PayIncome(const GameItemProperty& property);
 
     bool _collectStatus = false;  ///< the income was collected since the panel was filled
     Ref<DataMaster> _dataMaster;

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
@@ -278,11 +279,10 @@ void ShopManager::Buy(Ref<GameItem> item, int discount) {
     }
 
     // The charge, the item and the loadout land in the profile together, or none of them.
-    const engine::Preferences::Batch batch;
+    const ProfileTransaction purchase;
     const int cost = ChargedPrice(*item, percent);
     PlayerInfoManager::Add(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, -cost);
     inGems ? PlayerInfoManager::AddSpendGems(-cost) : PlayerInfoManager::AddSpendMoney(-cost);
-    PlayerInfoManager::Instance()->SaveAllInfoValues();
     CompletePurchase(*item);
 }
 
@@ -295,7 +295,9 @@ void ShopManager::BuyWeaponAmmoItem() {
 }
 
 void ShopManager::BuyByAds(Ref<GameItem> item) {
-    if (BeginPurchase(item)) CompletePurchase(*item);
+    if (!BeginPurchase(item)) return;
+    const ProfileTransaction purchase;
+    CompletePurchase(*item);
 }
 
 bool ShopManager::BeginPurchase(const Ref<GameItem>& item) const {
@@ -314,8 +316,8 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     const game::ShopVariables& terms = item.ShopVariables;
     if (terms.MaxAmount == 1 && BoughtAlredy(item)) return;
 
-    // The loadout must not be stored with an item that the tables lack.
-    const engine::Preferences::Batch batch;
+    // The loadout must not be stored with an item that the tables lack, nor a pack's contents without the pack.
+    const ProfileTransaction given;
     int& count = tables->Of(terms.gemPrice).Counts[item.ID];
     count = engine::ToInt(static_cast<double>(count) + terms.PerStackAmount);
     if (terms.InstantEquip || StuffManager::CanEquipInstantly(item, onBuy)) Equip(item, true);

@@ -39,6 +39,10 @@ void SimpleReward::Award() {
         return;
     }
     info->ChangeInfoValue(rewardType, amount, useVipMultiply);
+}
+
+void SimpleReward::Announce() const {
+    if (!PlayerInfoManager::instance) return;
     if (rewardType == PlayerInfoType::Money) InGameLogManager::Tell(MessageType::Money, fmt::format("+{}", amount));
     if (rewardType == PlayerInfoType::Gems) InGameLogManager::Tell(MessageType::Gems, fmt::format("{}", amount));
 }

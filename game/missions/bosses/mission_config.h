@@ -24,7 +24,10 @@ public:
     Color iconColor = Color::White();
     std::string title;
 
+    /// Pays the reward. The mission pays all of its rewards in one transaction, with the win's count.
     virtual void Award() = 0;
+    /// Tells the player of it, a moment after the reward before.
+    virtual void Announce() const {}
 
     static void Describe(Description<MissionReward>& type);
 };
@@ -37,6 +40,7 @@ public:
     bool useVipMultiply = false;
 
     void Award() override;
+    void Announce() const override;
 
     static void Describe(Description<SimpleReward>& type);
 };

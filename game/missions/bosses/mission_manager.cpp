@@ -7,6 +7,7 @@
 #include "game/bosses/body/boss_hit_entity.h"
 #include "game/bosses/body/boss_manager.h"
 #include "game/core/channels/game_event.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager_variables.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
@@ -206,9 +207,15 @@ void MissionManager::UnloadBoss() {
 
 Routine MissionManager::RewardAndEndGame() {
     const Ref<MissionConfigBase> mission = m_Variables->m_CurrentMission;
-    mission->IncreaseComleteCount();
-    for (const Ref<MissionReward>& reward : std::vector(mission->m_RewardList)) {
-        reward->Award();
+    const std::vector<Ref<MissionReward>> rewards = mission->m_RewardList;
+    {
+        // A kill while the rewards are told one by one must find the win neither counted without them nor half paid.
+        const ProfileTransaction win;
+        mission->IncreaseComleteCount();
+        for (const Ref<MissionReward>& reward : rewards) reward->Award();
+    }
+    for (const Ref<MissionReward>& reward : rewards) {
+        reward->Announce();
         co_await engine::Seconds(kRewardInterval);
     }
     co_await engine::Seconds(kCompleteDelay);

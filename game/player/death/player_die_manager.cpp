@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/core/channels/game_event.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/events/event_sink.h"
@@ -200,6 +201,7 @@ void PlayerDieManager::PayRessurectCost() {
     const int money = PlayerInfoManager::Money();
     // Only those who cannot afford half of it are charged, and they lose all they have.
     if (money <= 0 || money >= cost / 2) return;
+    const ProfileTransaction payment;
     PlayerInfoManager::Add(PlayerInfoType::Money, -cost);
     InGameLogManager::Tell(MessageType::NegativeMoney, std::to_string(-money));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "game/core/globals/game_manager.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/events/event_sink.h"
 #include "game/player/stats/player_info_manager.h"
 
@@ -22,6 +23,8 @@ void LevelManager::OnCreate() {
 void LevelManager::AddExperience(int exp, bool useVIPmult) {
     PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPmult);
     for (UpdateThreshold(); PlayerInfoManager::Experience() >= ExpForNextLevel; UpdateThreshold()) {
+        // The level, its point and the experience left over land together.
+        const ProfileTransaction levelUp;
         const int needed = ExpForNextLevel;
         LevelUp();
         const int surplus = PlayerInfoManager::Experience() - needed;

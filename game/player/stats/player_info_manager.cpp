@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/player_manager.h"
 #include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -24,6 +25,24 @@ constexpr Counter kNotClearedInfo[] = {
     Counter::TotalTimeInGame,      Counter::TotalSpentGems,       Counter::TotalTimeOnGameScene,
     Counter::TotalTimeOnMenuScene, Counter::TotalTimeOnShopScene,
 };
+
+/// The totals that count a balance's gains or losses, with their balance. A total is stored only together with its
+/// balance, so that no kill leaves one of them changed without the other.
+constexpr std::pair<Counter, Counter> kTallies[] = {
+    {Counter::TotalReceivedMoney, Counter::Money}, {Counter::TotalSpentMoney, Counter::Money},
+    {Counter::AllReceivedGems, Counter::Gems},     {Counter::TotalSpentGems, Counter::Gems},
+    {Counter::TotalExchangedGems, Counter::Gems},
+};
+
+bool IsTally(Counter counter) {
+    return std::ranges::find(kTallies, counter, &std::pair<Counter, Counter>::first) != std::end(kTallies);
+}
+
+/// The counter itself, or the balance that a total counts.
+Counter BalanceOf(Counter counter) {
+    const auto tally = std::ranges::find(kTallies, counter, &std::pair<Counter, Counter>::first);
+    return tally == std::end(kTallies) ? counter : tally->second;
+}
 
 std::string KeyOf(Counter counter) {
     return engine::EnumName(counter).append(kKeySuffix);
@@ -145,12 +164,21 @@ void PlayerInfoManager::SaveAllInfoValues() {
 }
 
 void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
+    // The balance, the totals that its listeners raise and whatever else they store land in one commit.
+    const engine::Preferences::Batch batch;
     InfoItem& item = InfoItems.at(infoType);
-    if (item.Value - item.lastSavedValue >= item.changeToSave) {
-        BaseProfile::StoreValue(item.Value, KeyOf(infoType));
-        item.lastSavedValue = item.Value;
-    }
+    const bool stepped = !IsTally(infoType) && item.Value - item.lastSavedValue >= item.changeToSave;
+    if (stepped) item.lastSavedValue = item.Value;
     infoEvents[infoType].Raise(item.Value);
+    // A payment is stored with the record that it was paid, whatever the step.
+    if (stepped || ProfileTransaction::IsOpen()) StoreWithTallies(BalanceOf(infoType));
+}
+
+void PlayerInfoManager::StoreWithTallies(PlayerInfoType balance) const {
+    BaseProfile::StoreValue(GetInfoValue(balance), KeyOf(balance));
+    for (const auto& [tally, counted] : kTallies) {
+        if (counted == balance) BaseProfile::StoreValue(GetInfoValue(tally), KeyOf(tally));
+    }
 }
 
 void PlayerInfoManager::SaveRecievedGems() {

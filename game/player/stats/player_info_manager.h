@@ -33,8 +33,9 @@ enum class PlayerInfoType {
 
 /// The player's wallet and progress counters, for the whole run.
 ///
-/// A counter is written to the profile once it has risen by its save step. All are written when the app pauses or
-/// quits, when the pause panel opens and when the game or the menu unloads.
+/// A counter is written to the profile once it has risen by its save step, or at once inside a ProfileTransaction;
+/// a total that counts a balance is written only with it. All are written when the app pauses or quits, when the
+/// pause panel opens and when the game or the menu unloads.
 class PlayerInfoManager : public Component, public SceneInstance<PlayerInfoManager> {
 public:
     using OnInfoValueChanged = engine::Callback<int>;
@@ -118,6 +119,7 @@ private:
 
     void InitInfoDictionary();
     void CallChangeEvents(PlayerInfoType infoType);
+    void StoreWithTallies(PlayerInfoType balance) const;
     void SaveRecievedGems();
     void AddReceivedMoney();
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/bases/extension_methods.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/stats/stats_manager.h"
@@ -140,11 +141,10 @@ bool UpgradeManager::CanRaiseStat(StatsList stat) const {
 void UpgradeManager::RaiseStat(StatsList stat) {
     if (!CanRaiseStat(stat)) return;
     {
-        // A fall of a counter is not saved by itself, and a crash must not leave both the point and the step.
-        const engine::Preferences::Batch batch;
+        // The point is spent with the step that it buys, or not at all.
+        const ProfileTransaction raise;
         PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, -1);
         StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
-        PlayerInfoManager::Instance()->SaveAllInfoValues();
     }
     PlayerInteractionsManager::Instance()->Player()->UpdateStats(true);
     UpdateViews();

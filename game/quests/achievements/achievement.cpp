@@ -5,6 +5,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/quests/achievements/achievment_complete_view_controller.h"
 #include "game/quests/model/game_event_manager.h"
 
@@ -65,6 +66,7 @@ void Achievement::AchievComplite() {
         const engine::Tracked& self = *this;
         std::erase_if(events->activeAchievements, [&](const Ref<IEvent>& entry) { return entry == self; });
     }
+    const ProfileTransaction completion;
     SaveAchiev();
     Rewards.GiveReward();
     if (const Ref<AchievmentCompleteViewController> popUp = AchievmentCompleteViewController::instance) {

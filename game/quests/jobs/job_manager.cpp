@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_base.h"
 #include "game/ui/rewards/reward_panel.h"
@@ -214,8 +215,11 @@ void JobManager::JobFinished(const Job& job) {
     if (currentJobFinished >= maxJobCanDisplay) return;
     ++currentJobFinished;
     const bool gems = job.typeReward == "Gem";
-    if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
-    if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
+    {
+        const ProfileTransaction payment;
+        if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
+        if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
+    }
     if (rewardPanel) {
         rewardPanel->IsSpinPanel(PanelType::X2);
         rewardPanel->SetUpReward(gems ? RewardType::gem : RewardType::money, job.numberOfReward);
@@ -223,6 +227,9 @@ void JobManager::JobFinished(const Job& job) {
     }
     ShowCounter();
     if (currentJobFinished == maxJobCanDisplay) Restart();
+    // The progress lies in a file of its own, outside the profile. Written right after the payment's commit, it
+    // leaves a kill only that moment to have a paid job done and paid again.
+    SaveProgress();
 }
 
 void JobManager::ShowCounter() {

@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
@@ -134,6 +135,8 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
 void Qwest::Complete() {
     StartSelectedDialog(EndDialog);
     InGameLogManager::Tell(MessageType::QuestFinished, QwestTitle);
+    // The reward and the quest's being done land together.
+    const ProfileTransaction completion;
     PayOut();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->QwestResolved(*this, true);
 }
@@ -143,6 +146,7 @@ void Qwest::btnClaimOnClick() {
     // Every quest that reached its last task listens to the one button; only the quest under way is paid.
     if (!manager || !manager->IsActive(*this) || !currentTask || !currentTask->NextTask.expired()) return;
     finishedQuestByClaim = true;
+    const ProfileTransaction completion;
     PayOut();
     manager->QwestResolved(*this, false);
 }

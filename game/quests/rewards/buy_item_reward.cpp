@@ -1,6 +1,7 @@
 #include "game/quests/rewards/buy_item_reward.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -36,6 +37,7 @@ Ref<GameItem> BuyItemReward::Item() const {
 void BuyItemReward::BuyItem() const {
     const Ref<GameItem> item = Item();
     if (!item || PlayerInfoManager::Money() < price) return;
+    const ProfileTransaction purchase;
     PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - price);
     if (const Ref<GameEventManager> quests = GameEventManager::instance) {
         quests->Event.GetShopEvent();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
@@ -151,6 +152,7 @@ void QwestCompleteViewController::ClaimX2() {
 
 void QwestCompleteViewController::PayTwiceMore() {
     // The completion paid once already, so the video triples the reward.
+    const ProfileTransaction payment;
     currentReward->GiveReward();
     currentReward->GiveReward();
     Confirm();

@@ -1,6 +1,7 @@
 #include "game/quests/tasks/other_tasks.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -45,8 +46,10 @@ void BuyGameItemTask::TaskStart() {
     targetItem = items ? items->GetItem(ItemID) : nullptr;
     if (targetItem && ShopManager::BoughtAlredy(*targetItem) && targetItem->ShopVariables.MaxAmount == 1)
         return MoveOn();
-    if (AddMoneyBeforeStartTask >= 1)
+    if (AddMoneyBeforeStartTask >= 1) {
+        const ProfileTransaction grant;
         PlayerInfoManager::Add(InGems ? PlayerInfoType::Gems : PlayerInfoType::Money, AddMoneyBeforeStartTask);
+    }
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
@@ -56,6 +59,7 @@ void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
 void BuyGameItemTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
     if (onSucces || AddMoneyBeforeStartTask < 1) return;
+    const ProfileTransaction takenBack;
     if (InGems) {
         PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - AddMoneyBeforeStartTask);
     } else {

@@ -1,6 +1,7 @@
 #include "game/services/ads/ads_in_game.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -45,6 +46,7 @@ void AdsInGame::Close() {
 }
 
 void AdsInGame::PayAndClose() {
+    const ProfileTransaction payment;
     PlayerInfoManager::Add(PlayerInfoType::Gems, kRewardGems);
     Close();
     Manager::ShowMessage(fmt::format("Claim {} Gem", kRewardGems));

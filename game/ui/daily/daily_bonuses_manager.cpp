@@ -8,6 +8,7 @@
 #include "game/core/bases/extension_methods.h"
 #include "game/core/globals/time_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
@@ -226,20 +227,24 @@ void DailyBonusesManager::ProceedCurrentBonus(bool claimx2) {
 
 void DailyBonusesManager::Claim(bool doubled) {
     const int multiplier = doubled ? 2 : 1;
-    ProceedBonus(Today(), multiplier);
-    currentBonusIndex = todayBonusIndex + 1 >= engine::Count(Bonuses) ? 0 : todayBonusIndex + 1;
-    bonusReceivingTime = StartOfToday();
-    BaseProfile::StoreValue(currentBonusIndex, currentBonusIndexKey);
-    BaseProfile::StoreValue(bonusReceivingTime, bonusReceivingTimeKey);
+    {
+        // The reward, the next day and the claim land together, before the reward is shown.
+        const ProfileTransaction claim;
+        ProceedBonus(Today(), multiplier);
+        currentBonusIndex = todayBonusIndex + 1 >= engine::Count(Bonuses) ? 0 : todayBonusIndex + 1;
+        bonusReceivingTime = StartOfToday();
+        BaseProfile::StoreValue(currentBonusIndex, currentBonusIndexKey);
+        BaseProfile::StoreValue(bonusReceivingTime, bonusReceivingTimeKey);
 
-    (doubled ? claimedX2 : claimed) = true;
-    if (todayBonusIndex < engine::Count(dailyBonusUIButtons)) {
-        if (const Ref<DailyBonusUIButton>& today = engine::At(dailyBonusUIButtons, todayBonusIndex)) {
-            today->ActivateCheckMark(true);
+        (doubled ? claimedX2 : claimed) = true;
+        if (todayBonusIndex < engine::Count(dailyBonusUIButtons)) {
+            if (const Ref<DailyBonusUIButton>& today = engine::At(dailyBonusUIButtons, todayBonusIndex)) {
+                today->ActivateCheckMark(true);
+            }
         }
+        if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
+        Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
     }
-    if (const Ref<TopCenterBar> bar = TopCenterBar::instance) bar->SetData(TopCenterBar::TypeBar::Job);
-    Preferences::SetInt(doubled ? ClaimedX2Key : ClaimedKey, 1);
 
     SetUpStateButtonGet();
     // Closed first, so that play, which closing the panel resumes, rests again under the reward.

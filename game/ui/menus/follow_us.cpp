@@ -4,6 +4,7 @@
 #include "engine/services/device.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -64,6 +65,7 @@ void FollowUs::OpenPage(const std::string& linkName) {
         engine::Device::OpenLink(address);
     }
     if (!BonusUsed()) {
+        const ProfileTransaction bonusPaid;
         SetBonusUsed(true);
         PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, bonus, false);
     }

@@ -1,6 +1,7 @@
 #include "game/ui/rewards/free_cash_panel.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/session/data_manager.h"
 #include "game/player/stats/player_info_manager.h"
 
@@ -30,6 +31,7 @@ void Pn_FreeCash::LoadBtn() {
 }
 
 void Pn_FreeCash::Complete() {
+    const ProfileTransaction payment;
     int& step = Step();
     if (step >= 0 && step < kSteps) PlayerInfoManager::Add(PlayerInfoType::Gems, kGems[static_cast<size_t>(step)]);
     step = step >= kSteps - 1 ? 0 : step + 1;

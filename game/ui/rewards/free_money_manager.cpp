@@ -2,6 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/stats/player_info_manager.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void FreeMoneyManager::Describe(Description<FreeMoneyManager>& type) {
 }
 
 void FreeMoneyManager::ButtonClick() {
+    const ProfileTransaction payment;
     if (ByGems) PlayerInfoManager::Add(PlayerInfoType::Gems, kFreeGems);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/rewards/gem.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -26,6 +27,7 @@ void Gem::OnClickClaimMoney(int value) {
 }
 
 void Gem::ShowReward(bool gems, int value) const {
+    const ProfileTransaction reward;
     PlayerInfoManager::Add(gems ? PlayerInfoType::Gems : PlayerInfoType::Money, value);
     if (!RewardPanel) return;
     RewardPanel->IsSpinPanel(PanelType::X2);

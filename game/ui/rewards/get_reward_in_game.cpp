@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/reflect/enum.h"
 #include "engine/ui/label.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -89,6 +90,7 @@ void GetRewardInGame::Claimed() {
 
 void GetRewardInGame::Item(Reward reward) {
     HidePopup();
+    const ProfileTransaction claimed;
     switch (reward) {
         case Reward::Armor:
             FreeItem(ArmorItem);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -95,6 +96,7 @@ void MoneyAds::Describe(Description<MoneyAds>& type) {
 }
 
 void MoneyAds::HelpAccepted() {
+    const ProfileTransaction payment;
     if (ByGems) return PlayerInfoManager::Add(PlayerInfoType::Gems, AddedMoney);
     PlayerInfoManager::Add(PlayerInfoType::Money, AddedMoney);
     InGameLogManager::Tell(MessageType::Money, std::to_string(AddedMoney));

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -84,6 +85,7 @@ void RewardPanel::BtnAdsX2() {
 
 // On top of the reward already paid, so that the player ends with three times it.
 void RewardPanel::PayDouble() {
+    const ProfileTransaction payment;
     Host().SetActive(false);
     const int doubled = static_cast<int>(std::min<int64_t>(int64_t{2} * currentValueReward, INT32_MAX));
     if (currentType == RewardType::gem) {

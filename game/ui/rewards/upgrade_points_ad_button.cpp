@@ -1,6 +1,7 @@
 #include "game/ui/rewards/upgrade_points_ad_button.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -14,7 +15,11 @@ void UpgradePointsAdButton::Describe(Description<UpgradePointsAdButton>& type) {
 }
 
 void UpgradePointsAdButton::Ads_UPgrade() {
-    AdsManager::Instance()->ShowRewardVideo({this, [] { PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, 1); }},
+    AdsManager::Instance()->ShowRewardVideo({this,
+                                             [] {
+                                                 const ProfileTransaction reward;
+                                                 PlayerInfoManager::Add(PlayerInfoType::UpgradePoints, 1);
+                                             }},
                                             Constants::RW_UpgradePoints);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/math/quat.h"
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -142,6 +143,7 @@ void SpinManager::ShowPopupReward() {
 }
 
 void SpinManager::ReceiveReward(const DataReward& data) {
+    const ProfileTransaction payment;
     switch (data.rewardType) {
         case RewardType::money: return PlayerInfoManager::Add(PlayerInfoType::Money, data.valueReward);
         case RewardType::gem: return PlayerInfoManager::Add(PlayerInfoType::Gems, data.valueReward);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -67,13 +68,16 @@ void LevelViewController::Upgrade() {
     const int cost = GetUpgradeCost(points);
     if (level >= maximum || !CanBuyUpgarde(cost)) return;
     const PlayerInfoType currency = m_InGemCost ? PlayerInfoType::Gems : PlayerInfoType::Money;
-    m_PlayerInfoManager->ChangeInfoValue(currency, -cost, false);
-    if (m_InGemCost) {
-        PlayerInfoManager::AddSpendGems(-cost);
-    } else {
-        PlayerInfoManager::AddSpendMoney(-cost);
+    {
+        const ProfileTransaction purchase;
+        m_PlayerInfoManager->ChangeInfoValue(currency, -cost, false);
+        if (m_InGemCost) {
+            PlayerInfoManager::AddSpendGems(-cost);
+        } else {
+            PlayerInfoManager::AddSpendMoney(-cost);
+        }
+        m_LevelManager->AddExperience(points, false);
     }
-    m_LevelManager->AddExperience(points, false);
     SetupViews();
 }
 

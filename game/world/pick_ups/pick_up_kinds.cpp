@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -116,8 +117,11 @@ void CollectionPickup::Describe(Description<CollectionPickup>& type) {
 }
 
 void CollectionPickup::ApplyEffect() {
+    // Kept as taken with its money, so that a kill neither loses the money nor lets the piece be found and paid again.
+    const ProfileTransaction taken;
     ReportToCollections(Host());
     Pay(kCollectionItemMoney);
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
     if (collectionPickupSound) {
         const Vec3 player = PlayerManager::Instance()->Player->Host().Position();
         PointSoundManager::Instance()->PlaySoundAtPoint(player, TypeOfSound::GetCollectionItem);

@@ -87,6 +87,28 @@ TEST_F(PreferencesTest, AnUnchangedValueIsNotWrittenAgain) {
     EXPECT_THAT(log.Take(LogLevel::Error), testing::IsEmpty());
 }
 
+TEST_F(PreferencesTest, ABatchLandsInOneCommitAndAnUnchangedSaveInNone) {
+    int commits = 0;
+    Preferences::WatchCommits([&] { ++commits; });
+    {
+        const Preferences::Batch outer;
+        Preferences::SetInt("money", 100);
+        Preferences::Save();
+        {
+            const Preferences::Batch inner;
+            Preferences::SetInt("claimed", 1);
+        }
+        EXPECT_EQ(commits, 0) << "held back until the outermost batch ends";
+    }
+    EXPECT_EQ(commits, 1);
+    Preferences::Save();
+    EXPECT_EQ(commits, 1);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("money"), 100);
+    EXPECT_EQ(Preferences::GetInt("claimed"), 1);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeptAndTriedAgain) {
     {
         const FullDisk fullDisk;

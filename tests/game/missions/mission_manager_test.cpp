@@ -21,11 +21,13 @@ namespace {
 constexpr Vec3 kStart{50, 0, 0};
 const std::string kLevel = "Arena";
 
-/// Notes the game time at which it is paid.
+/// Notes the game times at which it is paid and told.
 struct TimedReward : MissionReward {
     std::vector<float>* paid = nullptr;
+    std::vector<float>* told = nullptr;
 
     void Award() override { paid->push_back(Time::Now()); }
+    void Announce() const override { told->push_back(Time::Now()); }
 };
 
 /// A mission manager in a scene with one mission of three rewards, whose level is an empty scene of the content.
@@ -62,6 +64,7 @@ protected:
         for (int reward = 0; reward < 3; ++reward) {
             auto& award = Asset::Create<TimedReward>();
             award.paid = &paid_;
+            award.told = &told_;
             mission.m_RewardList.emplace_back(award);
         }
         return mission;
@@ -122,6 +125,7 @@ protected:
     Ref<MissionManager> manager_;
     Ref<MissionManagerVariables> variables_;
     std::vector<float> paid_;
+    std::vector<float> told_;
     int selected_ = 0, completed_ = 0, defeated_ = 0, started_ = 0, ended_ = 0;
 };
 
@@ -178,7 +182,7 @@ TEST_F(MissionTest, OnlyADeathInTheFightDefeatsTheMission) {
     EXPECT_FALSE(variables_->m_CurrentBoss);
 }
 
-TEST_F(MissionTest, AWinPaysTheRewardsASecondApartThenEndsOnceEvenIfThePlayerDies) {
+TEST_F(MissionTest, AWinPaysTheRewardsAtOnceTellsThemASecondApartThenEndsOnceEvenIfThePlayerDies) {
     Enter();
     manager_->UserConfirmMission();
     RunSeconds(4.2f);
@@ -186,17 +190,20 @@ TEST_F(MissionTest, AWinPaysTheRewardsASecondApartThenEndsOnceEvenIfThePlayerDie
 
     const float death = Time::Now();
     variables_->m_CurrentBoss->m_HitEntity->OnHit(DamageType::Bullet, nullptr, 1e6f, {}, {}, 0);
-    ASSERT_EQ(paid_.size(), 1u);
+    EXPECT_THAT(paid_, testing::Each(death));
+    ASSERT_EQ(paid_.size(), 3u);
+    ASSERT_EQ(told_.size(), 1u);
     RunSeconds(2.5f);
     manager_->UserDieHadler();  // the boss is dead: the mission is won
     RunSeconds(3);
-    ASSERT_EQ(paid_.size(), 3u);
-    EXPECT_NEAR(paid_[1] - paid_[0], 1, 0.05f);
-    EXPECT_NEAR(paid_[2] - paid_[1], 1, 0.05f);
-    EXPECT_NEAR(paid_[0], death, 0.05f);
+    ASSERT_EQ(told_.size(), 3u);
+    EXPECT_NEAR(told_[1] - told_[0], 1, 0.05f);
+    EXPECT_NEAR(told_[2] - told_[1], 1, 0.05f);
+    EXPECT_NEAR(told_[0], death, 0.05f);
+    EXPECT_EQ(paid_.size(), 3u);
     EXPECT_EQ(completed_, 0);
     EXPECT_TRUE(RunUntil([&] { return completed_ == 1; }, 1.1f));
-    EXPECT_NEAR(Time::Now() - paid_[2], 4, 0.05f);
+    EXPECT_NEAR(Time::Now() - told_[2], 4, 0.05f);
     EXPECT_EQ(manager_->State(), MissionState::Playing);
     EXPECT_TRUE(RunUntil([&] { return manager_->State() == MissionState::TimedTransition; }, 1.1f));
     EXPECT_TRUE(LevelLoaded());

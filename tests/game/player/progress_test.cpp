@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/profile_transaction.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/stats/stats_manager.h"
@@ -59,6 +60,24 @@ TEST_F(ProgressTest, MoneyIsSavedByTheThousandAndWhenTheAppPauses) {
     EnterGame();
     EXPECT_EQ(Counters::Money(), 500);
     EXPECT_EQ(Counters::TotalReceivedMoney(), 1000);
+}
+
+TEST_F(ProgressTest, ATotalIsStoredOnlyWithItsBalanceAndAPaymentAtOnce) {
+    Counters::Add(Counter::Money, 500);
+    EXPECT_EQ(Stored("MoneyPlayerInfo"), 0);
+    EXPECT_EQ(Stored("TotalReceivedMoneyPlayerInfo"), 0) << "the total waits for its balance";
+    {
+        const ProfileTransaction payment;
+        Counters::Add(Counter::Money, 100);
+    }
+    EXPECT_EQ(Stored("MoneyPlayerInfo"), 600) << "whatever the step";
+    EXPECT_EQ(Stored("TotalReceivedMoneyPlayerInfo"), 600);
+
+    Counters::Add(Counter::Gems, 5);
+    EXPECT_EQ(Stored("GemsPlayerInfo"), 5);
+    EXPECT_EQ(Stored("AllReceivedGemsPlayerInfo"), 5);
+    Counters::AddSpendGems(-5);
+    EXPECT_EQ(Stored("TotalSpentGemsPlayerInfo"), 0) << "spending alone is written by the next full save";
 }
 
 TEST_F(ProgressTest, ExperienceCrossesAsManyLevelsAsItPaysFor) {

@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 #include "engine/content/text_asset.h"
+#include "engine/reflect/json.h"
 #include "engine/scene/runtime.h"
+#include "game/core/profile/base_profile.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_manager.h"
 #include "tests/support/engine_test.h"
@@ -61,6 +63,18 @@ TEST_F(JobProgressTest, ProgressIsKeptAtQuitAndReadBackAtTheNextStart) {
     EXPECT_EQ(PlayerInfoManager::Money(), 50);
     Restart();
     EXPECT_EQ(StartJobs().FinishedJobs(), 1) << "a finished job stays finished";
+}
+
+// A kill after the payment must not find the job still open, to be done and paid again.
+TEST_F(JobProgressTest, AFinishedJobIsWrittenDownAsItsPaymentIsCommitted) {
+    JobManager& jobs = StartJobs();
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    EXPECT_EQ(BaseProfile::GetValue<int>("MoneyPlayerInfo"), 50);
+    const auto written = engine::FromJson<JobManager::JobArray>(engine::ReadFile(ProgressFile()).value_or(""));
+    const auto shot = std::ranges::find(written.Job, std::string("Kill_Bullet"), &Job::codeJob);
+    ASSERT_NE(shot, written.Job.end());
+    EXPECT_EQ(shot->currentPart, shot->maxPart);
 }
 
 TEST_F(JobProgressTest, ADamagedProgressFileIsRefusedAndTheJobsStartAnew) {
