@@ -92,7 +92,11 @@ protected:
         if (child == 0) {
             const int partsBefore = Parts();
             for (const auto& entry : fs::directory_iterator(data_.Path())) fs::remove_all(entry.path());
-            Start({.Arrange = [] { engine::ServiceSettings::Current().Ads.RewardedSeconds = 1; }});
+            Start({.Arrange = [] {
+                engine::ServiceSettings::Current().Ads.RewardedSeconds = 1;
+                // A follow-us button with nowhere to go is hidden.
+                engine::ServiceSettings::Current().Links["SocialPage1"] = "https://uptown.example/community";
+            }});
             if (const auto traffic = engine::FindInScenes<TrafficManager>()) traffic->Host().SetActive(false);
             Wait(kFirstVideoLoads);
             flow.Arrange(*this);
