@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-constexpr float kGroundRayLift = 0.2f;  ///< metres above the origin that the ground check starts
+constexpr float kGroundRayLift = 0.2f;     ///< metres above the origin that the ground check starts
+constexpr float kLeftAngularDrag = 0.05f;  ///< of a body that nobody flies
 
 }  // namespace
 

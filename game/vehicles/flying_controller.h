@@ -68,9 +68,6 @@ protected:
         float xForce = 0;
     };
 
-    /// The angular drag of a body that nobody flies.
-    static constexpr float kLeftAngularDrag = 0.05f;
-
     static float MoveToZero(float value, float fraction) { return engine::LerpUnclamped(value, 0, fraction); }
 
     /// Hands the body to the stick, once the boarding is over.
