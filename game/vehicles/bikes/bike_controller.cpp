@@ -32,30 +32,23 @@ constexpr float kLyingUp = 0.4f;  ///< a bicycle whose up axis rises no more tha
 ENGINE_TYPE(BikeController);
 
 void BikeController::Describe(Description<BikeController>& type) {
-    type.Extends<VehicleController>()
-        .Field("EngineTorque", &BikeController::EngineTorque)
-        .Field("MaxEngineRPM", &BikeController::MaxEngineRPM)
-        .Field("MinEngineRPM", &BikeController::MinEngineRPM)
-        .Field("SteerAngle", &BikeController::SteerAngle)
-        .Field("Brake", &BikeController::Brake);
+    type.Extends<VehicleController>();
+    DescribeIn(type);
 }
 
 void BikeController::Init(game::DrivableVehicle& drivableVehicle) {
     VehicleController::Init(drivableVehicle);
+    ride = {};
     state = {};
-    engine::Body& body = *MainRigidbody;
-    body.SetRotationLock(engine::RotationLock::Z);
-    body.SetMass(BikeMass);
-    body.SetMaxAngularSpeed(MaxAngularVelocity);
-
     const auto steering = drivableVehicle.Host().FindInChildren<SteeringWheels>();
     const Ref<engine::Wheel> front = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
-    wheels = BikeWheels::Sort(drivableVehicle.Host().FindAllInChildren<engine::Wheel>(), front);
+    ride.Mount(*MainRigidbody, drivableVehicle.Host().FindAllInChildren<engine::Wheel>(), front, BikeMass,
+               MaxAngularVelocity);
     animatorController = Host().Get<BikeAnimatorController>();
     const Ref<DrivableBike> bike = drivableVehicle.Host().Find<DrivableBike>();
     if (!bike) throw engine::Error("{} is ridden as a bicycle, but is none", drivableVehicle.Host().Name());
     animatorController->Init(bike->Animator());
-    state.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
+    ride.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
     IsInitialized = true;
 }
 
@@ -69,69 +62,67 @@ void BikeController::OnFrame() {
 }
 
 void BikeController::Inputs() {
-    state.leanInput = Controls::GetAxis(kLeanAxis);
+    ride.leanInput = Controls::GetAxis(kLeanAxis);
     if (Controls::GetButtonDown(kJumpButton)) Jump();
-    if (state.crashed) {
-        state.MotorInput = state.steerInput = 0;
+    if (ride.crashed) {
+        ride.MotorInput = ride.steerInput = 0;
     } else {
-        state.MotorInput = Controls::GetAxis(kThrottleAxis);
-        state.steerInput = Controls::GetAxis(kSteerAxis);
+        ride.MotorInput = Controls::GetAxis(kThrottleAxis);
+        ride.steerInput = Controls::GetAxis(kSteerAxis);
     }
-    state.reversing = state.MotorInput < 0 && Dot(MainRigidbody->Velocity(), DrivableVehicle->Host().Forward()) < 0;
+    ride.reversing = ride.MotorInput < 0 && Dot(MainRigidbody->Velocity(), DrivableVehicle->Host().Forward()) < 0;
 }
 
 void BikeController::ProceedStamina() {
     CharacterStat& stamina = player->stats.stamina;
-    if (state.MotorInput > 0) {
+    if (ride.MotorInput > 0) {
         stamina.SetAmount(-StaminaPerSecond * Time::Delta());
     } else {
         stamina.DoFixedUpdate();
     }
-    if (stamina.Current <= LeastStaminaToPedal && state.MotorInput > 0) state.MotorInput = 0;
+    if (stamina.Current <= LeastStaminaToPedal && ride.MotorInput > 0) ride.MotorInput = 0;
 }
 
 void BikeController::Lean() {
-    if (std::abs(state.leanInput) > kLeanDeadZone && state.MotorInput > 0) {
-        MainRigidbody->AddLocalTorque({state.leanInput * kLeanTorque, 0, 0});
+    if (std::abs(ride.leanInput) > kLeanDeadZone && ride.MotorInput > 0) {
+        MainRigidbody->AddLocalTorque({ride.leanInput * kLeanTorque, 0, 0});
     }
 }
 
 void BikeController::Drive() {
     state.Speed = DrivableVehicle->Speed();
-    if (wheels.Front) wheels.Front->SetSteerAngle(state.steerInput * SteerAngle);
+    const BikeWheels& wheels = ride.wheels;
+    if (wheels.Front) wheels.Front->SetSteerAngle(ride.steerInput * SteerAngle);
     if (!wheels.Rear) return;
-    if (state.Speed > state.maxSpeed) return wheels.Rear->SetMotorTorque(0);
+    if (state.Speed > ride.maxSpeed) return wheels.Rear->SetMotorTorque(0);
     wheels.Rear->SetMotorTorque(
-        state.reversing ? two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, state.Speed)
-                        : engine::Clamp01(state.MotorInput) * EngineTorque);
+        ride.reversing ? two_wheeler::ReverseTorque(ride.MotorInput, EngineTorque, kReverseShare, state.Speed)
+                       : engine::Clamp01(ride.MotorInput) * EngineTorque);
 }
 
 void BikeController::Braking() {
-    const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
-    state.brakingNow = brakes.Braking;
-    if (wheels.Front) wheels.Front->SetBrakeTorque(brakes.Front);
-    if (wheels.Rear) wheels.Rear->SetBrakeTorque(brakes.Rear);
+    state.brakingNow = ride.ApplyBrakes(Brake);
 }
 
 void BikeController::Jump() {
-    if (!wheels.Rear || !wheels.Rear->IsGrounded()) return;
+    if (!ride.wheels.Rear || !ride.wheels.Rear->IsGrounded()) return;
     player->stats.stamina.Change(-StaminaPerJump);
     MainRigidbody->AddForce(Vec3::Up() * jumpForce);
 }
 
 void BikeController::OnLateFrame() {
-    if (!IsInitialized || !DrivableVehicle || !wheels.AnyGrounded()) return;
+    if (!IsInitialized || !DrivableVehicle || !ride.wheels.AnyGrounded()) return;
     Object& root = DrivableVehicle->Host();
     root.SetRotation(Quat::Euler(root.Rotation().EulerAngles().WithZ(0)));
 }
 
 void BikeController::DropFromSpeed(float relativeSpeed) {
-    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kBicycleDropSpeed, wheels.AnyGrounded())) DropFrom();
+    if (ride.Throws(relativeSpeed, two_wheeler::kBicycleDropSpeed)) DropFrom();
 }
 
 void BikeController::DropFrom() {
     if (!IsInitialized || IsCallPending(&BikeController::ThrowRider)) return;
-    state.crashed = true;
+    ride.crashed = true;
     CallAfter(DropFromTimeOut, &BikeController::ThrowRider);
 }
 
@@ -157,9 +148,7 @@ void BikeController::DeInit(engine::Action callbackAfterDeInit) {
         MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
         DrivableVehicle->CalculateInertiaTensor();
     }
-    state.MotorInput = 0;
-    wheels.Release(Brake);
-    wheels = {};
+    ride.Dismount(Brake);
     if (animatorController) animatorController->DeInit();
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

@@ -40,16 +40,13 @@ Ref<SimpleWheelController> ControllerOf(const Ref<engine::Wheel>& wheel) {
 ENGINE_TYPE(MotorcycleController);
 
 void MotorcycleController::Describe(Description<MotorcycleController>& type) {
-    type.Extends<CarController>()
-        .Field("EngineTorque", &MotorcycleController::EngineTorque)
-        .Field("MaxEngineRPM", &MotorcycleController::MaxEngineRPM)
-        .Field("MinEngineRPM", &MotorcycleController::MinEngineRPM)
-        .Field("SteerAngle", &MotorcycleController::SteerAngle)
-        .Field("Brake", &MotorcycleController::Brake);
+    type.Extends<CarController>();
+    DescribeIn(type);
 }
 
 void MotorcycleController::Init(game::DrivableVehicle& drivableVehicle) {
     CarController::Init(drivableVehicle);
+    ride = {};
     state = {};
     motorcycleSpecific = VehicleSpecific.As<MotorcycleSpecific>();
     if (!motorcycleSpecific)
@@ -61,21 +58,16 @@ void MotorcycleController::Init(game::DrivableVehicle& drivableVehicle) {
     state.helmAngleMultiplier = SteerAngle != 0 ? motorcycleSpecific->HelmAngle / SteerAngle : 0;
     if (helm) state.helmStartRotation = helm->LocalRotation().EulerAngles();
 
-    engine::Body& body = *MainRigidbody;
-    body.SetRotationLock(engine::RotationLock::Z);
-    body.SetMass(BikeMass);
-    body.SetMaxAngularSpeed(MaxAngularVelocity);
-
     const Ref<engine::Wheel> front = use_.SteerWheels.empty() ? nullptr : use_.SteerWheels.front();
-    wheels = BikeWheels::Sort(use_.Wheels, front);
-    FrontWheelController = ControllerOf(wheels.Front);
-    RearWheelController = ControllerOf(wheels.Rear);
+    ride.Mount(*MainRigidbody, use_.Wheels, front, BikeMass, MaxAngularVelocity);
+    FrontWheelController = ControllerOf(ride.wheels.Front);
+    RearWheelController = ControllerOf(ride.wheels.Rear);
     if (FrontWheelController && motorcycleSpecific->FrontWheelPoint) {
         FrontWheelController->WheelPoint = motorcycleSpecific->FrontWheelPoint;
         FrontWheelController->IsBikeWheel = true;
     }
     ResetWheelRadii();
-    state.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
+    ride.maxSpeed = drivableVehicle.MaxSpeed * player->stats.GetPlayerStat(StatsList::DrivingMaxSpeed);
     IsInitialized = true;
 }
 
@@ -104,46 +96,47 @@ void MotorcycleController::OnFrame() {
     if (!IsInitialized) return;
     ProceedPlayerStats();
     Drive();
-    use_.Gearbox.ShiftGears(state.MotorInput, use_.Speed, Time::Delta());
-    ProceedEnginePitchSound(state.MotorInput);
+    use_.Gearbox.ShiftGears(ride.MotorInput, use_.Speed, Time::Delta());
+    ProceedEnginePitchSound(ride.MotorInput);
     Braking();
     BrakeEffect();
 }
 
 void MotorcycleController::Inputs() {
     if (DrivableVehicle->DeepInWater && DrivableVehicle->WaterSensor->InWater()) {
-        state.MotorInput = 0;
+        ride.MotorInput = 0;
         DisableEngine();
         return;
     }
-    state.leanInput = Controls::GetAxis(kLeanAxis);
-    if (state.crashed) {
-        state.MotorInput = state.steerInput = 0;
+    ride.leanInput = Controls::GetAxis(kLeanAxis);
+    if (ride.crashed) {
+        ride.MotorInput = ride.steerInput = 0;
     } else {
-        state.MotorInput = Controls::GetAxis(kThrottleAxis);
+        ride.MotorInput = Controls::GetAxis(kThrottleAxis);
         const float stick = Controls::GetAxis(kSteerAxis);
-        const float fraction = two_wheeler::SteerFraction(Time::Delta(), use_.Speed, state.maxSpeed, stick == 0);
-        state.steerInput = engine::MoveTowards(state.steerInput, stick, fraction);
+        const float fraction = two_wheeler::SteerFraction(Time::Delta(), use_.Speed, ride.maxSpeed, stick == 0);
+        ride.steerInput = engine::MoveTowards(ride.steerInput, stick, fraction);
     }
     const float forward = Dot(MainRigidbody->Velocity(), DrivableVehicle->Host().Forward());
-    state.reversing = state.MotorInput < 0 && forward < 0.1f;
+    ride.reversing = ride.MotorInput < 0 && forward < 0.1f;
 }
 
 void MotorcycleController::Drive() {
     ResetWheelRadii();
     use_.Speed = DrivableVehicle->Speed();
     const float steer =
-        SteerAngle * state.steerInput * (1 - 0.25f * (state.maxSpeed > 0 ? std::abs(use_.Speed) / state.maxSpeed : 0));
+        SteerAngle * ride.steerInput * (1 - 0.25f * (ride.maxSpeed > 0 ? std::abs(use_.Speed) / ride.maxSpeed : 0));
+    const BikeWheels& wheels = ride.wheels;
     if (wheels.Front) wheels.Front->SetSteerAngle(steer);
     if (helm)
         helm->SetLocalRotation(
             Quat::Euler(state.helmStartRotation.WithZ(state.helmStartRotation.z + steer * state.helmAngleMultiplier)));
     if (!wheels.Rear) return;
 
-    if (use_.Speed > state.maxSpeed) return wheels.Rear->SetMotorTorque(0);
-    if (state.reversing) {
+    if (use_.Speed > ride.maxSpeed) return wheels.Rear->SetMotorTorque(0);
+    if (ride.reversing) {
         return wheels.Rear->SetMotorTorque(
-            two_wheeler::ReverseTorque(state.MotorInput, EngineTorque, kReverseShare, use_.Speed));
+            two_wheeler::ReverseTorque(ride.MotorInput, EngineTorque, kReverseShare, use_.Speed));
     }
     const float pedal = Controls::GetAxis(kThrottleAxis);
     const float push =
@@ -151,17 +144,14 @@ void MotorcycleController::Drive() {
             ? DrivableVehicle->Acceleration * player->stats.GetPlayerStat(StatsList::CarAcceleration) * pedal
             : 0;
     wheels.Rear->SetMotorTorque(engine::Clamp(use_.Gearbox.GearEffect(), kLeastGearEffect, kMostGearEffect) *
-                                engine::Clamp01(state.MotorInput) * EngineTorque);
+                                engine::Clamp01(ride.MotorInput) * EngineTorque);
     MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (kPushPerAcceleration * push));
 }
 
 void MotorcycleController::Braking() {
-    const two_wheeler::Brakes brakes = two_wheeler::BrakesFor(state.MotorInput, state.reversing, Brake);
-    use_.IsBraking = brakes.Braking;
-    if (wheels.Front) wheels.Front->SetBrakeTorque(brakes.Front);
-    if (wheels.Rear) wheels.Rear->SetBrakeTorque(brakes.Rear);
-    if (brakes.Braking && wheels.AnyGrounded()) {
-        MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (state.MotorInput * Brake));
+    use_.IsBraking = ride.ApplyBrakes(Brake);
+    if (use_.IsBraking && ride.wheels.AnyGrounded()) {
+        MainRigidbody->AddForce(DrivableVehicle->Host().Forward() * (ride.MotorInput * Brake));
     }
 }
 
@@ -170,16 +160,16 @@ void MotorcycleController::OnStep() {
 }
 
 void MotorcycleController::Lean() {
-    if (std::abs(state.leanInput) <= kLeanDeadZone) return;
-    const float torque = wheels.AnyGrounded() ? kWheelieTorque : kAirPitchTorque;
-    MainRigidbody->AddLocalTorque(Vec3::Right() * (state.leanInput * torque));
+    if (std::abs(ride.leanInput) <= kLeanDeadZone) return;
+    const float torque = ride.wheels.AnyGrounded() ? kWheelieTorque : kAirPitchTorque;
+    MainRigidbody->AddLocalTorque(Vec3::Right() * (ride.leanInput * torque));
 }
 
 void MotorcycleController::OnLateFrame() {
     if (!IsInitialized || !DrivableVehicle) return;
     Object& root = DrivableVehicle->Host();
-    if (!wheels.AnyGrounded() || root.Up().y <= 0) return;
-    const float target = two_wheeler::LeanTarget(state.leanAngle, state.steerInput, use_.Speed, state.maxSpeed,
+    if (!ride.wheels.AnyGrounded() || root.Up().y <= 0) return;
+    const float target = two_wheeler::LeanTarget(state.leanAngle, ride.steerInput, use_.Speed, ride.maxSpeed,
                                                  use_.Gearbox.SpeedToNextGear());
     const Vec3 angles = root.Rotation().EulerAngles();
     const float roll = angles.z + engine::DeltaAngle(angles.z, target) * std::min(1.0f, LeanRate * Time::Delta());
@@ -187,7 +177,7 @@ void MotorcycleController::OnLateFrame() {
 }
 
 void MotorcycleController::DropFromSpeed(float relativeSpeed) {
-    if (two_wheeler::ThrowsRider(relativeSpeed, two_wheeler::kMotorcycleDropSpeed, wheels.AnyGrounded())) DropFrom();
+    if (ride.Throws(relativeSpeed, two_wheeler::kMotorcycleDropSpeed)) DropFrom();
 }
 
 void MotorcycleController::DropFrom() {
@@ -215,9 +205,7 @@ void MotorcycleController::DeInit(engine::Action callbackAfterDeInit) {
         MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
         DrivableVehicle->CalculateInertiaTensor();
     }
-    state.MotorInput = 0;
-    wheels.Release(Brake);
-    wheels = {};
+    ride.Dismount(Brake);
     FrontWheelController = RearWheelController = nullptr;
     helm = nullptr;
     motorcycleSpecific = nullptr;

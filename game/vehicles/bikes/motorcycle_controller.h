@@ -1,11 +1,8 @@
 #pragma once
 
-#include "game/vehicles/bikes/bike_wheels.h"
+#include "game/vehicles/bikes/two_wheeler_ride.h"
+#include "game/vehicles/bikes/two_wheeler_settings.h"
 #include "game/vehicles/cars/car_controller.h"
-
-namespace engine {
-class Wheel;
-}
 
 namespace game {
 
@@ -14,18 +11,9 @@ class SimpleWheelController;
 
 /// Rides a motorcycle: the car's gears and sounds, one driven rear wheel, a lean into turns and a rider who is
 /// thrown off by a hard blow.
-class MotorcycleController : public CarController {
+class MotorcycleController : public CarController, public TwoWheelerSettings {
 public:
-    static constexpr float BikeMass = 500;           ///< kg
-    static constexpr float DropFromTimeOut = 0.05f;  ///< seconds
-    static constexpr float LeanRate = 4;             ///< of the way to the lean a second
-    static constexpr float MaxAngularVelocity = 2;   ///< radians a second
-
-    float EngineTorque = 1500;  ///< N·m
-    float MaxEngineRPM = 6000;
-    float MinEngineRPM = 1000;
-    float SteerAngle = 40;  ///< degrees
-    float Brake = 2500;     ///< N·m
+    static constexpr float LeanRate = 4;  ///< of the way to the lean a second
 
     game::VehicleType GetVehicleType() const override { return game::VehicleType::Motorbike; }
     void Init(game::DrivableVehicle& drivableVehicle) override;
@@ -34,22 +22,16 @@ public:
     /// Throws the rider off when a blow of that speed, in m/s, is too hard for them.
     void DropFromSpeed(float relativeSpeed);
 
-    float SteerInput() const { return state.steerInput; }
-    float MaxSpeed() const { return state.maxSpeed; }
+    float SteerInput() const { return ride.steerInput; }
+    float MaxSpeed() const { return ride.maxSpeed; }
 
     static void Describe(Description<MotorcycleController>& type);
 
 private:
-    /// What one ride must not pass on to the next.
+    /// What one ride must not pass on to the next, besides the inputs and the wheels.
     struct RideState {
-        float MotorInput = 0;
-        float steerInput = 0;
-        float leanInput = 0;
-        bool crashed = false;
-        bool reversing = false;
         bool dropping = false;
-        float maxSpeed = 180;  ///< km/h
-        float leanAngle = 0;   ///< degrees
+        float leanAngle = 0;  ///< degrees
         float helmAngleMultiplier = 1;
         Vec3 helmStartRotation;
     };
@@ -68,10 +50,10 @@ private:
     void SwithDriverModelIn() { SwithDriverModel(true); }
     void ResetWheelRadii() const;
 
+    TwoWheelerRide ride;
     RideState state;
     Ref<MotorcycleSpecific> motorcycleSpecific;
     Ref<Object> helm;
-    BikeWheels wheels;
     Ref<SimpleWheelController> FrontWheelController;
     Ref<SimpleWheelController> RearWheelController;
 };

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "game/camera_input/controls/input_names.h"
-#include "game/vehicles/vehicle_controller.h"
-
-namespace engine {
-class SoundClip;
-}
+#include "game/vehicles/flying_controller.h"
 
 namespace game {
 
@@ -13,30 +8,14 @@ class DrivableHelicopter;
 
 /// Flies a helicopter with forces: lift by the climb axis, tilt and push by the stick, and a turn to where the
 /// camera looks. The rotor must spin up before it lifts.
-class HelicopterController : public VehicleController {
+class HelicopterController : public FlyingController {
 public:
-    static constexpr std::string_view XAccelerationAxisName = input_names::kVertical;
-    static constexpr std::string_view ZAccelerationAxisName = input_names::kHorizontal;
-    static constexpr std::string_view VerticalMovementAxisName = input_names::kVerticalHeli;
-    static constexpr float GroundCheckRayDistance = 1;                   ///< metres
-    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;  ///< seconds
-    static constexpr float EnterInAnimationLength = 5;                   ///< seconds
-    static constexpr float EvacuationForce = 2;
-    static constexpr float MaximumHelicopterY = 300;  ///< metres
+    static constexpr float EnterInAnimationLength = 5;  ///< seconds
+    static constexpr float MaximumHelicopterY = 300;    ///< metres
 
-    LayerMask GroundLayerMask;
-    float TiltAngleSpeed = 1;               ///< degrees a step for each unit of input
-    float MaxTiltAngle = 30;                ///< degrees
-    float VerticalMovementVelocity = 0.2f;  ///< m/s² added each step
-    float MaxVerticalVelocity = 20;         ///< m/s²
-    int VerticalMovementBrakeForce = 6;
-    float SideMovementForce = 0.5f;
-    float MaximumSideForce = 25;               ///< m/s²
-    float TorqueForce = 200000;                ///< N·m at full turn
-    float MaxBladesRotateSpeed = 20;           ///< degrees a step
-    float AvaibleToFlyBladesRotateSpeed = 10;  ///< degrees a step
-    float RigidbodyAngularDrag = 2;
-    Ref<engine::SoundClip> OpenCabineSound;
+    float MaxBladesRotateSpeed = 20;  ///< degrees a step
+
+    HelicopterController() : FlyingController(/*maxTiltAngle=*/30, /*avaibleToFlyBladesRotateSpeed=*/10) {}
 
     game::VehicleType GetVehicleType() const override { return game::VehicleType::Copter; }
     void Init(game::DrivableVehicle& drivableVehicle) override;
@@ -44,11 +23,9 @@ public:
     void FinishDeInit() override;
     void StopVehicle(bool inMoment) override;
 
-    bool IsGrounded() const { return state.isGrounded; }
-    bool InitializedGetter() const { return IsInitialized; }
-    bool AvaibleToFly() const { return state.avaibleToFly; }
+    bool AvaibleToFly() const { return rotor.avaibleToFly; }
     /// The lift, as an acceleration along the body's up axis.
-    float VerticalForce() const { return state.verticalForce; }
+    float VerticalForce() const { return rotor.verticalForce; }
 
     /// How the lift answers the climb axis.
     struct VerticalTuning {
@@ -67,32 +44,23 @@ protected:
     void Drowning() override;
 
 private:
-    /// What one flight must not pass on to the next.
-    struct FlightState {
-        bool isGrounded = false;
+    /// What one flight must not pass on to the next, besides the tilts.
+    struct RotorState {
         bool avaibleToFly = false;
-        float verticalMovementInput = 0;
-        float xAccelerationInput = 0;
-        float zAccelerationInput = 0;
         float verticalForce = 0;
-        float xTiltAngle = 0;
-        float zTiltAngle = 0;
-        float zForce = 0;
-        float xForce = 0;
     };
 
+    float LevelledRoll(float fraction) const override;
+    void TiltBody() override;
+
     void OpenCabine(bool getIn);
-    void Lift();
     void DeferredDeInit();
     void EvacuationTilt();
-    void ReadInputs();
     void SpinUp();
-    void CheckGround();
     void Vertical();
-    void Tilt();
     void Heading();
 
-    FlightState state;
+    RotorState rotor;
     Ref<DrivableHelicopter> currentHelicopter;
     Ref<Object> cameraTransform;
     engine::Action deInitAction;
