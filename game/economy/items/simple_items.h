@@ -31,7 +31,7 @@ public:
     bool CanBeBought() const override;
     bool SameParametrWithOther(Parameters parametrs) const override;
     bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Bonus || kind == ItemsTypes::Money; }
-    /// Adds the experience or money, or raises the VIP level; a weapon slot is opened elsewhere.
+    /// Adds the experience or money, or raises the VIP level; a weapon slot opens by being owned.
     void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemBonus>& type);
