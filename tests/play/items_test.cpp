@@ -213,5 +213,20 @@ TEST_F(Items, AnAccessoryTakesOffWhatSharesASlotWithItsBonusAndAbility) {
     EXPECT_THAT(BaseProfile::GetValue<Loadout>("Loadout").GetEquipedSkinIDs(), testing::ElementsAre(902));
 }
 
+TEST_F(Items, AnItemWhoseClassIsNotOfItsKindIsNotEquippedAndTheWarningNamesTheKind) {
+    auto& cap = NewItem<GameItemAccessory>(900, ItemsTypes::Weapon);
+    cap.OccupiedSlots = {SkinSlot::Hat};
+    cap.ModelPrefab = Object::Create("Cap");
+    auto& kit = NewItem<GameItemHealth>(901, ItemsTypes::Skill);
+    ASSERT_TRUE(StuffManager::SkinSlotIsEmpty(SkinSlot::Hat));
+
+    Shop().Equip(cap, false);
+    Shop().Equip(kit, false);
+    EXPECT_TRUE(StuffManager::SkinSlotIsEmpty(SkinSlot::Hat)) << "a weapon that is a cap in truth is not worn";
+    EXPECT_THAT(
+        log_.Take(engine::LogLevel::Warning, "Trying to proceed"),
+        testing::ElementsAre("Trying to proceed unknown item as weapon.", "Trying to proceed unknown item as skill."));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/economy/items/ability_items.h"
 
 #include "engine/reflect/description.h"
+#include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/skin_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/player/abilities/super_landing_ability.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
@@ -33,6 +35,14 @@ void GameItemAbility::Describe(Description<GameItemAbility>& type) {
     type.Extends<GameItem>()
         .Field("RelatedSkins", &GameItemAbility::RelatedSkins)
         .Field("IsActive", &GameItemAbility::IsActive);
+}
+
+void GameItemAbility::Proceed(StuffManager& stuff, bool /*equipOnly*/) {
+    if (StuffManager::AlredyEquiped(*this)) {
+        stuff.UnequipAbility(*this, true);
+    } else {
+        ShopManager::Instance()->OpenDialogPanel(*this);
+    }
 }
 
 void GameItemFly::Describe(Description<GameItemFly>& type) {

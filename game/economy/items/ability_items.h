@@ -18,6 +18,10 @@ public:
     void Enable() { Switch(true); }
     void Disable() { Switch(false); }
     bool SameParametrWithOther(Parameters) const override { return true; }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Ability; }
+    /// One that the player has leaves its slot, with what it is worn with; another waits for the player's choice of
+    /// slot.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemAbility>& type);
 

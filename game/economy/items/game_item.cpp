@@ -1,9 +1,23 @@
 #include "game/economy/items/game_item.h"
 
+#include <algorithm>
+
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
 
 namespace game {
+namespace {
+
+/// The kinds that equipping carries out, by the word that its warnings name each with.
+constexpr std::pair<ItemsTypes, std::string_view> kEquippedKinds[] = {
+    {ItemsTypes::Weapon, "weapon"},   {ItemsTypes::PatronContainer, "ammo"}, {ItemsTypes::Clothes, "skin"},
+    {ItemsTypes::Accessory, "skin"},  {ItemsTypes::Ability, "ability"},      {ItemsTypes::Pack, "ItemPack"},
+    {ItemsTypes::Bonus, "bonus"},     {ItemsTypes::Money, "bonus"},          {ItemsTypes::PowerUp, "PowerUp"},
+    {ItemsTypes::Vehicle, "vehicle"}, {ItemsTypes::HealthKit, "health"},     {ItemsTypes::BodyArmor, "body armor"},
+    {ItemsTypes::Skill, "skill"},
+};
+
+}  // namespace
 
 ENGINE_TYPE(GameItem);
 
@@ -38,7 +52,20 @@ void GameItem::Describe(Description<GameItem>& type) {
     type.Field("ID", &GameItem::ID)
         .Field("Type", &GameItem::Type)
         .Field("ShopVariables", &GameItem::ShopVariables)
-        .Field("PreviewVariables", &GameItem::PreviewVariables);
+        .Field("PreviewVariables", &GameItem::PreviewVariables)
+        .Check(&GameItem::CheckKind);
+}
+
+std::optional<std::string_view> GameItem::KindName(ItemsTypes kind) {
+    const auto found = std::ranges::find(kEquippedKinds, kind, &std::pair<ItemsTypes, std::string_view>::first);
+    if (found == std::end(kEquippedKinds)) return std::nullopt;
+    return found->second;
+}
+
+void GameItem::CheckKind() const {
+    if (KindName(Type) && !ShopVariables.isDivision && !IsOfKind(Type)) {
+        throw engine::Error("its Type is {}, which its class does not carry out", engine::EnumName(Type));
+    }
 }
 
 }  // namespace game

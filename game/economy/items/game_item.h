@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "game/actors/combat/weapon_types.h"
@@ -13,6 +15,8 @@ class Sprite;
 }
 
 namespace game {
+
+class StuffManager;
 
 /// The kind of an item, as the shop and the equipping code see it.
 enum class ItemsTypes {
@@ -77,6 +81,15 @@ public:
     virtual void OnBuy() {}
     /// Whether it is the item of its kind for these parameters.
     virtual bool SameParametrWithOther(Parameters) const { return false; }
+    /// Whether equipping may take it as an item of that kind.
+    virtual bool IsOfKind(ItemsTypes /*kind*/) const { return false; }
+    /// Does what equipping means for its kind, once it is found to be of that kind; the steps after it that every
+    /// item shares are the manager's. Without `equipOnly`, one that is on is taken off. A kind kept in stock does
+    /// nothing here.
+    virtual void Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) {}
+
+    /// The word by which equipping names a kind, or nothing for a kind that is never equipped.
+    static std::optional<std::string_view> KindName(ItemsTypes kind);
 
     static void Describe(Description<GameItem>& type);
 
@@ -84,6 +97,11 @@ protected:
     static bool StartsWith(Parameters parametrs, const Parameter& wanted) {
         return !parametrs.empty() && parametrs.front() == wanted;
     }
+
+private:
+    /// Content may not give an item a kind that equipping would refuse it as; a category's header has no class of its
+    /// own.
+    void CheckKind() const;
 };
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "game/economy/items/simple_items.h"
 
 #include "engine/reflect/description.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/garage/garage_manager.h"
 
 namespace game {
 namespace {
@@ -24,6 +27,10 @@ void GameItemPack::Describe(Description<GameItemPack>& type) {
     type.Extends<GameItem>().Field("PackedItems", &GameItemPack::PackedItems);
 }
 
+void GameItemPack::Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) {
+    for (const Ref<GameItem>& packed : PackedItems) ShopManager::Instance()->Give(*packed, false);
+}
+
 void GameItemBonus::Describe(Description<GameItemBonus>& type) {
     type.Extends<GameItem>()
         .Field("BonusType", &GameItemBonus::BonusType)
@@ -40,6 +47,16 @@ bool GameItemBonus::CanBeBought() const {
 bool GameItemBonus::SameParametrWithOther(Parameters parametrs) const {
     if (!StartsWith(parametrs, BonusType)) return false;
     return parametrs.size() == 1 || (parametrs.size() == 2 && parametrs[1] == Parameter(BonusValue));
+}
+
+void GameItemBonus::Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) {
+    switch (BonusType) {
+        case BonusTypes::EXP: return LevelManager::Instance()->AddExperience(BonusValue, false);
+        case BonusTypes::Money: return PlayerInfoManager::Add(PlayerInfoType::Money, BonusValue);
+        case BonusTypes::VIP:
+            return PlayerInfoManager::SetVipLevel(std::max(PlayerInfoManager::VipLevel(), BonusValue));
+        case BonusTypes::WeaponSlot: return;
+    }
 }
 
 void GameItemVehicle::Describe(Description<GameItemVehicle>& type) {
@@ -60,6 +77,10 @@ void GameItemVehicle::Init() {
     Accelation = vehicle.Acceleration;
     *greatestSpeed = std::max(*greatestSpeed, Speed);
     *greatestAcceleration = std::max(*greatestAcceleration, Accelation);
+}
+
+void GameItemVehicle::Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) {
+    GarageManager::Instance()->SetVehicle(*this);
 }
 
 void GameItemProperty::Describe(Description<GameItemProperty>& type) {

@@ -15,6 +15,9 @@ public:
     std::vector<Ref<GameItem>> PackedItems;
 
     bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, &PackedItems); }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Pack; }
+    /// Gives each packed item, in order.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemPack>& type);
 };
@@ -27,6 +30,9 @@ public:
 
     bool CanBeBought() const override;
     bool SameParametrWithOther(Parameters parametrs) const override;
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Bonus || kind == ItemsTypes::Money; }
+    /// Adds the experience or money, or raises the VIP level; a weapon slot opens by being owned.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemBonus>& type);
 };
@@ -44,6 +50,9 @@ public:
 
     void Init() override;
     bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, VehiclePrefab); }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Vehicle; }
+    /// Puts it in the garage.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemVehicle>& type);
 };
@@ -61,12 +70,14 @@ public:
 class GameItemHealth : public GameItem {
 public:
     bool SameParametrWithOther(Parameters) const override { return true; }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::HealthKit; }
 };
 
 /// A refill of the body armour, kept in stock.
 class GameItemBodyArmor : public GameItem {
 public:
     bool SameParametrWithOther(Parameters) const override { return true; }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::BodyArmor; }
 };
 
 /// One of the player's skills.
@@ -80,6 +91,7 @@ public:
     static constexpr float getMaxDamage() { return 10000; }
 
     bool SameParametrWithOther(Parameters) const override { return true; }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Skill; }
 
     static void Describe(Description<GameItemSkill>& type);
 };

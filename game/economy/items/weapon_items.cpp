@@ -1,6 +1,8 @@
 #include "game/economy/items/weapon_items.h"
 
 #include "engine/reflect/description.h"
+#include "game/economy/loadout/stuff_manager.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 
@@ -36,12 +38,26 @@ bool GameItemWeapon::SameParametrWithOther(Parameters parametrs) const {
     return StartsWith(parametrs, Weapon);
 }
 
+void GameItemWeapon::Proceed(StuffManager& stuff, bool equipOnly) {
+    if (const auto key = StuffManager::SlotKeyOf(*this)) {
+        if (!equipOnly) stuff.UnequipWeapon(*key);
+    } else if (ShopManager::Instance()->IsOpen()) {
+        ShopManager::Instance()->OpenDialogPanel(*this);
+    } else if (const int slot = StuffManager::FreeWeaponSlotFor(*this); slot >= 0) {
+        stuff.EquipWeapon(*this, slot, true);
+    }
+}
+
 void GameItemAmmo::Describe(Description<GameItemAmmo>& type) {
     type.Extends<GameItem>().Field("AmmoType", &GameItemAmmo::AmmoType).Field("ammoPrefab", &GameItemAmmo::ammoPrefab);
 }
 
 void GameItemAmmo::Init() {
     AmmoManager::Instance()->CreateContainer(*this);
+}
+
+void GameItemAmmo::Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) {
+    AmmoManager::Instance()->UpdateAmmo(AmmoType);
 }
 
 }  // namespace game

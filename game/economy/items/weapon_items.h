@@ -19,6 +19,10 @@ public:
 
     void Init() override;
     bool SameParametrWithOther(Parameters parametrs) const override;
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Weapon; }
+    /// One in a slot leaves it; another goes into an empty slot that fits it, or, while the shop is open, where the
+    /// player chooses.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemWeapon>& type);
 };
@@ -31,6 +35,9 @@ public:
 
     void Init() override;
     bool SameParametrWithOther(Parameters parametrs) const override { return StartsWith(parametrs, AmmoType); }
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::PatronContainer; }
+    /// Brings the player's stock up to what is owned.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemAmmo>& type);
 };

@@ -8,15 +8,11 @@
 #include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/power_ups/game_item_power_up.h"
-#include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/player/stats/level_manager.h"
-#include "game/player/stats/player_info_manager.h"
 #include "game/player/stats/upgrade_list.h"
 #include "game/player/superpowers/player_ability_manager.h"
 #include "game/vehicles/garage/garage_manager.h"
-#include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/respawn/object_respawner.h"
 
@@ -27,19 +23,6 @@ engine::RunState<std::vector<Ref<GameItemPowerUp>>> activePowerUps;
 
 WeaponController& PlayersWeapons() {
     return *PlayerManager::Instance()->DefaultWeaponController;
-}
-
-/// -1 when the player has no room for it.
-int FreeSlotFor(const GameItemWeapon& item) {
-    return PlayersWeapons().WeaponSet.GetEmptySlotOfTypeInt(WeaponController::GetTargetSlot(*item.Weapon));
-}
-
-/// The item as the class that its kind calls for; empty, with a warning, when it is of another.
-template <class T>
-Ref<T> Expect(GameItem& item, std::string_view kind) {
-    const Ref<T> typed = dynamic_cast<T*>(&item);
-    if (!typed) Log::Warning("Trying to proceed unknown item as {}.", kind);
-    return typed;
 }
 
 }  // namespace
@@ -77,80 +60,21 @@ void StuffManager::EquipStoredWeapons(WeaponController& weapons) {
 }
 
 void StuffManager::EquipItem(GameItem& item, bool equipOnly) {
-    Proceed(item, equipOnly);
+    if (const auto kind = GameItem::KindName(item.Type); !kind) {
+        Log::Error("Unknown item type");
+    } else if (!item.IsOfKind(item.Type)) {
+        Log::Warning("Trying to proceed unknown item as {}.", *kind);
+    } else {
+        item.Proceed(*this, equipOnly);
+    }
     RefreshStats();
     PlayerStoreProfile::SaveLoadout();
-}
-
-void StuffManager::Proceed(GameItem& item, bool equipOnly) {
-    switch (item.Type) {
-        case ItemsTypes::Weapon:
-            if (const auto weapon = Expect<GameItemWeapon>(item, "weapon")) ProceedWeapon(*weapon, equipOnly);
-            break;
-        case ItemsTypes::PatronContainer:
-            if (const auto ammo = Expect<GameItemAmmo>(item, "ammo"))
-                AmmoManager::Instance()->UpdateAmmo(ammo->AmmoType);
-            break;
-        case ItemsTypes::Clothes:
-        case ItemsTypes::Accessory:
-            if (const auto skin = Expect<GameItemSkin>(item, "skin")) {
-                AlredyEquiped(item) && !equipOnly ? UnequipSkin(*skin, true, false) : EquipSkin(*skin, false);
-            }
-            break;
-        case ItemsTypes::Ability:
-            if (const auto ability = Expect<GameItemAbility>(item, "ability")) {
-                AlredyEquiped(item) ? UnequipAbility(*ability, true) : ShopManager::Instance()->OpenDialogPanel(item);
-            }
-            break;
-        case ItemsTypes::Pack:
-            if (const auto pack = Expect<GameItemPack>(item, "ItemPack")) {
-                for (const Ref<GameItem>& packed : pack->PackedItems) ShopManager::Instance()->Give(*packed, false);
-            }
-            break;
-        case ItemsTypes::Bonus:
-        case ItemsTypes::Money:
-            if (const auto bonus = Expect<GameItemBonus>(item, "bonus")) ProceedBonus(*bonus);
-            break;
-        case ItemsTypes::PowerUp:
-            if (const auto powerUp = Expect<GameItemPowerUp>(item, "PowerUp")) {
-                powerUp->isActive ? powerUp->Deactivate() : powerUp->Activate();
-            }
-            break;
-        case ItemsTypes::Vehicle:
-            if (const auto vehicle = Expect<GameItemVehicle>(item, "vehicle"))
-                GarageManager::Instance()->SetVehicle(*vehicle);
-            break;
-        case ItemsTypes::HealthKit: Expect<GameItemHealth>(item, "health"); break;
-        case ItemsTypes::BodyArmor: Expect<GameItemBodyArmor>(item, "body armor"); break;
-        case ItemsTypes::Skill: Expect<GameItemSkill>(item, "skin"); break;
-        default: Log::Error("Unknown item type");
-    }
-}
-
-void StuffManager::ProceedWeapon(GameItemWeapon& weaponItem, bool equipOnly) {
-    if (const auto key = SlotKeyOf(weaponItem)) {
-        if (!equipOnly) UnequipWeapon(*key);
-    } else if (ShopManager::Instance()->IsOpen()) {
-        ShopManager::Instance()->OpenDialogPanel(weaponItem);
-    } else if (const int slot = FreeSlotFor(weaponItem); slot >= 0) {
-        PlayersWeapons().EquipWeapon(weaponItem, slot, false);
-    }
-}
-
-void StuffManager::ProceedBonus(const GameItemBonus& bonus) {
-    switch (bonus.BonusType) {
-        case BonusTypes::EXP: return LevelManager::Instance()->AddExperience(bonus.BonusValue, false);
-        case BonusTypes::Money: return PlayerInfoManager::Add(PlayerInfoType::Money, bonus.BonusValue);
-        case BonusTypes::VIP:
-            return PlayerInfoManager::SetVipLevel(std::max(PlayerInfoManager::VipLevel(), bonus.BonusValue));
-        case BonusTypes::WeaponSlot: return;
-    }
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
     if (item.Type == ItemsTypes::Clothes || item.Type == ItemsTypes::Accessory) return true;
     const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
-    return item.Type == ItemsTypes::Weapon && weapon && (onBuy || FreeSlotFor(*weapon) >= 0);
+    return item.Type == ItemsTypes::Weapon && weapon && (onBuy || FreeWeaponSlotFor(*weapon) >= 0);
 }
 
 bool StuffManager::AlredyEquiped(const GameItem& item) {
@@ -187,6 +111,10 @@ void StuffManager::UnequipWeapon(const std::string& slotKey) {
 
 bool StuffManager::WeaponSlotIsEmpty(int slotIndex) {
     return PlayersWeapons().WeaponSlotIsEmpty(slotIndex);
+}
+
+int StuffManager::FreeWeaponSlotFor(const GameItemWeapon& weaponItem) {
+    return PlayersWeapons().WeaponSet.GetEmptySlotOfTypeInt(WeaponController::GetTargetSlot(*weaponItem.Weapon));
 }
 
 void StuffManager::RefreshStats() {

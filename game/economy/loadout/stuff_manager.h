@@ -11,7 +11,6 @@ namespace game {
 
 class GameItem;
 class GameItemAbility;
-class GameItemBonus;
 class GameItemPowerUp;
 class GameItemSkin;
 class GameItemWeapon;
@@ -28,15 +27,20 @@ public:
     void EquipAll();
     /// Arms a player model with the weapons of the stored loadout, as at the start.
     void EquipStoredWeapons(WeaponController& weapons);
-    /// Does what equipping means for the item's kind. Without `equipOnly`, one that is on is taken off.
+    /// Does what equipping means for the item's kind, which its `Type` names and its class carries out. Without
+    /// `equipOnly`, one that is on is taken off.
     void EquipItem(GameItem& item, bool equipOnly);
     static bool CanEquipInstantly(const GameItem& item, bool onBuy);
     static bool AlredyEquiped(const GameItem& item);
+    /// The key of the loadout's slot that holds the item.
+    static std::optional<std::string> SlotKeyOf(const GameItem& item);
 
     /// Without `equipOnly` the weapon leaves the slot that it is in, and stays off if that was the one asked for.
     void EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool equipOnly);
     void UnequipWeapon(const std::string& slotKey);
     static bool WeaponSlotIsEmpty(int slotIndex);
+    /// An empty slot of the player's that the weapon fits, or -1 when there is none.
+    static int FreeWeaponSlotFor(const GameItemWeapon& weaponItem);
 
     /// Whatever shares a slot with it is taken off.
     void EquipSkin(const GameItemSkin& skin, bool withoutUpdate);
@@ -55,11 +59,6 @@ public:
 private:
     void OnDestroy() override { ActivePowerUps().clear(); }
 
-    void Proceed(GameItem& item, bool equipOnly);
-    void ProceedWeapon(GameItemWeapon& weaponItem, bool equipOnly);
-    static void ProceedBonus(const GameItemBonus& bonus);
-    /// The key of the loadout's slot that holds the item.
-    static std::optional<std::string> SlotKeyOf(const GameItem& item);
     static void RedrawOutfit();
     static void RefreshStats();
 };

@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/render/material.h"
 #include "game/economy/items/ability_items.h"
+#include "game/economy/loadout/stuff_manager.h"
 
 namespace game {
 
@@ -15,6 +16,14 @@ void GameItemSkin::Describe(Description<GameItemSkin>& type) {
         .Field("OccupiedSlots", &GameItemSkin::OccupiedSlots)
         .Field("RelatedAbilitys", &GameItemSkin::RelatedAbilitys)
         .Field("StatAttributes", &GameItemSkin::StatAttributes);
+}
+
+void GameItemSkin::Proceed(StuffManager& stuff, bool equipOnly) {
+    if (StuffManager::AlredyEquiped(*this) && !equipOnly) {
+        stuff.UnequipSkin(*this, true, false);
+    } else {
+        stuff.EquipSkin(*this, false);
+    }
 }
 
 void GameItemClothes::Describe(Description<GameItemClothes>& type) {

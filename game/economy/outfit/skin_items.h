@@ -24,6 +24,11 @@ public:
 
     /// Where one that occupies several slots is shown.
     SkinSlot MainSlot() const { return engine::At(OccupiedSlots, 0); }
+    bool IsOfKind(ItemsTypes kind) const override {
+        return kind == ItemsTypes::Clothes || kind == ItemsTypes::Accessory;
+    }
+    /// One that is worn is taken off, with the abilities that go with it; another is put on.
+    void Proceed(StuffManager& stuff, bool equipOnly) override;
 
     static void Describe(Description<GameItemSkin>& type);
 };

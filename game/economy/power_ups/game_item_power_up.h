@@ -27,6 +27,9 @@ public:
     void UpdateItem() override;
     /// Ends the cooldown.
     void OnBuy() override;
+    bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::PowerUp; }
+    /// Switches it off when it runs, and on otherwise, `equipOnly` or not.
+    void Proceed(StuffManager& /*stuff*/, bool /*equipOnly*/) override { isActive ? Deactivate() : Activate(); }
 
     virtual void Activate();
     /// Starts the cooldown.
