@@ -52,20 +52,13 @@ void GameItem::Describe(Description<GameItem>& type) {
     type.Field("ID", &GameItem::ID)
         .Field("Type", &GameItem::Type)
         .Field("ShopVariables", &GameItem::ShopVariables)
-        .Field("PreviewVariables", &GameItem::PreviewVariables)
-        .Check(&GameItem::CheckKind);
+        .Field("PreviewVariables", &GameItem::PreviewVariables);
 }
 
 std::optional<std::string_view> GameItem::KindName(ItemsTypes kind) {
     const auto found = std::ranges::find(kEquippedKinds, kind, &std::pair<ItemsTypes, std::string_view>::first);
     if (found == std::end(kEquippedKinds)) return std::nullopt;
     return found->second;
-}
-
-void GameItem::CheckKind() const {
-    if (KindName(Type) && !ShopVariables.isDivision && !IsOfKind(Type)) {
-        throw engine::Error("its Type is {}, which its class does not carry out", engine::EnumName(Type));
-    }
 }
 
 }  // namespace game

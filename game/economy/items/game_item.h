@@ -97,11 +97,6 @@ protected:
     static bool StartsWith(Parameters parametrs, const Parameter& wanted) {
         return !parametrs.empty() && parametrs.front() == wanted;
     }
-
-private:
-    /// Content may not give an item a kind that equipping would refuse it as; a category's header has no class of its
-    /// own.
-    void CheckKind() const;
 };
 
 }  // namespace game
