@@ -1,0 +1,728 @@
+// A new player's route to everything the city has: from an empty data folder, with keys, the mouse and touch alone.
+// The first route plays the first start and the tutorial; the others go on from where it left the saves, and each
+// replays it first when it runs alone.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/input/key_bindings.h"
+#include "engine/services/ads.h"
+#include "engine/ui/widget_search.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/npc/status/base_status_npc.h"
+#include "game/quests/waves/wave_manager.h"
+#include "game/world/locations/locations_manager.h"
+#include "game/world/metro/metro.h"
+#include "game/world/metro/metro_manager.h"
+#include "sample/bosses/waves.h"
+#include "sample/places/club.h"
+#include "sample/places/metro.h"
+#include "sample/vehicles/two_wheelers.h"
+#include "engine/render/camera.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "sample/vehicles/aircraft.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/missions/bosses/mission_config.h"
+#include "game/missions/bosses/mission_manager.h"
+#include "game/missions/bosses/mission_manager_variables.h"
+#include "game/bosses/body/boss_hit_entity.h"
+#include "game/bosses/body/boss_manager.h"
+#include "game/player/aiming/target_manager.h"
+#include "sample/bosses/missions.h"
+#include "sample/quests/quest_list.h"
+#include "game/traffic/gps/gps_manager.h"
+#include "game/ui/map/mini_map.h"
+#include "game/player/stats/player_info_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_names.h"
+#include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/tutorial/tutorial_highlight.h"
+#include "sample/tutorial/tutorial_places.h"
+#include "tests/support/route_play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace names = tutorial_names;
+namespace deck = sample::tutorial;
+
+constexpr float kStepSeconds = 10;
+constexpr float kFightSeconds = 25;
+
+/// A data folder as a route left it, for the routes that go on from there.
+enum class SavedPoint { AfterTheTutorial };
+
+class NewPlayer : public RoutePlay {
+protected:
+    /// Starts the app as installed: nothing is written into the data folder beforehand.
+    void Launch() {
+        Start({.Scene = "",
+               .Ads = true,
+               .News = true,
+               .Benchmark = true,
+               .Tutorial = true,
+               .DailyReward = true,
+               .Privacy = true,
+               .RatePrompt = true});
+    }
+
+    /// Puts the saves of that point into this test's data folder, playing the route to it first if no test of this
+    /// run has yet, and starts the game again from there as a returning player does.
+    void ResumeFrom(SavedPoint point) {
+        auto& kept = Kept();
+        if (!kept.contains(point)) {
+            ASSERT_NO_FATAL_FAILURE(PlayTo(point));
+            Quit();
+            auto copy = std::make_unique<TempFolder>();
+            std::filesystem::copy(data_.Path(), copy->Path(), std::filesystem::copy_options::recursive);
+            kept[point] = std::move(copy);
+        } else {
+            std::filesystem::copy(kept.at(point)->Path(), data_.Path(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
+        ASSERT_NO_FATAL_FAILURE(LaunchIntoTheCity());
+    }
+
+    void PlayTo(SavedPoint point) {
+        switch (point) {
+            case SavedPoint::AfterTheTutorial: return PlayTheFirstStartAndTheTutorial();
+        }
+    }
+
+    /// From the first scene through the menu into play, with Enter, closing whatever greets the player.
+    void LaunchIntoTheCity() {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }, 30)) << "the menu never came";
+        ASSERT_NO_FATAL_FAILURE(CloseGreetings());
+        Press(Key::Return);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 30)) << "play never began";
+        Wait(1);
+        ASSERT_NO_FATAL_FAILURE(CloseGreetings());
+    }
+
+    /// Backs out of the pop-ups that a start may show, with Escape.
+    void CloseGreetings() {
+        for (int tries = 0; tries < 5 && Greeting(); ++tries) {
+            Screenshot("new-player-greeting");
+            Press(Key::Escape);
+            Wait(0.5f);
+        }
+        ASSERT_FALSE(Greeting()) << "a pop-up stays";
+    }
+    static bool Greeting() {
+        const bool news = IsShown("News/Card") && FindObject("News")->Get<FadeGroup>().Alpha > 0;
+        return news || IsShown("RatePrompt/PopUp") || IsShown("PrivacyConfirmation/Card") ||
+               IsShown("DailyPage/Card");
+    }
+
+    /// Waits for an interstitial that covers the game to end, as a player does.
+    void SitThroughAds() {
+        if (!engine::Ads::CoversGame()) return;
+        Screenshot("new-player-ad");
+        ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 8)) << "the ad never ended";
+        Wait(0.3f);
+    }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
+
+    /// The text of the tutorial quest's current task, or nothing while it is not under way.
+    static std::string Step() {
+        if (!GameEventManager::instance) return {};
+        const Ref<Qwest> quest = GameEventManager::instance->currentQwest;
+        if (!quest || quest->Name != names::kQuest || !GameEventManager::instance->IsActive(*quest)) return {};
+        const Ref<BaseTask> task = quest->GetCurrentTask();
+        return task ? task->TaskText : std::string();
+    }
+
+    /// The path of the control that the tutorial lights, or nothing.
+    static std::string LitControl() {
+        for (const Ref<Ulq::TutorialHighlight>& highlight : UIHighlightsManager::instance->tutorialHighlights) {
+            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
+        }
+        return {};
+    }
+
+    /// The key whose badge the control wears, as the controls list names it.
+    static Key KeyOf(const std::string& control) {
+        Key found = Key::None;
+        size_t matched = 0;
+        for (const ControlBinding& binding : KeyBindings::Current()->Controls) {
+            if (binding.While != Key::None) continue;
+            const bool same = control == binding.Control || control.starts_with(binding.Control + "/") ||
+                              binding.Control.starts_with(control + "/");
+            if (same && binding.Control.size() > matched) {
+                found = binding.Press;
+                matched = binding.Control.size();
+            }
+        }
+        return found;
+    }
+
+    /// A finger on the control that the tutorial lights, pushed up a little and held a second.
+    void DragTheLitControl() {
+        const std::string lit = LitControl();
+        ASSERT_FALSE(lit.empty());
+        const Vec2 centre = CentreOf(lit);
+        Touch(0, centre);
+        Wait(0.05f);
+        Touch(0, centre + Vec2{0, 50});
+        Wait(1);
+        Lift(0);
+        Wait(0.1f);
+    }
+
+    void PlayTheTutorialStep(const std::string& step) {
+        ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, kStepSeconds)) << "at " << Step() << " for " << step;
+        Wait(0.5f);
+        ASSERT_NO_FATAL_FAILURE(SitThroughAds());
+        Screenshot("new-player-tutorial-" + step);
+        if (step == names::kClickJoyStick || step == names::kClickIncreaseSpeed) {
+            // The stick and the throttle are the forward key's.
+            Press(Key::W, 1);
+            if (!WaitUntil([&] { return Step() != step; }, 2)) {
+                ADD_FAILURE() << "the forward key does not pass the tutorial's step " << step;
+                ASSERT_NO_FATAL_FAILURE(DragTheLitControl());
+            }
+        } else if (step == names::kAttackGangster) {
+            KeyDown(Key::F);
+            const bool won = WaitUntil([&] { return Step() != step; }, kFightSeconds);
+            KeyUp(Key::F);
+            ASSERT_TRUE(won) << "the gangster still stands";
+        } else if (step == names::kGetACar) {
+            ASSERT_TRUE(WalkTo(deck::kCar.Position + Vec3{-2.2f, 0, 0}, 0.8f)) << "the car is out of reach";
+            ASSERT_TRUE(GetIn()) << "no way into the tutorial's car";
+        } else if (step == names::kDriveToFinishedTutorial) {
+            ASSERT_TRUE(DriveTo(deck::kFinish, deck::kFinishRadius, 20, 30) || Tutorial().finishedTutorial);
+            return;
+        } else {
+            const std::string lit = LitControl();
+            ASSERT_FALSE(lit.empty()) << "nothing is lit at " << step;
+            const Key key = KeyOf(lit);
+            ASSERT_NE(key, Key::None) << lit << " has no key";
+            Press(key);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return Step() != step; }, kStepSeconds)) << step << " did not move on";
+    }
+
+    /// Consent, the device's measuring, the privacy card and the menu, with Enter; then every step of the tutorial on
+    /// the keys, and the daily reward that the city greets a first day with.
+    void PlayTheFirstStartAndTheTutorial() {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Consent/Accept"); }, 5));
+        Screenshot("new-player-consent");
+        Press(Key::Return);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }, 30)) << "the menu never came";
+        Wait(1);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("PrivacyConfirmation/Card/Confirm"); }, 3)) << "no privacy card";
+        Screenshot("new-player-privacy");
+        Press(Key::Return);
+        if (!WaitUntil([] { return !IsShown("PrivacyConfirmation/Card"); }, 3)) {
+            ADD_FAILURE() << "Enter does not confirm the privacy card";
+            Tap("PrivacyConfirmation/Card/Confirm");
+        }
+        ASSERT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5));
+        ASSERT_NO_FATAL_FAILURE(CloseGreetings());
+        ASSERT_TRUE(IsShown("Menu/Play"));
+        Press(Key::Return);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 30)) << "play never began";
+        for (const char* step : kTutorialSteps) ASSERT_NO_FATAL_FAILURE(PlayTheTutorialStep(step));
+        ASSERT_TRUE(WaitUntil([] { return Tutorial().finishedTutorial; }, 15));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("DailyPage/Card/Claim"); }, 20)) << "no daily reward";
+        Wait(2.5f);
+        Screenshot("new-player-daily");
+        const int money = PlayerInfoManager::Money();
+        Tap("DailyPage/Card/Claim");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 3));
+        EXPECT_GT(PlayerInfoManager::Money(), money);
+        Tap("RewardPanel/Card/Buttons/Accept");
+        Wait(0.5f);
+        ASSERT_NO_FATAL_FAILURE(CloseGreetings());
+        if (IsShown("PausePage/Resume")) Press(Key::Escape);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 5));
+    }
+
+    static constexpr const char* kTutorialSteps[] = {
+        names::kClickJoyStick, names::kClickSelectTypeAttack, names::kClickSelectGun,     names::kClickAim,
+        names::kAttackGangster, names::kGetACar,              names::kClickIncreaseSpeed, names::kDriveToFinishedTutorial};
+
+    /// Opens the pause page with Escape and a page of it with a tap.
+    void OpenFromThePause(std::string_view page) {
+        Press(Key::Escape);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("PausePage/Resume"); }, 2));
+        Tap(fmt::format("PausePage/{}", page));
+        Wait(0.3f);
+    }
+    /// Escape, as often as it takes to be back in play.
+    void BackToPlay() {
+        for (int page = 0; page < 4 && !IsShown("MenuButtons/Pause"); ++page) {
+            Press(Key::Escape);
+            Wait(0.3f);
+        }
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 2)) << "play never came back";
+    }
+
+    /// Lifts a finger at once where it was put down.
+    void TapAt(Vec2 pixels) {
+        Touch(0, pixels);
+        Wait(0.05f);
+        Lift(0);
+        Wait(0.05f);
+    }
+
+    /// Where a place of the city shows on the full map that is open.
+    static Vec2 OnTheFullMap(Vec3 place) {
+        const MiniMap& map = *MiniMap::Instance();
+        const Vec2 fromMiddle = place.XZ() - map.Host().Position().XZ();
+        const Rect view = ScreenRectOf("FullMap/View");
+        const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
+        return view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y};
+    }
+
+    /// Taps the place on the full map, from the pause page, and goes back to play with a point set there.
+    void SetAPointOnTheMap(Vec3 place) {
+        ASSERT_NO_FATAL_FAILURE(OpenFromThePause("Map"));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("FullMap/View"); }, 2));
+        TapAt(OnTheFullMap(place));
+        ASSERT_TRUE(MiniMap::Instance()->UserMark->IsActive()) << "the tap set no point";
+        Tap("FullMap/SetPoint");
+        Wait(0.3f);
+        Screenshot("new-player-map-point");
+        ASSERT_NO_FATAL_FAILURE(BackToPlay());
+    }
+
+    /// The points of the route that the GPS draws to the player's point, from here to there.
+    static std::vector<Vec3> GpsRoute() {
+        const GPSLine& line = GPSManager::Instance()->userMarkLine;
+        if (!line.Enabled || !line.PathArray) return {};
+        std::vector<Vec3> way(line.PathArray->rbegin(), line.PathArray->rend());
+        return way;
+    }
+
+    /// Walks into the zone of a game of chance, and opens its game from the button that shows there.
+    void OpenTheGameOfChance(const std::string& zone) {
+        const Vec3 place = FindObject("GambleZones/" + zone)->Position();
+        ASSERT_TRUE(WalkTo(place, 0.6f)) << zone << " is out of reach";
+        ASSERT_TRUE(WaitUntil([&] { return IsShown("GambleButtons/" + zone); }, 3)) << zone;
+        Tap("GambleButtons/" + zone);
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(zone + "Page"); }, 2)) << zone;
+    }
+
+    /// Holds the trigger and keeps the crosshair on the mark with the mouse, as a player aims, until the condition
+    /// holds; the aim point comes from the reader, or none while there is nothing to aim at.
+    bool FireAtUntil(const std::function<std::optional<Vec3>()>& aim, const std::function<bool()>& condition,
+                     float seconds) {
+        KeyDown(Key::MouseRight);
+        KeyDown(Key::F);
+        const bool held = WaitUntil(
+            [&] {
+                if (const std::optional<Vec3> point = aim()) {
+                    const Vec2 miss = Camera::Main()->WorldToScreen(*point).XY() -
+                                      TargetManager::Instance()->CurrCrosshairPosition().XY();
+                    MoveMouse(miss * 0.1f);
+                }
+                return condition();
+            },
+            seconds);
+        KeyUp(Key::F);
+        KeyUp(Key::MouseRight);
+        return held;
+    }
+
+    /// Taps through the dialog on screen until it closes.
+    [[nodiscard]] bool ReadDialog() {
+        constexpr int kMostTaps = 12;
+        for (int tap = 0; tap < kMostTaps && IsShown("DialogPanel/Card"); ++tap) {
+            if (!WaitUntil([] { return IsShown("DialogPanel/Card/Continue"); }, 4)) return false;
+            Tap("DialogPanel/Card/Continue");
+            Wait(0.2f);
+        }
+        return WaitUntil([] { return !IsShown("DialogPanel/Card"); }, 2);
+    }
+
+    static Qwest& Quest(std::string_view name) {
+        for (const auto& quest : GameEventManager::instance->allQwests) {
+            if (quest->Name == name) return *quest;
+        }
+        throw Error("no quest {}", name);
+    }
+    static bool Active(std::string_view name) { return GameEventManager::instance->IsActive(Quest(name)); }
+    /// Where the quest under way leads the player now.
+    static std::optional<Vec3> QuestTarget(std::string_view name) {
+        const Ref<Object> target = Quest(name).GetQwestTarget();
+        if (!target) return std::nullopt;
+        return target->Position();
+    }
+
+    /// Walks up to the vehicle standing nearest the place, to the side where its door is, and takes its seat.
+    bool BoardTheVehicleAt(Vec3 place, Vec3 door) {
+        const Ref<DrivableVehicle> vehicle = Nearest<DrivableVehicle>(place);
+        if (!vehicle || Distance(vehicle->Host().Position(), place) > 4) return false;
+        if (!WalkThere(vehicle->Host().PointToWorld(door * 3))) return false;
+        if (!WalkTo(vehicle->Host().PointToWorld(door), 0.5f, 10)) return false;
+        return GetIn();
+    }
+
+    /// From the start, on foot to the car at the kerb, and in it.
+    void TakeTheKerbsideCar() {
+        const Ref<DrivableVehicle> parked = Nearest<DrivableVehicle>(sample::places::KerbsideParking(0).Position);
+        ASSERT_TRUE(parked);
+        ASSERT_TRUE(WalkTo(parked->Host().Position() + parked->Host().Right() * 2.1f, 0.5f));
+        ASSERT_TRUE(GetIn()) << "no way into the car at the kerb";
+    }
+
+    /// A finger on the metro panel's map, over the station's mark.
+    void TapStation(const Metro& station) {
+        const MiniMap& map = *MiniMap::Instance();
+        const Vec2 fromMiddle = station.Host().Position().XZ() - map.Host().Position().XZ();
+        const Rect view = ScreenRectOf("MetroPanel/View");
+        const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
+        TapAt(view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y});
+    }
+
+private:
+    static std::map<SavedPoint, std::unique_ptr<TempFolder>>& Kept() {
+        static std::map<SavedPoint, std::unique_ptr<TempFolder>> kept;
+        return kept;
+    }
+};
+
+TEST_F(NewPlayer, PlaysTheFirstStartAndTheTutorialOnTheKeys) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    EXPECT_TRUE(Tutorial().finishedTutorial);
+    Screenshot("new-player-city");
+}
+
+
+TEST_F(NewPlayer, WalksIntoTheCasinoCornerAndPlaysTheSlotsAndPoker) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    const int money = PlayerInfoManager::Money();
+    ASSERT_GE(money, 20) << "too poor for two bets";
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOfChance("Slots"));
+    Tap("SlotsPage/BetStep");
+    Tap("SlotsPage/Spin");
+    EXPECT_EQ(PlayerInfoManager::Money(), money - 10);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("SlotsPage/Result"); }, 8)) << "the reels never stopped";
+    ShootInBothLanguages("new-player-slots");
+    Tap("SlotsPage/Back");
+    Press(Key::S, 1);
+
+    const int beforePoker = PlayerInfoManager::Money();
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOfChance("Poker"));
+    Tap("PokerPage/BetStep");
+    Tap("PokerPage/Spin");
+    EXPECT_EQ(PlayerInfoManager::Money(), beforePoker - 10);
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("PokerPage/Table/Card0/Back"); }, 3)) << "the cards stay face down";
+    Tap("PokerPage/Table/Card0");
+    Tap("PokerPage/Table/Card1");
+    Tap("PokerPage/Spin");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("PokerPage/Result"); }, 4)) << "the draw never ended";
+    ShootInBothLanguages("new-player-poker");
+    Tap("PokerPage/Back");
+    EXPECT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 2));
+}
+
+TEST_F(NewPlayer, TurnsTheLuckyWheelForAVideo) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("OpenSpin"); }, 5)) << "no wheel on the HUD";
+    Tap("OpenSpin");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("SpinPage/Card/VideoSpin"); }, 2));
+    ShootInBothLanguages("new-player-wheel");
+    const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
+    Tap("SpinPage/Card/VideoSpin");
+    ASSERT_NO_FATAL_FAILURE(WatchVideo());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10)) << "the wheel never stopped";
+    ShootInBothLanguages("new-player-wheel-prize");
+    Tap("RewardPanel/Card/Buttons/Accept");
+    EXPECT_TRUE(PlayerInfoManager::Money() != money || PlayerInfoManager::Gems() != gems ||
+                AnyLabelSays("X")) << "the prize is paid";
+    ASSERT_NO_FATAL_FAILURE(BackToPlay());
+}
+
+TEST_F(NewPlayer, WalksUpToAParkedCarFromThePavementAndFromTheRoadDrivesItAndGetsOut) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    const Ref<DrivableVehicle> parked = Nearest<DrivableVehicle>(sample::places::KerbsideParking(0).Position);
+    ASSERT_TRUE(parked);
+    const Vec3 car = parked->Host().Position();
+    // Beside its right side, on the pavement.
+    ASSERT_TRUE(WalkTo(car + parked->Host().Right() * 2.1f, 0.5f)) << "the pavement beside the car is out of reach";
+    Screenshot("new-player-car-pavement");
+    ASSERT_TRUE(GetIn()) << "no way in from the pavement";
+    Screenshot("new-player-car-in");
+    const Vec3 ahead = car + parked->Host().Forward() * 40;
+    ASSERT_TRUE(DriveTo(ahead, 4, 20, 30)) << "the car went nowhere";
+    ASSERT_TRUE(GetOut());
+    Screenshot("new-player-car-out");
+
+    // Round its nose onto the road, and up to its left side.
+    ASSERT_TRUE(WalkTo(parked->Host().Position() + parked->Host().Forward() * 4 - parked->Host().Right() * 2.5f));
+    ASSERT_TRUE(WalkTo(parked->Host().Position() - parked->Host().Right() * 2.1f, 0.5f)) << "the road side is out of reach";
+    ASSERT_TRUE(GetIn()) << "no way in from the road";
+    Press(Key::W, 1);
+    ASSERT_TRUE(GetOut());
+}
+
+TEST_F(NewPlayer, SetsAPointOnTheMapAndDrivesTheGpsRouteToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    const Ref<DrivableVehicle> parked = Nearest<DrivableVehicle>(sample::places::KerbsideParking(0).Position);
+    ASSERT_TRUE(WalkTo(parked->Host().Position() + parked->Host().Right() * 2.1f, 0.5f));
+    ASSERT_TRUE(GetIn());
+    // Two blocks north-east, where a player might head for the tower.
+    ASSERT_NO_FATAL_FAILURE(SetAPointOnTheMap(sample::street_plan::JunctionCentre(5, 2)));
+    const std::vector<Vec3> way = GpsRoute();
+    ASSERT_GE(way.size(), 2u) << "no route was drawn";
+    Screenshot("new-player-gps");
+    for (const Vec3 point : way) ASSERT_TRUE(DriveTo(point, 8, 40, 35)) << "lost on the way";
+    EXPECT_TRUE(WaitUntil([] { return !MiniMap::Instance()->UserMark->IsActive(); }, 5)) << "the point stays";
+    ASSERT_TRUE(GetOut());
+}
+
+
+TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    const sample::MissionPlace& mission = sample::kBruteMission;
+    ASSERT_TRUE(WalkThere(mission.Start.Ahead(-6))) << "the way to the mission is blocked";
+    ASSERT_TRUE(WalkTo(mission.Start.Position, 0.5f, 8) || IsShown("MissionStart"));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionStart"); }, 3)) << "the start point offers nothing";
+    ShootInBothLanguages("new-player-mission");
+    Tap("StartMission");
+    MissionManagerVariables& missions = *The<MissionManager>().m_Variables;
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("BossBar") && missions.Instance->State() == MissionState::Playing; },
+                          10));
+    Screenshot("new-player-boss");
+    const auto boss = [&]() -> std::optional<Vec3> {
+        if (!missions.m_CurrentBoss) return std::nullopt;
+        return missions.m_CurrentBoss->m_HitEntity->AimPoint();
+    };
+    ASSERT_TRUE(FireAtUntil(boss, [&] { return missions.m_CurrentBoss->m_HitEntity->IsDead() || Hero().Dead; }, 90));
+    ASSERT_FALSE(Hero().Dead) << "the boss won";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 6));
+    Screenshot("new-player-mission-complete");
+    ASSERT_TRUE(WaitUntil([&] { return missions.Instance->MissionInactive(); }, 8));
+    EXPECT_EQ(missions.m_CurrentMission->CompleteCount, 1);
+}
+
+TEST_F(NewPlayer, ChoosesAQuestInTheQuestListAndPlaysItToItsReward) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    ASSERT_NO_FATAL_FAILURE(OpenFromThePause("Quests"));
+    Tap("QuestsPage/Card/AllTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/All/Rows/Content"); }, 2));
+    Wait(0.3f);
+    ShootInBothLanguages("new-player-quest-list");
+    const auto rows = FindObject("QuestsPage/Card/All/Rows/Content")->Children();
+    const auto errand = std::ranges::find_if(rows, [](const Ref<Object>& row) {
+        return row->IsActive() && row->FindChild("Name")->Get<Label>().Text == "AN ERRAND";
+    });
+    ASSERT_NE(errand, rows.end());
+    Tap((*errand)->Path());
+    Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(BackToPlay());
+    // The row leads to the quest's start, as the map's point does.
+    const std::vector<Vec3> way = GpsRoute();
+    ASSERT_FALSE(way.empty()) << "the row set no way to the quest";
+    ASSERT_LT(Distance(way.back(), sample::quests::kErrandStart), 45);
+    ASSERT_TRUE(WalkTo(sample::quests::kErrandStart, 0.5f) || Active(sample::quests::kErrand));
+    ASSERT_TRUE(WaitUntil([] { return Active(sample::quests::kErrand); }, 3)) << "the quest never started";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card"); }, 3));
+    ASSERT_TRUE(ReadDialog());
+    const int money = PlayerInfoManager::Money();
+    const std::optional<Vec3> goal = QuestTarget(sample::quests::kErrand);
+    ASSERT_TRUE(goal);
+    ASSERT_TRUE(WalkThere(*goal, 0.5f) || !Active(sample::quests::kErrand));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 5)) << "no reward";
+    ShootInBothLanguages("new-player-quest-reward");
+    EXPECT_EQ(PlayerInfoManager::Money() - money, sample::quests::kQuestMoney);
+    Tap("QuestComplete/Panel/Card/Buttons/Continue");
+}
+
+TEST_F(NewPlayer, RunsTheTimedQuestAgainstTheClock) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    namespace quests = sample::quests;
+    ASSERT_TRUE(WalkThere(quests::kRaceStart, 0.5f) || Active(quests::kRace));
+    ASSERT_TRUE(WaitUntil([] { return Active(quests::kRace); }, 3)) << "the race never started";
+    ASSERT_TRUE(ReadDialog());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestTimer/Time"); }, 3));
+    Screenshot("new-player-race");
+    KeyDown(Key::LeftShift);
+    while (Active(quests::kRace)) {
+        const std::optional<Vec3> next = QuestTarget(quests::kRace);
+        ASSERT_TRUE(next) << "the race leads nowhere";
+        if (!WalkThere(*next, 1)) break;
+        Wait(0.3f);
+    }
+    KeyUp(Key::LeftShift);
+    EXPECT_FALSE(AnyLabelSays("failed")) << "the clock won";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 5)) << "no reward";
+    Screenshot("new-player-race-won");
+    Tap("QuestComplete/Panel/Card/Buttons/Continue");
+}
+
+TEST_F(NewPlayer, BuysAHealthKitInTheShopAndUsesItAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    const GameItem& kit = *ItemsManager::Instance()->Host().FindChild("Health/Health kit")->Find<GameItem>();
+    ASSERT_EQ(ShopManager::OwnedCount(kit), 0);
+    // With no kit, its button opens the shop on the kits.
+    Tap("UseHealthKit");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("ShopPage/Card/Buy"); }, 2)) << "no shop";
+    ShootInBothLanguages("new-player-shop");
+    const int money = PlayerInfoManager::Money();
+    Tap("ShopPage/Card/Buy");
+    EXPECT_LT(PlayerInfoManager::Money(), money) << "nothing was paid";
+    ASSERT_EQ(ShopManager::OwnedCount(kit), 1);
+    ASSERT_NO_FATAL_FAILURE(BackToPlay());
+    Tap("UseHealthKit");
+    EXPECT_EQ(ShopManager::OwnedCount(kit), 0) << "the kit was not used";
+}
+
+TEST_F(NewPlayer, DrivesToTheClubWalksInAndOutAndRidesTheMetro) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    ASSERT_NO_FATAL_FAILURE(TakeTheKerbsideCar());
+    const sample::Spot& club = sample::places::kClubApproach;
+    ASSERT_TRUE(DriveThere(club.Ahead(-14))) << "lost on the way to the club";
+    ASSERT_TRUE(GetOut());
+    ASSERT_TRUE(WalkTo(club.Ahead(-2), 1, 15));
+    LocationsManager& locations = *LocationsManager::Instance();
+    ASSERT_TRUE(WalkTo(club.Ahead(6), 0.3f, 6) || locations.playerIsInLocation);
+    ASSERT_TRUE(WaitUntil([&] { return locations.playerIsInLocation && !locations.blackScreen->Host().IsActive(); },
+                          8))
+        << "the door led nowhere";
+    Wait(1);
+    ShootInBothLanguages("new-player-club");
+    KeyDown(Key::S);
+    const bool out = WaitUntil([&] { return !locations.playerIsInLocation; }, 8);
+    KeyUp(Key::S);
+    ASSERT_TRUE(out) << "no way out of the club";
+    ASSERT_TRUE(WaitUntil([&] { return !locations.blackScreen->Host().IsActive(); }, 5));
+
+    MetroManager& metro = *MetroManager::Instance();
+    const sample::Spot& entrance = sample::places::kMetroApproaches[0];
+    ASSERT_TRUE(WalkThere(entrance.Ahead(-4))) << "lost on the way to the metro";
+    ASSERT_TRUE(WalkTo(entrance.Position, 0.5f, 10));
+    KeyDown(Key::W);
+    const bool down = WaitUntil([&] { return metro.InMetro; }, 8);
+    KeyUp(Key::W);
+    ASSERT_TRUE(down) << "the stairs led nowhere";
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MetroPanel/View"); }, 15));
+    ShootInBothLanguages("new-player-metro");
+    const Metro& far = *engine::At(metro.Metros, 1);
+    TapStation(far);
+    TapStation(far);
+    ASSERT_TRUE(WaitUntil([&] { return !metro.InMetro; }, 20)) << "the ride never ended";
+    EXPECT_LT(Distance(HeroAt(), far.Host().Position()), 8);
+    Screenshot("new-player-metro-out");
+}
+
+TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWave) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    namespace places = sample::places;
+    ASSERT_TRUE(BoardTheVehicleAt(places::ParkingBay(sample::kBicycleBay).Position, {1.6f, 0, -0.5f}))
+        << "no way onto the bicycle";
+    Press(Key::W, 2);
+    Screenshot("new-player-bicycle");
+    ASSERT_TRUE(GetOut());
+    ASSERT_TRUE(BoardTheVehicleAt(places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}))
+        << "no way onto the motorcycle";
+    ASSERT_TRUE(DriveThere(places::kRunway.Position + Vec3{-40, 0, -6})) << "lost on the way to the airfield";
+    Screenshot("new-player-motorcycle");
+    ASSERT_TRUE(GetOut());
+
+    struct Kind {
+        const char* Name;
+        Vec3 Place;
+        Vec3 Door;
+    };
+    const Kind kinds[] = {
+        {"tank", places::kRunway.Position + Vec3{-30, 0, 0}, {-3, 0, 0}},
+        {"bigfoot", places::kRunway.Position + Vec3{-50, 0, 6}, {2.2f, 0, 0}},
+        {"spider", places::kRunway.Position + Vec3{-50, 0, 24}, {2.4f, 0, 0}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        ASSERT_TRUE(BoardTheVehicleAt(kind.Place, kind.Door)) << "no way in";
+        Press(Key::W, 2);
+        Screenshot(fmt::format("new-player-{}", kind.Name));
+        ASSERT_TRUE(GetOut());
+    }
+
+    WaveManager& waves = *WaveManager::instance;
+    ASSERT_TRUE(WalkThere(sample::waves::kQuestStart - Vec3{0, 0, 4}));
+    ASSERT_TRUE(WalkTo(sample::waves::kQuestStart, 0.5f, 6) || IsShown("Question/Card/Yes"));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Question/Card/Yes"); }, 3)) << "no fight on offer";
+    Tap("Question/Card/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return waves.Fighting(); }, 25));
+    Screenshot("new-player-wave");
+    const auto nearestRaider = [&]() -> std::optional<Vec3> {
+        std::optional<Vec3> nearest;
+        for (const Ref<BaseStatusNPC>& npc : waves.npcs) {
+            if (!npc || npc->IsDead()) continue;
+            if (!nearest || Distance(npc->Host().Position(), HeroAt()) < Distance(*nearest, HeroAt()))
+                nearest = npc->AimPoint();
+        }
+        return nearest;
+    };
+    const Qwest& arena = Quest(sample::quests::kArenaFight);
+    const auto over = [&] { return !GameEventManager::instance->IsActive(arena) || Hero().Dead; };
+    for (int round = 0; round < 20 && !over(); ++round) {
+        FireAtUntil(nearestRaider, [&] { return over() || IsShown("RewardPanel/Card/Buttons/Accept"); }, 5);
+        if (IsShown("RewardPanel/Card/Buttons/Accept")) Tap("RewardPanel/Card/Buttons/Accept");
+    }
+    ASSERT_FALSE(Hero().Dead) << "the raiders won";
+    EXPECT_EQ(waves.currentBeatingWaveState, BeatingWaveState::Finish);
+}
+
+
+TEST_F(NewPlayer, DrivesToTheHelipadFliesTheHelicopterAndTakesOffInThePlane) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    namespace places = sample::places;
+    ASSERT_NO_FATAL_FAILURE(TakeTheKerbsideCar());
+    ASSERT_TRUE(DriveThere(places::kHelipad.Position + Vec3{-20, 0, 0})) << "lost on the way to the helipad";
+    ASSERT_TRUE(GetOut());
+    ASSERT_TRUE(BoardTheVehicleAt(places::kHelipad.Position, {-1.9f, 0, 0})) << "no way into the helicopter";
+    const Ref<DrivableVehicle> copter = Interactions().LastDrivableVehicle;
+    const float ground = copter->Host().Position().y;
+    KeyDown(Key::Space);
+    const bool rose = WaitUntil([&] { return copter->Host().Position().y > ground + 20; }, 25);
+    KeyUp(Key::Space);
+    ASSERT_TRUE(rose) << "the helicopter never left the pad";
+    Screenshot("new-player-helicopter");
+    // Over to the grass beside the runway, with the camera turned that way, and down.
+    const Vec3 field = places::kRunway.Position + Vec3{-30, 0, 40};
+    ASSERT_TRUE(FlyTo(*copter, field, 8, 30)) << "the helicopter went astray";
+    KeyDown(Key::C);
+    const bool landed = WaitUntil([&] { return copter->Host().Position().y < ground + 1.5f; }, 30);
+    KeyUp(Key::C);
+    ASSERT_TRUE(landed) << "it never came down";
+    Wait(1);
+    ASSERT_TRUE(GetOut());
+
+    ASSERT_TRUE(BoardTheVehicleAt(sample::PlaneSpot(sample::Plane::Throttled).Position, {-1.6f, 0, -0.2f}))
+        << "no way into the plane";
+    const Ref<DrivableVehicle> plane = Interactions().LastDrivableVehicle;
+    const Vec2 throttle = CentreOf("AircraftThrottle");
+    Touch(0, throttle);
+    Wait(0.1f);
+    for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
+        Touch(0, throttle + Vec2{x, 0});
+        Wait(0.05f);
+    }
+    Lift(0);
+    Wait(8);
+    KeyDown(Key::W);
+    const bool flies = WaitUntil([&] { return plane->Host().Position().y > ground + 15; }, 20);
+    KeyUp(Key::W);
+    Screenshot("new-player-plane");
+    ASSERT_TRUE(flies) << "the plane never took off";
+    ASSERT_TRUE(GetOut());
+    EXPECT_TRUE(WaitUntil([] { return Hero().rootModel->IsActive() && !Hero().Dead; }, 15)) << "the hero landed";
+}
+
+}  // namespace
+}  // namespace test

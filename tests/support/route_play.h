@@ -1,0 +1,259 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <set>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "sample/city/street_plan.h"
+#include "tests/support/city_play.h"
+
+namespace test {
+
+/// A playthrough that finds its way as a player does: it reads where the hero and the goal are, and walks, drives or
+/// flies there by holding the keys that a player would, never by moving anything itself.
+class RoutePlay : public CityPlay {
+protected:
+    static constexpr float kWalkArrival = 1.2f;  ///< metres from a point of a walked route that count as there
+    static constexpr float kDriveArrival = 6;
+    static constexpr float kStuckSeconds = 2.5f;  ///< without a metre of progress, the way ahead is blocked
+
+    static engine::Vec3 HeroAt() { return Hero().Host().Position(); }
+    static game::PlayerInteractionsManager& Interactions() { return *game::PlayerInteractionsManager::Instance(); }
+    /// In a vehicle's seat, with its own controls on the screen.
+    static bool Driving() { return Interactions().inVehicle && Interactions().IsPossibleGetOut(); }
+
+    /// Degrees clockwise from north, as a compass reads the way along the ground.
+    static float HeadingOf(engine::Vec3 direction) { return engine::ToDegrees(engine::Atan2(direction.x, direction.z)); }
+    static float CameraHeading() { return HeadingOf(engine::Camera::Main()->Host().Forward()); }
+    static float Across(engine::Vec3 a, engine::Vec3 b) { return Distance(a.XZ(), b.XZ()); }
+
+    /// The shortest way along the links of a plan, from the point nearest the start to the point nearest the goal,
+    /// ending at the goal itself.
+    static std::vector<engine::Vec3> WayAlong(const sample::street_plan::RouteGraph& plan, engine::Vec3 from,
+                                              engine::Vec3 to) {
+        const auto nearest = [&](engine::Vec3 place) {
+            const auto closest = std::ranges::min_element(
+                plan.Points, {}, [&](engine::Vec3 point) { return Across(point, place); });
+            return static_cast<int>(closest - plan.Points.begin());
+        };
+        const int start = nearest(from), goal = nearest(to);
+        std::vector<std::vector<int>> next(plan.Points.size());
+        for (const auto& [a, b] : plan.Links) {
+            next[a].push_back(b);
+            next[b].push_back(a);
+        }
+        std::vector<float> cost(plan.Points.size(), std::numeric_limits<float>::infinity());
+        std::vector<int> previous(plan.Points.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        cost[start] = 0;
+        open.push({0, start});
+        while (!open.empty()) {
+            const auto [spent, point] = open.top();
+            open.pop();
+            if (spent > cost[point]) continue;
+            for (const int onward : next[point]) {
+                const float through = spent + Distance(plan.Points[point], plan.Points[onward]);
+                if (through < cost[onward]) {
+                    cost[onward] = through;
+                    previous[onward] = point;
+                    open.push({through, onward});
+                }
+            }
+        }
+        std::vector<engine::Vec3> way{to};
+        for (int point = goal; point != -1; point = previous[point]) way.push_back(plan.Points[point]);
+        std::ranges::reverse(way);
+        // A first point behind the start is no way to go.
+        if (way.size() > 2 && Across(from, way[1]) < Across(way[0], way[1])) way.erase(way.begin());
+        return way;
+    }
+
+    /// Holds exactly these of the keys that steer, and lets the others go.
+    void Hold(std::initializer_list<engine::Key> keys) {
+        for (const engine::Key key : kSteeringKeys) {
+            const bool wanted = std::ranges::find(keys, key) != keys.end();
+            if (wanted != held_.contains(key)) {
+                wanted ? KeyDown(key) : KeyUp(key);
+                wanted ? void(held_.insert(key)) : void(held_.erase(key));
+            }
+        }
+    }
+    void LetGo() { Hold({}); }
+
+    /// Walks on the keys toward the point, turning the camera with the arrows to look that way, and jumps when
+    /// something stands in the way.
+    bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30) {
+        using engine::Key;
+        Progress progress;
+        const bool arrived = WaitUntil(
+            [&] {
+                const engine::Vec3 offset = target - HeroAt();
+                if (offset.XZ().Length() < within) return true;
+                const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
+                const bool blocked = progress.Stuck(HeroAt());
+                const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
+                const Key jump = blocked ? Key::Space : Key::None;
+                // Eight ways, as the keys allow, each a sector of 45 degrees round the camera's heading.
+                switch (engine::RoundToInt(turn / 45)) {
+                    case 0: Hold({Key::W, look, jump}); break;
+                    case 1: Hold({Key::W, Key::D, look, jump}); break;
+                    case 2: Hold({Key::D, look, jump}); break;
+                    case 3: Hold({Key::S, Key::D, look, jump}); break;
+                    case -1: Hold({Key::W, Key::A, look, jump}); break;
+                    case -2: Hold({Key::A, look, jump}); break;
+                    case -3: Hold({Key::S, Key::A, look, jump}); break;
+                    default: Hold({Key::S, look, jump}); break;
+                }
+                return false;
+            },
+            seconds);
+        LetGo();
+        Wait(0.2f);
+        return arrived;
+    }
+
+    /// Walks the pavements, crossing at the crossings, to the point.
+    bool WalkThere(engine::Vec3 target, float within = kWalkArrival) {
+        const auto way = WayAlong(sample::street_plan::Pavements(), HeroAt(), target);
+        for (size_t i = 0; i < way.size(); ++i) {
+            const bool last = i + 1 == way.size();
+            if (!WalkTo(way[i], last ? within : kWalkArrival * 2, 60)) return false;
+        }
+        return true;
+    }
+
+    /// Drives the vehicle that the hero sits in toward the point on W, A, D and S, slowing for turns and backing off
+    /// whatever it runs into, and brakes to a stop there.
+    bool DriveTo(engine::Vec3 target, float within = kDriveArrival, float seconds = 60, float topSpeed = kTopSpeed) {
+        using engine::Key;
+        const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle;
+        if (!car) return false;
+        Progress progress;
+        float reversing = 0;
+        const bool arrived = WaitUntil(
+            [&] {
+                const engine::Vec3 offset = target - car->Host().Position();
+                if (offset.XZ().Length() < within) return true;
+                const float turn = engine::DeltaAngle(HeadingOf(car->Host().Forward()), HeadingOf(offset));
+                const Key steer = turn > kSteerSlack ? Key::D : turn < -kSteerSlack ? Key::A : Key::None;
+                if (reversing > 0) {
+                    reversing -= engine::Runtime::kFrameSeconds;
+                    Hold({Key::S, steer == Key::D ? Key::A : steer == Key::A ? Key::D : Key::None});
+                    return false;
+                }
+                if (progress.Stuck(car->Host().Position())) {
+                    reversing = kReverseSeconds;
+                    return false;
+                }
+                const float wanted = std::abs(turn) > kSharpTurn
+                                         ? kTurnSpeed
+                                         : std::min(topSpeed, kTurnSpeed + offset.XZ().Length());
+                const float speed = car->Speed();
+                const Key pedal = speed < wanted ? Key::W : speed > wanted + kSpeedSlack ? Key::S : Key::None;
+                Hold({pedal, steer});
+                return false;
+            },
+            seconds);
+        Hold({Key::S});
+        (void)WaitUntil([&] { return car->Speed() < 2; }, 4);
+        LetGo();
+        Wait(0.5f);
+        return arrived;
+    }
+
+    /// Drives the streets, on the right of their centre lines, to the point.
+    bool DriveThere(engine::Vec3 target, float within = kDriveArrival) {
+        const auto way = WayAlong(sample::street_plan::Roads(), HeroAt(), target);
+        for (size_t i = 0; i < way.size(); ++i) {
+            const bool last = i + 1 == way.size();
+            // The lane on the right of the way that leads to the point, where traffic goes the same way.
+            const engine::Vec3 along = i == 0 ? engine::Vec3{} : (way[i] - way[i - 1]).Flat().Normalized();
+            const engine::Vec3 lane = last ? way[i] : way[i] + engine::Vec3{along.z, 0, -along.x} * kLaneOffset;
+            if (!DriveTo(lane, last ? within : kDriveArrival * 2, 90, last ? kTopSpeed / 2 : kTopSpeed)) return false;
+        }
+        return true;
+    }
+
+    /// Flies a vehicle that turns to the camera toward the point over the ground: the arrows turn the camera that way,
+    /// W goes ahead, and Space keeps it up.
+    bool FlyTo(const game::DrivableVehicle& craft, engine::Vec3 target, float within, float seconds) {
+        using engine::Key;
+        const float floor = craft.Host().Position().y;
+        const bool arrived = WaitUntil(
+            [&] {
+                const engine::Vec3 offset = target - craft.Host().Position();
+                if (offset.XZ().Length() < within) return true;
+                const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
+                const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
+                const Key climb = craft.Host().Position().y < floor - kFlightSlack ? Key::Space : Key::None;
+                Hold({std::abs(turn) < kSharpTurn ? Key::W : Key::None, look, climb});
+                return false;
+            },
+            seconds);
+        LetGo();
+        return arrived;
+    }
+
+    /// Gets into the vehicle nearest the hero with E, as its button offers, and waits to sit at its controls.
+    bool GetIn(float seconds = 12) {
+        if (!WaitUntil([] { return IsShown("GetInButton"); }, 3)) {
+            ADD_FAILURE() << "no way in is offered";
+            return false;
+        }
+        Press(engine::Key::E);
+        return WaitUntil(Driving, seconds);
+    }
+
+    /// Gets out with E, and waits to stand on the ground.
+    bool GetOut() {
+        Press(engine::Key::E);
+        return WaitUntil([] { return !Interactions().inVehicle && !Hero().Host().Parent(); }, 8);
+    }
+
+    void TearDown() override {
+        LetGo();
+        CityPlay::TearDown();
+    }
+
+private:
+    static constexpr engine::Key kSteeringKeys[] = {engine::Key::W,     engine::Key::A,    engine::Key::S,
+                                                    engine::Key::D,     engine::Key::Left, engine::Key::Right,
+                                                    engine::Key::Space, engine::Key::Up,   engine::Key::Down};
+    static constexpr float kLookSlack = 12;   ///< degrees off the way before the camera is turned
+    static constexpr float kSteerSlack = 3;   ///< degrees off the way before the wheel is turned
+    static constexpr float kSharpTurn = 35;   ///< degrees, past which the vehicle slows to turn
+    static constexpr float kTopSpeed = 45;    ///< km/h in the streets
+    static constexpr float kTurnSpeed = 14;   ///< km/h
+    static constexpr float kSpeedSlack = 6;   ///< km/h over the wanted speed before braking
+    static constexpr float kReverseSeconds = 1.5f;
+    static constexpr float kFlightSlack = 3;  ///< metres of height lost before climbing again
+    static constexpr float kLaneOffset = sample::street_plan::kLaneWidth / 2;
+
+    /// Tells when a mover has gone a metre nowhere for a while.
+    struct Progress {
+        engine::Vec3 Mark{std::numeric_limits<float>::infinity(), 0, 0};
+        float Still = 0;
+        bool Stuck(engine::Vec3 at) {
+            if (Distance(at, Mark) > 1) {
+                Mark = at;
+                Still = 0;
+                return false;
+            }
+            Still += engine::Runtime::kFrameSeconds;
+            if (Still < kStuckSeconds) return false;
+            Still = 0;
+            return true;
+        }
+    };
+
+    std::set<engine::Key> held_;
+};
+
+}  // namespace test
