@@ -106,12 +106,13 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 30)) << "play never began";
         Wait(1);
         ASSERT_NO_FATAL_FAILURE(CloseGreetings());
+        Screenshot("new-player-launched");
     }
 
     /// Backs out of the pop-ups that a start may show, with Escape.
     void CloseGreetings() {
         for (int tries = 0; tries < 5 && Greeting(); ++tries) {
-            Screenshot("new-player-greeting");
+            Screenshot(fmt::format("new-player-greeting-{}", tries));
             Press(Key::Escape);
             Wait(0.5f);
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/services/ads.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/city/street_plan.h"
@@ -75,6 +76,17 @@ protected:
         return way;
     }
 
+    /// Whether a page holds the game, as a shop's entrance opens one on the way, once any ad is over.
+    static bool OutOfPlay() { return engine::Time::Scale() == 0 && !engine::Ads::CoversGame(); }
+    /// Backs out of whatever page holds the game with Escape, as a player who only passed by does.
+    void BackIntoPlay() {
+        LetGo();
+        for (int page = 0; page < kMostPages && OutOfPlay(); ++page) {
+            Press(engine::Key::Escape);
+            Wait(0.3f);
+        }
+    }
+
     /// Holds exactly these of the keys that steer, and lets the others go.
     void Hold(std::initializer_list<engine::Key> keys) {
         for (const engine::Key key : kSteeringKeys) {
@@ -92,30 +104,47 @@ protected:
     bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30) {
         using engine::Key;
         Progress progress;
+        float dodging = 0;
+        bool dodgeRight = false;
         const bool arrived = WaitUntil(
             [&] {
                 const engine::Vec3 offset = target - HeroAt();
                 if (offset.XZ().Length() < within) return true;
+                if (OutOfPlay()) return BackIntoPlay(), false;
                 const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
-                const bool blocked = progress.Stuck(HeroAt());
+                if (progress.Stuck(HeroAt())) {
+                    dodging = kDodgeSeconds;
+                    dodgeRight = !dodgeRight;
+                }
                 const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
-                const Key jump = blocked ? Key::Space : Key::None;
+                if (dodging > 0) {
+                    // Off to one side and over whatever is in the way, before heading on.
+                    dodging -= engine::Runtime::kFrameSeconds;
+                    Hold({dodgeRight ? Key::D : Key::A, Key::S, dodging > kDodgeSeconds / 2 ? Key::Space : Key::None});
+                    return false;
+                }
                 // Eight ways, as the keys allow, each a sector of 45 degrees round the camera's heading.
                 switch (engine::RoundToInt(turn / 45)) {
-                    case 0: Hold({Key::W, look, jump}); break;
-                    case 1: Hold({Key::W, Key::D, look, jump}); break;
-                    case 2: Hold({Key::D, look, jump}); break;
-                    case 3: Hold({Key::S, Key::D, look, jump}); break;
-                    case -1: Hold({Key::W, Key::A, look, jump}); break;
-                    case -2: Hold({Key::A, look, jump}); break;
-                    case -3: Hold({Key::S, Key::A, look, jump}); break;
-                    default: Hold({Key::S, look, jump}); break;
+                    case 0: Hold({Key::W, look}); break;
+                    case 1: Hold({Key::W, Key::D, look}); break;
+                    case 2: Hold({Key::D, look}); break;
+                    case 3: Hold({Key::S, Key::D, look}); break;
+                    case -1: Hold({Key::W, Key::A, look}); break;
+                    case -2: Hold({Key::A, look}); break;
+                    case -3: Hold({Key::S, Key::A, look}); break;
+                    default: Hold({Key::S, look}); break;
                 }
                 return false;
             },
             seconds);
         LetGo();
         Wait(0.2f);
+        if (!arrived) {
+            const engine::Vec3 at = HeroAt();
+            ADD_FAILURE() << "the walk stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
+                          << ", " << target.z;
+            Screenshot(fmt::format("route-lost-{}", ++lost_));
+        }
         return arrived;
     }
 
@@ -141,6 +170,7 @@ protected:
             [&] {
                 const engine::Vec3 offset = target - car->Host().Position();
                 if (offset.XZ().Length() < within) return true;
+                if (OutOfPlay()) return BackIntoPlay(), false;
                 const float turn = engine::DeltaAngle(HeadingOf(car->Host().Forward()), HeadingOf(offset));
                 const Key steer = turn > kSteerSlack ? Key::D : turn < -kSteerSlack ? Key::A : Key::None;
                 if (reversing > 0) {
@@ -161,6 +191,12 @@ protected:
                 return false;
             },
             seconds);
+        if (!arrived) {
+            const engine::Vec3 at = car->Host().Position();
+            ADD_FAILURE() << "the drive stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
+                          << ", " << target.z << " at " << car->Speed() << " km/h";
+            Screenshot(fmt::format("route-lost-{}", ++lost_));
+        }
         Hold({Key::S});
         (void)WaitUntil([&] { return car->Speed() < 2; }, 4);
         LetGo();
@@ -213,8 +249,15 @@ protected:
 
     /// Gets out with E, and waits to stand on the ground.
     bool GetOut() {
+        if (const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle) {
+            KeyDown(engine::Key::S);
+            (void)WaitUntil([&] { return std::abs(car->Speed()) < 2; }, 4);
+            KeyUp(engine::Key::S);
+        }
         Press(engine::Key::E);
-        return WaitUntil([] { return !Interactions().inVehicle && !Hero().Host().Parent(); }, 8);
+        if (WaitUntil([] { return !Interactions().inVehicle && !Hero().Host().Parent(); }, 8)) return true;
+        ADD_FAILURE() << "still inside: " << Interactions().inVehicle << " " << static_cast<bool>(Hero().Host().Parent());
+        return false;
     }
 
     void TearDown() override {
@@ -233,6 +276,8 @@ private:
     static constexpr float kTurnSpeed = 14;   ///< km/h
     static constexpr float kSpeedSlack = 6;   ///< km/h over the wanted speed before braking
     static constexpr float kReverseSeconds = 1.5f;
+    static constexpr float kDodgeSeconds = 0.8f;
+    static constexpr int kMostPages = 4;  ///< Escapes that lead back from the deepest page
     static constexpr float kFlightSlack = 3;  ///< metres of height lost before climbing again
     static constexpr float kLaneOffset = sample::street_plan::kLaneWidth / 2;
 
@@ -254,6 +299,7 @@ private:
     };
 
     std::set<engine::Key> held_;
+    int lost_ = 0;
 };
 
 }  // namespace test
