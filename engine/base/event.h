@@ -29,6 +29,52 @@ private:
     std::array<uintptr_t, 2> words_{};
 };
 
+namespace detail {
+template <class Method>
+struct MethodClassOf;
+template <class Result, class Class, class... Parameters>
+struct MethodClassOf<Result (Class::*)(Parameters...)> {
+    using Type = Class;
+};
+template <class Result, class Class, class... Parameters>
+struct MethodClassOf<Result (Class::*)(Parameters...) const> {
+    using Type = Class;
+};
+}  // namespace detail
+
+/// The class whose member a method pointer names.
+template <class Method>
+using MethodClass = typename detail::MethodClassOf<Method>::Type;
+
+/// The owner as the class that the method belongs to, or as itself for any other callable.
+template <class Function, class Owner>
+auto* OwnerFor(Owner* owner) {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+        return static_cast<MethodClass<Function>*>(owner);
+    } else {
+        return owner;
+    }
+}
+
+/// A stretch of its owner's life, such as "while enabled" or "while in use". The listeners added for it stop hearing
+/// when it ends, on every event at once, so that nothing removes them by hand. Resetting it ends it too: a listener
+/// never outlives the use that added it.
+class Span {
+public:
+    Span() = default;
+    Span(const Span&) {}
+    Span& operator=(const Span&) {
+        End();
+        return *this;
+    }
+
+    void End() { ++epoch_; }
+    uint32_t Epoch() const { return epoch_; }
+
+private:
+    uint32_t epoch_ = 0;
+};
+
 /// A method or callable tied to an owner: `{this, &Door::Open}` or `{this, [this] { ... }}`.
 /// Calling it does nothing when it is empty or its owner is gone.
 template <class... Args>
@@ -53,10 +99,17 @@ public:
     Callback(const Tracked* owner, std::function<void(Args...)> function)
         : owner_(owner), function_(std::make_shared<Function>(std::move(function))) {}
 
-    explicit operator bool() const { return static_cast<bool>(owner_); }
+    /// Makes it last only until the span ends. The span must belong to the owner, which keeps it alive.
+    Callback During(const Span& span) && {
+        span_ = &span;
+        spanEpoch_ = span.Epoch();
+        return std::move(*this);
+    }
+
+    explicit operator bool() const { return owner_ && (!span_ || span_->Epoch() == spanEpoch_); }
 
     void operator()(Args... args) const {
-        if (!owner_) return;
+        if (!*this) return;
         const auto running = function_;  // the call may overwrite this callback
         (*running)(args...);
     }
@@ -76,6 +129,8 @@ private:
     Ref<const Tracked> owner_;
     MethodKey method_;
     std::shared_ptr<Function> function_;
+    const Span* span_ = nullptr;
+    uint32_t spanEpoch_ = 0;
 };
 
 using Action = Callback<>;
@@ -93,6 +148,14 @@ public:
     template <class Owner, class Function>
     void Add(Owner* owner, Function function) {
         Add(Listener(owner, std::move(function)));
+    }
+
+    /// Adds a listener that hears only until the span, which belongs to the owner, ends. A method of the owner
+    /// listens once, however often it is added.
+    template <class Owner, class Function>
+    void AddDuring(const Span& span, Owner* owner, Function function) {
+        if constexpr (std::is_member_function_pointer_v<Function>) Remove(owner, function);
+        Add(Listener(owner, std::move(function)).During(span));
     }
 
     /// Adds the method unless this owner listens with it already.

@@ -63,6 +63,11 @@ VirtualAxis VirtualAxis::Find(std::string_view name) {
     return found == registry->axes.end() ? VirtualAxis{} : found->second;
 }
 
+bool VirtualAxis::IsMovedByKeys() const {
+    const Ref<const KeyBindings> bindings = KeyBindings::Current();
+    return bindings && state_ && Find(state_->name).state_ == state_ && bindings->ValueOf(state_->name) != 0;
+}
+
 void VirtualAxis::Remove() {
     if (state_ && Find(state_->name).state_ == state_) registry->axes.erase(state_->name);
 }

@@ -19,6 +19,8 @@ public:
 
     /// What was last written, without what bound keys add.
     float Value() const { return state_ ? state_->value : 0.0f; }
+    /// Whether bound keys or the mouse move this axis in this frame, which they do only while it is registered.
+    bool IsMovedByKeys() const;
     void SetValue(float value) {
         if (state_) state_->value = value;
     }

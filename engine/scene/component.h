@@ -48,6 +48,13 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutines() { ++routineEpoch_; }
 
+    /// Listens with a method of this component, or a callable, until the disable hook has run: nothing removes it by
+    /// hand, and an event that is gone by then needs no visit. A method listens once, however often it is added.
+    template <class... Args, class Function>
+    void ListenWhileEnabled(Event<Args...>& event, Function function) {
+        event.AddDuring(enabledSpan_, OwnerFor<Function>(this), std::move(function));
+    }
+
     /// Delayed calls run on game time. They stack, and only cancelling or destruction ends them.
     template <class T>
     void CallAfter(float seconds, void (T::*method)()) {
@@ -108,6 +115,7 @@ private:
     void Schedule(Action action, float delay, float period);
 
     Object* host_ = nullptr;
+    Span enabledSpan_;
     std::array<int32_t, 3> hookSlots_{-1, -1, -1};  ///< its places in the step, frame and late-frame lists
     uint32_t routineEpoch_ = 0;
     uint16_t skippedHooks_ = 0;

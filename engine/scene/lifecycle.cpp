@@ -168,6 +168,7 @@ void Lifecycle::RefreshHooks(Component& component) {
     } else {
         for (const Hook hook : kListedHooks) Unlist(component, hook);
         Guarded(&component, [&] { component.OnDisable(); });
+        component.enabledSpan_.End();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/ui/control.h"
 
 #include "engine/reflect/description.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/groups.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -22,6 +24,13 @@ bool Control::IsUsable() const {
     return IsLive() && Interactable && std::none_of(groups.begin(), groups.end(), [](auto group) {
                return group->IsEnabled() && !group->Interactable;
            });
+}
+
+bool Control::IsReachable() const {
+    if (!IsUsable()) return false;
+    const Ref<Widget> area = Host().Find<Widget>();
+    const Ref<Graphic> hit = area ? Canvas::TopHit(area->ScreenRect().Center()) : Ref<Graphic>();
+    return hit && hit->Host().IsUnder(Host());
 }
 
 void Control::OnLateFrame() {

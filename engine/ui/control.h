@@ -15,6 +15,8 @@ public:
 
     /// Whether a pointer can work it: it is live, interactable, and so are the fade groups above it.
     bool IsUsable() const;
+    /// Whether it is usable and on top: a pointer put down at its centre would land on it, not on a page over it.
+    bool IsReachable() const;
     void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
 
     void OnPointerDown(const Pointer&) override { pressed_ = true; }

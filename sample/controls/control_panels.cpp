@@ -110,11 +110,17 @@ void AddDrivingControlsWith(Object& panel, ControlButtonManager* pedals) {
         return pedals ? AddPedal(panel, std::move(name), *pedals, value, area, icon)
                       : AddAxisButton(panel, std::move(name), input_names::kVertical, value, area, icon);
     };
+    // The keys drive the virtual axes themselves; bound to the buttons too, they press them as a finger would, so that
+    // what waits for a button's press, as the tutorial does, hears a key as well. The pedals of a manager keep theirs.
+    const auto bind = [&](Object& control, Key key, bool pressed) {
+        if (pressed) BindChord(Key::None, key, control);
+        AddKeyBadge(control, EnumName(key));
+    };
     AddLookPad(panel);
-    AddKeyBadge(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), "A");
-    AddKeyBadge(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), "D");
-    AddKeyBadge(addPedal("Brake", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), "S");
-    AddKeyBadge(addPedal("Throttle", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), "W");
+    bind(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), Key::A, true);
+    bind(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), Key::D, true);
+    bind(addPedal("Brake", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), Key::S, !pedals);
+    bind(addPedal("Throttle", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), Key::W, !pedals);
 }
 
 void AddControlPanels(Object& sheet) {

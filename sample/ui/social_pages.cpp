@@ -41,6 +41,9 @@ RateGame& AddRatePopUp(Object& parent, const std::string& name) {
         button.Clicked.Connect(rate, &RateGame::ButtonStar, stars);
         rate.star.push_back(button.Face->Host().FindChild("Icon")->Get<Image>());
     }
+    // Backing out stores nothing, so that the prompt may ask again.
+    AnswerBackKey(AddButton(card, "Close", Pinned(kTopRight, {-40, -36}, {96, 84}), Icon::Close))
+        .Clicked.Connect(rate, &RateGame::OpenPopUp, false);
     popUp.SetActive(false);
     return rate;
 }

@@ -1,3 +1,5 @@
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
@@ -26,8 +28,9 @@ namespace deck = sample::tutorial;
 
 constexpr float kStepSeconds = 10;  ///< for the game to move on to the next step
 constexpr float kFightSeconds = 25;
-constexpr float kHandOverSeconds = 12;  ///< the cut-scene, the fade to black and back
-constexpr float kAtThePoint = 0.3f;     ///< metres from the start point, for a player who stands there
+constexpr float kHandOverSeconds = 12;         ///< the cut-scene, the fade to black and back
+constexpr float kAtThePoint = 0.3f;            ///< metres from the start point, for a player who stands there
+constexpr float kFreePlaySensorRadius = 1.5f;  ///< metres
 
 /// Hears what the game tells the achievements of the tutorial's fight.
 struct PracticeFightWatch : BaseTask {
@@ -150,6 +153,7 @@ protected:
         EXPECT_FALSE(IsShown("SkipTutorial"));
         EXPECT_TRUE(Step().empty());
         EXPECT_TRUE(LitControl().empty());
+        EXPECT_FLOAT_EQ(StartOfGame().CharacterSensor->Radius(), kFreePlaySensorRadius) << "as the next start sets it";
     }
 
 private:
@@ -211,8 +215,8 @@ TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
     EXPECT_TRUE(
         std::ranges::none_of(Tutorial().txtTutorials, [](const Ref<Object>& text) { return text->IsActive(); }));
     ShootInBothLanguages(step + "-skipped");
-    // Until the next start the player's sensor reaches only half a metre, so the player walks right up to the car.
-    Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position + Vec3{1.3f, sample::places::kPavement, -1});
+    // A car is offered from the pavement at once, as after the next start.
+    Hero().Host().SetPosition(sample::places::KerbsideParking(0).Position + Vec3{2.2f, sample::places::kPavement, -1});
     ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
     Press(Key::E);
     EXPECT_TRUE(WaitUntil([] { return IsShown("Car/Throttle"); }, 12));
@@ -221,6 +225,74 @@ TEST_P(TutorialSkip, GivesFreePlayWithNormalHealthAndCarsThatOpen) {
 // At the start, in the fight with its raised health, and with the car to find.
 INSTANTIATE_TEST_SUITE_P(AtAStep, TutorialSkip,
                          testing::Values(names::kClickJoyStick, names::kAttackGangster, names::kGetACar));
+
+/// The key that works the control lit at each step that asks for one.
+struct StepKey {
+    const char* step;
+    Key key;
+};
+constexpr StepKey kStepKeys[] = {
+    {names::kClickJoyStick, Key::W}, {names::kClickSelectTypeAttack, Key::Q}, {names::kClickSelectGun, Key::Digit4},
+    {names::kClickAim, Key::F},      {names::kClickIncreaseSpeed, Key::W},
+};
+
+class TutorialByKeys : public TutorialPlay {
+protected:
+    /// Walks to a point with the movement keys, turning them with the camera's view. Tells whether it got there.
+    bool WalkTo(Vec3 target, float within) {
+        constexpr float kTurnTolerance = 0.35f;  ///< the share of the way sideways that needs no side key
+        constexpr float kLegSeconds = 0.2f;
+        constexpr float kLongestWalk = 20;
+        for (float walked = 0; walked < kLongestWalk; walked += kLegSeconds) {
+            Vec3 way = target - Hero().Host().Position();
+            way.y = 0;
+            if (way.Length() < within) return true;
+            const Object& view = Camera::Main()->Host();
+            Vec3 forward = view.Forward(), right = view.Right();
+            forward.y = right.y = 0;
+            way = way.Normalized();
+            const float ahead = Dot(way, forward.Normalized()), aside = Dot(way, right.Normalized());
+            const std::vector<Key> keys = {ahead > -kTurnTolerance ? Key::W : Key::S, aside > kTurnTolerance ? Key::D
+                                                                                      : aside < -kTurnTolerance
+                                                                                          ? Key::A
+                                                                                          : Key::None};
+            for (const Key key : keys)
+                if (key != Key::None) KeyDown(key);
+            Wait(kLegSeconds);
+            for (const Key key : keys)
+                if (key != Key::None) KeyUp(key);
+        }
+        return false;
+    }
+
+    /// Plays the step that is under way with keys alone, and waits for the next.
+    void PlayWithKeys(const std::string& step) {
+        ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, kStepSeconds)) << "at " << Step() << " for " << step;
+        Wait(0.5f);
+        if (step == names::kAttackGangster || step == names::kDriveToFinishedTutorial) {
+            // These two already act through keys.
+            ASSERT_NO_FATAL_FAILURE(Play(step));
+            return;
+        }
+        if (step == names::kGetACar) {
+            ASSERT_TRUE(WalkTo(deck::kCar.Position + Vec3{-2.2f, 0, 0}, 0.5f)) << "the car is out of reach";
+            ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+            Wait(1);  // to stand
+            Press(Key::E);
+        } else {
+            const auto bound = std::ranges::find(kStepKeys, step, &StepKey::step);
+            ASSERT_NE(bound, std::end(kStepKeys)) << step;
+            Press(bound->key, 0.5f);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return Step() != step; }, kStepSeconds)) << step << " did not move on by its key";
+    }
+};
+
+TEST_F(TutorialByKeys, EveryStepIsPlayedWithKeysAlone) {
+    Begin();
+    for (const char* step : kSteps) ASSERT_NO_FATAL_FAILURE(PlayWithKeys(step));
+    ASSERT_NO_FATAL_FAILURE(ExpectFreePlayAtTheStart());
+}
 
 TEST_F(TutorialPlay, WhileTheStickIsLitTheKeysOfOtherControlsDoNothing) {
     Begin();

@@ -16,6 +16,8 @@ public:
     /// Puts them at rest and unregisters them.
     void Remove();
     void SetValue(Vec2 value);
+    /// Whether bound keys move either axis in this frame, as a thumb on the control would.
+    bool IsMovedByKeys() const { return horizontal_.IsMovedByKeys() || vertical_.IsMovedByKeys(); }
 
 private:
     engine::VirtualAxis horizontal_;

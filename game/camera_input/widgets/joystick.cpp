@@ -56,8 +56,17 @@ Vec2 Joystick::FollowPointer(const Pointer& pointer) {
     return {engine::Clamp(offset.x, -Range(), Range()), engine::Clamp(offset.y, -Range(), Range())};
 }
 
-void Joystick::OnPointerDown(const Pointer& pointer) {
+void Joystick::ReportFirstPress() {
     if (!std::exchange(wasPressed_, true) && EventSink::instance) EventSink::instance->Event.ClickItemEvent();
+}
+
+// The movement keys are bound to the stick's axes rather than to the stick, and they use it as a thumb would.
+void Joystick::OnFrame() {
+    if (!wasPressed_ && axes_.IsMovedByKeys()) ReportFirstPress();
+}
+
+void Joystick::OnPointerDown(const Pointer& pointer) {
+    ReportFirstPress();
     // Stopping resets the stick, so it comes before the stick takes the new finger.
     if (const auto autoRun = AutoRunManager::Instance(); autoRun && autoRun->IsRunning()) autoRun->StopAutoRun();
 

@@ -38,6 +38,9 @@ private:
     void OnEnable() override { axes_.Create(axesToUse, horizontalAxisName, verticalAxisName); }
     void OnDisable() override;
     void OnAppPause(bool) override { ResetJoyStick(); }
+    void OnFrame() override;
+    /// Tells the game of the stick's very first use, on which the tutorial's first step waits.
+    void ReportFirstPress();
 
     /// The thumb stays within a circle; the offset that it gives stays within a square.
     Vec2 FollowPointer(const engine::Pointer& pointer);

@@ -33,9 +33,9 @@ void KeyAnswer::Answer(engine::Key key, const Ref<engine::Button>& button) {
     if (!button) return;
     Track(button);
     if (!engine::Input::WasPressed(key)) return;
-    // The newest that a finger could press answers: one on a page faded out of use does not.
+    // The newest that a finger could press answers: one on a page faded out of use, or under another page, does not.
     const auto usable = std::find_if(entries_.rbegin(), entries_.rend(),
-                                     [](const Entry& each) { return each.button && each.button->IsUsable(); });
+                                     [](const Entry& each) { return each.button && each.button->IsReachable(); });
     if (usable == entries_.rend() || usable->button != button) return;
     if (std::exchange(answeredFrame_, Time::FrameCount()) != Time::FrameCount()) button->Click();
 }

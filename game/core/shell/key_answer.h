@@ -11,8 +11,9 @@ class Button;
 
 namespace game {
 
-/// The buttons that answer one key, in the order they were enabled or came into use. The newest answers, so that the
-/// key works the page in front, also one that is faded in over a page enabled after it.
+/// The buttons that answer one key, in the order they were enabled or came into use. Of those that a finger could
+/// press, which no page in front covers, the newest answers: so the key works the page in front alone, also one that is
+/// faded in over a page enabled after it.
 class KeyAnswer {
 public:
     void Enable(Ref<engine::Button> button);

@@ -39,7 +39,7 @@ void GambleManager::StartMiniGame() {
 }
 
 void GambleManager::OnEnable() {
-    Gamble::OnGambleCombinationDefined().Add(this, &GambleManager::OnGambleCombinationDefined);
+    ListenWhileEnabled(Gamble::OnGambleCombinationDefined(), &GambleManager::OnGambleCombinationDefined);
     currentGambleState = GambleState::Gambling;
 }
 
@@ -47,7 +47,6 @@ void GambleManager::OnDisable() {
     if (MinigameUi) MinigameUi->SetActive(false);
     if (GambleInst) GambleInst->Host().Destroy();
     GambleInst = {};
-    Gamble::OnGambleCombinationDefined().RemoveAll(this);
 }
 
 void GambleManager::SetGambleState(GambleState state) {

@@ -29,12 +29,11 @@ void BetHighlighter::Describe(Description<BetHighlighter>& type) {
 }
 
 void BetHighlighter::OnEnable() {
-    BetManager::OnBetChanged().Add(this, &BetHighlighter::OnBetChanged);
+    ListenWhileEnabled(BetManager::OnBetChanged(), &BetHighlighter::OnBetChanged);
 }
 
 void BetHighlighter::OnDisable() {
     if (image) image->Color = offColor;
-    BetManager::OnBetChanged().RemoveAll(this);
 }
 
 void BetHighlighter::OnBetChanged(int betIndex, int) {
@@ -50,14 +49,13 @@ void CombinationHighlighter::Describe(Description<CombinationHighlighter>& type)
 }
 
 void CombinationHighlighter::OnEnable() {
-    CombinationManager::OnCurrentWinnerCombinationChanged().Add(this, &CombinationHighlighter::OnWinnerChanged);
-    GambleManager::OnGambleStateChanged().Add(this, &CombinationHighlighter::OnStateChanged);
+    ListenWhileEnabled(CombinationManager::OnCurrentWinnerCombinationChanged(),
+                       &CombinationHighlighter::OnWinnerChanged);
+    ListenWhileEnabled(GambleManager::OnGambleStateChanged(), &CombinationHighlighter::OnStateChanged);
 }
 
 void CombinationHighlighter::OnDisable() {
     if (image) Light(false);
-    CombinationManager::OnCurrentWinnerCombinationChanged().RemoveAll(this);
-    GambleManager::OnGambleStateChanged().RemoveAll(this);
 }
 
 void CombinationHighlighter::Light(bool on) {
@@ -88,18 +86,11 @@ void InteractableGambleButton::Describe(Description<InteractableGambleButton>& t
 }
 
 void InteractableGambleButton::OnEnable() {
-    BetManager::OnBetChanged().Add(this, &InteractableGambleButton::InteractButton);
-    GambleManager::OnGambleMoneyChanged().Add(this, &InteractableGambleButton::InteractButton);
-    GambleManager::OnGambleStateChanged().Add(this, &InteractableGambleButton::OnStateChanged);
-    LocalizationManager::OnLocalizationIsReady().Add(this, &InteractableGambleButton::Relabel);
+    ListenWhileEnabled(BetManager::OnBetChanged(), &InteractableGambleButton::InteractButton);
+    ListenWhileEnabled(GambleManager::OnGambleMoneyChanged(), &InteractableGambleButton::InteractButton);
+    ListenWhileEnabled(GambleManager::OnGambleStateChanged(), &InteractableGambleButton::OnStateChanged);
+    ListenWhileEnabled(LocalizationManager::OnLocalizationIsReady(), &InteractableGambleButton::Relabel);
     InteractButton();
-}
-
-void InteractableGambleButton::OnDisable() {
-    BetManager::OnBetChanged().RemoveAll(this);
-    GambleManager::OnGambleMoneyChanged().RemoveAll(this);
-    GambleManager::OnGambleStateChanged().RemoveAll(this);
-    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
 }
 
 void InteractableGambleButton::Relabel() {
@@ -146,12 +137,8 @@ void CurrentGambleMoney::Describe(Description<CurrentGambleMoney>& type) {
 }
 
 void CurrentGambleMoney::OnEnable() {
-    GambleManager::OnGambleMoneyChanged().Add(this, &CurrentGambleMoney::Show);
+    ListenWhileEnabled(GambleManager::OnGambleMoneyChanged(), &CurrentGambleMoney::Show);
     Show(Currency::GetValue());
-}
-
-void CurrentGambleMoney::OnDisable() {
-    GambleManager::OnGambleMoneyChanged().RemoveAll(this);
 }
 
 void CurrentGambleMoney::Show(int money) {
@@ -169,11 +156,7 @@ void TextViewGambleResult::Describe(Description<TextViewGambleResult>& type) {
 }
 
 void TextViewGambleResult::OnEnable() {
-    LocalizationManager::OnLocalizationIsReady().Add(this, &TextViewGambleResult::Write);
-}
-
-void TextViewGambleResult::OnDisable() {
-    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
+    ListenWhileEnabled(LocalizationManager::OnLocalizationIsReady(), &TextViewGambleResult::Write);
 }
 
 void TextViewGambleResult::ShowResult(GambleState state) {
@@ -202,12 +185,11 @@ void UiGambleManager::Describe(Description<UiGambleManager>& type) {
 }
 
 void UiGambleManager::OnEnable() {
-    GambleManager::OnGambleStateChanged().Add(this, &UiGambleManager::OnStateChanged);
+    ListenWhileEnabled(GambleManager::OnGambleStateChanged(), &UiGambleManager::OnStateChanged);
     viewBackButton->SetActive(true);
 }
 
 void UiGambleManager::OnDisable() {
-    GambleManager::OnGambleStateChanged().RemoveAll(this);
     if (viewGambleBG) viewGambleBG->SetActive(false);
 }
 

@@ -67,7 +67,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnStateChanged(GambleState state);
     /// In the player's language, also after it changes.
     void Relabel();
@@ -83,7 +82,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Show(int money);
 };
 
@@ -110,7 +108,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     /// The text of the result shown, in the player's language.
     void Write();
 

@@ -168,7 +168,6 @@ void SlotMachineManager::SetGambleState(GambleState state) {
 
 void SlotMachineManager::OnDisable() {
     if (MinigameUi) MinigameUi->SetActive(false);
-    Gamble::OnGambleCombinationDefined().RemoveAll(this);
 }
 
 void SlotMachineManager::OnGambleCombinationDefined(ICombination& combination) {
@@ -187,12 +186,8 @@ void StopSpinning::Describe(Description<StopSpinning>& type) {
 }
 
 void StopSpinning::OnEnable() {
-    GambleManager::OnGambleStateChanged().Add(this, &StopSpinning::OnStateChanged);
+    ListenWhileEnabled(GambleManager::OnGambleStateChanged(), &StopSpinning::OnStateChanged);
     Host().SetLocalScale(Vec3::One());
-}
-
-void StopSpinning::OnDisable() {
-    GambleManager::OnGambleStateChanged().RemoveAll(this);
 }
 
 void StopSpinning::OnStateChanged(GambleState state) {

@@ -123,7 +123,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnStateChanged(GambleState state);
 };
 

@@ -58,11 +58,7 @@ void MissionManager::OnCreate() {
 }
 
 void MissionManager::OnEnable() {
-    engine::Scenes::Loaded().Add(this, &MissionManager::OnLevelLoaded);
-}
-
-void MissionManager::OnDisable() {
-    engine::Scenes::Loaded().RemoveAll(this);
+    ListenWhileEnabled(engine::Scenes::Loaded(), &MissionManager::OnLevelLoaded);
 }
 
 void MissionManager::OnLevelLoaded(engine::Scene& scene) {

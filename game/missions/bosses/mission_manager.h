@@ -69,7 +69,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override { HandleStateMachine(); }
 
     void HandleStateMachine();

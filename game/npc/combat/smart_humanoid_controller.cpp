@@ -40,8 +40,8 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     SprintDurationTime = controlledNPC.SpecificNpcLinks->SmartSprintTime;
 
     currentStatus = controlledNPC.StatusNpc;
-    currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::AddPersonalTarget);
-    currentStatus->DiedEvent.Add(this, &SmartHumanoidController::DropGun);
+    ListenWhileInUse(currentStatus->OnHitEvent, &SmartHumanoidController::AddPersonalTarget);
+    ListenWhileInUse(currentStatus->DiedEvent, &SmartHumanoidController::DropGun);
 
     AnimationController->Init(controlledNPC);
     WeaponController->Init(controlledNPC);
@@ -55,8 +55,6 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
 }
 
 void SmartHumanoidController::DeInit() {
-    currentStatus->OnHitEvent.RemoveAll(this);
-    currentStatus->DiedEvent.RemoveAll(this);
     AnimationController->DeInit();
     WeaponController->DeInit();
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
@@ -78,7 +76,7 @@ void SmartHumanoidController::DeInit() {
 void SmartHumanoidController::InitBackToDummyLogic() {
     if (plan_.changeOnDummy) return;
     plan_.changeOnDummy = true;
-    currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::PostponeSearch);
+    ListenWhileInUse(currentStatus->OnHitEvent, &SmartHumanoidController::PostponeSearch);
     PostponeSearch();
 }
 

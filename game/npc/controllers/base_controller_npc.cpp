@@ -19,6 +19,7 @@ void BaseControllerNPC::Init(BaseNPC& controlledNPC) {
 }
 
 void BaseControllerNPC::DeInit() {
+    inUse_.End();
     CurrentControlledNpc = nullptr;
 }
 

@@ -23,6 +23,16 @@ public:
     virtual void DeInit();
 
     static void Describe(Description<BaseControllerNPC>& type);
+
+protected:
+    /// Listens with a method until DeInit, so that the next NPC to take this controller hears nothing of the last.
+    template <class... Args, class Method>
+    void ListenWhileInUse(engine::Event<Args...>& event, Method method) {
+        event.AddDuring(inUse_, engine::OwnerFor<Method>(this), method);
+    }
+
+private:
+    engine::Span inUse_;
 };
 
 }  // namespace game

@@ -31,12 +31,7 @@ void SimpleHumanoidController::Init(BaseNPC& controlledNPC) {
     BaseControllerNPC::Init(controlledNPC);
     use_ = {};
     MovePoint = controlledNPC.Host().Position();
-    controlledNPC.StatusNpc->OnHitEvent.Add(this, &SimpleHumanoidController::BecomeSmartOnHit);
-}
-
-void SimpleHumanoidController::DeInit() {
-    CurrentControlledNpc->StatusNpc->OnHitEvent.RemoveAll(this);
-    BaseControllerNPC::DeInit();
+    ListenWhileInUse(controlledNPC.StatusNpc->OnHitEvent, &SimpleHumanoidController::BecomeSmartOnHit);
 }
 
 void SimpleHumanoidController::OnFrame() {

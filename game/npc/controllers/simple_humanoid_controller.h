@@ -17,7 +17,6 @@ public:
     Vec3 MovePoint;
 
     void Init(BaseNPC& controlledNPC) override;
-    void DeInit() override;
 
     bool IsMoving() const { return use_.IsMoving; }
     bool HasArrived() const;

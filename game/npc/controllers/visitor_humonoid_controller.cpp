@@ -20,7 +20,8 @@ void VisitorHumonoidController::Init(BaseNPC& controlledNPC) {
     use_ = {};
     if (const auto locations = LocationsManager::instance) use_.map = locations->GetCurrentLocationMap();
     ChooseDestination();
-    controlledNPC.StatusNpc->OnHitEvent.RemoveAll(this);
+    // A visitor is not provoked into a fight.
+    controlledNPC.StatusNpc->OnHitEvent.Remove(this, &SimpleHumanoidController::BecomeSmartOnHit);
 }
 
 void VisitorHumonoidController::DeInit() {

@@ -16,19 +16,10 @@ void VFXTriggerableOnFly::OnStart() {
 
 void VFXTriggerableOnFly::SetTriggerEvent() {
     const PlayerManager& players = *PlayerManager::Instance();
-    players.DefaulAnimationController->StartSuperFlyEvent.Add(this, &VFXTriggerableOnFly::StartVFX);
-    players.DefaulAnimationController->StopSuperFlyEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
-    players.DefaulPlayer->PlayerDisableEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
-    players.DefaulPlayer->PlayerEnableEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
-}
-
-void VFXTriggerableOnFly::UnsetTriggerEvent() {
-    const Ref<PlayerManager> players = PlayerManager::instance;
-    if (!players || !players->DefaulPlayer || !players->DefaulAnimationController) return;  // gone with the scene
-    players->DefaulAnimationController->StartSuperFlyEvent.RemoveAll(this);
-    players->DefaulAnimationController->StopSuperFlyEvent.RemoveAll(this);
-    players->DefaulPlayer->PlayerDisableEvent.RemoveAll(this);
-    players->DefaulPlayer->PlayerEnableEvent.RemoveAll(this);
+    ListenForTrigger(players.DefaulAnimationController->StartSuperFlyEvent, &VFXTriggerableOnFly::StartVFX);
+    ListenForTrigger(players.DefaulAnimationController->StopSuperFlyEvent, &VFXTriggerableOnFly::StopVFX);
+    ListenForTrigger(players.DefaulPlayer->PlayerDisableEvent, &VFXTriggerableOnFly::StopVFX);
+    ListenForTrigger(players.DefaulPlayer->PlayerEnableEvent, &VFXTriggerableOnFly::StopVFX);
 }
 
 }  // namespace game

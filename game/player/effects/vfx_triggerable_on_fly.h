@@ -9,7 +9,6 @@ class VFXTriggerableOnFly : public TriggerableVFX {
 private:
     void OnStart() override;
     void SetTriggerEvent() override;
-    void UnsetTriggerEvent() override;
 };
 
 }  // namespace game

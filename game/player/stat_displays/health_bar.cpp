@@ -33,11 +33,7 @@ void HealthBar::SetHealth(float value) {
 }
 
 void HealthBar::OnEnable() {
-    engine::Gui::Pass().Add(this, &HealthBar::Draw);
-}
-
-void HealthBar::OnDisable() {
-    engine::Gui::Pass().RemoveAll(this);
+    ListenWhileEnabled(engine::Gui::Pass(), &HealthBar::Draw);
 }
 
 void HealthBar::Draw() {

@@ -29,7 +29,6 @@ public:
 private:
     void OnCreate() override { Register(); }
     void OnEnable() override;
-    void OnDisable() override;
 
     void Draw();
 

@@ -76,6 +76,7 @@ void BaseTask::Cancel() {
 }
 
 void BaseTask::Finished(bool onSucces) {
+    underWay_.End();
     if (onSucces) StartDialog(EndDialogData);
     Target = nullptr;
 }

@@ -59,6 +59,15 @@ protected:
     /// The successor on success, or on a loss of progress; empty completes the quest.
     void MoveOn() const;
     void FallBack() const;
+
+    /// Listens with a method of the task, or a callable, until the task finishes.
+    template <class... Args, class Function>
+    void ListenWhileUnderWay(engine::Event<Args...>& event, Function function) {
+        event.AddDuring(underWay_, engine::OwnerFor<Function>(this), std::move(function));
+    }
+
+private:
+    engine::Span underWay_;
 };
 
 /// A chain of tasks, of which one is current while the quest runs.

@@ -18,7 +18,7 @@ void BeatingWavesTask::Describe(Description<BeatingWavesTask>& type) {
 
 void BeatingWavesTask::TaskStart() {
     BaseTask::TaskStart();
-    WaveManager::Instance()->OnBeatingWaveStateChanged.AddOnce(this, &BeatingWavesTask::OnStateChanged);
+    ListenWhileUnderWay(WaveManager::Instance()->OnBeatingWaveStateChanged, &BeatingWavesTask::OnStateChanged);
     QuestToWaveAdapter::Instance()->InitQuest(WaveNumber, *CurrentQwest);
 }
 
@@ -50,11 +50,6 @@ void BeatingWavesTask::Fail() {
 void BeatingWavesTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
     if (const Ref<WaveManager> waves = WaveManager::instance) waves->DeInit(!onSucces);
-    Unsubscribe();
-}
-
-void BeatingWavesTask::Unsubscribe() {
-    if (const Ref<WaveManager> waves = WaveManager::instance) waves->OnBeatingWaveStateChanged.RemoveAll(this);
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@ public:
 private:
     void OnStateChanged(BeatingWaveState state, float time);
     void Fail();
-    void Unsubscribe();
 };
 
 }  // namespace game

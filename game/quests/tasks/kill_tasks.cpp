@@ -148,7 +148,7 @@ void MassacreTask::TaskStart() {
             weapons->LockWeponSet();
         }
     }
-    EntityManager::Instance()->PlayerKillEvent.Add(this, &MassacreTask::OnPlayerKill);
+    ListenWhileUnderWay(EntityManager::Instance()->PlayerKillEvent, &MassacreTask::OnPlayerKill);
     DestroySearch(searchGo);
     Object& searches = MakeSearchObject("MassacreTask");
     searchGo = searches;
@@ -196,7 +196,6 @@ void MassacreTask::Finished(bool onSucces) {
     }
     equippedSlot = -1;
     currVictimsCount = 0;
-    EntityManager::Instance()->PlayerKillEvent.RemoveAll(this);
     DestroySearch(searchGo);
 }
 
@@ -232,8 +231,8 @@ void ComboTask::TaskStart() {
     const Ref<ComboManager> combos = ComboManager::Instance();
     if (!combos) return;
     auto& event = WeaponDependent ? combos->WeaponComboEvent : combos->OverallComboEvent;
-    event.Add(this,
-              [this](const ComboManager::ComboInfo& info) { OnCombo(info.WeaponNameInList, info.ComboMultiplier); });
+    ListenWhileUnderWay(
+        event, [this](const ComboManager::ComboInfo& info) { OnCombo(info.WeaponNameInList, info.ComboMultiplier); });
 }
 
 void ComboTask::OnCombo(WeaponNameList weapon, int multiplier) {
@@ -256,11 +255,7 @@ std::string ComboTask::TaskStatus() const {
 
 void ComboTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
-    if (const Ref<ComboManager> combos = ComboManager::Instance()) {
-        combos->WeaponComboEvent.RemoveAll(this);
-        combos->OverallComboEvent.RemoveAll(this);
-        combos->UpdateComboMeter(0, "", true);
-    }
+    if (const Ref<ComboManager> combos = ComboManager::Instance()) combos->UpdateComboMeter(0, "", true);
 }
 
 }  // namespace game

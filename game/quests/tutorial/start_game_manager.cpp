@@ -23,7 +23,6 @@ using engine::Preferences;
 
 constexpr float kSensorRadius = 1.5f;
 constexpr float kTutorialSensorRadius = 4;
-constexpr float kHandOverSensorRadius = 0.5f;
 
 // The hand-over, in seconds of game time.
 constexpr float kBeforeFade = 1;
@@ -120,7 +119,8 @@ void StartGameManager::FinishedTutorial(bool isSkip) {
     TutorialManager& tutorial = *TutorialManager::Instance();
     if (BorderTutorial) BorderTutorial->SetActive(false);
     if (tutorial.skipTutorialBtn) tutorial.skipTutorialBtn->SetActive(false);
-    CharacterSensor->SetRadius(kHandOverSensorRadius);
+    // The radius of free play at once: a smaller one would offer a car only from beside its door until a restart.
+    CharacterSensor->SetRadius(kSensorRadius);
     // A skip in the middle of the fight would otherwise leave the player all but unkillable.
     if (raisedHealth_) SetPlayerHealth(false);
 

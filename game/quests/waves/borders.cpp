@@ -9,13 +9,9 @@ ENGINE_TYPE(Borders);
 
 void Borders::OnEnable() {
     if (const Ref<WaveManager> waves = WaveManager::instance) {
-        waves->OnBeatingWaveStateChanged.AddOnce(this, &Borders::OnStateChanged);
+        ListenWhileEnabled(waves->OnBeatingWaveStateChanged, &Borders::OnStateChanged);
     }
     ShowBarriers(false);
-}
-
-void Borders::OnDisable() {
-    if (const Ref<WaveManager> waves = WaveManager::instance) waves->OnBeatingWaveStateChanged.RemoveAll(this);
 }
 
 void Borders::OnStateChanged(BeatingWaveState state, float /*time*/) {

@@ -14,11 +14,10 @@ void CameraTuningWindow::Describe(Description<CameraTuningWindow>& type) {
 }
 
 void CameraTuningWindow::OnEnable() {
-    engine::Gui::Pass().Add(this, &CameraTuningWindow::Draw);
+    ListenWhileEnabled(engine::Gui::Pass(), &CameraTuningWindow::Draw);
 }
 
 void CameraTuningWindow::OnDisable() {
-    engine::Gui::Pass().RemoveAll(this);
     Show({});
 }
 

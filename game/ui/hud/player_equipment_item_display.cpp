@@ -32,7 +32,7 @@ void PlayerEquipmentItemDisplay::CallEvent(const GameItem& item, int amount) {
 
 void PlayerEquipmentItemDisplay::UpdateValue() {
     // A disabled display reads the count again when it is enabled.
-    if (IsLive()) onAmountChanged->AddOnce(this, &PlayerEquipmentItemDisplay::ChangeText);
+    if (IsLive()) ListenWhileEnabled(*onAmountChanged, &PlayerEquipmentItemDisplay::ChangeText);
     const int owned = ShopManager::OwnedCount(*gameItem);
     ChangeText(*gameItem, owned);
 
@@ -66,10 +66,6 @@ void PlayerEquipmentItemDisplay::OpenShopOnItem(TypeShop type) const {
     shop->GetShopItem(gameItem->ID, entry, category);
     if (category) shop->ChangeCategory(*category);
     if (entry) shop->SelectItem(*entry);
-}
-
-void PlayerEquipmentItemDisplay::OnDisable() {
-    onAmountChanged->RemoveAll(this);
 }
 
 void PlayerEquipmentItemDisplay::ChangeText(const GameItem& item, int amount) {

@@ -33,7 +33,6 @@ public:
 
 private:
     void OnEnable() override { UpdateValue(); }
-    void OnDisable() override;
     void OpenShopOnItem(TypeShop type) const;
     void ChangeText(const GameItem& item, int amount);
 

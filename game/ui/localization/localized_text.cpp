@@ -15,12 +15,8 @@ void LocalizedText::OnCreate() {
 }
 
 void LocalizedText::OnEnable() {
-    LocalizationManager::OnLocalizationIsReady().Add(this, &LocalizedText::TranslateText);
+    ListenWhileEnabled(LocalizationManager::OnLocalizationIsReady(), &LocalizedText::TranslateText);
     if (LocalizationManager::instance && LocalizationManager::instance->IsReady()) TranslateText();
-}
-
-void LocalizedText::OnDisable() {
-    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
 }
 
 void LocalizedText::TranslateText() {

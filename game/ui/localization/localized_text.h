@@ -23,7 +23,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     Ref<engine::Label> uiText;
     std::string keyString;

@@ -51,10 +51,6 @@ void QuestPanelManager::OnStart() {
     if (!missionPanel.inited) InitMissionPanel();
 }
 
-void QuestPanelManager::OnDestroy() {
-    LocalizationManager::OnLocalizationIsReady().RemoveAll(this);
-}
-
 void QuestPanelManager::Retranslate() {
     if (missionPanel.inited) InitMissionPanel();
 }

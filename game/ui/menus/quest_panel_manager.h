@@ -53,7 +53,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     /// The rows are written in the language of the moment, and again in each that follows.
     void Retranslate();
 

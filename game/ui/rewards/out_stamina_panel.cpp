@@ -38,7 +38,8 @@ void Pn_OutStamina::SetData(bool isStamina) {
         LocalizationManager::ShowTranslated(*contentTxt, engine::Replace(text, "\r\n", "\n"));
     }
     if (!GetItBtn) return;
-    GetItBtn->Clicked.RemoveAll(this);
+    GetItBtn->Clicked.Remove(this, &Pn_OutStamina::StaminaFull);
+    GetItBtn->Clicked.Remove(this, &Pn_OutStamina::HPFull);
     GetItBtn->Clicked.Add(this, isStamina ? &Pn_OutStamina::StaminaFull : &Pn_OutStamina::HPFull);
 }
 

@@ -41,7 +41,7 @@ void TutorialFadeImage::AddHole(std::shared_ptr<TutorialHole> hole) {
 void TutorialFadeImage::RemoveHole(const std::shared_ptr<TutorialHole>& hole) {
     const auto found = std::ranges::find(Holes, hole);
     if (found == Holes.end()) return;
-    hole->RectChanged.RemoveAll(this);
+    hole->RectChanged.Remove(this, &TutorialFadeImage::SetDirty);
     Holes.erase(found);
     SetDirty();
 }

@@ -129,12 +129,12 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const O
 void DrivableMotorcycle::SetDummyDriver(Ref<game::DummyDriver> driver) {
     DrivableVehicle::SetDummyDriver(driver);
     if (!driver || !driver->DriverStatus) return;
-    driver->DriverStatus->DamageEvent.AddOnce(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    driver->DriverStatus->DamageEvent.AddDuring(dummyRide_, this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
     PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableMotorcycle::OnDummyDriverLeft});
 }
 
 void DrivableMotorcycle::OnDummyDriverLeft() {
-    if (DummyDriver && DummyDriver->DriverStatus) DummyDriver->DriverStatus->DamageEvent.RemoveAll(this);
+    dummyRide_.End();
     if (!controller) LetGo();
 }
 

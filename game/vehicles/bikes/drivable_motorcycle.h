@@ -45,6 +45,8 @@ private:
     void OnDummyDriverLeft();
     void ThrowDummyDriver(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp);
     void LetGo();
+
+    engine::Span dummyRide_;  ///< while a dummy driver rides it, whose hurts throw it off
 };
 
 /// The body of a bicycle, whose own animator pedals with the rider.

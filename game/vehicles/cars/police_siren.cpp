@@ -43,16 +43,14 @@ void PoliceSiren::Init() {
 void PoliceSiren::InitDummyDriver() {
     use_.Driver = Host().FindInChildren<DummyDriver>();
     if (!use_.Driver) return;
-    use_.Driver->DummyExitEvent.AddOnce(this, &PoliceSiren::DeInit);
+    use_.Driver->DummyExitEvent.AddDuring(use_.Listening, this, &PoliceSiren::DeInit);
     SirenAudioSource->Play();
     StartRoutine(BlinkMarks());
     use_.Working = true;
 }
 
 void PoliceSiren::DeInit() {
-    if (use_.Driver) use_.Driver->DummyExitEvent.RemoveAll(this);
-    use_.Driver = nullptr;
-    use_.Working = false;
+    use_ = {};
     CancelCalls();
     StopRoutines();
     SirenAudioSource->SetClip(nullptr);

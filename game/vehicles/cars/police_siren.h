@@ -39,6 +39,7 @@ private:
 
     /// What one use holds, and none passes on to the next.
     struct Use {
+        engine::Span Listening;  ///< what it hears of the driver
         Ref<DummyDriver> Driver;
         bool Working = false;
         bool RedLightOn = false;

@@ -25,8 +25,18 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
+    /// Subscribes the triggers, through ListenForTrigger.
     virtual void SetTriggerEvent() {}
-    virtual void UnsetTriggerEvent() {}
+    /// Drops every trigger that SetTriggerEvent subscribed.
+    virtual void UnsetTriggerEvent() { triggers_.End(); }
+
+    template <class... Args, class Method>
+    void ListenForTrigger(engine::Event<Args...>& event, Method method) {
+        event.AddDuring(triggers_, engine::OwnerFor<Method>(this), method);
+    }
+
+private:
+    engine::Span triggers_;
 };
 
 }  // namespace game

@@ -32,11 +32,7 @@ void ClubInterior::OnCreate() {
 
 void ClubInterior::OnEnable() {
     if (const auto manager = LocationsManager::instance) manager->LocationWasLoad(Ref<ILocationInterior>(this));
-    if (triggerPoint) triggerPoint->m_OnCharacterEnter.Add(this, &ClubInterior::OnPlayerExit);
-}
-
-void ClubInterior::OnDisable() {
-    if (triggerPoint) triggerPoint->m_OnCharacterEnter.RemoveAll(this);
+    if (triggerPoint) ListenWhileEnabled(triggerPoint->m_OnCharacterEnter, &ClubInterior::OnPlayerExit);
 }
 
 void ClubInterior::OnDestroy() {

@@ -41,7 +41,6 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 

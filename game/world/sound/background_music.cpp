@@ -35,11 +35,7 @@ void BackgroundMusic::SetVolume(float music) {
 }
 
 void BackgroundMusic::OnEnable() {
-    if (thisAudio_) engine::Scenes::Loaded().Add(this, &BackgroundMusic::OnSceneLoaded);
-}
-
-void BackgroundMusic::OnDisable() {
-    engine::Scenes::Loaded().RemoveAll(this);
+    if (thisAudio_) ListenWhileEnabled(engine::Scenes::Loaded(), &BackgroundMusic::OnSceneLoaded);
 }
 
 void BackgroundMusic::OnSceneLoaded(engine::Scene&) {

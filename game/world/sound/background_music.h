@@ -29,7 +29,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnStep() override;
 
     /// `music` is the player's music volume, 0 while muted.

@@ -15,15 +15,10 @@ void VolumeFollower::Describe(Description<VolumeFollower>& type) {
         .Field("IsMusicPlayer", &VolumeFollower::IsMusicPlayer);
 }
 
-void VolumeFollower::Subscribe() {
+engine::Event<float>& VolumeFollower::FollowVolume() {
     auto& settings = *SoundManager::Instance();
     SoundChanged(settings.GetSoundValue());
-    (IsInGameSound ? settings.GameSoundChanged : settings.SoundChanged).Add(this, &VolumeFollower::SoundChanged);
-}
-
-void VolumeFollower::Unsubscribe() {
-    SoundManager::Instance()->GameSoundChanged.RemoveAll(this);
-    SoundManager::Instance()->SoundChanged.RemoveAll(this);
+    return IsInGameSound ? settings.GameSoundChanged : settings.SoundChanged;
 }
 
 float VolumeFollower::VolumeFor(float value) const {
@@ -32,7 +27,8 @@ float VolumeFollower::VolumeFor(float value) const {
 
 void BaseSoundController::OnCreate() {
     source_ = Host().Find<engine::SoundSource>();
-    if (source_) Subscribe();
+    // It follows the volume for as long as it lives.
+    if (source_) FollowVolume().Add(this, &BaseSoundController::SoundChanged);
 }
 
 void BaseSoundController::SoundChanged(float value) {

@@ -22,9 +22,8 @@ public:
     static void Describe(Description<VolumeFollower>& type);
 
 protected:
-    /// Applies the present volume, and every later one.
-    void Subscribe();
-    void Unsubscribe();
+    /// Applies the present volume, and gives the event that tells every later one.
+    engine::Event<float>& FollowVolume();
     float VolumeFor(float value) const;
 };
 
@@ -49,8 +48,7 @@ public:
     static void Describe(Description<BaseDinamicSoundController>& type);
 
 private:
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { Unsubscribe(); }
+    void OnEnable() override { ListenWhileEnabled(FollowVolume(), &BaseDinamicSoundController::SoundChanged); }
 };
 
 /// Announces the stored volumes when it starts, and lets sliders change them.

@@ -57,6 +57,20 @@ struct PoseWitness : Component {
 
 ENGINE_TYPE(PoseWitness);
 
+/// Notes what it hears of an event while it is enabled.
+struct Hearer : Component {
+    Event<int>* Source = nullptr;
+    std::vector<int> Heard;
+
+    void OnEnable() override {
+        ListenWhileEnabled(*Source, &Hearer::Hear);
+        ListenWhileEnabled(*Source, &Hearer::Hear);  // a method listens once
+    }
+    void Hear(int value) { Heard.push_back(value); }
+};
+
+ENGINE_TYPE(Hearer);
+
 using LifecycleTest = test::EngineTest;
 
 TEST_F(LifecycleTest, HooksRunInOrderAndOnlyOnceTheObjectIsShown) {
@@ -127,6 +141,50 @@ TEST_F(LifecycleTest, AnyDeedIsSafeInsideAnyHook) {
             EXPECT_THAT(AllObjects(Search::IncludeInactive), IsEmpty());
         }
     }
+}
+
+TEST_F(LifecycleTest, AListenerWhileEnabledHearsFromEachEnableHookToTheNextDisableHook) {
+    Event<int> source;
+    Object& object = Object::Create("hearer");
+    object.SetActive(false);
+    Hearer& hearer = object.Add<Hearer>();
+    hearer.Source = &source;
+    object.SetActive(true);
+
+    source.Raise(1);
+    hearer.SetEnabled(false);
+    source.Raise(2);
+    hearer.SetEnabled(true);
+    source.Raise(3);
+    object.SetActive(false);
+    source.Raise(4);
+    object.SetActive(true);
+    source.Raise(5);
+    EXPECT_THAT(hearer.Heard, ElementsAre(1, 3, 5));
+
+    // An event that is gone before the disable hook needs no visit.
+    auto brief = std::make_unique<Event<int>>();
+    hearer.ListenWhileEnabled(*brief, [](int) {});
+    brief.reset();
+    object.SetActive(false);
+    EXPECT_EQ(source.ListenerCount(), 0);
+}
+
+TEST_F(LifecycleTest, ResettingTheStateOfAUseEndsWhatItListenedTo) {
+    struct Pooled : Tracked {
+        struct Use {
+            Span Listening;
+            int Heard = 0;
+        } use;
+    } pooled;
+    Event<> source;
+    source.AddDuring(pooled.use.Listening, &pooled, [&pooled] { ++pooled.use.Heard; });
+    source.Raise();
+    EXPECT_EQ(pooled.use.Heard, 1);
+    pooled.use = {};
+    source.Raise();
+    EXPECT_EQ(pooled.use.Heard, 0);
+    EXPECT_FALSE(source.HasListeners());
 }
 
 TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {

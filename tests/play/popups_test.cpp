@@ -1,0 +1,91 @@
+// The pop-ups that open over other pages, and the keys and taps that they must keep from the pages under them.
+#include "engine/storage/preferences.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/globals/gameplay_utils.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/shell/privacy_view_controller.h"
+#include "game/ui/menus/ui_menu.h"
+#include "tests/support/playthrough.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::Preferences;
+
+class PopUps : public test::Playthrough {
+protected:
+    static void InTheSecondSession() { Preferences::SetInt("Session", UIMenu::kRateSession); }
+    /// Whether the game scene has begun to load, as Play begins it.
+    static bool PlayStarted() { return IsShown("Loading"); }
+};
+
+TEST_F(PopUps, EscapeBacksOutOfTheRatePromptStoringNothingAndThenOpensThePauseMenu) {
+    for (const bool byKey : {true, false}) {
+        Start({.RatePrompt = true, .Arrange = InTheSecondSession});
+        Wait(0.5f);
+        ASSERT_TRUE(IsShown("RatePrompt/PopUp"));
+        if (byKey) {
+            ShootInBothLanguages("rate-prompt");
+            Press(Key::Escape);
+        } else {
+            Tap("RatePrompt/PopUp/Card/Close");
+        }
+        Wait(0.5f);
+        EXPECT_FALSE(IsShown("RatePrompt/PopUp")) << byKey;
+        EXPECT_FALSE(IsShown("PausePage") || GameplayUtils::OnPause()) << "the same press opens nothing under it";
+        EXPECT_EQ(Preferences::GetInt("Rate_Game"), 0) << "nothing is stored";
+        Press(Key::Escape);
+        EXPECT_TRUE(IsShown("PausePage") && GameplayUtils::OnPause()) << byKey;
+    }
+    Start({.RatePrompt = true, .Arrange = InTheSecondSession});
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("RatePrompt/PopUp")) << "a prompt backed out of asks again";
+}
+
+TEST_F(PopUps, EnterWorksTheTopmostPageAlone) {
+    // The privacy card over the news of an update, over the menu: Enter confirms it, and works nothing under it.
+    Start({.Scene = "Menu", .News = true, .Privacy = true});
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("PrivacyConfirmation/Card/Confirm") && IsShown("News/Card/Next"));
+    const engine::ScrollView& news = engine::FindObject("News/Card/Pages")->Get<engine::ScrollView>();
+    Press(Key::Return);
+    Wait(0.5f);
+    EXPECT_TRUE(BaseProfile::ResolveValue(PrivacyViewController::kConfirmedKey, false));
+    EXPECT_EQ(news.Page(), 0) << "the news under the card turned a page";
+    EXPECT_FALSE(PlayStarted());
+    Press(Key::Return);
+    Wait(0.5f);
+    EXPECT_EQ(news.Page(), 1) << "with the card gone, Enter is the news'";
+
+    // Enjoying Uptown? over the menu: Enter puts it off, and does not start play under it.
+    Start({.Scene = "Menu", .Arrange = InTheSecondSession});
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("RatePage"));
+    ShootInBothLanguages("menu-rate");
+    Press(Key::Return);
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("RatePage"));
+    EXPECT_FALSE(PlayStarted());
+    Press(Key::Return);
+    EXPECT_TRUE(WaitUntil(PlayStarted, 1)) << "with the question gone, Enter is Play's";
+}
+
+TEST_F(PopUps, EnjoyingUptownIsAskedAtTheFirstVisitOfTheMenuInASessionAndNotAtEachVisit) {
+    Start({.Scene = "Menu", .Arrange = InTheSecondSession});
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("RatePage"));
+    Tap("RatePage/Card/Later");
+    Tap("Menu/Play");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }));
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Leave");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("RatePage"));
+    Tap("Menu/Settings");
+    EXPECT_TRUE(IsShown("SettingsPage")) << "the first tap of the visit is the player's";
+}
+
+}  // namespace
+}  // namespace game
