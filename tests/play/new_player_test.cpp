@@ -24,6 +24,9 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/economy/armor/body_armor_manager.h"
+#include "game/economy/items/simple_items.h"
+#include "game/ui/spin/spin_manager.h"
 #include "sample/vehicles/aircraft.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -55,9 +58,16 @@ namespace deck = sample::tutorial;
 
 constexpr float kStepSeconds = 10;
 constexpr float kFightSeconds = 25;
+constexpr float kKeepAway = 7;    ///< metres from a foe, inside which the hero backs off while firing
+constexpr float kHurt = 0.45f;    ///< the share of health at which the hero uses a health kit
+constexpr int kFightRounds = 30;
+constexpr float kRaceLegSeconds = 60;
+constexpr float kOpenGround = 80;  ///< metres that a player crosses straight to a vehicle in sight
+constexpr float kRoundSeconds = 4;
 
-/// A data folder as a route left it, for the routes that go on from there.
-enum class SavedPoint { AfterTheTutorial };
+/// A data folder as a route left it, for the routes that go on from there: the end of the tutorial, and the reward
+/// of the errand that starts beside the start, which pays for the shop.
+enum class SavedPoint { AfterTheTutorial, AfterAnErrand };
 
 class NewPlayer : public RoutePlay {
 protected:
@@ -94,6 +104,9 @@ protected:
     void PlayTo(SavedPoint point) {
         switch (point) {
             case SavedPoint::AfterTheTutorial: return PlayTheFirstStartAndTheTutorial();
+            case SavedPoint::AfterAnErrand:
+                ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+                return PlayTheErrand();
         }
     }
 
@@ -120,7 +133,7 @@ protected:
     }
     static bool Greeting() {
         const bool news = IsShown("News/Card") && FindObject("News")->Get<FadeGroup>().Alpha > 0;
-        return news || IsShown("RatePrompt/PopUp") || IsShown("PrivacyConfirmation/Card") ||
+        return news || IsShown("RatePage/Card") || IsShown("RatePrompt/PopUp") || IsShown("PrivacyConfirmation/Card") ||
                IsShown("DailyPage/Card");
     }
 
@@ -324,7 +337,11 @@ protected:
         KeyDown(Key::F);
         const bool held = WaitUntil(
             [&] {
-                if (const std::optional<Vec3> point = aim()) {
+                const std::optional<Vec3> point = aim();
+                // Too close, the camera looks past the mark and its blows land: the hero steps back.
+                const bool close = point && Distance(*point, HeroAt()) < kKeepAway;
+                close ? KeyDown(Key::S) : KeyUp(Key::S);
+                if (point) {
                     const Vec2 miss = Camera::Main()->WorldToScreen(*point).XY() -
                                       TargetManager::Instance()->CurrCrosshairPosition().XY();
                     MoveMouse(miss * 0.1f);
@@ -332,6 +349,7 @@ protected:
                 return condition();
             },
             seconds);
+        KeyUp(Key::S);
         KeyUp(Key::F);
         KeyUp(Key::MouseRight);
         return held;
@@ -366,7 +384,9 @@ protected:
     bool BoardTheVehicleAt(Vec3 place, Vec3 door) {
         const Ref<DrivableVehicle> vehicle = Nearest<DrivableVehicle>(place);
         if (!vehicle || Distance(vehicle->Host().Position(), place) > 4) return false;
-        if (!WalkThere(vehicle->Host().PointToWorld(door * 3))) return false;
+        // Straight there across open ground, or along the pavements from further off.
+        const Vec3 near = vehicle->Host().PointToWorld(door * 3);
+        if (!(Across(near, HeroAt()) < kOpenGround ? WalkTo(near, kWalkArrival, 30) : WalkThere(near))) return false;
         if (!WalkTo(vehicle->Host().PointToWorld(door), 0.5f, 10)) return false;
         return GetIn();
     }
@@ -386,6 +406,54 @@ protected:
         const Rect view = ScreenRectOf("MetroPanel/View");
         const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
         TapAt(view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y});
+    }
+
+    /// Walks into the errand beside the start, reads its brief and takes the parcel to the tower, for its reward.
+    void PlayTheErrand() {
+        namespace quests = sample::quests;
+        ASSERT_TRUE(WalkThere(quests::kErrandStart, 0.5f, [] { return Active(quests::kErrand); }));
+        ASSERT_TRUE(WaitUntil([] { return Active(quests::kErrand); }, 3)) << "the quest never started";
+        ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card"); }, 3));
+        ASSERT_TRUE(ReadDialog());
+        const int money = PlayerInfoManager::Money();
+        const std::optional<Vec3> goal = QuestTarget(quests::kErrand);
+        ASSERT_TRUE(goal);
+        ASSERT_TRUE(WalkThere(*goal, 0.5f, [] { return !Active(quests::kErrand); }));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 5)) << "no reward";
+        ShootInBothLanguages("new-player-quest-reward");
+        EXPECT_EQ(PlayerInfoManager::Money() - money, quests::kQuestMoney);
+        Tap("QuestComplete/Panel/Card/Buttons/Continue");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 3));
+    }
+
+    /// Uses a health kit with its key, buying one in the shop that the key opens when none is left.
+    void HealWithAKit() {
+        const float before = Hero().Health.Current;
+        Press(Key::H);
+        Wait(0.3f);
+        ASSERT_NO_FATAL_FAILURE(SitThroughAds());
+        if (IsShown("ShopPage/Card/Buy")) {
+            Screenshot("new-player-kit-shop");
+            const int money = PlayerInfoManager::Money();
+            Tap("ShopPage/Card/Buy");
+            ASSERT_LT(PlayerInfoManager::Money(), money) << "no money for a kit";
+            ASSERT_NO_FATAL_FAILURE(BackToPlay());
+            Press(Key::H);
+        }
+        EXPECT_GT(Hero().Health.Current, before) << "the kit did not heal";
+    }
+
+    /// Slides an aircraft's throttle from its middle to its end with a finger.
+    void OpenTheThrottle() {
+        const Vec2 throttle = CentreOf("AircraftThrottle");
+        Touch(0, throttle);
+        Wait(0.1f);
+        for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
+            Touch(0, throttle + Vec2{x, 0});
+            Wait(0.05f);
+        }
+        Lift(0);
+        Wait(0.1f);
     }
 
 private:
@@ -442,9 +510,10 @@ TEST_F(NewPlayer, TurnsTheLuckyWheelForAVideo) {
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     ASSERT_TRUE(WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 10)) << "the wheel never stopped";
     ShootInBothLanguages("new-player-wheel-prize");
+    const DataReward prize = FindObject("SpinPage")->Get<SpinManager>().LastReward();
     Tap("RewardPanel/Card/Buttons/Accept");
-    EXPECT_TRUE(PlayerInfoManager::Money() != money || PlayerInfoManager::Gems() != gems ||
-                AnyLabelSays("X")) << "the prize is paid";
+    EXPECT_EQ(PlayerInfoManager::Money() - money, prize.rewardType == RewardType::money ? prize.valueReward : 0);
+    EXPECT_EQ(PlayerInfoManager::Gems() - gems, prize.rewardType == RewardType::gem ? prize.valueReward : 0);
     ASSERT_NO_FATAL_FAILURE(BackToPlay());
 }
 
@@ -458,7 +527,8 @@ TEST_F(NewPlayer, WalksUpToAParkedCarFromThePavementAndFromTheRoadDrivesItAndGet
     Screenshot("new-player-car-pavement");
     ASSERT_TRUE(GetIn()) << "no way in from the pavement";
     Screenshot("new-player-car-in");
-    const Vec3 ahead = car + parked->Host().Forward() * 40;
+    // Out of the parking lane into the traffic's, and up the avenue.
+    const Vec3 ahead = car + parked->Host().Forward() * 40 - parked->Host().Right() * sample::street_plan::kLaneWidth;
     ASSERT_TRUE(DriveTo(ahead, 4, 20, 30)) << "the car went nowhere";
     ASSERT_TRUE(GetOut());
     Screenshot("new-player-car-out");
@@ -488,10 +558,11 @@ TEST_F(NewPlayer, SetsAPointOnTheMapAndDrivesTheGpsRouteToItsEnd) {
 
 
 TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
-    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterAnErrand));
     const sample::MissionPlace& mission = sample::kBruteMission;
-    ASSERT_TRUE(WalkThere(mission.Start.Ahead(-6))) << "the way to the mission is blocked";
-    ASSERT_TRUE(WalkTo(mission.Start.Position, 0.5f, 8) || IsShown("MissionStart"));
+    const auto offered = [] { return IsShown("MissionStart"); };
+    ASSERT_TRUE(WalkThere(mission.Start.Ahead(-6), kWalkArrival, offered)) << "the way to the mission is blocked";
+    ASSERT_TRUE(WalkTo(mission.Start.Position, 0.5f, 8, offered));
     ASSERT_TRUE(WaitUntil([] { return IsShown("MissionStart"); }, 3)) << "the start point offers nothing";
     ShootInBothLanguages("new-player-mission");
     Tap("StartMission");
@@ -503,8 +574,16 @@ TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
         if (!missions.m_CurrentBoss) return std::nullopt;
         return missions.m_CurrentBoss->m_HitEntity->AimPoint();
     };
-    ASSERT_TRUE(FireAtUntil(boss, [&] { return missions.m_CurrentBoss->m_HitEntity->IsDead() || Hero().Dead; }, 90));
+    const auto won = [&] { return missions.m_CurrentBoss->m_HitEntity->IsDead(); };
+    const auto hurt = [] { return Hero().Health.Current < Hero().Health.Max * kHurt; };
+    for (int round = 0; round < kFightRounds && !won() && !Hero().Dead; ++round) {
+        FireAtUntil(boss, [&] { return won() || Hero().Dead || hurt(); }, kRoundSeconds);
+        if (hurt() && !Hero().Dead) {
+            ASSERT_NO_FATAL_FAILURE(HealWithAKit());
+        }
+    }
     ASSERT_FALSE(Hero().Dead) << "the boss won";
+    ASSERT_TRUE(won()) << "the boss still stands";
     ASSERT_TRUE(WaitUntil([] { return IsShown("MissionComplete"); }, 6));
     Screenshot("new-player-mission-complete");
     ASSERT_TRUE(WaitUntil([&] { return missions.Instance->MissionInactive(); }, 8));
@@ -530,34 +609,24 @@ TEST_F(NewPlayer, ChoosesAQuestInTheQuestListAndPlaysItToItsReward) {
     const std::vector<Vec3> way = GpsRoute();
     ASSERT_FALSE(way.empty()) << "the row set no way to the quest";
     ASSERT_LT(Distance(way.back(), sample::quests::kErrandStart), 45);
-    ASSERT_TRUE(WalkTo(sample::quests::kErrandStart, 0.5f) || Active(sample::quests::kErrand));
-    ASSERT_TRUE(WaitUntil([] { return Active(sample::quests::kErrand); }, 3)) << "the quest never started";
-    ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card"); }, 3));
-    ASSERT_TRUE(ReadDialog());
-    const int money = PlayerInfoManager::Money();
-    const std::optional<Vec3> goal = QuestTarget(sample::quests::kErrand);
-    ASSERT_TRUE(goal);
-    ASSERT_TRUE(WalkThere(*goal, 0.5f) || !Active(sample::quests::kErrand));
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 5)) << "no reward";
-    ShootInBothLanguages("new-player-quest-reward");
-    EXPECT_EQ(PlayerInfoManager::Money() - money, sample::quests::kQuestMoney);
-    Tap("QuestComplete/Panel/Card/Buttons/Continue");
+    ASSERT_NO_FATAL_FAILURE(PlayTheErrand());
 }
 
 TEST_F(NewPlayer, RunsTheTimedQuestAgainstTheClock) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
     namespace quests = sample::quests;
-    ASSERT_TRUE(WalkThere(quests::kRaceStart, 0.5f) || Active(quests::kRace));
+    ASSERT_TRUE(WalkThere(quests::kRaceStart, 0.5f, [] { return Active(quests::kRace); }));
     ASSERT_TRUE(WaitUntil([] { return Active(quests::kRace); }, 3)) << "the race never started";
     ASSERT_TRUE(ReadDialog());
     ASSERT_TRUE(WaitUntil([] { return IsShown("QuestTimer/Time"); }, 3));
     Screenshot("new-player-race");
+    // Sprinting straight for each point, across streets and lawns.
     KeyDown(Key::LeftShift);
     while (Active(quests::kRace)) {
         const std::optional<Vec3> next = QuestTarget(quests::kRace);
         ASSERT_TRUE(next) << "the race leads nowhere";
-        if (!WalkThere(*next, 1)) break;
-        Wait(0.3f);
+        const auto passed = [&] { return !Active(quests::kRace) || QuestTarget(quests::kRace) != next; };
+        if (!WalkTo(*next, 0.5f, kRaceLegSeconds, passed)) break;
     }
     KeyUp(Key::LeftShift);
     EXPECT_FALSE(AnyLabelSays("failed")) << "the clock won";
@@ -566,21 +635,23 @@ TEST_F(NewPlayer, RunsTheTimedQuestAgainstTheClock) {
     Tap("QuestComplete/Panel/Card/Buttons/Continue");
 }
 
-TEST_F(NewPlayer, BuysAHealthKitInTheShopAndUsesItAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
-    const GameItem& kit = *ItemsManager::Instance()->Host().FindChild("Health/Health kit")->Find<GameItem>();
-    ASSERT_EQ(ShopManager::OwnedCount(kit), 0);
-    // With no kit, its button opens the shop on the kits.
-    Tap("UseHealthKit");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("ShopPage/Card/Buy"); }, 2)) << "no shop";
+TEST_F(NewPlayer, BuysBodyArmourInTheShopAndPutsItOnAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterAnErrand));
+    const GameItem& vest = *FindObject("Items")->FindInChildren<GameItemBodyArmor>();
+    ASSERT_EQ(ShopManager::OwnedCount(vest), 0);
+    // With no vest, its key opens the shop on the vests.
+    Press(Key::B);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("ShopPage/Card/Buy"); }, 3)) << "no shop";
     ShootInBothLanguages("new-player-shop");
     const int money = PlayerInfoManager::Money();
     Tap("ShopPage/Card/Buy");
     EXPECT_LT(PlayerInfoManager::Money(), money) << "nothing was paid";
-    ASSERT_EQ(ShopManager::OwnedCount(kit), 1);
+    ASSERT_EQ(ShopManager::OwnedCount(vest), 1);
     ASSERT_NO_FATAL_FAILURE(BackToPlay());
-    Tap("UseHealthKit");
-    EXPECT_EQ(ShopManager::OwnedCount(kit), 0) << "the kit was not used";
+    Press(Key::B);
+    EXPECT_EQ(ShopManager::OwnedCount(vest), 0) << "the vest was not put on";
+    EXPECT_GT(BodyArmorManager::Instance()->BodyArmor.Current, 0);
+    Screenshot("new-player-armour");
 }
 
 TEST_F(NewPlayer, DrivesToTheClubWalksInAndOutAndRidesTheMetro) {
@@ -607,10 +678,8 @@ TEST_F(NewPlayer, DrivesToTheClubWalksInAndOutAndRidesTheMetro) {
     const sample::Spot& entrance = sample::places::kMetroApproaches[0];
     ASSERT_TRUE(WalkThere(entrance.Ahead(-4))) << "lost on the way to the metro";
     ASSERT_TRUE(WalkTo(entrance.Position, 0.5f, 10));
-    KeyDown(Key::W);
-    const bool down = WaitUntil([&] { return metro.InMetro; }, 8);
-    KeyUp(Key::W);
-    ASSERT_TRUE(down) << "the stairs led nowhere";
+    ASSERT_TRUE(WalkTo(entrance.Ahead(12), 0.5f, 10, [&] { return metro.InMetro; })) << "the stairs led nowhere";
+    ASSERT_TRUE(metro.InMetro) << "the stairs led nowhere";
     ASSERT_TRUE(WaitUntil([] { return IsShown("MetroPanel/View"); }, 15));
     ShootInBothLanguages("new-player-metro");
     const Metro& far = *engine::At(metro.Metros, 1);
@@ -631,6 +700,8 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
     ASSERT_TRUE(GetOut());
     ASSERT_TRUE(BoardTheVehicleAt(places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}))
         << "no way onto the motorcycle";
+    // Out along the car park's aisle first, and then through the streets.
+    ASSERT_TRUE(DriveTo(places::kCarPark.Ahead(30), kDriveArrival, 20, 20)) << "no way out of the car park";
     ASSERT_TRUE(DriveThere(places::kRunway.Position + Vec3{-40, 0, -6})) << "lost on the way to the airfield";
     Screenshot("new-player-motorcycle");
     ASSERT_TRUE(GetOut());
@@ -654,9 +725,11 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
     }
 
     WaveManager& waves = *WaveManager::instance;
-    ASSERT_TRUE(WalkThere(sample::waves::kQuestStart - Vec3{0, 0, 4}));
-    ASSERT_TRUE(WalkTo(sample::waves::kQuestStart, 0.5f, 6) || IsShown("Question/Card/Yes"));
+    const auto offered = [] { return IsShown("Question/Card/Yes"); };
+    ASSERT_TRUE(WalkThere(sample::waves::kQuestStart - Vec3{0, 0, 4}, kWalkArrival, offered));
+    ASSERT_TRUE(WalkTo(sample::waves::kQuestStart, 0.5f, 6, offered));
     ASSERT_TRUE(WaitUntil([] { return IsShown("Question/Card/Yes"); }, 3)) << "no fight on offer";
+    const int money = PlayerInfoManager::Money();
     Tap("Question/Card/Yes");
     ASSERT_TRUE(WaitUntil([&] { return waves.Fighting(); }, 25));
     Screenshot("new-player-wave");
@@ -676,7 +749,8 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
         if (IsShown("RewardPanel/Card/Buttons/Accept")) Tap("RewardPanel/Card/Buttons/Accept");
     }
     ASSERT_FALSE(Hero().Dead) << "the raiders won";
-    EXPECT_EQ(waves.currentBeatingWaveState, BeatingWaveState::Finish);
+    EXPECT_FALSE(GameEventManager::instance->IsActive(arena)) << "the wave goes on";
+    EXPECT_GT(PlayerInfoManager::Money(), money) << "the wave paid nothing";
 }
 
 
@@ -694,27 +768,31 @@ TEST_F(NewPlayer, DrivesToTheHelipadFliesTheHelicopterAndTakesOffInThePlane) {
     KeyUp(Key::Space);
     ASSERT_TRUE(rose) << "the helicopter never left the pad";
     Screenshot("new-player-helicopter");
-    // Over to the grass beside the runway, with the camera turned that way, and down.
-    const Vec3 field = places::kRunway.Position + Vec3{-30, 0, 40};
+    // Over to the runway, clear of the wave's arena, with the camera turned that way, and down.
+    const Vec3 field = places::kRunway.Ahead(200);
     ASSERT_TRUE(FlyTo(*copter, field, 8, 30)) << "the helicopter went astray";
     KeyDown(Key::C);
     const bool landed = WaitUntil([&] { return copter->Host().Position().y < ground + 1.5f; }, 30);
     KeyUp(Key::C);
-    ASSERT_TRUE(landed) << "it never came down";
+    Screenshot("new-player-helicopter-down");
+    ASSERT_TRUE(landed) << "it never came down: " << copter->Host().Position().y << " over " << ground;
     Wait(1);
     ASSERT_TRUE(GetOut());
+
+    const Vec3 gliderSpot = sample::PlaneSpot(sample::Plane::Simple).Position;
+    ASSERT_TRUE(BoardTheVehicleAt(gliderSpot, {-1.6f, 0, -0.2f})) << "no way into the glider";
+    const Ref<DrivableVehicle> glider = Interactions().LastDrivableVehicle;
+    ASSERT_NO_FATAL_FAILURE(OpenTheThrottle());
+    ASSERT_TRUE(WaitUntil([&] { return Distance(glider->Host().Position(), gliderSpot) > 30; }, 15))
+        << "the glider went nowhere";
+    Screenshot("new-player-glider");
+    ASSERT_TRUE(GetOut());
+    EXPECT_TRUE(WaitUntil([] { return Hero().rootModel->IsActive() && !Hero().Dead; }, 15)) << "the hero landed";
 
     ASSERT_TRUE(BoardTheVehicleAt(sample::PlaneSpot(sample::Plane::Throttled).Position, {-1.6f, 0, -0.2f}))
         << "no way into the plane";
     const Ref<DrivableVehicle> plane = Interactions().LastDrivableVehicle;
-    const Vec2 throttle = CentreOf("AircraftThrottle");
-    Touch(0, throttle);
-    Wait(0.1f);
-    for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
-        Touch(0, throttle + Vec2{x, 0});
-        Wait(0.05f);
-    }
-    Lift(0);
+    ASSERT_NO_FATAL_FAILURE(OpenTheThrottle());
     Wait(8);
     KeyDown(Key::W);
     const bool flies = WaitUntil([&] { return plane->Host().Position().y > ground + 15; }, 20);

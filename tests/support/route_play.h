@@ -7,11 +7,17 @@
 #include <set>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/services/ads.h"
+#include "game/economy/shop/open_shop.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/points/quest_points.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "sample/bosses/missions.h"
 #include "sample/city/street_plan.h"
+#include "sample/levels/levels.h"
+#include "sample/kit/layers.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -36,14 +42,19 @@ protected:
 
     /// The shortest way along the links of a plan, from the point nearest the start to the point nearest the goal,
     /// ending at the goal itself.
+    /// A mover that faces a way starts at the nearest point ahead of it.
+    /// A link that passes within the clearance of a place to avoid costs a long detour.
     static std::vector<engine::Vec3> WayAlong(const sample::street_plan::RouteGraph& plan, engine::Vec3 from,
-                                              engine::Vec3 to) {
-        const auto nearest = [&](engine::Vec3 place) {
-            const auto closest = std::ranges::min_element(
-                plan.Points, {}, [&](engine::Vec3 point) { return Across(point, place); });
+                                              engine::Vec3 to, engine::Vec3 facing = {},
+                                              const std::vector<engine::Vec3>& avoid = {}, float clearance = 0) {
+        const auto nearest = [&](engine::Vec3 place, engine::Vec3 ahead) {
+            const auto closest = std::ranges::min_element(plan.Points, {}, [&](engine::Vec3 point) {
+                const bool behind = Dot((point - place).Flat(), ahead.Flat()) < 0;
+                return Across(point, place) + (behind ? kBehindCost : 0);
+            });
             return static_cast<int>(closest - plan.Points.begin());
         };
-        const int start = nearest(from), goal = nearest(to);
+        const int start = nearest(from, facing), goal = nearest(to, {});
         std::vector<std::vector<int>> next(plan.Points.size());
         for (const auto& [a, b] : plan.Links) {
             next[a].push_back(b);
@@ -60,7 +71,10 @@ protected:
             open.pop();
             if (spent > cost[point]) continue;
             for (const int onward : next[point]) {
-                const float through = spent + Distance(plan.Points[point], plan.Points[onward]);
+                const engine::Vec3 a = plan.Points[point], b = plan.Points[onward];
+                const bool snared = std::ranges::any_of(
+                    avoid, [&](engine::Vec3 place) { return OffTheSegment(place, a, b) < clearance; });
+                const float through = spent + Distance(a, b) + (snared ? kDetourCost : 0);
                 if (through < cost[onward]) {
                     cost[onward] = through;
                     previous[onward] = point;
@@ -72,19 +86,42 @@ protected:
         for (int point = goal; point != -1; point = previous[point]) way.push_back(plan.Points[point]);
         std::ranges::reverse(way);
         // A first point behind the start is no way to go.
-        if (way.size() > 2 && Across(from, way[1]) < Across(way[0], way[1])) way.erase(way.begin());
+        if (facing == engine::Vec3{} && way.size() > 2 && Across(from, way[1]) < Across(way[0], way[1]))
+            way.erase(way.begin());
         return way;
     }
 
-    /// Whether a page holds the game, as a shop's entrance opens one on the way, once any ad is over.
+    /// Whether a page holds the game, as a shop's entrance or the download stand on the way opens one, once any ad
+    /// before it is over.
     static bool OutOfPlay() { return engine::Time::Scale() == 0 && !engine::Ads::CoversGame(); }
-    /// Backs out of whatever page holds the game with Escape, as a player who only passed by does.
+    /// Backs out of the page with Escape, as a player who only passed by does.
     void BackIntoPlay() {
         LetGo();
         for (int page = 0; page < kMostPages && OutOfPlay(); ++page) {
             Press(engine::Key::Escape);
             Wait(0.3f);
         }
+    }
+
+    /// Metres across the ground from the place to the nearest point of the segment.
+    static float OffTheSegment(engine::Vec3 place, engine::Vec3 a, engine::Vec3 b) {
+        const engine::Vec2 p = place.XZ(), from = a.XZ(), along = b.XZ() - a.XZ();
+        const float share = std::clamp(Dot(p - from, along) / std::max(along.LengthSquared(), 1e-6f), 0.0f, 1.0f);
+        return Distance(p, from + along * share);
+    }
+
+    /// The places that start something as a player passes: quest starts, shop entrances, boss missions' points and the
+    /// stand that offers more of the city.
+    /// A way keeps clear of them, but for those beside its goal.
+    static std::vector<engine::Vec3> Snares(engine::Vec3 goal) {
+        std::vector<engine::Vec3> places;
+        for (const auto& start : engine::FindAllInScenes<game::QwestStart>()) places.push_back(start->Host().Position());
+        for (const auto& door : engine::FindAllInScenes<game::OpenShop>()) places.push_back(door->Host().Position());
+        for (const sample::MissionPlace* mission : {&sample::kBruteMission, &sample::kGunnerMission})
+            places.push_back(mission->Start.Position);
+        places.push_back(sample::kDownloadStand.Position);
+        std::erase_if(places, [&](engine::Vec3 place) { return Across(place, goal) < kBesideTheGoal; });
+        return places;
     }
 
     /// Holds exactly these of the keys that steer, and lets the others go.
@@ -101,7 +138,8 @@ protected:
 
     /// Walks on the keys toward the point, turning the camera with the arrows to look that way, and jumps when
     /// something stands in the way.
-    bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30) {
+    bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30,
+                const std::function<bool()>& done = {}) {
         using engine::Key;
         Progress progress;
         float dodging = 0;
@@ -109,7 +147,7 @@ protected:
         const bool arrived = WaitUntil(
             [&] {
                 const engine::Vec3 offset = target - HeroAt();
-                if (offset.XZ().Length() < within) return true;
+                if (offset.XZ().Length() < within || (done && done())) return true;
                 if (OutOfPlay()) return BackIntoPlay(), false;
                 const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
                 if (progress.Stuck(HeroAt())) {
@@ -118,9 +156,10 @@ protected:
                 }
                 const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
                 if (dodging > 0) {
-                    // Off to one side and over whatever is in the way, before heading on.
+                    // A step back, then round to one side of whatever is in the way, before heading on.
                     dodging -= engine::Runtime::kFrameSeconds;
-                    Hold({dodgeRight ? Key::D : Key::A, Key::S, dodging > kDodgeSeconds / 2 ? Key::Space : Key::None});
+                    const Key side = dodgeRight ? Key::D : Key::A;
+                    Hold({side, dodging > kDodgeSeconds / 2 ? Key::S : Key::W});
                     return false;
                 }
                 // Eight ways, as the keys allow, each a sector of 45 degrees round the camera's heading.
@@ -143,24 +182,27 @@ protected:
             const engine::Vec3 at = HeroAt();
             ADD_FAILURE() << "the walk stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
                           << ", " << target.z;
-            Screenshot(fmt::format("route-lost-{}", ++lost_));
+            Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
         }
         return arrived;
     }
 
-    /// Walks the pavements, crossing at the crossings, to the point.
-    bool WalkThere(engine::Vec3 target, float within = kWalkArrival) {
-        const auto way = WayAlong(sample::street_plan::Pavements(), HeroAt(), target);
+    /// Walks the pavements, crossing at the crossings, to the point, or until the condition holds.
+    bool WalkThere(engine::Vec3 target, float within = kWalkArrival, const std::function<bool()>& done = {}) {
+        const auto way =
+            WayAlong(sample::street_plan::Pavements(), HeroAt(), target, {}, Snares(target), kWalkClearance);
         for (size_t i = 0; i < way.size(); ++i) {
             const bool last = i + 1 == way.size();
-            if (!WalkTo(way[i], last ? within : kWalkArrival * 2, 60)) return false;
+            if (!WalkTo(way[i], last ? within : kWalkArrival * 2, 60, done)) return false;
+            if (done && done()) return true;
         }
         return true;
     }
 
     /// Drives the vehicle that the hero sits in toward the point on W, A, D and S, slowing for turns and backing off
     /// whatever it runs into, and brakes to a stop there.
-    bool DriveTo(engine::Vec3 target, float within = kDriveArrival, float seconds = 60, float topSpeed = kTopSpeed) {
+    bool DriveTo(engine::Vec3 target, float within = kDriveArrival, float seconds = 60, float topSpeed = kTopSpeed,
+                 const std::function<bool()>& done = {}) {
         using engine::Key;
         const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle;
         if (!car) return false;
@@ -169,7 +211,7 @@ protected:
         const bool arrived = WaitUntil(
             [&] {
                 const engine::Vec3 offset = target - car->Host().Position();
-                if (offset.XZ().Length() < within) return true;
+                if (offset.XZ().Length() < within || (done && done())) return true;
                 if (OutOfPlay()) return BackIntoPlay(), false;
                 const float turn = engine::DeltaAngle(HeadingOf(car->Host().Forward()), HeadingOf(offset));
                 const Key steer = turn > kSteerSlack ? Key::D : turn < -kSteerSlack ? Key::A : Key::None;
@@ -180,6 +222,12 @@ protected:
                 }
                 if (progress.Stuck(car->Host().Position())) {
                     reversing = kReverseSeconds;
+                    return false;
+                }
+                if (const std::optional<float> gap = GapAhead(*car)) {
+                    // Close behind it the vehicle waits; further off it creeps on, turning out as it goes.
+                    const Key pedal = car->Speed() > kCreep ? Key::S : *gap > kLeastGap ? Key::W : Key::None;
+                    Hold({pedal, steer});
                     return false;
                 }
                 const float wanted = std::abs(turn) > kSharpTurn
@@ -195,7 +243,7 @@ protected:
             const engine::Vec3 at = car->Host().Position();
             ADD_FAILURE() << "the drive stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
                           << ", " << target.z << " at " << car->Speed() << " km/h";
-            Screenshot(fmt::format("route-lost-{}", ++lost_));
+            Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
         }
         Hold({Key::S});
         (void)WaitUntil([&] { return car->Speed() < 2; }, 4);
@@ -204,15 +252,30 @@ protected:
         return arrived;
     }
 
+    /// The metres to a vehicle or a person in the way of the vehicle, within the distance it needs to stop.
+    static std::optional<float> GapAhead(const game::DrivableVehicle& car) {
+        const engine::Object& body = car.Host();
+        const engine::Vec3 nose = body.Position() + body.Up() * kSightHeight + body.Forward() * kNoseLength;
+        const float sight = kSightMetres + std::max(car.Speed(), 0.0f) / kKmhPerMetre;
+        const auto hit = engine::Physics::CastRay(nose, body.Forward(), sight, kInTheWay);
+        if (!hit) return std::nullopt;
+        return hit->Distance;
+    }
+
     /// Drives the streets, on the right of their centre lines, to the point.
-    bool DriveThere(engine::Vec3 target, float within = kDriveArrival) {
-        const auto way = WayAlong(sample::street_plan::Roads(), HeroAt(), target);
+    bool DriveThere(engine::Vec3 target, float within = kDriveArrival, const std::function<bool()>& done = {}) {
+        const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle;
+        if (!car) return false;
+        const auto way = WayAlong(sample::street_plan::Roads(), car->Host().Position(), target, car->Host().Forward(),
+                                  Snares(target), kDriveClearance);
         for (size_t i = 0; i < way.size(); ++i) {
             const bool last = i + 1 == way.size();
             // The lane on the right of the way that leads to the point, where traffic goes the same way.
             const engine::Vec3 along = i == 0 ? engine::Vec3{} : (way[i] - way[i - 1]).Flat().Normalized();
             const engine::Vec3 lane = last ? way[i] : way[i] + engine::Vec3{along.z, 0, -along.x} * kLaneOffset;
-            if (!DriveTo(lane, last ? within : kDriveArrival * 2, 90, last ? kTopSpeed / 2 : kTopSpeed)) return false;
+            if (!DriveTo(lane, last ? within : kDriveArrival * 2, 90, last ? kTopSpeed / 2 : kTopSpeed, done))
+                return false;
+            if (done && done()) return true;
         }
         return true;
     }
@@ -254,9 +317,14 @@ protected:
             (void)WaitUntil([&] { return std::abs(car->Speed()) < 2; }, 4);
             KeyUp(engine::Key::S);
         }
-        Press(engine::Key::E);
-        if (WaitUntil([] { return !Interactions().inVehicle && !Hero().Host().Parent(); }, 8)) return true;
-        ADD_FAILURE() << "still inside: " << Interactions().inVehicle << " " << static_cast<bool>(Hero().Host().Parent());
+        const auto out = [] { return !Interactions().inVehicle && !Hero().Host().Parent(); };
+        // As a player presses again when the first press did nothing.
+        for (int press = 0; press < kMostPresses; ++press) {
+            Press(engine::Key::E);
+            if (WaitUntil(out, 3)) return true;
+        }
+        ADD_FAILURE() << "still inside";
+        Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
         return false;
     }
 
@@ -272,13 +340,27 @@ private:
     static constexpr float kLookSlack = 12;   ///< degrees off the way before the camera is turned
     static constexpr float kSteerSlack = 3;   ///< degrees off the way before the wheel is turned
     static constexpr float kSharpTurn = 35;   ///< degrees, past which the vehicle slows to turn
-    static constexpr float kTopSpeed = 45;    ///< km/h in the streets
+    static constexpr float kTopSpeed = 35;    ///< km/h in the streets
     static constexpr float kTurnSpeed = 14;   ///< km/h
     static constexpr float kSpeedSlack = 6;   ///< km/h over the wanted speed before braking
     static constexpr float kReverseSeconds = 1.5f;
-    static constexpr float kDodgeSeconds = 0.8f;
+    static constexpr float kDodgeSeconds = 1.6f;
     static constexpr int kMostPages = 4;  ///< Escapes that lead back from the deepest page
+    static constexpr int kMostPresses = 3;
     static constexpr float kFlightSlack = 3;  ///< metres of height lost before climbing again
+    static constexpr float kDetourCost = 2000;
+    static constexpr float kWalkClearance = 3;
+    static constexpr float kDriveClearance = 8;
+    static constexpr float kBesideTheGoal = 10;
+    static constexpr float kBehindCost = 1000;  ///< metres added to a point behind a mover, so that it goes ahead
+    static constexpr float kLeastGap = 2.5f;    ///< metres kept to whatever is in the way
+    static constexpr float kCreep = 3;  ///< km/h, below which a wait for the way to clear needs no brake
+    static constexpr float kSightHeight = 0.8f;
+    static constexpr float kNoseLength = 3;  ///< metres from a car's middle to clear of its own bonnet
+    static constexpr float kSightMetres = 4;  ///< metres looked ahead at rest, and a metre more for each m/s
+    static constexpr float kKmhPerMetre = 3.6f;
+    static constexpr engine::LayerMask kInTheWay =
+        engine::LayerMask::Of({sample::layers::kBigDynamic, sample::layers::kCharacter});
     static constexpr float kLaneOffset = sample::street_plan::kLaneWidth / 2;
 
     /// Tells when a mover has gone a metre nowhere for a while.
