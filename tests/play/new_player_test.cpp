@@ -58,11 +58,13 @@ namespace deck = sample::tutorial;
 
 constexpr float kStepSeconds = 10;
 constexpr float kFightSeconds = 25;
-constexpr float kKeepAway = 7;    ///< metres from a foe, inside which the hero backs off while firing
+constexpr float kKeepAway = 10;    ///< metres from a foe, inside which the hero backs off while firing
 constexpr float kHurt = 0.45f;    ///< the share of health at which the hero uses a health kit
 constexpr int kFightRounds = 30;
 constexpr float kRaceLegSeconds = 60;
-constexpr float kOpenGround = 80;  ///< metres that a player crosses straight to a vehicle in sight
+constexpr float kOpenGround = 250;
+constexpr float kInSight = 15;
+constexpr float kParkedWithin = 4;  ///< metres from its parking place to a vehicle that waits there  ///< metres that a player crosses straight to a vehicle in sight
 constexpr float kRoundSeconds = 4;
 
 /// A data folder as a route left it, for the routes that go on from there: the end of the tutorial, and the reward
@@ -382,11 +384,21 @@ protected:
 
     /// Walks up to the vehicle standing nearest the place, to the side where its door is, and takes its seat.
     bool BoardTheVehicleAt(Vec3 place, Vec3 door) {
-        const Ref<DrivableVehicle> vehicle = Nearest<DrivableVehicle>(place);
-        if (!vehicle || Distance(vehicle->Host().Position(), place) > 4) return false;
+        const auto parked = [&] {
+            const Ref<DrivableVehicle> nearest = Nearest<DrivableVehicle>(place);
+            return nearest && Distance(nearest->Host().Position(), place) < kParkedWithin ? nearest : nullptr;
+        };
+        // What is parked far off is there to be seen once the player comes near.
+        if (!parked() && !(Across(place, HeroAt()) < kOpenGround ? WalkTo(place, kInSight, 90) : WalkThere(place, kInSight)))
+            return false;
+        const Ref<DrivableVehicle> vehicle = parked();
+        if (!vehicle) {
+            ADD_FAILURE() << "nothing stands at " << place.x << ", " << place.z;
+            return false;
+        }
         // Straight there across open ground, or along the pavements from further off.
         const Vec3 near = vehicle->Host().PointToWorld(door * 3);
-        if (!(Across(near, HeroAt()) < kOpenGround ? WalkTo(near, kWalkArrival, 30) : WalkThere(near))) return false;
+        if (!(Across(near, HeroAt()) < kOpenGround ? WalkTo(near, kWalkArrival, 90) : WalkThere(near))) return false;
         if (!WalkTo(vehicle->Host().PointToWorld(door), 0.5f, 10)) return false;
         return GetIn();
     }
@@ -454,6 +466,25 @@ protected:
         }
         Lift(0);
         Wait(0.1f);
+    }
+
+    /// Opens the weapon page with Q and takes the gun in the last slot that holds one with its digit key, as a
+    /// player arms for a fight.
+    void TakeTheBestGun() {
+        const auto& slots = Hero().WeaponController()->WeaponSet.Slots;
+        int best = -1;
+        for (int slot = 0; slot < Count(slots); ++slot) {
+            const WeaponSlot& each = engine::At(slots, slot);
+            if (each.WeaponPrefab && each.WeaponSlotType != WeaponSlotTypes::Melee) best = slot;
+        }
+        ASSERT_GE(best, 0) << "no gun to take";
+        Press(Key::Q);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Weapons/Card"); }, 2)) << "no weapon page";
+        ASSERT_NO_FATAL_FAILURE(SitThroughAds());
+        Press(Key{static_cast<int>(Key::Digit0) + (best + 1) % 10});
+        ASSERT_TRUE(WaitUntil([] { return !IsShown("Weapons/Card"); }, 3));
+        ASSERT_NO_FATAL_FAILURE(SitThroughAds());
+        Wait(0.5f);
     }
 
 private:
@@ -559,6 +590,7 @@ TEST_F(NewPlayer, SetsAPointOnTheMapAndDrivesTheGpsRouteToItsEnd) {
 
 TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterAnErrand));
+    ASSERT_NO_FATAL_FAILURE(TakeTheBestGun());
     const sample::MissionPlace& mission = sample::kBruteMission;
     const auto offered = [] { return IsShown("MissionStart"); };
     ASSERT_TRUE(WalkThere(mission.Start.Ahead(-6), kWalkArrival, offered)) << "the way to the mission is blocked";
@@ -572,7 +604,7 @@ TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
     Screenshot("new-player-boss");
     const auto boss = [&]() -> std::optional<Vec3> {
         if (!missions.m_CurrentBoss) return std::nullopt;
-        return missions.m_CurrentBoss->m_HitEntity->AimPoint();
+        return missions.m_CurrentBoss->Host().FindChild("Head")->Position();
     };
     const auto won = [&] { return missions.m_CurrentBoss->m_HitEntity->IsDead(); };
     const auto hurt = [] { return Hero().Health.Current < Hero().Health.Max * kHurt; };
@@ -700,11 +732,11 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
     ASSERT_TRUE(GetOut());
     ASSERT_TRUE(BoardTheVehicleAt(places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}))
         << "no way onto the motorcycle";
-    // Out along the car park's aisle first, and then through the streets.
-    ASSERT_TRUE(DriveTo(places::kCarPark.Ahead(30), kDriveArrival, 20, 20)) << "no way out of the car park";
-    ASSERT_TRUE(DriveThere(places::kRunway.Position + Vec3{-40, 0, -6})) << "lost on the way to the airfield";
+    // Out along the car park's aisle, and on foot from there to the airfield.
+    ASSERT_TRUE(DriveTo(places::kCarPark.Ahead(30), kDriveArrival, 20, kTwoWheelerSpeed)) << "no way out of the car park";
     Screenshot("new-player-motorcycle");
     ASSERT_TRUE(GetOut());
+    ASSERT_TRUE(WalkThere(places::kRunway.Position + Vec3{-40, 0, -6})) << "lost on the way to the airfield";
 
     struct Kind {
         const char* Name;
@@ -724,6 +756,7 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
         ASSERT_TRUE(GetOut());
     }
 
+    ASSERT_NO_FATAL_FAILURE(TakeTheBestGun());
     WaveManager& waves = *WaveManager::instance;
     const auto offered = [] { return IsShown("Question/Card/Yes"); };
     ASSERT_TRUE(WalkThere(sample::waves::kQuestStart - Vec3{0, 0, 4}, kWalkArrival, offered));

@@ -28,6 +28,7 @@ class RoutePlay : public CityPlay {
 protected:
     static constexpr float kWalkArrival = 1.2f;  ///< metres from a point of a walked route that count as there
     static constexpr float kDriveArrival = 6;
+    static constexpr float kTwoWheelerSpeed = 22;  ///< km/h, at which a rider stays on
     static constexpr float kStuckSeconds = 2.5f;  ///< without a metre of progress, the way ahead is blocked
 
     static engine::Vec3 HeroAt() { return Hero().Host().Position(); }
@@ -182,7 +183,7 @@ protected:
             const engine::Vec3 at = HeroAt();
             ADD_FAILURE() << "the walk stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
                           << ", " << target.z;
-            Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
+            LoseTheWay();
         }
         return arrived;
     }
@@ -212,6 +213,7 @@ protected:
             [&] {
                 const engine::Vec3 offset = target - car->Host().Position();
                 if (offset.XZ().Length() < within || (done && done())) return true;
+                if (!Interactions().inVehicle) return true;  // thrown out: the drive is over
                 if (OutOfPlay()) return BackIntoPlay(), false;
                 const float turn = engine::DeltaAngle(HeadingOf(car->Host().Forward()), HeadingOf(offset));
                 const Key steer = turn > kSteerSlack ? Key::D : turn < -kSteerSlack ? Key::A : Key::None;
@@ -239,11 +241,12 @@ protected:
                 return false;
             },
             seconds);
+        if (!Interactions().inVehicle) return false;
         if (!arrived) {
             const engine::Vec3 at = car->Host().Position();
             ADD_FAILURE() << "the drive stopped at " << at.x << ", " << at.y << ", " << at.z << " short of " << target.x
                           << ", " << target.z << " at " << car->Speed() << " km/h";
-            Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
+            LoseTheWay();
         }
         Hold({Key::S});
         (void)WaitUntil([&] { return car->Speed() < 2; }, 4);
@@ -263,7 +266,8 @@ protected:
     }
 
     /// Drives the streets, on the right of their centre lines, to the point.
-    bool DriveThere(engine::Vec3 target, float within = kDriveArrival, const std::function<bool()>& done = {}) {
+    bool DriveThere(engine::Vec3 target, float within = kDriveArrival, const std::function<bool()>& done = {},
+                    float topSpeed = kTopSpeed) {
         const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle;
         if (!car) return false;
         const auto way = WayAlong(sample::street_plan::Roads(), car->Host().Position(), target, car->Host().Forward(),
@@ -273,8 +277,18 @@ protected:
             // The lane on the right of the way that leads to the point, where traffic goes the same way.
             const engine::Vec3 along = i == 0 ? engine::Vec3{} : (way[i] - way[i - 1]).Flat().Normalized();
             const engine::Vec3 lane = last ? way[i] : way[i] + engine::Vec3{along.z, 0, -along.x} * kLaneOffset;
-            if (!DriveTo(lane, last ? within : kDriveArrival * 2, 90, last ? kTopSpeed / 2 : kTopSpeed, done))
-                return false;
+            const float wanted = last ? topSpeed / 2 : topSpeed;
+            bool on = DriveTo(lane, last ? within : kDriveArrival * 2, 90, wanted, done);
+            // Knocked off by traffic, a rider gets up, walks back to the vehicle and rides on.
+            for (int fall = 0; !on && fall < kMostFalls && !Interactions().inVehicle; ++fall) {
+                if (!Remount(*car)) {
+                    ADD_FAILURE() << "thrown out at " << HeroAt().x << ", " << HeroAt().z << ", and no way back on";
+                    LoseTheWay();
+                    return false;
+                }
+                on = DriveTo(lane, last ? within : kDriveArrival * 2, 90, wanted, done);
+            }
+            if (!on) return false;
             if (done && done()) return true;
         }
         return true;
@@ -298,6 +312,21 @@ protected:
             seconds);
         LetGo();
         return arrived;
+    }
+
+    /// Keeps a picture of where a route was lost, when pictures are kept.
+    void LoseTheWay() {
+        Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
+    }
+
+    /// Back on the vehicle that the hero was thrown from, once standing again.
+    bool Remount(const game::DrivableVehicle& vehicle) {
+        (void)WaitUntil([] { return Hero().rootModel->IsActive() && !Hero().Host().Parent(); }, 6);
+        Wait(1);
+        // Beside it across the ground, whether it stands or lies on its side.
+        const engine::Vec3 across = vehicle.Host().Right().Flat();
+        const engine::Vec3 side = vehicle.Host().Position() + across.Normalized() * (kBeside * across.Length());
+        return WalkTo(side, kWalkArrival / 2, 20) && GetIn();
     }
 
     /// Gets into the vehicle nearest the hero with E, as its button offers, and waits to sit at its controls.
@@ -324,7 +353,7 @@ protected:
             if (WaitUntil(out, 3)) return true;
         }
         ADD_FAILURE() << "still inside";
-        Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
+        LoseTheWay();
         return false;
     }
 
@@ -347,6 +376,8 @@ private:
     static constexpr float kDodgeSeconds = 1.6f;
     static constexpr int kMostPages = 4;  ///< Escapes that lead back from the deepest page
     static constexpr int kMostPresses = 3;
+    static constexpr int kMostFalls = 3;
+    static constexpr float kBeside = 1.6f;  ///< metres from a vehicle's middle to its side, where its door is
     static constexpr float kFlightSlack = 3;  ///< metres of height lost before climbing again
     static constexpr float kDetourCost = 2000;
     static constexpr float kWalkClearance = 3;
