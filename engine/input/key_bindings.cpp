@@ -42,7 +42,8 @@ void AxisBinding::Describe(Description<AxisBinding>& type) {
 void ControlBinding::Describe(Description<ControlBinding>& type) {
     type.Field("Press", &ControlBinding::Press)
         .Field("Control", &ControlBinding::Control)
-        .Field("While", &ControlBinding::While);
+        .Field("While", &ControlBinding::While)
+        .Field("At", &ControlBinding::At);
 }
 
 void KeyBindings::Describe(Description<KeyBindings>& type) {

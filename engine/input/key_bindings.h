@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/key.h"
+#include "engine/math/vector.h"
 #include "engine/scene/asset.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ struct ControlBinding {
     std::string Control;
     /// If set, the binding acts only while this key is held too.
     Key While = Key::None;
+    /// Where on the control the key's finger goes down, in shares of its width and height from the bottom left: a
+    /// slider's end, say, rather than its middle.
+    Vec2 At{0.5f, 0.5f};
 
     static void Describe(Description<ControlBinding>& type);
 };

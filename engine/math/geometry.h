@@ -69,6 +69,8 @@ struct Rect {
     constexpr Vec2 Max() const { return {Right(), Top()}; }
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return Min() + Size() / 2; }
+    /// The point at those shares of the width and the height from the bottom left.
+    constexpr Vec2 PointAt(Vec2 shares) const { return Min() + Scale(Size(), shares); }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     /// The right and top edges are outside.

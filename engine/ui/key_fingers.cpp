@@ -44,8 +44,9 @@ void AddKeyFingers(std::vector<Touch>& touches) {
     if (!bindings) return;
     for (const ControlBinding& binding : bindings->Controls) {
         if (!Input::WasPressed(binding.Press) || !IsMet(binding.While) || holds->contains(binding.Press)) continue;
-        if (const Ref<Widget> control = ReachableWidget(binding.Control)) {
-            const Hold& hold = (*holds)[binding.Press] = {control, control->ScreenRect().Center(), binding.While};
+        if (const Ref<Widget> control = ReachableWidget(binding.Control, binding.At)) {
+            const Hold& hold =
+                (*holds)[binding.Press] = {control, control->ScreenRect().PointAt(binding.At), binding.While};
             touches.push_back(FingerOf(binding.Press, hold, TouchPhase::Began));
         }
     }

@@ -33,6 +33,10 @@ Vec2 Label::TextSize() const {
     return LayOut(Host().Get<Widget>().Size()) ? layout_.Size() * fittedSize_ : Vec2{};
 }
 
+float Label::ShownFontSize() const {
+    return LayOut(Host().Get<Widget>().Size()) ? fittedSize_ : 0;
+}
+
 bool Label::LayOut(Vec2 room) const {
     Request request{Text, Font ? Font : Font::Default(), FontSize, room, Wrap, ShrinkToFit};
     if (!request.Font || FontSize <= 0) return false;

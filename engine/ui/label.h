@@ -24,6 +24,8 @@ public:
 
     /// The room that the text takes in its widget.
     Vec2 TextSize() const;
+    /// The size that its letters are drawn at, in canvas units: `FontSize`, or less where it shrinks to fit.
+    float ShownFontSize() const;
 
     void Draw(const Brush& brush, Rect area, engine::Color tint) const override;
 

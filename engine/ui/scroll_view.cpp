@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ constexpr float kFriction = 4;          ///< a second
 constexpr float kSnapRate = 12;         ///< a second
 constexpr float kFlickSeconds = 0.15f;  ///< how far ahead a released page looks
 constexpr float kWheelSpeed = 600;      ///< units a second, for each notch
+constexpr float kKeySpeed = 900;        ///< units a second, while an arrow key is held
 
 }  // namespace
 
@@ -28,6 +30,17 @@ void ScrollView::Describe(Description<ScrollView>& type) {
         .Field("DragChanged", &ScrollView::DragChanged)
         .Method("TurnToPage", &ScrollView::TurnToPage)
         .Method("NextPage", &ScrollView::NextPage);
+}
+
+void ScrollView::OnCreate() {
+    // Rows are often plain pictures that let pointers through, to the page behind: the view takes them itself.
+    Ref<Graphic> catcher = Host().Find<Graphic>();
+    if (!catcher) {
+        Image& clear = Host().Add<Image>();
+        clear.Color = Color::Clear();
+        catcher = clear;
+    }
+    catcher->StopsPointers = true;
 }
 
 float ScrollView::MaxScroll() const {
@@ -84,12 +97,31 @@ void ScrollView::FollowWheel() {
     TurnToPage(page_ - RoundToInt(notches));
 }
 
+bool ScrollView::IsInFront() const {
+    const Ref<Graphic> top = Canvas::TopHit(Host().Get<Widget>().ScreenRect().Center());
+    return top && (&top->Host() == &Host() || top->Host().IsUnder(Host()));
+}
+
+void ScrollView::FollowKeys() {
+    const Key back = Vertical ? Key::Up : Key::Left;
+    const Key on = Vertical ? Key::Down : Key::Right;
+    const int turn = (Input::WasPressed(on) ? 1 : 0) - (Input::WasPressed(back) ? 1 : 0);
+    const int held = (Input::IsHeld(on) ? 1 : 0) - (Input::IsHeld(back) ? 1 : 0);
+    if ((turn == 0 && held == 0) || !IsInFront()) return;
+    if (PageLength > 0) {
+        TurnToPage(page_ + turn);
+    } else {
+        speed_ = static_cast<float>(held) * kKeySpeed;
+    }
+}
+
 void ScrollView::OnLateFrame() {
     const float seconds = Time::RealDelta();
     speed_ *= std::exp(-kFriction * seconds);
     if (dragging_) return;
     if (!Inertia) speed_ = 0;
     FollowWheel();
+    FollowKeys();
     SetScroll(PageLength > 0 ? Lerp(Scroll(), page_ * PageLength, kSnapRate * seconds) : Scroll() + speed_ * seconds);
 }
 

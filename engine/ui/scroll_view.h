@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Lets a pointer or the wheel slide a larger child widget about inside its own, freely or a page at a time.
+/// Lets a pointer, the wheel or the arrow keys slide a larger child widget about inside its own, freely or a page at a
+/// time. Its whole rectangle takes pointers, so that a drag between or over plain rows moves the list.
 class ScrollView : public Component, public DragHandler, public DragEndHandler {
 public:
     /// Anchored and pivoted at the top left.
@@ -39,6 +40,7 @@ public:
     static void Describe(Description<ScrollView>& type);
 
 private:
+    void OnCreate() override;
     void OnEnable() override { MarkPage(); }
     void OnDisable() override;
     void OnLateFrame() override;
@@ -46,6 +48,9 @@ private:
     float MaxScroll() const;
     void EndDrag();
     void FollowWheel();
+    void FollowKeys();
+    /// Whether nothing covers the middle of the view, so that keys are meant for it.
+    bool IsInFront() const;
     void MarkPage();
 
     float speed_ = 0;  ///< units a second

@@ -24,9 +24,9 @@ std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd) {
     return shown;
 }
 
-Ref<Widget> ReachableWidget(std::string_view pathEnd) {
+Ref<Widget> ReachableWidget(std::string_view pathEnd, Vec2 at) {
     for (const Ref<Widget>& widget : ShownWidgets(pathEnd)) {
-        const Ref<Graphic> hit = Canvas::TopHit(widget->ScreenRect().Center());
+        const Ref<Graphic> hit = Canvas::TopHit(widget->ScreenRect().PointAt(at));
         if (hit && hit->Host().IsUnder(widget->Host())) return widget;
     }
     return {};

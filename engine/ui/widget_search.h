@@ -14,7 +14,8 @@ Ref<Widget> FindWidget(const Object& under, std::string_view path);
 /// The active ones, in hierarchy order.
 std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd);
 
-/// The first that a pointer put down at its centre would land on.
-Ref<Widget> ReachableWidget(std::string_view pathEnd);
+/// The first that a pointer put down at its centre, or at those shares of its width and height from the bottom left,
+/// would land on.
+Ref<Widget> ReachableWidget(std::string_view pathEnd, Vec2 at = {0.5f, 0.5f});
 
 }  // namespace engine

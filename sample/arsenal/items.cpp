@@ -30,7 +30,7 @@ constexpr int kPackId = 312;
 constexpr int kHeavySlotId = 313;
 constexpr int kUniversalSlotId = 314;
 constexpr int kBoostId = 320;
-constexpr int kFirstAbilityId = 330;
+constexpr int kFirstAbilityId = kFlightId;
 constexpr int kFirstOutfitId = 340;
 constexpr float kHelmetHealth = 25;
 
@@ -154,11 +154,17 @@ T& AddAbility(Object& division, int index, const std::string& name, Icon icon, s
 }
 
 void AddAbilities(Object& division) {
+    static_assert(kRopeId == kFirstAbilityId + 1 && kWallClimbId == kFirstAbilityId + 4);
     Object& controls = ui::Sheet(ui::HudSheet::Controls);
-    AddAbility<GameItemFly>(division, 0, "Flight", Icon::Fly, "Fly").FlyButton = controls.FindDescendant("Fly");
-    AddAbility<GameItemRope>(division, 1, "Rope", Icon::Rope, "Rope").ShotRopeButton = controls.FindDescendant("Rope");
-    AddAbility<GameItemSuperKick>(division, 2, "Super kick", Icon::Kick, "Kick").KickButton =
-        controls.FindDescendant("Kick");
+    // A power's button shows once the power is in a slot.
+    const auto button = [&](const char* name) -> Object& {
+        Object& found = *controls.FindDescendant(name);
+        found.SetActive(false);
+        return found;
+    };
+    AddAbility<GameItemFly>(division, 0, "Flight", Icon::Fly, "Fly").FlyButton = button("Fly");
+    AddAbility<GameItemRope>(division, 1, "Rope", Icon::Rope, "Rope").ShotRopeButton = button("Rope");
+    AddAbility<GameItemSuperKick>(division, 2, "Super kick", Icon::Kick, "Kick").KickButton = button("Kick");
     AddAbility<GameItemSuperLanding>(division, 3, "Super landing", Icon::Blast, "");
     AddAbility<GameItemWallClimb>(division, 4, "Wall climb", Icon::Climb, "");
     AddAbility<GameItemSuperLanding>(division, 5, "Landing blast", Icon::Flame, "").SuperLandingExplosion = true;

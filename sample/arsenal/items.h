@@ -5,6 +5,11 @@
 
 namespace sample {
 
+/// The powers that a hero starts without: the shop sells them, and a slot of the loadout switches each on.
+inline constexpr int kFlightId = 330;
+inline constexpr int kRopeId = 331;
+inline constexpr int kWallClimbId = 334;
+
 /// The Game scene's object that holds the registry with every item below it. The first call makes it.
 Object& ItemsRoot();
 /// The header of the shop's category of that kind of item; the category's items are its children.

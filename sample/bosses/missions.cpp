@@ -30,7 +30,7 @@
 #include "sample/kit/layers.h"
 #include "sample/kit/models.h"
 #include "sample/ui/hud_frame.h"
-#include "sample/ui/map.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/theme.h"
 #include "sample/ui/widgets.h"
@@ -46,7 +46,6 @@ constexpr Vec3 kHeroOffset{0, 0, -16};
 constexpr Vec3 kBossOffset{0, 0, 14};
 /// Where the hero comes back after a win: on the same pavement, clear of the start point.
 constexpr Vec3 kExitOffset{0, 0, -9};
-constexpr float kMarkMetres = 14;
 
 struct LevelLook {
     Color Floor, Walls, Pillars, Light;
@@ -149,9 +148,7 @@ Object& StartPointTemplate() {
 Object& MarkTemplate() {
     return SharedTemplate("Missions/Mark", [](Object& root) {
         auto& mark = root.Add<MarkForMiniMap>();
-        mark.IconImage = ui::MarkSprite();
-        mark.Color = palette::kRed;
-        mark.IconScale = kMarkMetres;
+        ui::StyleMark(mark, ui::MapPlace::Boss);
     });
 }
 

@@ -96,14 +96,13 @@ AdvancedSettings HeroSettings() {
             .FlyAimlookAtWeights = {.bodyWeight = 1}};
 }
 
-void GrantPowers(AnimationController& controller) {
+/// Flight, the rope and wall climbing are the shop's powers, which the slots of the loadout switch on; what the body
+/// brings is how each works once it is on.
+void TunePowers(AnimationController& controller) {
     controller.EnableClimbOverObstacles = true;
     controller.ObstaclesLayerMask = layers::kScenery;
-    controller.EnableClimbWalls = true;
-    controller.UseSuperFly = true;
     controller.RDCollInvulOnFly = true;  // a flight slides along a wall that it meets
 
-    controller.useRope = true;
     controller.WallsLayerMask = kWalls;
     controller.DragLayerMask = LayerMask::Of({layers::kSmallDynamic, layers::kBigDynamic, layers::kCharacter});
     controller.DoNotShootThroughThisLayerMask = LayerMask::Of({layers::kTerrain});
@@ -128,7 +127,7 @@ AnimationController& SetUpLocomotion(Object& hero, const Look& look) {
     controller.rope = AddRope(hero, model);
     controller.advancedSettings = HeroSettings();
     controller.jumpPower = 7;
-    GrantPowers(controller);
+    TunePowers(controller);
 
     AddClimbingSensors(hero);
     AddTriggerBall(hero, "CharacterSensor", 1, 2.5f).Add<CharacterSensor>();

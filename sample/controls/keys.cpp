@@ -20,6 +20,22 @@ KeyBindings& Bindings() {
     return SharedAsset<KeyBindings>(std::string(KeyBindings::kPath), [](KeyBindings&) {});
 }
 
+// The bindings are one asset for every scene, so a scene that builds the same controls as another binds nothing twice.
+void Bind(const ControlBinding& binding) {
+    std::vector<ControlBinding>& controls = Bindings().Controls;
+    const auto same = [&](const ControlBinding& each) {
+        return each.Press == binding.Press && each.Control == binding.Control && each.While == binding.While;
+    };
+    if (std::ranges::none_of(controls, same)) controls.push_back(binding);
+}
+
+void AddBadge(Object& control, Vec2 anchor, const std::string& caption) {
+    const Vec2 size{kBadgeHeight + kBadgeLetterWidth * static_cast<float>(caption.size() - 1), kBadgeHeight};
+    Image& badge = ui::AddImage(control, "Key", ui::Centred(anchor, {}, size), ui::SpriteOf(ui::Plate::Pill),
+                                ui::kText.WithAlpha(0.85f));
+    ui::AddLabel(badge.Host(), "Name", ui::Filling(), caption, {.Size = 20, .Tint = ui::kInk});
+}
+
 }  // namespace
 
 void BindKey(Key key, Object& control, const std::string& caption) {
@@ -27,21 +43,17 @@ void BindKey(Key key, Object& control, const std::string& caption) {
     AddKeyBadge(control, caption);
 }
 
-// The bindings are one asset for every scene, so a scene that builds the same controls as another binds nothing twice.
+void BindKeyAt(Key key, Object& control, Vec2 at, const std::string& caption) {
+    Bind({.Press = key, .Control = control.Path(), .At = at});
+    AddBadge(control, {at.x, 0}, caption);
+}
+
 void BindChord(Key held, Key key, const Object& control) {
-    std::vector<ControlBinding>& controls = Bindings().Controls;
-    const std::string path = control.Path();
-    const auto same = [&](const ControlBinding& each) {
-        return each.Press == key && each.Control == path && each.While == held;
-    };
-    if (std::ranges::none_of(controls, same)) controls.push_back({.Press = key, .Control = path, .While = held});
+    Bind({.Press = key, .Control = control.Path(), .While = held});
 }
 
 void AddKeyBadge(Object& control, const std::string& caption) {
-    const Vec2 size{kBadgeHeight + kBadgeLetterWidth * static_cast<float>(caption.size() - 1), kBadgeHeight};
-    Image& badge = ui::AddImage(control, "Key", ui::Centred(ui::kBottom, {}, size), ui::SpriteOf(ui::Plate::Pill),
-                                ui::kText.WithAlpha(0.85f));
-    ui::AddLabel(badge.Host(), "Name", ui::Filling(), caption, {.Size = 20, .Tint = ui::kInk});
+    AddBadge(control, ui::kBottom, caption);
 }
 
 void BindAxes() {

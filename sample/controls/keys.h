@@ -8,6 +8,9 @@ namespace sample {
 
 /// Has a key press the control, and names the key on a badge at the control's lower edge.
 void BindKey(Key key, Object& control, const std::string& caption);
+/// Has a key put its finger down at that place on the control, in shares of its width and height from the bottom
+/// left, and names the key on a badge below that place: a key for each end of a slider.
+void BindKeyAt(Key key, Object& control, Vec2 at, const std::string& caption);
 /// Has a key press the control while another is held, without a badge.
 void BindChord(Key held, Key key, const Object& control);
 /// The badge alone, for a control whose axis the keys drive.

@@ -22,10 +22,12 @@ constexpr float kDamagePercent = 25;
 constexpr int kFirstThreshold = 2;
 constexpr int kDamageThreshold = 3;
 constexpr float kDefencePerStack = 0.1f;
+/// Below the HUD's top bar, which the task, the daily reward or the side jobs take.
+constexpr float kMeterTop = -186;
 
 void AddMeter(ComboManager& manager) {
     Object& panel =
-        ui::AddImage(ui::Sheet(ui::HudSheet::Displays), "ComboPanel", ui::Pinned(ui::kTop, {0, -120}, {520, 110}),
+        ui::AddImage(ui::Sheet(ui::HudSheet::Displays), "ComboPanel", ui::Pinned(ui::kTop, {0, kMeterTop}, {520, 110}),
                      ui::SpriteOf(ui::Plate::Rounded), ui::kGlass)
             .Host();
     manager.ComboPanel = panel;

@@ -29,6 +29,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/map.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/pages.h"
 #include "sample/ui/widgets.h"
 
@@ -40,7 +41,7 @@ using namespace palette;
 /// Only characters meet it, so that the hero's wide sensor does not reach the stairs' foot from the deck above.
 constexpr int kStairsFootLayer = layers::kAmbientSound;
 
-constexpr float kStationMarkMetres = 30;  ///< across, on the map
+constexpr float kStationMarkMetres = 40;  ///< across, on the map
 /// Metres above the map's other icons, so that the pin which the same tap sets does not hide the chosen station.
 constexpr float kStationMarkLift = 5;
 constexpr float kDeckHeight = 2.5f;
@@ -210,7 +211,7 @@ void AddCutscenePanel(Object& canvas) {
 void AddStationMark(Metro& metro) {
     auto& mark = metro.Host().CreateChild("MapMark").Add<MetroMarkForMiniMap>();
     mark.MainMetro = metro;
-    mark.IconImage = ui::MarkSprite();
+    ui::StyleMark(mark, ui::MapPlace::Metro);
     mark.IconScale = kStationMarkMetres;
     mark.SortLayer = kStationMarkLift;
     metro.MetroMark = Ref<IMetroMark>(&mark);

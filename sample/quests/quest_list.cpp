@@ -13,6 +13,7 @@
 #include "sample/bosses/waves.h"
 #include "sample/quests/quest_tree.h"
 #include "sample/tutorial/tutorial_places.h"
+#include "sample/ui/map_marks.h"
 
 namespace sample {
 namespace {
@@ -40,6 +41,8 @@ public:
     }
 
     QwestNode& Node() { return node_; }
+    /// Shows its start on the map as a place of that kind, rather than as a plain quest.
+    void MarkAs(ui::MapPlace kind) { ui::StyleMark(*node_.MMMark, kind); }
 
     template <class Task>
     Task& Add(std::string text, TaskNode* fallBack = nullptr) {
@@ -121,12 +124,14 @@ void AddCarJob(Object& quests, Object& marks) {
 
 void AddTimedQuests(Object& quests, Object& marks) {
     QuestBuilder race(quests, kRace, "Against the clock", kRaceStart, marks);
+    race.MarkAs(ui::MapPlace::TimedQuest);
     race.Node().TimerValue = kRaceSeconds;
     GoTo(race, "Run to the park", kRaceFirst);
     GoTo(race, "Run to the tower's street", kRaceSecond).AdditionalTimer = kRaceExtraSeconds;
 
     // Over as soon as it starts: it must leave the clock and the other quests free.
     QuestBuilder shortcut(quests, kShortcut, "A shortcut", kShortcutStart, marks);
+    shortcut.MarkAs(ui::MapPlace::TimedQuest);
     shortcut.Node().TimerValue = kRaceSeconds;
     auto& lift = shortcut.Add<TeleportPlayerToPositionTaskNode>("Up on the tower");
     lift.m_LoadPositionFromTargetTransform = true;
@@ -202,6 +207,7 @@ std::vector<Ref<Object>> AddCalls(Object& quests, Object& marks) {
 /// A fight in the arena on the airfield, which pays more the quicker it is won.
 void AddArenaFight(Object& quests, Object& marks) {
     QuestBuilder fight(quests, kArenaFight, "The arena", waves::kQuestStart, marks);
+    fight.MarkAs(ui::MapPlace::Waves);
     fight.Add<BeatingWavesTaskNode>("Beat the raiders").waveNumber = 0;
 }
 

@@ -35,6 +35,7 @@ using namespace ui;
 
 constexpr Vec2 kRowSize{880, 92};
 constexpr float kRowOpenHeight = 150;
+constexpr float kRowGap = 12;
 constexpr Vec2 kMissionSize{880, 68};
 constexpr float kMissionGap = 8;
 constexpr Vec2 kTabSize{340, 88};
@@ -46,6 +47,21 @@ constexpr float kArrowLength = 1.2f;  ///< metres
 
 PaletteColor& Paint(const std::string& name, Color color) {
     return SharedAsset<PaletteColor>("UI/Palette/" + name, [&](PaletteColor& paint) { paint.color = color; });
+}
+
+/// A list below the tabs that slides up and down: its rows go into the returned column, which grows with them.
+Object& AddScrollingColumn(Object& tab, const std::string& name, float width, float gap) {
+    Object& view = AddWidget(tab, name, Inset(60, 40, 60, kListTop));
+    view.Add<ClipMask>();
+    auto& scroll = view.Add<ScrollView>();
+    Object& content = AddWidget(view, "Content", {kTopLeft, kTopLeft, kTopLeft, {}, {width, 0}});
+    auto& layout = content.Add<RowLayout>();
+    layout.Vertical = true;
+    layout.Spacing = gap;
+    layout.Alignment = {0, 1};
+    layout.FitContent = true;
+    scroll.Content = content.Get<Widget>();
+    return content;
 }
 
 QwestUIRecord& AddRowTemplate(Object& card) {
@@ -84,12 +100,7 @@ void FillActiveTab(Object& tab, Object& card) {
     message.SetParent(tab, Keep::LocalPose);
     SetArea(message, Inset(56, 60, 56, kListTop + 20));
     panel.m_NoDataMessage = message;
-    Object& list = AddWidget(tab, "Quests", Inset(60, 40, 60, kListTop));
-    auto& rows = list.Add<RowLayout>();
-    rows.Vertical = true;
-    rows.Spacing = 12;
-    rows.Alignment = {0.5f, 1};
-    panel.m_ContentHolder = list;
+    panel.m_ContentHolder = AddScrollingColumn(tab, "Quests", kRowSize.x, kRowGap);
     panel.m_QwestViewObject = AddRowTemplate(card);
     panel.m_NormalSize = kRowSize.y;
     panel.m_ActiveSize = kRowOpenHeight;
@@ -113,17 +124,7 @@ Mission& AddMissionTemplate(Object& card) {
 }
 
 void FillAllTab(Object& tab, Object& card, QuestPanelManager& tabs) {
-    Object& view = AddWidget(tab, "Rows", Inset(60, 40, 60, kListTop));
-    view.Add<ClipMask>();
-    auto& scroll = view.Add<ScrollView>();
-    Object& content = AddWidget(view, "Content", {kTopLeft, kTopLeft, kTopLeft, {}, {kMissionSize.x, 0}});
-    auto& layout = content.Add<RowLayout>();
-    layout.Vertical = true;
-    layout.Spacing = kMissionGap;
-    layout.Alignment = {0, 1};
-    layout.FitContent = true;
-    scroll.Content = content.Get<Widget>();
-    tabs.missionPanel.Content = content.Get<Widget>();
+    tabs.missionPanel.Content = AddScrollingColumn(tab, "Rows", kMissionSize.x, kMissionGap).Get<Widget>();
     tabs.missionPanel.mission = AddMissionTemplate(card);
 }
 

@@ -27,6 +27,7 @@
 #include "sample/sounds/sounds.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/painter.h"
 #include "sample/ui/shape.h"
 #include "sample/ui/theme.h"
@@ -41,8 +42,7 @@ using namespace ui;
 constexpr float kStartReach = 1.5f;  ///< metres around a start point that start its quest
 constexpr float kPointReach = 2;     ///< metres around a reach point
 constexpr float kVehiclePointReach = 4;
-constexpr float kMarkMetres = 14;  ///< across, on the map
-constexpr float kMarkLift = 2;     ///< above the other marks
+constexpr float kMarkLift = 2;  ///< above the other marks
 constexpr int kSignPixels = 64;
 
 /// A pooled trigger with a glowing beacon, which the player sees from afar.
@@ -99,9 +99,7 @@ void AddQuestSounds() {
 }  // namespace
 
 void StyleQuestMark(MarkForMiniMap& mark) {
-    mark.IconImage = QuestMarkSprite();
-    mark.Color = Color::White();
-    mark.IconScale = kMarkMetres;
+    StyleMark(mark, MapPlace::Quest);
     mark.SortLayer = kMarkLift;
 }
 

@@ -50,6 +50,7 @@
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/jobs_page.h"
 #include "sample/ui/map.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/phone.h"
 #include "sample/ui/quest_complete_panel.h"
 #include "sample/ui/rate_panel.h"
@@ -136,6 +137,7 @@ void BuildGameScene() {
     AddQuests(world);
     AddDeveloperTools();
     AddItemToolFixtures();
+    ui::MarkPlaces();
 
     FinishCity(city);
 }

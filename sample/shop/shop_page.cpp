@@ -22,6 +22,7 @@
 #include "game/ui/views/scroll_snap_shop_items.h"
 #include "sample/arsenal/items.h"
 #include "sample/sounds/sounds.h"
+#include "sample/ui/hud.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/pages.h"
@@ -41,6 +42,7 @@ constexpr Vec2 kList{470, 770};
 constexpr float kCell = 150;
 constexpr float kCellPitch = 160;
 constexpr int kColumns = 3;
+constexpr float kEntryText = 20;  ///< small enough for the longest name of a word to fit in a cell
 /// Vehicles are in one row that snaps to each in turn, with the one it rests on in the middle.
 constexpr float kRowInset = (kList.x - kCellPitch) / 2;
 /// Between the list and the information: the card has no face there, and the preview room shows through. The
@@ -85,8 +87,8 @@ void AddEntry(Object& content, Vec2 at, GameItem& item) {
     Image& icon = AddImage(face, "Icon", Centred(kTop, {0, -52}, {76, 76}), nullptr, kText);
     entry.icon = icon.Host().Add<ActivableImageComponent>();
     entry.icon->activableImage.image = icon;
-    AddText(face, "Name", Pinned(kBottom, {0, 8}, {kCell - 16, 56}), item.ShopVariables.Name,
-            {.Size = 22, .Wrap = true});
+    AddText(face, "Name", Pinned(kBottom, {0, 8}, {kCell - 12, 56}), item.ShopVariables.Name,
+            {.Size = kEntryText, .Wrap = true});
     entry.SaleImage = AddPanel(face, "Sale", Pinned(kTopRight, {-4, -4}, {76, 36}), kMoney);
     entry.SaleLabel = AddLabel(*entry.SaleImage, "Label", Filling(), "", {24, kInk});
     entry.Setup(item);
@@ -362,6 +364,9 @@ Animator& AddShopPage() {
     Animator& page = AddPage(GameCanvas(), "ShopPage");
     Object& card = AddCard(page.Host(), kCard, "SHOP", Icon::Coin, kCardOffset);
     OpenWindow(page.Host(), card);
+    // What the player has to spend, in the header beside the title.
+    AddPurse(card, "Money", Icon::Coin, kMoney, PlayerInfoType::Money, Pinned(kTopRight, {-40, -42}, {260, 64}));
+    AddPurse(card, "Gems", Icon::Gem, kGems, PlayerInfoType::Gems, Pinned(kTopRight, {-320, -42}, {190, 64}));
     Object& tabs = AddWidget(card, "Categories", Pinned(kTopLeft, {40, kBelowTitle}, {kTab.x, kList.y}));
     Object& elements = AddWidget(card, "Elements", Pinned(kTopLeft, kListOrigin, kList));
     // The tabs of the part opened close up, from the top.

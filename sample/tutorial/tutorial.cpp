@@ -66,10 +66,11 @@ constexpr std::array kStepTexts{
     "Go up to the car and get in",    "Hold the pedal and drive to the marker", "Open your weapons",
     "Pick the pistol you were given", "Use your powers to win faster",
 };
-// Below the wanted stars, above the player, and clear of every control that the steps light up.
-constexpr Area kStepTextArea = ui::Pinned(ui::kTop, {0, -250}, {640, 130});
-// Under the texts, above the way ahead and clear of the buttons that the keys press.
-constexpr Area kSkipArea = ui::Pinned(ui::kTop, {0, -395}, {280, 72});
+// Below the wanted stars, above the player, and clear of every control that the steps light up, and of the title of
+// the weapons' panel that a step opens.
+constexpr Area kStepTextArea = ui::Pinned(ui::kTop, {0, -250}, {540, 130});
+// Between the stick and the buttons that the keys press, below the weapons' panel and above the note of the settings.
+constexpr Area kSkipArea = ui::Pinned(ui::kBottom, {0, 140}, {280, 72});
 constexpr Area kStartTextArea = ui::Centred(ui::kCentre, {0, 0}, {1200, 120});
 
 void AddDeck(Object& world) {

@@ -182,7 +182,18 @@ Animator& AddQuestPage() {
 }  // namespace
 
 void AddBadge(Button& button, CountScriptable& counter) {
-    Object& badge = AddWidget(button.Host(), "Badge", Centred(kTopRight, {-8, -8}, {56, 56}));
+    constexpr float kBadge = 48;
+    constexpr float kCornerInset = 4;  ///< the badge stands over the button's corner
+    Object& badge =
+        AddWidget(button.Host(), "Badge", Centred(kTopRight, {-kCornerInset, -kCornerInset}, {kBadge, kBadge}));
+    // The button's text ends where the badge begins.
+    if (const Ref<Object> text = button.Face->Host().TryFindDescendant("Text")) {
+        Widget& room = text->Get<Widget>();
+        const float right = room.ExtraSize.x / -2 - room.Offset().x;  // its inset from the button's right edge
+        const float overlap = std::max(0.f, kBadge / 2 + kCornerInset - right);
+        room.ExtraSize.x -= overlap;
+        room.SetOffset(room.Offset() - Vec2{overlap / 2, 0});
+    }
     auto& view = badge.Add<SimpleCountView>();
     view.m_Counter = counter;
     view.m_CanvasGroup = badge.Add<FadeGroup>();

@@ -64,12 +64,6 @@ StatBar& AddStatBar(Object& parent, const std::string& name, Icon icon, Color co
     return bar;
 }
 
-void AddCounter(Label& label, PlayerInfoType type) {
-    auto& display = label.Host().Add<PlayerIntInfoDisplay>();
-    display.InfoType = type;
-    display.TextLink = label;
-}
-
 void AddLevelBadge(Object& parent) {
     Object& badge = AddWidget(parent, "Level", Pinned(kTopLeft, {kPadding, -10}, {kBadge, kBadge}));
     AddText(badge, "Caption", Centred(kCentre, {0, 32}, {90, 26}), "LVL", {26, kExperience});
@@ -90,14 +84,6 @@ void AddVitals(Object& parent) {
     StatBar& armor = AddStatBar(panel, "Armor", Icon::Shield, kArmor, 106, {kBarLength, 26});
     armor.Host().SetActive(false);  // until some is put on
     FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay = armor;
-}
-
-void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, float right, float width) {
-    Object& pill =
-        AddImage(parent, std::move(name), Pinned(kTopRight, {-right, -44}, {width, 64}), SpriteOf(Plate::Pill), kGlass)
-            .Host();
-    AddIcon(pill, Centred(kLeft, {34, 0}, {50, 50}), icon, color);
-    AddCounter(AddLabel(pill, "Amount", Inset(68, 0, 24, 0), "", {36, kText, kRight}), type);
 }
 
 void AddWantedStars(Object& parent) {
@@ -189,11 +175,23 @@ void AddMarks() {
 
 }  // namespace
 
+void AddCounter(Label& label, PlayerInfoType type) {
+    auto& display = label.Host().Add<PlayerIntInfoDisplay>();
+    display.InfoType = type;
+    display.TextLink = label;
+}
+
+void AddPurse(Object& parent, std::string name, Icon icon, Color color, PlayerInfoType type, const Area& area) {
+    Object& pill = AddImage(parent, std::move(name), area, SpriteOf(Plate::Pill), kGlass).Host();
+    AddIcon(pill, Centred(kLeft, {34, 0}, {50, 50}), icon, color);
+    AddCounter(AddLabel(pill, "Amount", Inset(68, 0, 24, 0), "", {36, kText, kRight}), type);
+}
+
 void AddHudDisplays() {
     Object& displays = Sheet(HudSheet::Displays);
     AddVitals(displays);
-    AddPurse(displays, "Money", Icon::Coin, kMoney, PlayerInfoType::Money, 156, 230);
-    AddPurse(displays, "Gems", Icon::Gem, kGems, PlayerInfoType::Gems, 400, 170);
+    AddPurse(displays, "Money", Icon::Coin, kMoney, PlayerInfoType::Money, Pinned(kTopRight, {-156, -44}, {230, 64}));
+    AddPurse(displays, "Gems", Icon::Gem, kGems, PlayerInfoType::Gems, Pinned(kTopRight, {-400, -44}, {170, 64}));
     AddWantedStars(displays);
     AddFeed(displays);
     AddDangerIndicator();

@@ -23,6 +23,7 @@
 #include "sample/kit/layers.h"
 #include "sample/kit/machine_builder.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/map_picture.h"
 #include "sample/ui/widgets.h"
 
@@ -45,7 +46,7 @@ constexpr Vec2 kFullMapOffset{-240, 0};
 constexpr float kFullMapDrag = 1920 / kFullMapSide;
 constexpr float kWheelZoom = 12;  ///< of the zoom axis for a notch
 
-constexpr float kIconMetres = 26;
+constexpr float kIconMetres = 40;
 constexpr float kArrowMetres = 22;
 constexpr float kPlayerMarkMetres = 34;
 constexpr float kUserMarkMetres = 36;
@@ -55,22 +56,24 @@ constexpr float kUserMarkLift = 4;
 constexpr int kSignPixels = 128;
 constexpr Vec2 kMiddle{50, 50};
 
-/// The city's places that the map marks. They share one picture, which a single draw call paints for all of them.
+/// The city's landmarks, which the map marks with an arrow at the small map's rim while they lie beyond it.
 struct Landmark {
-    const char* Name;
     Vec3 Place;
-    Color Colour;
-    const char* Caption;  ///< in the full map's legend
+    MapPlace Kind;
 };
 
 const Landmark kLandmarks[] = {
-    {"Garage", places::kGarage.Position, kArmor, "GARAGE"},
-    {"Tower", places::kTowerCentre, kAccent, "CLOCK TOWER"},
-    {"Helipad", places::kHelipad.Position, kExperience, "HELIPAD"},
+    {places::kGarage.Position, MapPlace::Garage},
+    {places::kTowerCentre, MapPlace::Tower},
+    {places::kHelipad.Position, MapPlace::Helipad},
 };
 
-constexpr Vec2 kLegendRow{560, 64};
-constexpr float kLegendTitle = 90;
+/// The legend's lines run down two columns.
+constexpr int kLegendColumns = 2;
+constexpr Vec2 kLegendRow{320, 52};
+constexpr float kLegendTitle = 80;
+constexpr float kLegendMargin = 16;
+constexpr float kLegendSign = 40;
 
 Shape Pointer() {
     return Shape::Polygon({{50, 94}, {84, 10}, {50, 30}, {16, 10}});
@@ -90,15 +93,6 @@ Sprite& ViewConeSprite() {
 }
 
 }  // namespace
-
-/// The look of every plain mark, in the mark's own colour, which its arrow takes too.
-Sprite& MarkSprite() {
-    return PaintedSprite("MapMark", kSignPixels, kSignPixels, [](Painter& painter) {
-        painter.Fill(Shape::Disc(kMiddle, 48), kDimText.Shaded(0.4f))
-            .Fill(Shape::Disc(kMiddle, 40))
-            .Fill(Shape::Disc(kMiddle, 14), kDimText.Shaded(0.4f));
-    });
-}
 
 Object& AddMapView(Object& page, MiniMap& map) {
     auto& picture =
@@ -189,10 +183,11 @@ MarkForMiniMap& AddPlayerMark(Object& map) {
 
 /// The settings of a landmark's mark, which its line in the legend shares.
 MarkMiniMapConfig& LandmarkPreset(const Landmark& landmark) {
-    return SharedAsset<MarkMiniMapConfig>(std::string("Map/Marks/") + landmark.Name, [&](MarkMiniMapConfig& preset) {
-        preset.icon = MarkSprite();
+    const MapPlaceLook& look = LookOf(landmark.Kind);
+    return SharedAsset<MarkMiniMapConfig>(std::string("Map/Marks/") + look.Name, [&](MarkMiniMapConfig& preset) {
+        preset.icon = SignOf(landmark.Kind);
         preset.arrowIcon = RimArrowSprite();
-        preset.iconColor = landmark.Colour;
+        preset.iconColor = look.Colour;
         preset.iconScale = kIconMetres;
         preset.arrowScale = kArrowMetres;
     });
@@ -202,7 +197,7 @@ void AddLandmarks(Object& map) {
     Object& marks = map.CreateChild("Marks");
     for (const Landmark& landmark : kLandmarks) {
         const MarkMiniMapConfig& preset = LandmarkPreset(landmark);
-        auto& mark = marks.CreateChild(landmark.Name, landmark.Place).Add<MarkForMiniMap>();
+        auto& mark = marks.CreateChild(LookOf(landmark.Kind).Name, landmark.Place).Add<MarkForMiniMap>();
         mark.IconImage = preset.Icon();
         mark.ArrowImage = preset.ArrowIcon();
         mark.RotateArrow = preset.RotateArrow();
@@ -215,18 +210,22 @@ void AddLandmarks(Object& map) {
     }
 }
 
-/// What each landmark's sign on the full map stands for, beside the map.
+/// What each kind of mark on the map stands for, beside the map: a line for every kind, with its sign.
 void AddLegend(Object& page) {
-    const float height = kLegendTitle + kLegendRow.y * static_cast<float>(std::size(kLandmarks)) + 24;
-    Object& legend = AddPanel(page, "Legend", Pinned(kRight, {-90, 200}, {kLegendRow.x, height}), kGlass);
+    const int rows = (engine::Count(MapPlaces()) + kLegendColumns - 1) / kLegendColumns;
+    const Vec2 size{kLegendRow.x * kLegendColumns + 2 * kLegendMargin,
+                    kLegendTitle + kLegendRow.y * static_cast<float>(rows) + kLegendMargin};
+    Object& legend = AddPanel(page, "Legend", Pinned(kRight, {-24, 90}, size), kGlass);
     legend.Add<MapLegendManager>();
-    AddText(legend, "Title", Pinned(kTop, {0, -20}, {kLegendRow.x - 40, 56}), "ON THE MAP", {40, kAccent});
-    for (std::size_t i = 0; i < std::size(kLandmarks); ++i) {
-        const MarkMiniMapConfig& preset = LandmarkPreset(kLandmarks[i]);
-        const float y = -kLegendTitle - kLegendRow.y * static_cast<float>(i);
-        Object& row = AddWidget(legend, kLandmarks[i].Name, Pinned(kTop, {0, y}, kLegendRow));
-        AddImage(row, "Sign", Centred(kLeft, {50, 0}, {48, 48}), preset.Icon(), preset.IconColor());
-        AddText(row, "Caption", Inset(100, 0, 20, 0), kLandmarks[i].Caption, {.Size = 36, .Alignment = kLeft});
+    AddText(legend, "Title", Pinned(kTop, {0, -14}, {size.x - 40, 56}), "ON THE MAP", {36, kAccent});
+    for (int i = 0; i < engine::Count(MapPlaces()); ++i) {
+        const MapPlaceLook& look = engine::At(MapPlaces(), i);
+        const Vec2 place{kLegendMargin + kLegendRow.x * static_cast<float>(i / rows),
+                         -kLegendTitle - kLegendRow.y * static_cast<float>(i % rows)};
+        Object& row = AddWidget(legend, look.Name, Pinned(kTopLeft, place, kLegendRow));
+        AddImage(row, "Sign", Centred(kLeft, {kLegendSign / 2 + 4, 0}, Vec2::One() * kLegendSign), SignOf(look.Kind),
+                 look.Colour);
+        AddText(row, "Caption", Inset(kLegendSign + 18, 0, 8, 0), look.Caption, {.Size = 27, .Alignment = kLeft});
     }
 }
 
@@ -264,7 +263,7 @@ void AddFullMap(MiniMap& map) {
     map.TargetAnimation = AddAimPulse(aim.Host());
 
     AddLegend(page.Host());
-    const PointButton setPoint = AddSetPointButton(page.Host(), Pinned(kRight, {-60, -60}, {620, 120}));
+    const PointButton setPoint = AddSetPointButton(page.Host(), Pinned(kBottomRight, {-60, 60}, {620, 120}));
     map.currentStateCheckingMapTxt = setPoint.caption;
     setPoint.button.Clicked.Connect(map, &MiniMap::OnClickSetAPoint);
 

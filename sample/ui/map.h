@@ -3,9 +3,6 @@
 #include "sample/prelude.h"
 #include "sample/ui/widgets.h"
 
-namespace engine {
-class Sprite;
-}
 namespace game {
 class MiniMap;
 }
@@ -25,8 +22,5 @@ struct PointButton {
     engine::Label& caption;
 };
 PointButton AddSetPointButton(Object& page, Area area);
-
-/// The look of every plain mark, in the mark's own colour.
-engine::Sprite& MarkSprite();
 
 }  // namespace sample::ui

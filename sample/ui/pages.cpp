@@ -34,6 +34,8 @@ constexpr float kCardHeader = 150;
 constexpr float kRowHeight = 84;
 constexpr float kRowPitch = 116;
 constexpr float kControlWidth = 520;
+/// Wide enough for the settings' longer names in every language at their full size.
+constexpr float kSettingsWidth = 1280;
 constexpr float kTabHeight = 88;
 constexpr float kTabWidth = 300;
 constexpr float kTabsHeight = kTabHeight + 30;  ///< from the card's rule to the first row
@@ -102,7 +104,9 @@ void AddQualityChoice(Object& row) {
                                    {"HIGH", QualityManager::QualityLvls::High},
                                    {"ULTRA", QualityManager::QualityLvls::Ultra}};
     constexpr float kGap = 12;
-    constexpr float kWidth = (kControlWidth - 3 * kGap) / 4;
+    // Wider than the other controls, for the longer names of the levels in some languages.
+    constexpr float kChoiceWidth = 680;
+    constexpr float kWidth = (kChoiceWidth - 3 * kGap) / 4;
     for (int i = 0; i < 4; ++i) {
         const auto& [name, level] = kChoices[i];
         const float right = -static_cast<float>(3 - i) * (kWidth + kGap);
@@ -235,8 +239,8 @@ void AddSettingsCard(Object& page) {
     using SoundType = SoundManager::SoundType;
     const Ref<TargetManager> aiming = FindInScenes<TargetManager>();
     const int gameRows = aiming ? 6 : 5;
-    Object& card =
-        AddCard(page, {1120, kCardHeader + kTabsHeight + 60 + gameRows * kRowPitch}, "SETTINGS", Icon::Settings);
+    Object& card = AddCard(page, {kSettingsWidth, kCardHeader + kTabsHeight + 60 + gameRows * kRowPitch}, "SETTINGS",
+                           Icon::Settings);
     auto& tabs = card.Add<N_SettingController>();
     Object& game = AddSettingsTab(card, tabs, StateSetting::Game, "Game", "GAME", Icon::Grid);
     Object& sound = AddSettingsTab(card, tabs, StateSetting::Sound, "Sound", "SOUND", Icon::Sound);

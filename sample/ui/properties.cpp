@@ -13,13 +13,13 @@
 #include "sample/city/places.h"
 #include "sample/kit/machine_builder.h"
 #include "sample/ui/hud_frame.h"
+#include "sample/ui/map_marks.h"
 #include "sample/ui/pages.h"
 
 namespace sample::ui {
 namespace {
 
 constexpr Vec2 kCard{1000, 760};
-constexpr float kMarkMetres = 30;
 constexpr int kFirstPropertyId = 700;  /// after the skills' ids
 
 struct Property {
@@ -127,9 +127,7 @@ void AddMark(Object& marks, const Property& property, int index, CheckInternet& 
     item.Period = property.period;
 
     auto& mark = marks.CreateChild(property.name, property.place).Add<MarkForProperty>();
-    mark.IconImage = SpriteOf(Icon::Home);
-    mark.Color = property.inGems ? kGems : kMoney;
-    mark.IconScale = kMarkMetres;
+    StyleMark(mark, MapPlace::Property);
     mark.GameItemProperty = item;
     mark.PropertyPanel = check.Host();
     mark.InteracitvePanel = panel;

@@ -31,6 +31,8 @@ namespace {
 constexpr ControlsType kPanelsWithAWayOut[] = {ControlsType::Moto,   ControlsType::Bike,     ControlsType::Tank,
                                                ControlsType::Copter, ControlsType::Aircraft, ControlsType::Mech};
 constexpr float kTankGetInSeconds = 0.5f;
+/// Of the throttle's width, where its key for full power presses: past the knob's travel, which clamps it to the end.
+constexpr float kThrottleEnd = 0.97f;
 
 /// Hidden until it is asked for, with its way out shown once the rider has had that long to get in.
 template <class Panel>
@@ -103,13 +105,17 @@ void AddCopterPanel(Object& sheet) {
     object.SetActive(false);
 }
 
-/// The stick, and the throttle on a slider along the right.
+/// The stick, and the throttle on a slider along the right, clear of the health gauge at the screen's edge, whose ends
+/// Space and C press: full power and none.
 void AddAircraftPanel(Object& sheet) {
     auto& panel = AddPanel<AircraftControlPanel>(sheet, ControlsType::Aircraft);
     Object& object = panel.Host();
     panel.MoveJoystick = AddMoveStick(object);
     panel.AircraftSpeedSlider =
-        ui::AddSlider(object, "AircraftThrottle", ui::Centred(ui::kBottomRight, {-330, 220}, {440, 90}));
+        ui::AddSlider(object, "AircraftThrottle", ui::Centred(ui::kBottomRight, {-410, 220}, {440, 90}));
+    Object& throttle = panel.AircraftSpeedSlider->Host();
+    BindKeyAt(Key::Space, throttle, {kThrottleEnd, 0.5f}, "Space");
+    BindKeyAt(Key::C, throttle, {1 - kThrottleEnd, 0.5f}, "C");
     object.SetActive(false);
 }
 

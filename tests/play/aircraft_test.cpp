@@ -34,6 +34,27 @@ protected:
     static PlayerInteractionsManager& Manager() { return The<PlayerInteractionsManager>(); }
     static Object& Camera() { return The<CameraManager>().Host(); }
     float Height() const { return plane_->Host().Position().y; }
+    float Speed() const { return plane_->MainRigidbody()->Velocity().Length(); }
+
+    /// Boards the throttled plane with E beside it, opens the throttle, and once it is past the speed at which its
+    /// wings hold it, pulls up until it has climbed 15 m; tells whether it did.
+    [[nodiscard]] bool TakeOff(const std::function<void()>& openThrottle, const std::function<void(bool)>& pullUp) {
+        Manager().TeleportPlayerToPosition(plane_->Host().PointToWorld({-1.6f, 0, -0.2f}));
+        if (!WaitUntil([] { return IsShown("GetInButton"); }, 3)) return false;
+        Press(Key::E);
+        if (!WaitUntil([] { return Manager().inVehicle; }, 8)) return false;
+        Wait(1);
+        const float ground = Height();
+        openThrottle();
+        const bool fast = WaitUntil([&] { return Speed() > AircraftController::Lift(1000) * 3 + 2; }, 25);
+        EXPECT_TRUE(fast) << "it gathers speed along the runway: " << Speed() << " m/s";
+        EXPECT_LT(Height(), ground + 1) << "still on its wheels";
+        pullUp(true);
+        const bool flies = WaitUntil([&] { return Height() > ground + 15; }, 12);
+        pullUp(false);
+        Screenshot("plane-taken-off");
+        return fast && flies;
+    }
 
     Ref<DrivableAircraft> plane_;
 };
@@ -121,6 +142,32 @@ TEST_F(Aircraft, TheSimplePlaneLeavesItsThrottleAndItsGravityAsItFoundThem) {
         Wait(2);
     }
     EXPECT_EQ(topSpeeds[0], topSpeeds[2]) << "the top speed does not grow with each boarding";
+}
+
+TEST_F(Aircraft, KeysAloneOpenAndCloseTheThrottleAndPullThePlaneUp) {
+    ASSERT_TRUE(TakeOff([this] { Press(Key::Space); }, [](bool held) { held ? KeyDown(Key::W) : KeyUp(Key::W); }));
+    const Slider& throttle = *AircraftControlPanel::Instance()->AircraftSpeedSlider;
+    EXPECT_EQ(throttle.Value(), 1) << "Space opens it fully";
+    Press(Key::C);
+    EXPECT_EQ(throttle.Value(), 0) << "and C closes it";
+    Wait(1);
+    EXPECT_LT(plane_->controller.As<AircraftController>()->Thrust(), 0.1f);
+}
+
+TEST_F(Aircraft, TheStickOnTheScreenPullsThePlaneUp) {
+    const auto openThrottle = [this] {
+        Touch(0, ScreenRectOf("AircraftThrottle").PointAt({0.99f, 0.5f}));
+        Wait(0.1f);
+        Lift(0);
+    };
+    const auto pullUp = [this](bool held) {
+        const Vec2 stick = CentreOf("Aircraft/MoveStick/Base");
+        if (!held) return Lift(1);
+        Touch(1, stick);
+        Wait(0.05f);
+        Touch(1, stick + Vec2{0, 60});
+    };
+    ASSERT_TRUE(TakeOff(openThrottle, pullUp));
 }
 
 }  // namespace

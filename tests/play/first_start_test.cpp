@@ -207,7 +207,7 @@ TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
     EXPECT_TRUE(IsShown("QuestsPage/Card/Active/Message"));
-    EXPECT_FALSE(IsShown("Quests/QuestRow(Clone)"));
+    EXPECT_FALSE(IsShown("Quests/Content/QuestRow(Clone)"));
     Press(engine::Key::Escape);
     Tap("PausePage/Resume");
 
@@ -220,7 +220,7 @@ TEST_F(FirstStart, TheQuestPageListsTheActiveQuests) {
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
     EXPECT_FALSE(IsShown("QuestsPage/Card/Active/Message"));
-    const auto rows = engine::ShownWidgets("Quests/QuestRow(Clone)/TitleBar/Title");
+    const auto rows = engine::ShownWidgets("Quests/Content/QuestRow(Clone)/TitleBar/Title");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Host().Get<engine::Label>().Text, "DELIVER THE PARCEL");
     EXPECT_EQ(rows[1]->Host().Get<engine::Label>().Text, "STREET RACE");

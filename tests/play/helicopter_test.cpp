@@ -30,6 +30,24 @@ protected:
     HelicopterController& Pilot() const { return *copter_->controller.As<HelicopterController>(); }
     float Height() const { return copter_->Host().Position().y; }
 
+    /// Boards with E beside it and holds the climb from then on: it stays on the pad while the pilot gets in and the
+    /// rotor comes up to speed, and then goes up.
+    void ClimbHeldFromBoarding(const std::function<void(bool)>& climb) {
+        Manager().TeleportPlayerToPosition(copter_->Host().PointToWorld({-1.9f, 0, 0}));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("GetInButton"); }, 3));
+        const float ground = Height();
+        Press(Key::E);
+        ASSERT_TRUE(WaitUntil([] { return Manager().inVehicle; }, 1));
+        climb(true);
+        const float warmUp = HelicopterController::EnterInAnimationLength + Pilot().AvaibleToFlyBladesRotateSpeed;
+        Wait(warmUp - 1);
+        EXPECT_LT(Height(), ground + 0.3f) << "no lift before the rotor is up to speed";
+        const bool climbs = WaitUntil([&] { return Height() > ground + 20; }, 4);
+        climb(false);
+        Screenshot("copter-lifted");
+        EXPECT_TRUE(climbs) << "it climbs as soon as the rotor can lift it: " << Height() - ground << " m";
+    }
+
     Ref<DrivableHelicopter> copter_;
 };
 
@@ -108,6 +126,14 @@ TEST_F(Helicopter, ItWarmsUpClimbsToItsCeilingTiltsTurnsFiresInTurnAndFallsWhenL
     Screenshot("copter-left");
     EXPECT_LT(Height(), left - 5) << "and then falls";
     EXPECT_TRUE(WaitUntil([] { return Hero().rootModel->IsActive(); }, 10)) << "the hero lands and is seen again";
+}
+
+TEST_F(Helicopter, SpaceHeldFromBoardingLiftsItOnceItsRotorIsUpToSpeed) {
+    ClimbHeldFromBoarding([](bool held) { held ? KeyDown(Key::Space) : KeyUp(Key::Space); });
+}
+
+TEST_F(Helicopter, TheClimbButtonOnTheScreenHeldFromBoardingLiftsItToo) {
+    ClimbHeldFromBoarding([](bool held) { held ? Touch(0, CentreOf("Copter/Climb")) : Lift(0); });
 }
 
 }  // namespace

@@ -3,13 +3,29 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/widget.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/economy/shop/open_shop.h"
+#include "game/minigames/gamble/minigame_entry.h"
+#include "game/missions/bosses/mission_manager.h"
+#include "game/missions/bosses/mission_manager_variables.h"
+#include "game/missions/levels/level_course.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/traffic/gps/gps_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mark_for_property.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/garage/garage_sensor.h"
+#include "game/world/locations/club_exterior.h"
+#include "game/world/metro/metro.h"
+#include "game/world/respawn/object_respawner.h"
+#include "game/world/triggers/trigger_point.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -198,6 +214,137 @@ TEST_F(MapPlay, WhileDrivingTheMapFollowsTheCar) {
 
     Tap("GetOutButton");
     ASSERT_TRUE(WaitUntil([] { return Map().Target == Hero().Host(); }, 6));
+}
+
+/// A place that a player can go to, as the game's state has it.
+struct Place {
+    std::string What;
+    Vec3 Position;
+};
+
+template <class T>
+std::vector<Ref<T>> AllOf() {
+    return FindAllInScenes<T>(Search::IncludeInactive);
+}
+
+/// Every place of the city that a player can go to: the stands of the vehicles other than cars, the garage, the
+/// club's door, the metro's stations, the shops' doors, the games' zones, the course, the missions' start points,
+/// the quests that are on offer and the properties.
+std::vector<Place> PlacesToGo() {
+    std::vector<Place> places;
+    const auto add = [&](const std::string& what, const Object& object) {
+        places.push_back({what, object.Position()});
+    };
+    for (const Ref<ObjectRespawner>& stand : AllOf<ObjectRespawner>()) {
+        const Ref<DrivableVehicle> vehicle =
+            stand->ObjectPrefab ? stand->ObjectPrefab->Find<DrivableVehicle>() : nullptr;
+        if (vehicle && vehicle->GetVehicleType() != VehicleType::Car) add(stand->Host().Name(), stand->Host());
+    }
+    for (const Ref<GarageSensor>& garage : AllOf<GarageSensor>()) add("garage", garage->Host());
+    for (const Ref<ClubExterior>& club : AllOf<ClubExterior>()) add("club", club->triggerPoint->Host());
+    for (const Ref<Metro>& station : AllOf<Metro>()) add("metro " + station->Host().Name(), station->Host());
+    for (const Ref<OpenShop>& shop : AllOf<OpenShop>()) add("shop " + shop->Host().Name(), shop->Host());
+    for (const Ref<EnterGambleButton>& zone : AllOf<EnterGambleButton>())
+        add("game " + zone->Host().Name(), zone->Host());
+    for (const Ref<LevelCourse>& course : AllOf<LevelCourse>()) add("course", course->Host());
+    const MissionManagerVariables& missions = *FindInScenes<MissionManager>()->m_Variables;
+    for (int i = 0; i < missions.Count(); ++i) add(fmt::format("mission {}", i), missions[i].startPointTrigger->Host());
+    for (const Ref<Qwest>& quest : FindInScenes<GameEventManager>()->availableQwests)
+        places.push_back({"quest " + quest->Name, quest->StartPosition});
+    for (const Ref<MarkForProperty>& property : AllOf<MarkForProperty>()) add("property", property->Host());
+    return places;
+}
+
+/// Metres between a place and its mark, across the map: a mark may stand aside, so as not to cover a neighbour.
+constexpr float kMarkReach = 24;
+
+/// The shown mark nearest to the place, on the map, if one is near enough; the marks that follow the hero and the
+/// quest's target mark no place.
+Ref<MarkForMiniMap> MarkOf(const Place& place) {
+    const std::set<Ref<MarkForMiniMap>> moving{MiniMap::Instance()->PlayerMark,
+                                               FindInScenes<GameEventManager>()->MMMark};
+    Ref<MarkForMiniMap> nearest;
+    float best = kMarkReach;
+    for (const Ref<MarkForMiniMap>& mark : FindAllInScenes<MarkForMiniMap>()) {
+        if (moving.contains(mark)) continue;
+        const Ref<Object> icon = mark->DrawnIcon();
+        if (!icon || icon->Get<SpriteRenderer>().Color.a == 0) continue;
+        const float distance = Distance(mark->Host().Position().XZ(), place.Position.XZ());
+        if (distance < best) std::tie(nearest, best) = std::pair(mark, distance);
+    }
+    return nearest;
+}
+
+/// The legend's line whose sign is the mark's, in its colour.
+Ref<Object> LegendLineOf(const MarkForMiniMap& mark) {
+    for (const Ref<Object>& line : FindObject("FullMap/Legend")->Children()) {
+        const Ref<Object> sign = line->TryFindChild("Sign");
+        if (!sign) continue;
+        const Image& image = sign->Get<Image>();
+        if (image.Sprite == mark.IconImage && image.Color == mark.Color) return line;
+    }
+    return nullptr;
+}
+
+bool IsCyrillic(const std::string& text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0xD0; });
+}
+
+/// Whether the small map shows the mark's icon, rather than an arrow at its rim.
+bool OnTheSmallMap(const MarkForMiniMap& mark) {
+    return mark.DrawnIcon()->IsActive() && !(mark.DrawnArrow() && mark.DrawnArrow()->IsActive());
+}
+
+TEST_F(MapPlay, EveryPlaceToGoHasAMarkOnBothMapsAndANamedLineInTheLegendInEitherLanguage) {
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Map");
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("FullMap/Legend"));
+    const std::vector<Place> places = PlacesToGo();
+    ASSERT_GT(places.size(), 20u);
+    std::set<std::string> captions;
+    for (const Place& place : places) {
+        const Ref<MarkForMiniMap> mark = MarkOf(place);
+        ASSERT_TRUE(mark) << place.What << " has no mark on the map";
+        EXPECT_TRUE(Map().MiniMapCamera->Layers.Has(mark->DrawnIcon()->Layer())) << place.What;
+        const Ref<Object> line = LegendLineOf(*mark);
+        ASSERT_TRUE(line) << place.What << "'s sign is not in the legend";
+        captions.insert(line->FindChild("Caption")->Get<Label>().Text);
+    }
+    EXPECT_GE(captions.size(), 15u) << "the kinds of place have lines of their own";
+    ShootInBothLanguages("map-full-legend");
+
+    // Every line names its place in the player's language.
+    for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Wait(0.1f);
+        for (const Ref<Object>& line : FindObject("FullMap/Legend")->Children()) {
+            const Ref<Object> caption = line->TryFindChild("Caption");
+            if (!caption) continue;
+            const std::string& text = caption->Get<Label>().Text;
+            EXPECT_FALSE(text.empty()) << line->Name();
+            EXPECT_EQ(IsCyrillic(text), language == LanguageType::Ru) << line->Name() << ": " << text;
+        }
+    }
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+
+    // On the small map, at the start and on the airfield, each place within its reach shows its icon.
+    Tap("FullMap/Close");
+    Tap("PausePage/Resume");
+    const float reach = MiniMap::MiniMapOrthographicSize - MarkForMiniMap::MarkVisibleOffset - kMarkReach;
+    for (const auto& [where, shot] :
+         {std::pair{places::kStart, "map-hud-start"}, {places::kRunway, "map-hud-airfield"}}) {
+        The<PlayerInteractionsManager>().TeleportPlayerToPosition(where.Position);
+        Wait(0.5f);
+        int near = 0;
+        for (const Place& place : places) {
+            if (Distance(place.Position.XZ(), Hero().Host().Position().XZ()) > reach) continue;
+            ++near;
+            EXPECT_TRUE(OnTheSmallMap(*MarkOf(place))) << place.What;
+        }
+        EXPECT_GE(near, 5) << shot;
+        ShootInBothLanguages(shot);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/game_item.h"
@@ -229,7 +231,7 @@ TEST_F(Quests, AQuestThatEndsAsItStartsBlocksNoOther) {
 TEST_F(Quests, TheQuestPagesTabsListTheQuestsUnderWayAndEveryQuestWithItsPay) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
     ASSERT_TRUE(ReadDialog());
-    const std::string row = "QuestsPage/Card/Active/Quests/QuestRow(Clone)";
+    const std::string row = "QuestsPage/Card/Active/Quests/Content/QuestRow(Clone)";
     const std::string all = "QuestsPage/Card/All/Rows/Content";
     const auto expectEveryQuest = [&] {
         const auto rows = engine::FindObject(all)->Children();
@@ -266,10 +268,71 @@ TEST_F(Quests, TheQuestPagesTabsListTheQuestsUnderWayAndEveryQuestWithItsPay) {
     }
 }
 
+TEST_F(Quests, BothQuestListsSlideByDragWheelAndArrowKeysAndARowsTitleMarksItsQuest) {
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    ASSERT_TRUE(ReadDialog());
+    ASSERT_TRUE(WalkInto(quests::kCarJobStart, [] { return IsActive(quests::kCarJob); }));
+    ASSERT_TRUE(ReadDialog());
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Quests");
+    const std::string rows = "QuestsPage/Card/Active/Quests/Content";
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(rows + "/QuestRow(Clone)"); }, 3));
+    Wait(0.2f);  // the rows of the last opening are gone by the next frame
+    // The second row's title marks its quest, which the HUD then follows.
+    const auto titles = FindObject(rows)->Children();
+    ASSERT_EQ(titles.size(), 2u);
+    const Rect second = titles[1]->FindChild("TitleBar")->Get<Widget>().ScreenRect();
+    Touch(0, second.Center());
+    Wait(0.05f);
+    Lift(0);
+    Wait(0.1f);
+    EXPECT_EQ(Manager().MarkedQwest.Get(), &Quest(quests::kCarJob));
+
+    Tap("QuestsPage/Card/AllTab");
+    const std::string view = "QuestsPage/Card/All/Rows";
+    auto& scroll = FindObject(view)->Get<ScrollView>();
+    const auto lastRowInView = [&] {
+        const Rect last = FindObject(view + "/Content")->Children().back()->Get<Widget>().ScreenRect();
+        return last.y >= ScreenRectOf(view).y - 1;
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Way ways[] = {
+        {"a drag upwards over the rows",
+         [&] {
+             const Vec2 from = CentreOf(view);
+             Touch(0, from);
+             for (int step = 1; step <= 4; ++step) {
+                 Wait(0.05f);
+                 Touch(0, from + Vec2{0, 25.f * static_cast<float>(step)});
+             }
+             Lift(0);
+             Wait(0.5f);
+         }},
+        {"the wheel turned towards the player",
+         [&] {
+             InputFeed::MoveMouse(CentreOf(view), {});
+             InputFeed::TurnWheel(-1);
+             Wait(0.5f);
+         }},
+        {"the down arrow", [&] { Press(Key::Down, 0.4f); }},
+    };
+    ASSERT_FALSE(lastRowInView()) << "there are more quests than rows in sight";
+    for (const Way& way : ways) {
+        scroll.SetScroll(0);
+        Wait(0.1f);
+        for (int tries = 0; tries < 8 && !lastRowInView(); ++tries) way.move();
+        EXPECT_TRUE(lastRowInView()) << way.name << " brings the last quest into sight";
+    }
+    ShootInBothLanguages("quests-page-all-end");
+}
+
 TEST_F(Quests, GivingUpFromTheQuestPagePutsTheQuestBackOnTheMap) {
     ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
     ASSERT_TRUE(ReadDialog());
-    const std::string row = "QuestsPage/Card/Active/Quests/QuestRow(Clone)";
+    const std::string row = "QuestsPage/Card/Active/Quests/Content/QuestRow(Clone)";
     Tap("MenuButtons/Pause");
     Tap("PausePage/Quests");
     ASSERT_TRUE(WaitUntil([&] { return IsShown(row); }, 3));

@@ -11,6 +11,7 @@
 #include "game/camera_input/camera/multi_camera.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
@@ -24,10 +25,12 @@
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/skills/preview_skill.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/player/superpowers/player_ability_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/ui/effects/rotate.h"
@@ -152,7 +155,7 @@ TEST_F(Shop, WithoutTheMoneyTheOfferOpensAndNothingChanges) {
 }
 
 TEST_F(Shop, ALockedItemShowsItsLevelAFreeOneIsTakenOnSelectionAndGemsBuyAPower) {
-    Start();
+    Start({.Powers = false});
     PlayerInfoManager::SetGems(100);
     OpenFromMenu();
     Tap("Weapons/Viewport/Content/Minigun/Face");
@@ -182,6 +185,33 @@ TEST_F(Shop, ALockedItemShowsItsLevelAFreeOneIsTakenOnSelectionAndGemsBuyAPower)
     ShootInBothLanguages("shop-power-slots");
     Tap("PowerSlots/Slot0");
     EXPECT_TRUE(StuffManager::AlredyEquiped(flight));
+}
+
+TEST_F(Shop, ANewHeroHasOnlyThePowersBoughtAndSlottedAndASlotKeepsWhatWentIntoItAfterARestart) {
+    const auto powers = [] {
+        const AnimationController& body = *PlayerManager::Instance()->AnimationController;
+        return fmt::format("fly {} rope {} climb {}", body.UseSuperFly, body.useRope, body.EnableClimbWalls);
+    };
+    Start({.Powers = false});
+    EXPECT_EQ(powers(), "fly false rope false climb false") << "nothing is bought yet";
+    EXPECT_FALSE(dynamic_cast<const GameItemFly&>(Item("Powers/Flight")).FlyButton->IsActive());
+    PlayerInfoManager::SetGems(100);
+    OpenFromMenu();
+    Tap("Categories/Powers/Face");
+    for (const char* power : {"Flight", "Rope"}) {
+        Tap(fmt::format("Powers/Viewport/Content/{}/Face", power));
+        Tap("ShopPage/Card/Buy");
+        Tap("ShopPage/Card/Equip");
+        ASSERT_TRUE(IsShown("Dialogs/PowerSlots")) << power;
+        if (power == std::string_view("Rope")) ShootInBothLanguages("shop-power-slots-held");
+        Tap("PowerSlots/Slot0");  // the rope takes the first active slot from flight
+    }
+    EXPECT_EQ(powers(), "fly false rope true climb false");
+    Close();
+
+    Start({.Powers = false});
+    EXPECT_EQ(powers(), "fly false rope true climb false") << "after a restart, as the slots hold them";
+    EXPECT_EQ(PlayerAbilityManager::ActiveAbilities()[0]->ID, Item("Powers/Rope").ID);
 }
 
 TEST_F(Shop, TheEmptyKitButtonOpensTheShopOnKitsAndABoughtKitHealsFully) {
@@ -274,6 +304,26 @@ TEST_F(Shop, TheCarsSlideByOneAtATimeAndTheOneThatComesToRestInTheMiddleIsShown)
     Tap("Vehicles/Viewport/Content/Hatchback/Face");
     EXPECT_TRUE(WaitUntil([&] { return centred("Hatchback"); }, 2));
     EXPECT_EQ(shown(), "Hatchback");
+}
+
+TEST_F(Shop, TheCardShowsTheWalletAndTheVehiclesTabOpensOnTheCarThatItRestsOn) {
+    Start();
+    PlayerInfoManager::SetMoney(5000);
+    PlayerInfoManager::SetGems(40);
+    OpenFromMenu();
+    EXPECT_EQ(TextOf("ShopPage/Card/Money/Amount"), "5000");
+    EXPECT_EQ(TextOf("ShopPage/Card/Gems/Amount"), "40");
+    Tap("Categories/Outfit/Face");
+    Tap("Outfit/Viewport/Content/Cap/Face");
+    Tap("ShopPage/Card/Buy");
+    EXPECT_EQ(TextOf("ShopPage/Card/Money/Amount"), std::to_string(5000 - Item("Outfit/Cap").ShopVariables.price))
+        << "the wallet follows each purchase";
+
+    Tap("Categories/Vehicles/Face");
+    Wait(0.3f);
+    EXPECT_EQ(ShopManager::Instance()->CurrentSelectedItem->Host().Name(), "Hatchback");
+    EXPECT_EQ(TextOf("ShopPage/Card/Info/Vehicle/ItemName"), "HATCHBACK") << "not the cap of the tab before";
+    ShootInBothLanguages("shop-vehicles-wallet");
 }
 
 TEST_F(Shop, ABoughtCarWaitsInTheGarageAfterARestart) {

@@ -14,6 +14,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/privacy_view_controller.h"
 #include "game/ui/menus/new_content_info_view.h"
+#include "sample/arsenal/items.h"
 
 namespace test {
 
@@ -65,6 +66,24 @@ void Playthrough::Start(const Setup& setup) {
     }
     if (!setup.DailyReward) engine::Preferences::SetInt("claimed", 1);
     if (!setup.RatePrompt) engine::Preferences::SetInt("Rate_Game", 1);
+    const bool fresh = !engine::Preferences::Has(profileKey("Loadout")) &&
+                       !engine::Preferences::Has(profileKey("GemsBoughtItemsKeysLength"));
+    if (setup.Powers && fresh) {
+        // Bought for gems, and slotted: flight and the rope are active powers, wall climbing a passive one.
+        const int powers[] = {sample::kFlightId, sample::kRopeId, sample::kWallClimbId};
+        for (const char* table : {"GemsBoughtItemsKeys", "GemsBoughtItemsValues"}) {
+            engine::Preferences::SetString(profileKey(fmt::format("{}Length", table)),
+                                           std::to_string(std::size(powers)));
+            for (std::size_t index = 0; index < std::size(powers); ++index) {
+                const bool isKeys = std::string_view(table).ends_with("Keys");
+                engine::Preferences::SetString(profileKey(fmt::format("{}{}", table, index)),
+                                               std::to_string(isKeys ? powers[index] : 1));
+            }
+        }
+        engine::Preferences::SetString(
+            profileKey("Loadout"), fmt::format(R"({{"ActiveSuperpowers":[{},{},0],"PasiveSuperpowers":[{},0,0,0,0]}})",
+                                               sample::kFlightId, sample::kRopeId, sample::kWallClimbId));
+    }
     if (setup.Arrange) setup.Arrange();
     app_->LoadFirstScene();
     app_->RunFrame();

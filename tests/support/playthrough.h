@@ -44,6 +44,10 @@ protected:
         bool Privacy = false;
         /// Whether the game may still ask for a rating at its start, as until the player has given it a good one.
         bool RatePrompt = false;
+        /// Whether the hero owns flight, the rope and wall climbing with each in its slot, as a player who has bought
+        /// them in the shop; a new player has none of them. Only a profile with no loadout and no purchase for gems yet
+        /// is given them: later starts keep the saves as they are.
+        bool Powers = true;
         /// Runs with the saves open, before the scene loads.
         std::function<void()> Arrange;
     };

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/economy/shop/shop_item.h"
+#include "game/economy/shop/shop_manager.h"
 
 namespace game {
 
@@ -26,11 +27,22 @@ void ScrollSnapShopItems::OnCreate() {
     }
 }
 
+// A row has no page to turn to as it opens, and without this the shop would go on showing the item of the tab before.
+void ScrollSnapShopItems::OnEnable() {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->IsOpen()) ShowPage(m_ScrollSnap->Page());
+}
+
 void ScrollSnapShopItems::SelectionPageChangedHandle(int page) {
     if (m_AudioClipSnap) m_AudioClipSnap->Play();
+    ShowPage(page);
+}
+
+void ScrollSnapShopItems::ShowPage(int page) const {
     const std::vector<Ref<Object>> pages = m_ContentHolder->Children();
     if (page < 0 || page >= engine::Count(pages)) return;
-    if (const auto item = engine::At(pages, page)->Find<ShopItem>()) item->OnClick();
+    const Ref<ShopItem> item = engine::At(pages, page)->Find<ShopItem>();
+    if (item && ShopManager::Instance()->CurrentSelectedItem != item) item->OnClick();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class SoundSource;
 namespace game {
 
 /// A row of item buttons that snaps to one at a time: a tap on a button turns to its page, and the shop item that a
-/// page comes to rest on is shown.
+/// page comes to rest on is shown, as is the one it rests on when the row opens.
 class ScrollSnapShopItems : public Component {
 public:
     /// Its children are the pages, each with a button.
@@ -25,6 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void ShowPage(int page) const;
 };
 
 }  // namespace game

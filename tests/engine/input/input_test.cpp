@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -117,6 +118,26 @@ TEST_F(InputTest, ABoundKeyClicksItsButtonOnlyWhileThatIsShown) {
         InputFeed::SetKey(Key::Space, false);
         RunFrames(3);
         EXPECT_EQ(clicks, 1);
+    }
+}
+
+TEST_F(InputTest, AKeyBoundToAPlaceOnAControlPressesItThere) {
+    Object& canvas = Object::Create("Canvas");
+    canvas.Add<Widget>();
+    canvas.Add<Canvas>();
+    Object& throttle = canvas.CreateChild("Throttle");
+    throttle.Add<Widget>().ExtraSize = {400, 100};
+    throttle.Add<Image>().StopsPointers = true;
+    Slider& slider = throttle.Add<Slider>();
+    bindings_.Controls = {{.Press = Key::Space, .Control = "Canvas/Throttle", .At = {0.9f, 0.5f}},
+                          {.Press = Key::C, .Control = "Canvas/Throttle", .At = {0.1f, 0.5f}}};
+
+    for (const auto& [key, value] : {std::pair{Key::Space, 0.9f}, std::pair{Key::C, 0.1f}}) {
+        InputFeed::SetKey(key, true);
+        RunFrames();
+        InputFeed::SetKey(key, false);
+        RunFrames();
+        EXPECT_NEAR(slider.Value(), value, 0.001f);
     }
 }
 

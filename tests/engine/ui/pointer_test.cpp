@@ -171,5 +171,61 @@ TEST_F(UiPointers, AScrollViewLightsTheMarkerOfItsPageWhetherDraggedOrTurned) {
     EXPECT_EQ(lit(), "*..");
 }
 
+TEST_F(UiPointers, AListOfPlainRowsOnAPageMovesByDragWheelAndArrowKeysWhileNothingCoversIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        bool covered = false;
+    };
+    const auto drag = [] {
+        Touch({200, 500});
+        Touch({200, 530});
+        Touch({200, 560});
+        Lift();
+    };
+    const auto holdDown = [] {
+        InputFeed::SetKey(Key::Down, true);
+        RunSeconds(0.3f);
+        InputFeed::SetKey(Key::Down, false);
+    };
+    const Case cases[] = {
+        {"a drag over a row", drag},
+        {"the wheel, towards the user",
+         [] {
+             InputFeed::MoveMouse({200, 500}, {});
+             InputFeed::TurnWheel(-1);
+             RunFrames();
+         }},
+        {"the down arrow, held", holdDown},
+        {"the down arrow, under a pop-up", holdDown, true},
+    };
+    for (const Case& each : cases) {
+        Object& page = AddBox(*canvas_, {0, 0, 1920, 1080});  // a page's veil, which keeps pointers from the HUD
+        Object& view = AddBox(page, {100, 400, 400, 200});
+        view.Get<Image>().StopsPointers = false;
+        auto& scroll = view.Add<ScrollView>();
+        Object& content = view.CreateChild("Content");
+        auto& rows = content.Add<Widget>();
+        rows.AnchorMin = rows.AnchorMax = rows.Pivot = {0, 1};
+        rows.ExtraSize = {400, 1000};
+        scroll.Content = rows;
+        for (int row = 0; row < 10; ++row) {
+            AddBox(content, {0, static_cast<float>(row) * 100, 400, 90}).Get<Image>().StopsPointers = false;
+        }
+        if (each.covered) AddBox(*canvas_, {0, 0, 1920, 1080});
+        RunFrames();
+
+        each.move();
+        RunSeconds(0.5f);
+        if (each.covered) {
+            EXPECT_EQ(scroll.Scroll(), 0) << each.name;
+        } else {
+            EXPECT_GT(scroll.Scroll(), 20) << each.name << ": the rows below come up";
+        }
+        page.DestroyNow();
+        if (each.covered) canvas_->Children().back()->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace engine
