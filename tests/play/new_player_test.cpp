@@ -8,9 +8,11 @@
 
 #include "engine/input/key_bindings.h"
 #include "engine/services/ads.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widget_search.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/hud/qwest_panel_manager.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/quests/waves/wave_manager.h"
 #include "game/world/locations/locations_manager.h"
@@ -21,6 +23,7 @@
 #include "sample/places/metro.h"
 #include "sample/vehicles/two_wheelers.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -82,7 +85,8 @@ protected:
                .Tutorial = true,
                .DailyReward = true,
                .Privacy = true,
-               .RatePrompt = true});
+               .RatePrompt = true,
+               .Powers = false});
     }
 
     /// Puts the saves of that point into this test's data folder, playing the route to it first if no test of this
@@ -422,18 +426,32 @@ protected:
 
     /// Walks into the errand beside the start, reads its brief and takes the parcel to the tower, for its reward.
     void PlayTheErrand() {
-        namespace quests = sample::quests;
-        ASSERT_TRUE(WalkThere(quests::kErrandStart, 0.5f, [] { return Active(quests::kErrand); }));
-        ASSERT_TRUE(WaitUntil([] { return Active(quests::kErrand); }, 3)) << "the quest never started";
-        ASSERT_TRUE(WaitUntil([] { return IsShown("DialogPanel/Card"); }, 3));
-        ASSERT_TRUE(ReadDialog());
+        ASSERT_NO_FATAL_FAILURE(TakeTheQuest(sample::quests::kErrand, sample::quests::kErrandStart));
+        ASSERT_NO_FATAL_FAILURE(FollowTheQuestToItsReward(sample::quests::kErrand));
+    }
+
+    /// Walks into the start of the quest, and reads its brief if it has one.
+    void TakeTheQuest(std::string_view quest, Vec3 start) {
+        ASSERT_TRUE(WalkThere(start, 0.5f, [&] { return Active(quest); })) << quest;
+        ASSERT_TRUE(WaitUntil([&] { return Active(quest); }, 3)) << quest << " never started";
+        if (WaitUntil([] { return IsShown("DialogPanel/Card"); }, 1)) {
+            ASSERT_TRUE(ReadDialog());
+        }
+        ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 3));
+    }
+
+    /// Walks where the quest leads, point after point, until it pays.
+    void FollowTheQuestToItsReward(std::string_view quest) {
         const int money = PlayerInfoManager::Money();
-        const std::optional<Vec3> goal = QuestTarget(quests::kErrand);
-        ASSERT_TRUE(goal);
-        ASSERT_TRUE(WalkThere(*goal, 0.5f, [] { return !Active(quests::kErrand); }));
+        while (Active(quest)) {
+            const std::optional<Vec3> goal = QuestTarget(quest);
+            ASSERT_TRUE(goal) << quest << " leads nowhere";
+            const auto passed = [&] { return !Active(quest) || QuestTarget(quest) != goal; };
+            ASSERT_TRUE(WalkThere(*goal, 0.5f, passed)) << "the way to " << quest << "'s point is blocked";
+        }
         ASSERT_TRUE(WaitUntil([] { return IsShown("QuestComplete/Panel/Card/Buttons/Continue"); }, 5)) << "no reward";
         ShootInBothLanguages("new-player-quest-reward");
-        EXPECT_EQ(PlayerInfoManager::Money() - money, quests::kQuestMoney);
+        EXPECT_EQ(PlayerInfoManager::Money() - money, sample::quests::kQuestMoney);
         Tap("QuestComplete/Panel/Card/Buttons/Continue");
         ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 3));
     }
@@ -624,24 +642,29 @@ TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
 
 TEST_F(NewPlayer, ChoosesAQuestInTheQuestListAndPlaysItToItsReward) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
+    namespace quests = sample::quests;
+    // Two quests under way, the first of them the one that the arrow and the route lead to.
+    ASSERT_NO_FATAL_FAILURE(TakeTheQuest(quests::kCarJob, quests::kCarJobStart));
+    ASSERT_NO_FATAL_FAILURE(TakeTheQuest(quests::kErrand, quests::kErrandStart));
+    GameEventManager& events = *GameEventManager::instance;
+
     ASSERT_NO_FATAL_FAILURE(OpenFromThePause("Quests"));
-    Tap("QuestsPage/Card/AllTab");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("QuestsPage/Card/All/Rows/Content"); }, 2));
+    const auto& records = The<QwestPanelManager>().Records();
+    ASSERT_TRUE(WaitUntil([&] { return records.size() == 2; }, 2)) << "the list lacks a quest under way";
     Wait(0.3f);
     ShootInBothLanguages("new-player-quest-list");
-    const auto rows = FindObject("QuestsPage/Card/All/Rows/Content")->Children();
-    const auto errand = std::ranges::find_if(rows, [](const Ref<Object>& row) {
-        return row->IsActive() && row->FindChild("Name")->Get<Label>().Text == "AN ERRAND";
-    });
-    ASSERT_NE(errand, rows.end());
-    Tap((*errand)->Path());
-    Wait(0.3f);
+    // Each row's title chooses its quest for the arrow and the route; the errand is chosen last.
+    for (const char* name : {quests::kCarJob, quests::kErrand}) {
+        const auto row = std::ranges::find_if(records, [&](const QwestPanelManager::QwestUIStruct& record) {
+            return record.qwest == Ref<Qwest>(Quest(name));
+        });
+        ASSERT_NE(row, records.end()) << name;
+        // The rows are alike down to their names, so the finger goes where this one shows.
+        TapAt(row->QwestView->m_SelectButton->Host().Get<Widget>().ScreenRect().Center());
+        EXPECT_EQ(events.MarkedQwest, Ref<Qwest>(Quest(name))) << "the row did not choose " << name;
+    }
     ASSERT_NO_FATAL_FAILURE(BackToPlay());
-    // The row leads to the quest's start, as the map's point does.
-    const std::vector<Vec3> way = GpsRoute();
-    ASSERT_FALSE(way.empty()) << "the row set no way to the quest";
-    ASSERT_LT(Distance(way.back(), sample::quests::kErrandStart), 45);
-    ASSERT_NO_FATAL_FAILURE(PlayTheErrand());
+    ASSERT_NO_FATAL_FAILURE(FollowTheQuestToItsReward(quests::kErrand));
 }
 
 TEST_F(NewPlayer, RunsTheTimedQuestAgainstTheClock) {
