@@ -7,48 +7,48 @@
 #include <memory>
 
 #include "engine/input/key_bindings.h"
-#include "engine/services/ads.h"
-#include "engine/ui/widget.h"
-#include "engine/ui/widget_search.h"
-#include "game/quests/model/game_event_manager.h"
-#include "game/quests/model/qwest.h"
-#include "game/quests/hud/qwest_panel_manager.h"
-#include "game/npc/status/base_status_npc.h"
-#include "game/quests/waves/wave_manager.h"
-#include "game/world/locations/locations_manager.h"
-#include "game/world/metro/metro.h"
-#include "game/world/metro/metro_manager.h"
-#include "sample/bosses/waves.h"
-#include "sample/places/club.h"
-#include "sample/places/metro.h"
-#include "sample/vehicles/two_wheelers.h"
 #include "engine/render/camera.h"
+#include "engine/services/ads.h"
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_search.h"
+#include "game/bosses/body/boss_hit_entity.h"
+#include "game/bosses/body/boss_manager.h"
 #include "game/economy/armor/body_armor_manager.h"
-#include "game/economy/items/simple_items.h"
-#include "game/ui/spin/spin_manager.h"
-#include "sample/vehicles/aircraft.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager.h"
 #include "game/missions/bosses/mission_manager_variables.h"
-#include "game/bosses/body/boss_hit_entity.h"
-#include "game/bosses/body/boss_manager.h"
+#include "game/npc/status/base_status_npc.h"
 #include "game/player/aiming/target_manager.h"
-#include "sample/bosses/missions.h"
-#include "sample/quests/quest_list.h"
-#include "game/traffic/gps/gps_manager.h"
-#include "game/ui/map/mini_map.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/hud/qwest_panel_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/tutorial_names.h"
+#include "game/quests/waves/wave_manager.h"
+#include "game/traffic/gps/gps_manager.h"
 #include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/map/mini_map.h"
+#include "game/ui/spin/spin_manager.h"
 #include "game/ui/tutorial/tutorial_highlight.h"
+#include "game/world/locations/locations_manager.h"
+#include "game/world/metro/metro.h"
+#include "game/world/metro/metro_manager.h"
+#include "sample/bosses/missions.h"
+#include "sample/bosses/waves.h"
+#include "sample/places/club.h"
+#include "sample/places/metro.h"
+#include "sample/quests/quest_list.h"
 #include "sample/tutorial/tutorial_places.h"
+#include "sample/vehicles/aircraft.h"
+#include "sample/vehicles/two_wheelers.h"
 #include "tests/support/route_play.h"
 
 namespace test {
@@ -59,16 +59,16 @@ using namespace game;
 namespace names = tutorial_names;
 namespace deck = sample::tutorial;
 
-constexpr float kStepSeconds = 10;
+constexpr float kStepSeconds = 10;  ///< for the tutorial to move on to its next step
 constexpr float kFightSeconds = 25;
-constexpr float kKeepAway = 10;    ///< metres from a foe, inside which the hero backs off while firing
-constexpr float kHurt = 0.45f;    ///< the share of health at which the hero uses a health kit
+constexpr float kKeepAway = 10;  ///< metres from a foe, inside which the hero backs off while firing
+constexpr float kHurt = 0.45f;   ///< the share of health at which the hero uses a health kit
 constexpr int kFightRounds = 30;
+constexpr float kRoundSeconds = 4;  ///< of fire between two looks at the hero's health
 constexpr float kRaceLegSeconds = 60;
-constexpr float kOpenGround = 250;
-constexpr float kInSight = 15;
-constexpr float kParkedWithin = 4;  ///< metres from its parking place to a vehicle that waits there  ///< metres that a player crosses straight to a vehicle in sight
-constexpr float kRoundSeconds = 4;
+constexpr float kOpenGround = 250;  ///< metres that a player crosses straight to a vehicle, off the pavements
+constexpr float kInSight = 15;      ///< metres from a parking place at which what waits there shows
+constexpr float kParkedWithin = 4;  ///< metres from its parking place to a vehicle that waits there
 
 /// A data folder as a route left it, for the routes that go on from there: the end of the tutorial, and the reward
 /// of the errand that starts beside the start, which pays for the shop.
@@ -100,9 +100,9 @@ protected:
             std::filesystem::copy(data_.Path(), copy->Path(), std::filesystem::copy_options::recursive);
             kept[point] = std::move(copy);
         } else {
-            std::filesystem::copy(kept.at(point)->Path(), data_.Path(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                kept.at(point)->Path(), data_.Path(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         }
         ASSERT_NO_FATAL_FAILURE(LaunchIntoTheCity());
     }
@@ -125,7 +125,6 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 30)) << "play never began";
         Wait(1);
         ASSERT_NO_FATAL_FAILURE(CloseGreetings());
-        Screenshot("new-player-launched");
     }
 
     /// Backs out of the pop-ups that a start may show, with Escape.
@@ -186,19 +185,6 @@ protected:
         return found;
     }
 
-    /// A finger on the control that the tutorial lights, pushed up a little and held a second.
-    void DragTheLitControl() {
-        const std::string lit = LitControl();
-        ASSERT_FALSE(lit.empty());
-        const Vec2 centre = CentreOf(lit);
-        Touch(0, centre);
-        Wait(0.05f);
-        Touch(0, centre + Vec2{0, 50});
-        Wait(1);
-        Lift(0);
-        Wait(0.1f);
-    }
-
     void PlayTheTutorialStep(const std::string& step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, kStepSeconds)) << "at " << Step() << " for " << step;
         Wait(0.5f);
@@ -207,10 +193,6 @@ protected:
         if (step == names::kClickJoyStick || step == names::kClickIncreaseSpeed) {
             // The stick and the throttle are the forward key's.
             Press(Key::W, 1);
-            if (!WaitUntil([&] { return Step() != step; }, 2)) {
-                ADD_FAILURE() << "the forward key does not pass the tutorial's step " << step;
-                ASSERT_NO_FATAL_FAILURE(DragTheLitControl());
-            }
         } else if (step == names::kAttackGangster) {
             KeyDown(Key::F);
             const bool won = WaitUntil([&] { return Step() != step; }, kFightSeconds);
@@ -244,11 +226,7 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("PrivacyConfirmation/Card/Confirm"); }, 3)) << "no privacy card";
         Screenshot("new-player-privacy");
         Press(Key::Return);
-        if (!WaitUntil([] { return !IsShown("PrivacyConfirmation/Card"); }, 3)) {
-            ADD_FAILURE() << "Enter does not confirm the privacy card";
-            Tap("PrivacyConfirmation/Card/Confirm");
-        }
-        ASSERT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5));
+        ASSERT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5)) << "Enter left the privacy card";
         ASSERT_NO_FATAL_FAILURE(CloseGreetings());
         ASSERT_TRUE(IsShown("Menu/Play"));
         Press(Key::Return);
@@ -269,9 +247,10 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("MenuButtons/Pause"); }, 5));
     }
 
-    static constexpr const char* kTutorialSteps[] = {
-        names::kClickJoyStick, names::kClickSelectTypeAttack, names::kClickSelectGun,     names::kClickAim,
-        names::kAttackGangster, names::kGetACar,              names::kClickIncreaseSpeed, names::kDriveToFinishedTutorial};
+    static constexpr const char* kTutorialSteps[] = {names::kClickJoyStick,      names::kClickSelectTypeAttack,
+                                                     names::kClickSelectGun,     names::kClickAim,
+                                                     names::kAttackGangster,     names::kGetACar,
+                                                     names::kClickIncreaseSpeed, names::kDriveToFinishedTutorial};
 
     /// Opens the pause page with Escape and a page of it with a tap.
     void OpenFromThePause(std::string_view page) {
@@ -393,7 +372,8 @@ protected:
             return nearest && Distance(nearest->Host().Position(), place) < kParkedWithin ? nearest : nullptr;
         };
         // What is parked far off is there to be seen once the player comes near.
-        if (!parked() && !(Across(place, HeroAt()) < kOpenGround ? WalkTo(place, kInSight, 90) : WalkThere(place, kInSight)))
+        if (!parked() &&
+            !(Across(place, HeroAt()) < kOpenGround ? WalkTo(place, kInSight, 90) : WalkThere(place, kInSight)))
             return false;
         const Ref<DrivableVehicle> vehicle = parked();
         if (!vehicle) {
@@ -518,7 +498,6 @@ TEST_F(NewPlayer, PlaysTheFirstStartAndTheTutorialOnTheKeys) {
     Screenshot("new-player-city");
 }
 
-
 TEST_F(NewPlayer, WalksIntoTheCasinoCornerAndPlaysTheSlotsAndPoker) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));
     const int money = PlayerInfoManager::Money();
@@ -584,7 +563,8 @@ TEST_F(NewPlayer, WalksUpToAParkedCarFromThePavementAndFromTheRoadDrivesItAndGet
 
     // Round its nose onto the road, and up to its left side.
     ASSERT_TRUE(WalkTo(parked->Host().Position() + parked->Host().Forward() * 4 - parked->Host().Right() * 2.5f));
-    ASSERT_TRUE(WalkTo(parked->Host().Position() - parked->Host().Right() * 2.1f, 0.5f)) << "the road side is out of reach";
+    ASSERT_TRUE(WalkTo(parked->Host().Position() - parked->Host().Right() * 2.1f, 0.5f))
+        << "the road side is out of reach";
     ASSERT_TRUE(GetIn()) << "no way in from the road";
     Press(Key::W, 1);
     ASSERT_TRUE(GetOut());
@@ -605,7 +585,6 @@ TEST_F(NewPlayer, SetsAPointOnTheMapAndDrivesTheGpsRouteToItsEnd) {
     ASSERT_TRUE(GetOut());
 }
 
-
 TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterAnErrand));
     ASSERT_NO_FATAL_FAILURE(TakeTheBestGun());
@@ -617,8 +596,8 @@ TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
     ShootInBothLanguages("new-player-mission");
     Tap("StartMission");
     MissionManagerVariables& missions = *The<MissionManager>().m_Variables;
-    ASSERT_TRUE(WaitUntil([&] { return IsShown("BossBar") && missions.Instance->State() == MissionState::Playing; },
-                          10));
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsShown("BossBar") && missions.Instance->State() == MissionState::Playing; }, 10));
     Screenshot("new-player-boss");
     const auto boss = [&]() -> std::optional<Vec3> {
         if (!missions.m_CurrentBoss) return std::nullopt;
@@ -627,7 +606,8 @@ TEST_F(NewPlayer, WalksToABossMissionAndFightsItToItsEnd) {
     const auto won = [&] { return missions.m_CurrentBoss->m_HitEntity->IsDead(); };
     const auto hurt = [] { return Hero().Health.Current < Hero().Health.Max * kHurt; };
     for (int round = 0; round < kFightRounds && !won() && !Hero().Dead; ++round) {
-        FireAtUntil(boss, [&] { return won() || Hero().Dead || hurt(); }, kRoundSeconds);
+        FireAtUntil(
+            boss, [&] { return won() || Hero().Dead || hurt(); }, kRoundSeconds);
         if (hurt() && !Hero().Dead) {
             ASSERT_NO_FATAL_FAILURE(HealWithAKit());
         }
@@ -718,8 +698,7 @@ TEST_F(NewPlayer, DrivesToTheClubWalksInAndOutAndRidesTheMetro) {
     ASSERT_TRUE(WalkTo(club.Ahead(-2), 1, 15));
     LocationsManager& locations = *LocationsManager::Instance();
     ASSERT_TRUE(WalkTo(club.Ahead(6), 0.3f, 6) || locations.playerIsInLocation);
-    ASSERT_TRUE(WaitUntil([&] { return locations.playerIsInLocation && !locations.blackScreen->Host().IsActive(); },
-                          8))
+    ASSERT_TRUE(WaitUntil([&] { return locations.playerIsInLocation && !locations.blackScreen->Host().IsActive(); }, 8))
         << "the door led nowhere";
     Wait(1);
     ShootInBothLanguages("new-player-club");
@@ -756,7 +735,8 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
     ASSERT_TRUE(BoardTheVehicleAt(places::ParkingBay(sample::kMotorcycleBay).Position, {1.6f, 0, -0.5f}))
         << "no way onto the motorcycle";
     // Out along the car park's aisle, and on foot from there to the airfield.
-    ASSERT_TRUE(DriveTo(places::kCarPark.Ahead(30), kDriveArrival, 20, kTwoWheelerSpeed)) << "no way out of the car park";
+    ASSERT_TRUE(DriveTo(places::kCarPark.Ahead(30), kDriveArrival, 20, kTwoWheelerSpeed))
+        << "no way out of the car park";
     Screenshot("new-player-motorcycle");
     ASSERT_TRUE(GetOut());
     ASSERT_TRUE(WalkThere(places::kRunway.Position + Vec3{-40, 0, -6})) << "lost on the way to the airfield";
@@ -801,14 +781,14 @@ TEST_F(NewPlayer, RidesTheTwoWheelersAndEveryVehicleOnTheAirfieldAndFightsTheWav
     const Qwest& arena = Quest(sample::quests::kArenaFight);
     const auto over = [&] { return !GameEventManager::instance->IsActive(arena) || Hero().Dead; };
     for (int round = 0; round < 20 && !over(); ++round) {
-        FireAtUntil(nearestRaider, [&] { return over() || IsShown("RewardPanel/Card/Buttons/Accept"); }, 5);
+        FireAtUntil(
+            nearestRaider, [&] { return over() || IsShown("RewardPanel/Card/Buttons/Accept"); }, 5);
         if (IsShown("RewardPanel/Card/Buttons/Accept")) Tap("RewardPanel/Card/Buttons/Accept");
     }
     ASSERT_FALSE(Hero().Dead) << "the raiders won";
     EXPECT_FALSE(GameEventManager::instance->IsActive(arena)) << "the wave goes on";
     EXPECT_GT(PlayerInfoManager::Money(), money) << "the wave paid nothing";
 }
-
 
 TEST_F(NewPlayer, DrivesToTheHelipadFliesTheHelicopterAndTakesOffInThePlane) {
     ASSERT_NO_FATAL_FAILURE(ResumeFrom(SavedPoint::AfterTheTutorial));

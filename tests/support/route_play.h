@@ -16,8 +16,8 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "sample/bosses/missions.h"
 #include "sample/city/street_plan.h"
-#include "sample/levels/levels.h"
 #include "sample/kit/layers.h"
+#include "sample/levels/levels.h"
 #include "tests/support/city_play.h"
 
 namespace test {
@@ -29,7 +29,7 @@ protected:
     static constexpr float kWalkArrival = 1.2f;  ///< metres from a point of a walked route that count as there
     static constexpr float kDriveArrival = 6;
     static constexpr float kTwoWheelerSpeed = 22;  ///< km/h, at which a rider stays on
-    static constexpr float kStuckSeconds = 2.5f;  ///< without a metre of progress, the way ahead is blocked
+    static constexpr float kStuckSeconds = 2.5f;   ///< without a metre of progress, the way ahead is blocked
 
     static engine::Vec3 HeroAt() { return Hero().Host().Position(); }
     static game::PlayerInteractionsManager& Interactions() { return *game::PlayerInteractionsManager::Instance(); }
@@ -37,7 +37,9 @@ protected:
     static bool Driving() { return Interactions().inVehicle && Interactions().IsPossibleGetOut(); }
 
     /// Degrees clockwise from north, as a compass reads the way along the ground.
-    static float HeadingOf(engine::Vec3 direction) { return engine::ToDegrees(engine::Atan2(direction.x, direction.z)); }
+    static float HeadingOf(engine::Vec3 direction) {
+        return engine::ToDegrees(engine::Atan2(direction.x, direction.z));
+    }
     static float CameraHeading() { return HeadingOf(engine::Camera::Main()->Host().Forward()); }
     static float Across(engine::Vec3 a, engine::Vec3 b) { return Distance(a.XZ(), b.XZ()); }
 
@@ -116,7 +118,8 @@ protected:
     /// A way keeps clear of them, but for those beside its goal.
     static std::vector<engine::Vec3> Snares(engine::Vec3 goal) {
         std::vector<engine::Vec3> places;
-        for (const auto& start : engine::FindAllInScenes<game::QwestStart>()) places.push_back(start->Host().Position());
+        for (const auto& start : engine::FindAllInScenes<game::QwestStart>())
+            places.push_back(start->Host().Position());
         for (const auto& door : engine::FindAllInScenes<game::OpenShop>()) places.push_back(door->Host().Position());
         for (const sample::MissionPlace* mission : {&sample::kBruteMission, &sample::kGunnerMission})
             places.push_back(mission->Start.Position);
@@ -232,9 +235,8 @@ protected:
                     Hold({pedal, steer});
                     return false;
                 }
-                const float wanted = std::abs(turn) > kSharpTurn
-                                         ? kTurnSpeed
-                                         : std::min(topSpeed, kTurnSpeed + offset.XZ().Length());
+                const float wanted =
+                    std::abs(turn) > kSharpTurn ? kTurnSpeed : std::min(topSpeed, kTurnSpeed + offset.XZ().Length());
                 const float speed = car->Speed();
                 const Key pedal = speed < wanted ? Key::W : speed > wanted + kSpeedSlack ? Key::S : Key::None;
                 Hold({pedal, steer});
@@ -316,7 +318,8 @@ protected:
 
     /// Keeps a picture of where a route was lost, when pictures are kept.
     void LoseTheWay() {
-        Screenshot(fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
+        Screenshot(
+            fmt::format("route-lost-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++lost_));
     }
 
     /// Back on the vehicle that the hero was thrown from, once standing again.
@@ -366,18 +369,18 @@ private:
     static constexpr engine::Key kSteeringKeys[] = {engine::Key::W,     engine::Key::A,    engine::Key::S,
                                                     engine::Key::D,     engine::Key::Left, engine::Key::Right,
                                                     engine::Key::Space, engine::Key::Up,   engine::Key::Down};
-    static constexpr float kLookSlack = 12;   ///< degrees off the way before the camera is turned
-    static constexpr float kSteerSlack = 3;   ///< degrees off the way before the wheel is turned
-    static constexpr float kSharpTurn = 35;   ///< degrees, past which the vehicle slows to turn
-    static constexpr float kTopSpeed = 35;    ///< km/h in the streets
-    static constexpr float kTurnSpeed = 14;   ///< km/h
-    static constexpr float kSpeedSlack = 6;   ///< km/h over the wanted speed before braking
+    static constexpr float kLookSlack = 12;  ///< degrees off the way before the camera is turned
+    static constexpr float kSteerSlack = 3;  ///< degrees off the way before the wheel is turned
+    static constexpr float kSharpTurn = 35;  ///< degrees, past which the vehicle slows to turn
+    static constexpr float kTopSpeed = 35;   ///< km/h in the streets
+    static constexpr float kTurnSpeed = 14;  ///< km/h
+    static constexpr float kSpeedSlack = 6;  ///< km/h over the wanted speed before braking
     static constexpr float kReverseSeconds = 1.5f;
     static constexpr float kDodgeSeconds = 1.6f;
     static constexpr int kMostPages = 4;  ///< Escapes that lead back from the deepest page
     static constexpr int kMostPresses = 3;
     static constexpr int kMostFalls = 3;
-    static constexpr float kBeside = 1.6f;  ///< metres from a vehicle's middle to its side, where its door is
+    static constexpr float kBeside = 1.6f;    ///< metres from a vehicle's middle to its side, where its door is
     static constexpr float kFlightSlack = 3;  ///< metres of height lost before climbing again
     static constexpr float kDetourCost = 2000;
     static constexpr float kWalkClearance = 3;
@@ -385,9 +388,9 @@ private:
     static constexpr float kBesideTheGoal = 10;
     static constexpr float kBehindCost = 1000;  ///< metres added to a point behind a mover, so that it goes ahead
     static constexpr float kLeastGap = 2.5f;    ///< metres kept to whatever is in the way
-    static constexpr float kCreep = 3;  ///< km/h, below which a wait for the way to clear needs no brake
+    static constexpr float kCreep = 3;          ///< km/h, below which a wait for the way to clear needs no brake
     static constexpr float kSightHeight = 0.8f;
-    static constexpr float kNoseLength = 3;  ///< metres from a car's middle to clear of its own bonnet
+    static constexpr float kNoseLength = 3;   ///< metres from a car's middle to clear of its own bonnet
     static constexpr float kSightMetres = 4;  ///< metres looked ahead at rest, and a metre more for each m/s
     static constexpr float kKmhPerMetre = 3.6f;
     static constexpr engine::LayerMask kInTheWay =
