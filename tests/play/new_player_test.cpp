@@ -261,7 +261,8 @@ protected:
     }
     /// Escape, as often as it takes to be back in play.
     void BackToPlay() {
-        for (int page = 0; page < 4 && !IsShown("MenuButtons/Pause"); ++page) {
+        constexpr int kMostPages = 4;
+        for (int page = 0; page < kMostPages && !IsShown("MenuButtons/Pause"); ++page) {
             Press(Key::Escape);
             Wait(0.3f);
         }
@@ -276,11 +277,11 @@ protected:
         Wait(0.05f);
     }
 
-    /// Where a place of the city shows on the full map that is open.
-    static Vec2 OnTheFullMap(Vec3 place) {
+    /// Where a place of the city shows on a view of the map that is open, such as the full map's or the metro's.
+    static Vec2 OnTheMap(std::string_view viewPath, Vec3 place) {
         const MiniMap& map = *MiniMap::Instance();
         const Vec2 fromMiddle = place.XZ() - map.Host().Position().XZ();
-        const Rect view = ScreenRectOf("FullMap/View");
+        const Rect view = ScreenRectOf(viewPath);
         const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
         return view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y};
     }
@@ -289,7 +290,7 @@ protected:
     void SetAPointOnTheMap(Vec3 place) {
         ASSERT_NO_FATAL_FAILURE(OpenFromThePause("Map"));
         ASSERT_TRUE(WaitUntil([] { return IsShown("FullMap/View"); }, 2));
-        TapAt(OnTheFullMap(place));
+        TapAt(OnTheMap("FullMap/View", place));
         ASSERT_TRUE(MiniMap::Instance()->UserMark->IsActive()) << "the tap set no point";
         Tap("FullMap/SetPoint");
         Wait(0.3f);
@@ -393,15 +394,6 @@ protected:
         ASSERT_TRUE(parked);
         ASSERT_TRUE(WalkTo(parked->Host().Position() + parked->Host().Right() * 2.1f, 0.5f));
         ASSERT_TRUE(GetIn()) << "no way into the car at the kerb";
-    }
-
-    /// A finger on the metro panel's map, over the station's mark.
-    void TapStation(const Metro& station) {
-        const MiniMap& map = *MiniMap::Instance();
-        const Vec2 fromMiddle = station.Host().Position().XZ() - map.Host().Position().XZ();
-        const Rect view = ScreenRectOf("MetroPanel/View");
-        const Vec2 pixelsPerMetre = view.Size() / (2 * map.MiniMapCamera->OrthographicSize);
-        TapAt(view.Center() + Vec2{fromMiddle.x * pixelsPerMetre.x, fromMiddle.y * pixelsPerMetre.y});
     }
 
     /// Walks into the errand beside the start, reads its brief and takes the parcel to the tower, for its reward.
@@ -717,8 +709,9 @@ TEST_F(NewPlayer, DrivesToTheClubWalksInAndOutAndRidesTheMetro) {
     ASSERT_TRUE(WaitUntil([] { return IsShown("MetroPanel/View"); }, 15));
     ShootInBothLanguages("new-player-metro");
     const Metro& far = *engine::At(metro.Metros, 1);
-    TapStation(far);
-    TapStation(far);
+    // A tap on the far station's mark chooses it, and a second one sets off.
+    TapAt(OnTheMap("MetroPanel/View", far.Host().Position()));
+    TapAt(OnTheMap("MetroPanel/View", far.Host().Position()));
     ASSERT_TRUE(WaitUntil([&] { return !metro.InMetro; }, 20)) << "the ride never ended";
     EXPECT_LT(Distance(HeroAt(), far.Host().Position()), 8);
     Screenshot("new-player-metro-out");

@@ -44,9 +44,8 @@ protected:
     static float Across(engine::Vec3 a, engine::Vec3 b) { return Distance(a.XZ(), b.XZ()); }
 
     /// The shortest way along the links of a plan, from the point nearest the start to the point nearest the goal,
-    /// ending at the goal itself.
-    /// A mover that faces a way starts at the nearest point ahead of it.
-    /// A link that passes within the clearance of a place to avoid costs a long detour.
+    /// ending at the goal itself. A mover that faces a way starts at the nearest point ahead of it, and a link that
+    /// passes within the clearance of a place to avoid costs a long detour.
     static std::vector<engine::Vec3> WayAlong(const sample::street_plan::RouteGraph& plan, engine::Vec3 from,
                                               engine::Vec3 to, engine::Vec3 facing = {},
                                               const std::vector<engine::Vec3>& avoid = {}, float clearance = 0) {
@@ -109,13 +108,13 @@ protected:
     /// Metres across the ground from the place to the nearest point of the segment.
     static float OffTheSegment(engine::Vec3 place, engine::Vec3 a, engine::Vec3 b) {
         const engine::Vec2 p = place.XZ(), from = a.XZ(), along = b.XZ() - a.XZ();
-        const float share = std::clamp(Dot(p - from, along) / std::max(along.LengthSquared(), 1e-6f), 0.0f, 1.0f);
+        const float share =
+            std::clamp(Dot(p - from, along) / std::max(along.LengthSquared(), engine::kTinyLengthSquared), 0.0f, 1.0f);
         return Distance(p, from + along * share);
     }
 
     /// The places that start something as a player passes: quest starts, shop entrances, boss missions' points and the
-    /// stand that offers more of the city.
-    /// A way keeps clear of them, but for those beside its goal.
+    /// stand that offers more of the city. A way keeps clear of them, but for those beside its goal.
     static std::vector<engine::Vec3> Snares(engine::Vec3 goal) {
         std::vector<engine::Vec3> places;
         for (const auto& start : engine::FindAllInScenes<game::QwestStart>())
@@ -132,16 +131,20 @@ protected:
     void Hold(std::initializer_list<engine::Key> keys) {
         for (const engine::Key key : kSteeringKeys) {
             const bool wanted = std::ranges::find(keys, key) != keys.end();
-            if (wanted != held_.contains(key)) {
-                wanted ? KeyDown(key) : KeyUp(key);
-                wanted ? void(held_.insert(key)) : void(held_.erase(key));
+            if (wanted == held_.contains(key)) continue;
+            if (wanted) {
+                KeyDown(key);
+                held_.insert(key);
+            } else {
+                KeyUp(key);
+                held_.erase(key);
             }
         }
     }
     void LetGo() { Hold({}); }
 
-    /// Walks on the keys toward the point, turning the camera with the arrows to look that way, and jumps when
-    /// something stands in the way.
+    /// Walks on the keys toward the point, or until the condition holds, turning the camera with the arrows to look
+    /// that way and stepping round whatever stands in the way.
     bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30,
                 const std::function<bool()>& done = {}) {
         using engine::Key;
@@ -203,8 +206,9 @@ protected:
         return true;
     }
 
-    /// Drives the vehicle that the hero sits in toward the point on W, A, D and S, slowing for turns and backing off
-    /// whatever it runs into, and brakes to a stop there.
+    /// Drives the vehicle that the hero sits in toward the point, or until the condition holds, on W, A, D and S:
+    /// slowing for turns, waiting behind whatever is in the way and backing off what it runs into; then brakes to a
+    /// stop. A driver thrown out ends the drive.
     bool DriveTo(engine::Vec3 target, float within = kDriveArrival, float seconds = 60, float topSpeed = kTopSpeed,
                  const std::function<bool()>& done = {}) {
         using engine::Key;
@@ -251,7 +255,7 @@ protected:
             LoseTheWay();
         }
         Hold({Key::S});
-        (void)WaitUntil([&] { return car->Speed() < 2; }, 4);
+        (void)WaitUntil([&] { return car->Speed() < kStill; }, 4);
         LetGo();
         Wait(0.5f);
         return arrived;
@@ -261,7 +265,7 @@ protected:
     static std::optional<float> GapAhead(const game::DrivableVehicle& car) {
         const engine::Object& body = car.Host();
         const engine::Vec3 nose = body.Position() + body.Up() * kSightHeight + body.Forward() * kNoseLength;
-        const float sight = kSightMetres + std::max(car.Speed(), 0.0f) / kKmhPerMetre;
+        const float sight = kSightMetres + std::max(car.Speed(), 0.0f) / kKmhPerMetreASecond;
         const auto hit = engine::Physics::CastRay(nose, body.Forward(), sight, kInTheWay);
         if (!hit) return std::nullopt;
         return hit->Distance;
@@ -346,7 +350,7 @@ protected:
     bool GetOut() {
         if (const engine::Ref<game::DrivableVehicle> car = Interactions().LastDrivableVehicle) {
             KeyDown(engine::Key::S);
-            (void)WaitUntil([&] { return std::abs(car->Speed()) < 2; }, 4);
+            (void)WaitUntil([&] { return std::abs(car->Speed()) < kStill; }, 4);
             KeyUp(engine::Key::S);
         }
         const auto out = [] { return !Interactions().inVehicle && !Hero().Host().Parent(); };
@@ -389,10 +393,11 @@ private:
     static constexpr float kBehindCost = 1000;  ///< metres added to a point behind a mover, so that it goes ahead
     static constexpr float kLeastGap = 2.5f;    ///< metres kept to whatever is in the way
     static constexpr float kCreep = 3;          ///< km/h, below which a wait for the way to clear needs no brake
+    static constexpr float kStill = 2;          ///< km/h, below which a vehicle may be left
     static constexpr float kSightHeight = 0.8f;
     static constexpr float kNoseLength = 3;   ///< metres from a car's middle to clear of its own bonnet
     static constexpr float kSightMetres = 4;  ///< metres looked ahead at rest, and a metre more for each m/s
-    static constexpr float kKmhPerMetre = 3.6f;
+    static constexpr float kKmhPerMetreASecond = 3.6f;
     static constexpr engine::LayerMask kInTheWay =
         engine::LayerMask::Of({sample::layers::kBigDynamic, sample::layers::kCharacter});
     static constexpr float kLaneOffset = sample::street_plan::kLaneWidth / 2;
