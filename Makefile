@@ -19,11 +19,14 @@ check: build/sanitize/build.ninja
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress
 
-# The same build for 64-bit Arm, its sample content written and its tests run under the emulator. Slow.
-check-arm64:
+# The same build for 64-bit Arm, its sample content written and its tests run under the emulator, and its content
+# compared with x86's, which must be the same byte for byte. Slow.
+check-arm64: build/release/build.ninja
 	@scripts/install-packages --arm64
 	cmake --preset arm64
 	cmake --build --preset arm64 --parallel $(JOBS)
+	cmake --build --preset release --parallel $(JOBS) --target content
+	diff -r build/release/content build/arm64/content
 	ctest --preset arm64 --parallel $(JOBS) --no-tests=error --progress
 
 # Prints every figure, or those named in ARGS.

@@ -1,4 +1,5 @@
 // The whole game without drawing, at the highest density: a lap of the city with the police behind, then a gunfight.
+// The run goes on to a round of the slot machine and a purchase in the shop, for the peak of memory.
 
 #include <fstream>
 #include <numeric>
@@ -8,11 +9,14 @@
 #include "bench/figures.h"
 #include "engine/app/app.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget_search.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/player.h"
+#include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/traffic/traffic_manager.h"
@@ -39,6 +43,7 @@ constexpr Vec3 kRoute[] = {JunctionCentre(4, 0), JunctionCentre(4, 5), JunctionC
                            JunctionCentre(4, 1)};
 /// No sector west of this comes on along the route.
 constexpr float kUnvisitedWestOf = -300;
+constexpr float kPatience = 10;  ///< seconds for a page or a result to show
 
 class CityRun {
 public:
@@ -61,6 +66,31 @@ public:
         for (size_t leg = 1; leg < std::size(kRoute); ++leg) Drive(kRoute[leg - 1], kRoute[leg]);
         if (mostPolice_ == 0) throw Error("the police never came");
         Fight();
+    }
+
+    /// Walks into the casino corner, plays a round at the highest bet, and buys in the shop.
+    void PlaySlotsThenShop() {
+        InputFeed::ReleaseAll();
+        const Vec3 zone = FindObject("GambleZones/Slots")->Position();
+        Interactions().TeleportPlayerToPosition(zone + Vec3::Back() * 2.5f, Quat());
+        InputFeed::SetKey(Key::W, true);
+        PlayUntilShown("GambleButtons/Slots");
+        InputFeed::SetKey(Key::W, false);
+        Press("GambleButtons/Slots");
+        Press("SlotsPage/BetMax");
+        Press("SlotsPage/Spin");
+        PlayUntilShown("SlotsPage/Result");
+        Press("SlotsPage/Back");
+
+        PlayerInfoManager::SetMoney(PlayerInfoManager::MoneyMaxValue);
+        Press("MenuButtons/Pause");
+        Press("PausePage/Shop");
+        PlayUntilShown("ShopPage");
+        // The fight gave every gun, so what there is to buy for one is its ammunition.
+        Press("Weapons/Viewport/Content/Shotgun/Face");
+        Press("ShopPage/Card/BuyAmmo");
+        if (PlayerInfoManager::Money() == PlayerInfoManager::MoneyMaxValue) throw Error("nothing was bought");
+        Play(2);
     }
 
     double MeanMilliseconds() const {
@@ -100,6 +130,18 @@ private:
 
     void Play(float seconds) {
         for (int left = RoundToInt(seconds / Runtime::kFrameSeconds); left > 0; --left) RunFrame();
+    }
+
+    void PlayUntilShown(std::string_view path) {
+        for (float waited = 0; ShownWidgets(path).empty(); waited += Runtime::kFrameSeconds) {
+            if (waited > kPatience) throw Error("{} never showed", path);
+            app_.RunFrame();
+        }
+    }
+
+    void Press(std::string_view path) {
+        FindObject(path)->Get<Button>().Click();
+        app_.RunFrame();
     }
 
     void Hold(Key key, float seconds) {
@@ -188,11 +230,12 @@ Figures MeasureCity() {
     Figures figures;
     {
         CityRun plain(1);
-        figures["peak_rss_mb"] = PeakMegabytes();
         figures["city_load_s"] = plain.LoadSeconds;
         figures["city_frame_ms"] = plain.MeanMilliseconds();
         std::ranges::sort(plain.FrameSeconds);
         figures["city_frame_p99_ms"] = 1000 * plain.FrameSeconds[plain.FrameSeconds.size() * 99 / 100];
+        plain.PlaySlotsThenShop();
+        figures["peak_rss_mb"] = PeakMegabytes();
     }
     figures["scenery_x4_ratio"] = CityRun(4).MeanMilliseconds() / figures["city_frame_ms"];
     return figures;

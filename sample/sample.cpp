@@ -25,6 +25,8 @@ namespace {
 struct SceneRecipe {
     std::string Name;
     void (*Build)();
+    /// Only loaded beside the city, which it needs: an interior, a mission's level, the shop's room.
+    bool Added = false;
 };
 
 /// The first is the one that the app starts in. The game goes to the others by these names.
@@ -34,11 +36,11 @@ std::vector<SceneRecipe> SceneRecipes() {
         {"Consent", BuildConsentScene},
         {EnumName(Scenes::Menu), BuildMenuScene},
         {EnumName(Scenes::Game), BuildGameScene},
-        {EnumName(Scenes::Club), BuildClubScene},
+        {EnumName(Scenes::Club), BuildClubScene, true},
         {EnumName(Scenes::PerformanceDetecting), BuildPerformanceDetectingScene},
-        {EnumName(Scenes::ShopRoom), BuildShopRoomScene},
-        {kBruteMission.Level, BuildBossYard},
-        {kGunnerMission.Level, BuildBossHangar},
+        {EnumName(Scenes::ShopRoom), BuildShopRoomScene, true},
+        {kBruteMission.Level, BuildBossYard, true},
+        {kGunnerMission.Level, BuildBossHangar, true},
         {"IconCapture", BuildIconCaptureScene},
         {kCameraDemoScene, BuildCameraDemoScene},
         {kStressScene, BuildStressScene},
@@ -58,6 +60,9 @@ void SeparateLayers(PhysicsSettings& settings) {
 void PublishSettings() {
     SharedAsset<ProjectSettings>(std::string(ProjectSettings::kPath), [](ProjectSettings& settings) {
         settings.StartScene = SceneRecipes().front().Name;
+        for (const SceneRecipe& recipe : SceneRecipes()) {
+            if (recipe.Added) settings.AddedScenes.push_back(recipe.Name);
+        }
         settings.LayerNames = layers::Names();
     });
     ProjectSettings::Apply();
@@ -70,7 +75,7 @@ void WriteSample(const std::string& folder) {
     const Runtime runtime({.EditMode = true});
     PublishSettings();
     PublishTexts();
-    for (const auto& [name, build] : SceneRecipes()) {
+    for (const auto& [name, build, added] : SceneRecipes()) {
         const Scene& scene = Scenes::StartEmpty(name);
         build();
         Scenes::Save(scene, folder);

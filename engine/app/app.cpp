@@ -55,6 +55,9 @@ App::App(const AppOptions& options)
       runtime_(SettingsFor(options)) {
     const ProjectSettings& project = ProjectSettings::Apply();
     firstScene_ = options.Scene.empty() ? project.StartScene : options.Scene;
+    if (project.IsAddedOnly(firstScene_)) {
+        throw InputError("--scene {}: it is only added beside a running scene, and cannot start alone", firstScene_);
+    }
     if (const auto bindings = Resources::Find<KeyBindings>(KeyBindings::kPath)) bindings->MakeCurrent();
     Resources::Load<Font>(Font::kDefaultPath);  // without it no text would show
 

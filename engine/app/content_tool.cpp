@@ -203,6 +203,11 @@ private:
         const MethodInfo* method = type_->FindMethod(name);
         if (!method) throw Error("{} has no operation {}", type_->ShortName(), name);
         const Argument argument = ArgumentOf(text);
+        // Only a method without a parameter can be called with nothing.
+        const bool takesNone = method->Accepts(Argument());
+        if (takesNone && call.find('=') != call.npos) {
+            throw Error("{}.{} takes no argument", type_->ShortName(), name);
+        }
         if (!method->Accepts(argument)) throw Error("{}.{} does not take \"{}\"", type_->ShortName(), name, text);
         const int errorsBefore = Log::ErrorCount();
         Log::Info("{}.{}", type_->ShortName(), call);

@@ -16,7 +16,7 @@ inline constexpr std::string_view kAssetExtension = ".asset.json";
 /// Knows which template or asset each resource path stands for, and reads them on demand. For the engine's own use.
 class Catalogue {
 public:
-    /// Empty when no file has that path.
+    /// Empty when no file has that path. Throws InputError on a damaged file, and again on every later call.
     static Ref<Entity> Load(std::string_view path);
     static void Add(std::string path, Entity& resource);
     /// Empty for an object that is no template's root.
@@ -29,6 +29,9 @@ public:
     /// The bytes of a file in the content folder, or nothing when it cannot be read. Throws InputError when a link
     /// leads out of the folder.
     static std::optional<std::string> Read(const std::string& file);
+
+private:
+    static Ref<Entity> LoadFile(std::string_view path);
 };
 
 /// Throws the one-line InputError for a fault in a content file. The place may be empty.

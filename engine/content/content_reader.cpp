@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/content/catalogue.h"
+#include "engine/reflect/content_numbers.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/lifecycle.h"
@@ -15,9 +16,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kHighestKey = 1'000'000'000;
-/// Far beyond any distance, size, scale or force of a city in metres, yet small enough that sums of such numbers
-/// stay finite in single precision. A field that needs more declares a range of its own.
-constexpr NumberRange kSaneNumbers{-1e6, 1e6};
+/// A field that needs more declares a range of its own.
+constexpr NumberRange kSaneNumbers{-kLargestContentNumber, kLargestContentNumber};
 
 /// A member that holds a list; an absent one is empty.
 const Json& ListIn(const Json& node, std::string_view name) {

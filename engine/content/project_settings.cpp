@@ -1,5 +1,7 @@
 #include "engine/content/project_settings.h"
 
+#include <algorithm>
+
 #include "engine/base/checked.h"
 #include "engine/content/resources.h"
 #include "engine/reflect/description.h"
@@ -11,12 +13,17 @@ ENGINE_TYPE(ProjectSettings);
 
 void ProjectSettings::Describe(Description<ProjectSettings>& type) {
     type.Field("StartScene", &ProjectSettings::StartScene)
+        .Field("AddedScenes", &ProjectSettings::AddedScenes)
         .Field("LayerNames", &ProjectSettings::LayerNames)
         .Check(&ProjectSettings::CheckLayerCount);
 }
 
 void ProjectSettings::CheckLayerCount() const {
     if (Count(LayerNames) > Layers::kCount) throw Error("there are only {} layers", Layers::kCount);
+}
+
+bool ProjectSettings::IsAddedOnly(std::string_view scene) const {
+    return std::ranges::find(AddedScenes, scene) != AddedScenes.end();
 }
 
 const ProjectSettings& ProjectSettings::Apply() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/asset.h"
@@ -13,7 +14,12 @@ public:
     static constexpr std::string_view kPath = "Settings/Project";
 
     std::string StartScene;
+    /// The scenes that are only ever added beside a running one, as an interior is to a city: alone, they lack what
+    /// the other brings, so no run may start in one.
+    std::vector<std::string> AddedScenes;
     std::vector<std::string> LayerNames;
+
+    bool IsAddedOnly(std::string_view scene) const;
 
     /// Loads the run's settings and names the layers. Throws InputError when the folder has none.
     static const ProjectSettings& Apply();

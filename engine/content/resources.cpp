@@ -27,6 +27,9 @@ constexpr int kLongestChain = 200;
 struct Entries {
     std::map<std::string, Ref<Entity>, std::less<>> ByPath;
     std::map<Ref<Object>, std::string> TemplatePaths;
+    /// Why a path was refused. A refusal stands for the rest of the run, so a damaged file is read only once however
+    /// often it is asked for.
+    std::map<std::string, std::string, std::less<>> Refusals;
     int FilesBeingRead = 0;
 };
 
@@ -82,7 +85,18 @@ Ref<Entity> Catalogue::Load(std::string_view path) {
     if (const Ref<Entity> known = Resources::Known(path)) return known;
     CheckPath(path);
     if (Runtime::Settings().ContentFolder.empty()) return {};
+    if (const auto refused = entries->Refusals.find(path); refused != entries->Refusals.end()) {
+        throw InputError("{}", refused->second);
+    }
+    try {
+        return LoadFile(path);
+    } catch (const InputError& refusal) {
+        entries->Refusals.emplace(path, refusal.what());
+        throw;
+    }
+}
 
+Ref<Entity> Catalogue::LoadFile(std::string_view path) {
     if (const auto root = LoadJson(path, kTemplateExtension, ContentKind::Template)) return root;
     if (const auto asset = LoadJson(path, kAssetExtension, ContentKind::Asset)) return asset;
     for (const TypeInfo* type : TypeInfo::All()) {
@@ -153,6 +167,16 @@ void Resources::Refuse(const Asset& asset, std::string_view place, std::string_v
     const std::string_view extension = asset.Type().FileExtension();
     ThrowBadContent(Catalogue::FileOf(asset.ResourcePath(), extension.empty() ? kAssetExtension : extension), place,
                     fault);
+}
+
+void Resources::Check(const Asset& asset, const std::function<void()>& test) {
+    try {
+        test();
+    } catch (const InputError&) {
+        throw;
+    } catch (const Error& failure) {
+        Refuse(asset, "", failure.what());
+    }
 }
 
 void Resources::Publish(std::string path, Asset& asset) {

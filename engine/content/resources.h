@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     /// Throws the one-line InputError that names the asset's file and the place in it, for a fault that the game
     /// finds in content that the engine reads as it stands, such as a text file.
     [[noreturn]] static void Refuse(const Asset& asset, std::string_view place, std::string_view fault);
+    /// Runs a test of such an asset, and refuses it in that way where the test throws Error. The Error's text gives
+    /// the place, as that of a JSON reader does.
+    static void Check(const Asset& asset, const std::function<void()>& test);
 
     // Authoring
 

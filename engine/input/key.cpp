@@ -18,6 +18,8 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "Left", "Right", "Up", "Down",
     "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
     "-", "=", ",", ".", "/", "`", "[", "]",
+    "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4", "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9",
+    "Keypad .", "Keypad +", "Keypad -", "Keypad *", "Keypad /", "Keypad Enter",
     "Mouse Left", "Mouse Right", "Mouse Middle",
     // clang-format on
 });

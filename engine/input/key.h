@@ -16,13 +16,16 @@ enum class Key {
     Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Minus, Equals, Comma, Period, Slash, Backquote, LeftBracket, RightBracket,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPeriod, KeypadPlus, KeypadMinus, KeypadMultiply, KeypadDivide, KeypadEnter,
     MouseLeft, MouseRight, MouseMiddle,
     // clang-format on
 };
 
 inline constexpr int kKeyCount = static_cast<int>(Key::MouseMiddle) + 1;
 
-/// The key with an SDL name ("W", "Left Shift", "F5"), or "Mouse Left", "Mouse Right" or "Mouse Middle". Ignores case.
+/// The key with an SDL name ("W", "Left Shift", "F5", "Keypad -"), or "Mouse Left", "Mouse Right" or "Mouse Middle".
+/// Ignores case.
 std::optional<Key> KeyNamed(std::string_view name);
 
 }  // namespace engine

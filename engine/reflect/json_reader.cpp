@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -167,8 +169,13 @@ public:
 
     bool key(std::string& name) {
         const auto [member, isNew] = open_.back()->get_ref<Json::object_t&>().try_emplace(name);
-        if (!isNew) throw Error("the member {} stands twice in one record", Excerpt(Json(name)));
+        if (!isNew) {
+            const std::string place = Path();
+            throw Error("{}{}the member {} stands twice in one record", place, place.empty() ? "" : ": ",
+                        Excerpt(Json(name)));
+        }
         member_ = &member->second;
+        memberName_ = &member->first;
         return true;
     }
 
@@ -185,13 +192,29 @@ private:
     }
 
     bool Open(Json::value_t kind) {
+        names_.push_back(memberName_);
         open_.push_back(&Place(kind));
         return true;
     }
 
     bool Close() {
         open_.pop_back();
+        names_.pop_back();
         return true;
+    }
+
+    /// The way to the open record, as a reader names places. Each open value is the last in the one around it.
+    std::string Path() const {
+        std::string path;
+        for (size_t depth = 1; depth < open_.size(); ++depth) {
+            const Json& outer = *open_[depth - 1];
+            if (outer.is_array()) {
+                path += fmt::format("[{}]", outer.size() - 1);
+            } else {
+                path.append(path.empty() ? "" : ".").append(*names_[depth]);
+            }
+        }
+        return path;
     }
 
     /// Where the value goes: the whole document, the end of the open array, or the member just named.
@@ -206,7 +229,10 @@ private:
 
     Json& root_;
     std::vector<Json*> open_;
+    /// The name of the member that holds each open value, where it is a record's.
+    std::vector<const std::string*> names_;
     Json* member_ = nullptr;
+    const std::string* memberName_ = nullptr;
 };
 
 }  // namespace
@@ -269,7 +295,11 @@ void JsonReader::ReadAt(Step step, const Json& node, const Shape& shape, void* v
 void JsonReader::ReadBare(const Json& node, const Shape& shape, void* value) {
     std::visit(Overloaded{
                    [&](BoolShape) { Value<bool>(value) = BoolOf(node); },
-                   [&](const IntegerShape& integer) { integer.Set(value, IntegerOf(node, integer)); },
+                   [&](const IntegerShape& integer) {
+                       // Content's own range is for measures, and leaves out counts, ids and masks.
+                       const int64_t number = IntegerOf(node, integer);
+                       integer.Set(value, isRangeDeclared_ ? InRange(number, node) : number);
+                   },
                    [&](FloatShape) { Value<float>(value) = InRange(RealOf<float>(node), node); },
                    [&](DoubleShape) { Value<double>(value) = InRange(RealOf<double>(node), node); },
                    [&](DateShape) { Value<DateTime>(value) = DateOf(node); },
@@ -331,14 +361,19 @@ void JsonReader::ReadMap(const Json& node, const MapShape& map, void* value) {
 
 void JsonReader::ReadRecord(const Json& node, const TypeInfo& type, void* record) {
     if (!type.IsTuple() || !node.is_array()) {
+        // A record held in place is marked with its type at most: a "$ref" or "$id" belongs to a shared one.
+        if (style_.RefusesUnknownFields && node.is_object()) {
+            for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
+                if (name.starts_with('$') && name != "$type")
+                    throw Error("{} has no field {}", type.Name(), Excerpt(name));
+            }
+        }
         MarkedType(node, type);
         return ReadFields(node, type, record);
     }
     const auto fields = type.Fields();
     if (node.size() != fields.size()) throw Error("expected {} entries, found {}", fields.size(), node.size());
-    for (size_t index = 0; index < fields.size(); ++index) {
-        ReadAt(index, node[index], fields[index].Shape(), fields[index].In(record));
-    }
+    for (size_t index = 0; index < fields.size(); ++index) ReadField(index, node[index], fields[index], type, record);
 }
 
 void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record) {
@@ -352,18 +387,25 @@ void JsonReader::ReadFields(const Json& node, const TypeInfo& type, void* record
         const bool isUnset = member.is_null() && !style_.RefusesUnknownFields && field &&
                              (field->Shape().As<TextShape>() || field->Shape().As<ListShape>());
         if (!field || isUnset) continue;
-        // The parts of a vector or a colour keep the range of the field that holds it.
-        const std::optional<NumberRange> outer = range_;
-        if (field->Range || !type.IsTuple()) range_ = field->Range ? field->Range : style_.Numbers;
-        ReadAt(field->Name, member, field->Shape(), field->In(record));
-        range_ = outer;
+        ReadField(field->Name, member, *field, type, record);
     }
     if (type.HasChecks()) checks_.push_back({&type, record, Place()});
 }
 
+void JsonReader::ReadField(Step step, const Json& node, const FieldInfo& field, const TypeInfo& holder, void* record) {
+    // The parts of a vector or a colour keep the range of the field that holds it, unless they declare their own.
+    const auto outer = std::pair(range_, isRangeDeclared_);
+    if (field.Range || !holder.IsTuple()) {
+        range_ = field.Range ? field.Range : style_.Numbers;
+        isRangeDeclared_ = field.Range.has_value();
+    }
+    ReadAt(step, node, field.Shape(), field.In(record));
+    std::tie(range_, isRangeDeclared_) = outer;
+}
+
 template <class Number>
 Number JsonReader::InRange(Number number, const Json& node) const {
-    if (range_ && !range_->Holds(number)) {
+    if (range_ && !range_->Holds(static_cast<double>(number))) {
         throw Error("{} is out of range ({} to {})", Excerpt(node), range_->Min, range_->Max);
     }
     return number;

@@ -64,6 +64,8 @@ private:
     void ReadList(const Json& node, const ListShape& list, void* value);
     void ReadMap(const Json& node, const MapShape& map, void* value);
     void ReadRecord(const Json& node, const TypeInfo& type, void* record);
+    /// Reads one field of a record of type `holder`, within the field's range.
+    void ReadField(Step step, const Json& node, const FieldInfo& field, const TypeInfo& holder, void* record);
     void ReadReference(const Json& node, const RefShape& ref, void* value);
     template <class Number>
     Number InRange(Number number, const Json& node) const;
@@ -77,8 +79,9 @@ private:
     std::map<std::string, const Json*> nodesById_;
     std::map<const Json*, SharedRecord> shared_;
     std::vector<PendingCheck> checks_;
-    /// That of the field being read.
+    /// That of the field being read, and whether the field declared it.
     std::optional<NumberRange> range_;
+    bool isRangeDeclared_ = false;
 };
 
 }  // namespace engine

@@ -23,7 +23,15 @@ void Describe(Description<Quat>& type) {
 }
 
 void Describe(Description<Color>& type) {
-    type.Tuple().Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
+    type.Tuple()
+        .Field("r", &Color::r)
+        .Range(0, 1)
+        .Field("g", &Color::g)
+        .Range(0, 1)
+        .Field("b", &Color::b)
+        .Range(0, 1)
+        .Field("a", &Color::a)
+        .Range(0, 1);
 }
 
 void Describe(Description<Bounds>& type) {

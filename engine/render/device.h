@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen_shader.h"
 #include "engine/render/shadow_cascades.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ struct View {
     engine::Fog Fog;
     engine::Lighting Lighting;
     std::optional<ShadowCascades> Shadows;
+    /// Full-screen passes over the finished picture, in turn.
+    std::vector<ScreenPassValues> Passes;
 };
 
 /// Turns draw lists into pixels. It knows nothing of scenes.

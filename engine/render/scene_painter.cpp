@@ -1,7 +1,9 @@
 #include "engine/render/scene_painter.h"
 
 #include "engine/render/debug_draw.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/light.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -43,7 +45,8 @@ View ViewOf(const Camera& camera, Vec2 screenSize) {
               .Target = camera.Target ? &camera.Target->Picture() : nullptr,
               .Clear = camera.Clear,
               .Background = camera.Background,
-              .Lighting = LightsSeenBy(camera)};
+              .Lighting = LightsSeenBy(camera),
+              .Passes = ImageEffect::PassesOn(camera.Host())};
 
     if (LiveList<Environment>::Members().empty()) return view;
     const Environment& environment = *Environment::Current();
@@ -89,7 +92,24 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
     device_.DrawView(view, list_);
 }
 
+void ScenePainter::GatherHiddenLevels(const Camera& camera) {
+    hiddenLevels_.clear();
+    for (const LodGroup* group : LiveList<LodGroup>::Members()) {
+        const int shown = group->LevelSeenBy(camera);
+        for (int index = 0; index < ToInt(group->Levels.size()); ++index) {
+            if (index == shown) continue;
+            for (const Ref<Renderer>& renderer : At(group->Levels, index).Renderers) {
+                if (renderer) hiddenLevels_.insert(renderer.Get());
+            }
+        }
+        // A renderer may serve at several levels.
+        if (shown == ToInt(group->Levels.size())) continue;
+        for (const Ref<Renderer>& renderer : At(group->Levels, shown).Renderers) hiddenLevels_.erase(renderer.Get());
+    }
+}
+
 void ScenePainter::GatherCandidates(const Camera& camera) {
+    GatherHiddenLevels(camera);
     candidates_.clear();
     const float speckPerMetre = camera.Orthographic ? 0 : kSmallestShown * Tan(ToRadians(camera.FieldOfView / 2));
     const Vec3 eye = camera.Host().Position();
@@ -98,7 +118,8 @@ void ScenePainter::GatherCandidates(const Camera& camera) {
         const Bounds bounds = renderer->WorldBounds();
         const float distance = Distance(eye, bounds.Center);
         const bool isSpeck = bounds.Extents.Length() < distance * speckPerMetre;
-        candidates_.push_back({renderer, bounds, !isSpeck && ShowsAt(*renderer, distance)});
+        const bool shows = !isSpeck && ShowsAt(*renderer, distance) && !hiddenLevels_.contains(renderer);
+        candidates_.push_back({renderer, bounds, shows});
     }
 }
 

@@ -79,6 +79,10 @@ int Device::SdkLevel() {
     return ServiceSettings::Current().SdkLevel;
 }
 
+bool Device::SupportsImageEffects() {
+    return ServiceSettings::Current().ImageEffects;
+}
+
 bool Device::IsDevelopmentBuild() {
     return UPTOWN_DEVELOPMENT_BUILD;
 }

@@ -20,6 +20,9 @@ public:
     static int ProcessorCount();
     /// The version of the phone's system interface.
     static int SdkLevel();
+    /// Whether its graphics can draw full-screen passes over a camera's picture. Every desktop driver can; the
+    /// settings file may play a phone that cannot.
+    static bool SupportsImageEffects();
     /// The app's own version, such as "0.1.0", which an update changes.
     static std::string Version();
     /// Whether this is a build for developers, with their cheats and panels, rather than one for players.

@@ -12,6 +12,7 @@
 #include "engine/scene/frame.h"
 #include "engine/services/data_file.h"
 #include "engine/services/device.h"
+#include "engine/services/service_settings.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,10 @@ ENGINE_TYPE(StockRemoteValues);
 
 void StockRemoteValues::Describe(Description<StockRemoteValues>& type) {
     type.Field("Values", &StockRemoteValues::Values);
+}
+
+void RemoteValues::CheckDependencies(const Callback<DependencyStatus>& done) {
+    done(ServiceSettings::Current().RemoteValues ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled);
 }
 
 void RemoteValues::SetDefaults(std::map<std::string, double> defaults) {

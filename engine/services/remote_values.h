@@ -10,6 +10,8 @@
 namespace engine {
 
 enum class FetchStatus { Success, Failure };
+/// What the check before the service's first use finds.
+enum class DependencyStatus { Available, UnavailableDisabled, UnavailableOther };
 
 /// What the local service answers when the data folder has no "remote.json".
 class StockRemoteValues : public Asset {
@@ -25,6 +27,9 @@ public:
 /// object of keys and values.
 class RemoteValues {
 public:
+    /// Whether the service can be used here: the settings file may switch it off. The local service has nothing to
+    /// wait for, and answers inside the call, so that the values cached by earlier runs are in force from the start.
+    static void CheckDependencies(const Callback<DependencyStatus>& done);
     static void SetDefaults(std::map<std::string, double> defaults);
 
     /// Answers later in the frame, or in the next. Offline, or with neither the file nor stock values, it fails; a

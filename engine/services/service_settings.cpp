@@ -39,9 +39,11 @@ void AdSettings::Describe(Description<AdSettings>& type) {
 void ServiceSettings::Describe(Description<ServiceSettings>& type) {
     type.Field("Ads", &ServiceSettings::Ads)
         .Field("Analytics", &ServiceSettings::Analytics)
+        .Field("RemoteValues", &ServiceSettings::RemoteValues)
         .Field("Online", &ServiceSettings::Online)
         .Field("Language", &ServiceSettings::Language)
         .Field("SdkLevel", &ServiceSettings::SdkLevel)
+        .Field("ImageEffects", &ServiceSettings::ImageEffects)
         .Field("Dpi", &ServiceSettings::Dpi)
         .Field("MemoryMb", &ServiceSettings::MemoryMb)
         .Field("Version", &ServiceSettings::Version)

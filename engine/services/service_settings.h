@@ -31,9 +31,12 @@ struct AdSettings {
 struct ServiceSettings {
     AdSettings Ads;
     bool Analytics = true;
+    /// Whether the remote values' service passes its check; without it the game keeps its own defaults.
+    bool RemoteValues = true;
     bool Online = true;
     std::string Language;  ///< two letters; empty asks the system
     int SdkLevel = 33;
+    bool ImageEffects = true;  ///< whether the graphics can draw them
     float Dpi = 160;
     int MemoryMb = 0;     ///< of the whole system; 0 asks the system
     std::string Version;  ///< of the app; empty gives the build's own

@@ -90,10 +90,15 @@ private:
         } catch (const StoreError& error) {
             if (error.cause != StoreError::Cause::Damaged) throw;
             file_.reset();
+            values_ = StoreFile::Salvage(Path());
             const std::string aside = StoreFile::MoveAside(Path());
-            Log::Warning("The saved game is damaged ({}). It is kept as {}, and a new one begins.", error.what(),
-                         aside);
+            Log::Warning(
+                "The saved game is damaged ({}). It is kept as {}, and a new one begins with the {} values "
+                "that could still be read.",
+                error.what(), aside, values_.size());
             file_.emplace(Path());
+            for (const auto& [key, value] : values_) unsaved_.emplace(key, value);
+            Save();
         }
     }
 

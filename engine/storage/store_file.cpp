@@ -131,13 +131,32 @@ std::string StoreFile::MoveAside(const std::string& path) {
     return aside;
 }
 
+StoredValues StoreFile::Salvage(const std::string& path) {
+    StoredValues values;
+    try {
+        // Only a writer may open the journal, whose commits are the latest. Nothing is written, and held alone the
+        // journal needs no shared-memory file, which would be left behind.
+        StoreFile file(path, SQLITE_OPEN_READWRITE);
+        sqlite3_db_config(file.database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        file.Execute("PRAGMA locking_mode = EXCLUSIVE");
+        file.ReadInto(values);
+    } catch (const StoreError&) {
+        // What was read before the damage is kept.
+    }
+    return values;
+}
+
 StoredValues StoreFile::ReadAll() {
     StoredValues values;
+    ReadInto(values);
+    return values;
+}
+
+void StoreFile::ReadInto(StoredValues& values) {
     Statement rows(database_.get(), "SELECT key, value FROM preferences");
     while (rows.Step()) {
         if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
     }
-    return values;
 }
 
 void StoreFile::Commit(const StoredChanges& changes) {
@@ -164,7 +183,9 @@ void StoreFile::Execute(const char* sql) {
 }
 
 void StoreFile::CheckIntegrity() {
-    Statement check(database_.get(), "PRAGMA quick_check(1)");
+    // The quick check passes over keys out of order, which a changed byte in a key gives: every later look-up of
+    // such a key misses, and a write beside it may damage more.
+    Statement check(database_.get(), "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
 }
 

@@ -36,6 +36,8 @@ public:
     static StoredValues ReadUnwritable(const std::string& path);
     /// Renames a damaged store and its journal to a name that is free, and returns that name.
     static std::string MoveAside(const std::string& path);
+    /// The values of a damaged store that can still be read: those before the first damaged page, or none.
+    static StoredValues Salvage(const std::string& path);
 
     StoredValues ReadAll();
     /// Writes all of the changes or none.
@@ -44,6 +46,8 @@ public:
 private:
     StoreFile(const std::string& name, int openFlags);
 
+    /// Adds to `values` row by row, so that they hold what was read when a row cannot be.
+    void ReadInto(StoredValues& values);
     void Execute(const char* sql);
     void CheckIntegrity();
 

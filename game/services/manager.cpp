@@ -4,6 +4,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/device.h"
 #include "engine/storage/preferences.h"
+#include "game/core/shell/consent.h"
 #include "game/core/shell/constants.h"
 #include "game/services/analytics/tracker_controller.h"
 
@@ -16,7 +17,7 @@ void Manager::OnCreate() {
 }
 
 void Manager::LogEventAnalytics(std::string name) const {
-    if (analyticsIsReady) engine::Analytics::Send({std::move(name)});
+    if (analyticsIsReady && Consent::IsGiven()) engine::Analytics::Send({std::move(name)});
 }
 
 void Manager::ShowMessage(std::string message) {

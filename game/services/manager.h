@@ -13,7 +13,7 @@ public:
     bool analyticsIsReady = false;
     bool loadRemoveConfigSuccess = false;
 
-    /// Sends an event without parameters, or drops it while analytics are not ready.
+    /// Sends an event without parameters, or drops it while analytics are not ready or the player has not consented.
     void LogEventAnalytics(std::string name) const;
     static void ShowMessage(std::string message);
     /// Adds the game time since the last call to the stored play time.

@@ -1,6 +1,7 @@
 #include "game/services/remote_config_control.h"
 
 #include "engine/reflect/description.h"
+#include "engine/reflect/enum.h"
 #include "engine/storage/preferences.h"
 #include "game/services/manager.h"
 
@@ -51,6 +52,15 @@ ENGINE_TYPE(RemoteConfigControl);
 
 void RemoteConfigControl::OnStart() {
     if (instance != this) return;
+    RemoteValues::CheckDependencies({this, &RemoteConfigControl::OnDependenciesChecked});
+}
+
+void RemoteConfigControl::OnDependenciesChecked(engine::DependencyStatus status) {
+    dependencyStatus = status;
+    if (status != engine::DependencyStatus::Available) {
+        Log::Error("Could not resolve all remote settings dependencies: {}", engine::EnumName(status));
+        return;
+    }
     InitializeRemoteConfig();
     Manager::Instance()->analyticsIsReady = true;
 }

@@ -28,6 +28,8 @@ public:
     int multi_police = 3;                          ///< multiplies the police cars allowed for each star
     int time_Delay_Continue_Complete_Mission = 3;  ///< seconds
 
+    /// What the check of the service found; until it answers, unavailable.
+    engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
     bool isRemoteConfigInitialized = false;
     bool isDataFetched = false;
     /// Runs after every answer to a fetch, successful or not.
@@ -41,6 +43,8 @@ private:
     void OnCreate() override { RegisterIfFirst(); }
     void OnStart() override;
 
+    /// Without the service every field keeps its default for the whole run, and analytics stay off.
+    void OnDependenciesChecked(engine::DependencyStatus status);
     void InitializeRemoteConfig();
     void FetchComplete(engine::FetchStatus status);
     void RefrectProperties();

@@ -7,7 +7,9 @@
 #include "game/camera_input/widgets/joystick.h"
 #include "game/camera_input/widgets/look_controls_switcher.h"
 #include "game/camera_input/widgets/touch_pad.h"
+#include "game/camera_input/widgets/wheel.h"
 #include "sample/controls/keys.h"
+#include "sample/ui/shape.h"
 
 namespace sample {
 namespace {
@@ -16,6 +18,11 @@ constexpr auto& kLookX = game::input_names::kHorizontalR;
 constexpr auto& kLookY = game::input_names::kVerticalR;
 
 constexpr Vec2 kStickZone{620, 560};
+/// A wheel's picture takes this share of its zone.
+constexpr float kWheelShare = 0.75f;
+/// Degrees that a wheel turns to either side, as far as steering goes.
+constexpr float kWheelLock = 270;
+constexpr int kWheelPixels = 128;
 constexpr Vec2 kStickCentre{270, 250};
 /// Fast enough to reach the end of an axis in one frame.
 constexpr float kInstantResponse = 10000;
@@ -38,7 +45,29 @@ Object& AddRing(Object& parent, std::string name, const ui::Area& area, float op
         .Host();
 }
 
+/// A rim, a hub and three spokes, the lowest straight down so that a turn shows. A painting is 100 units square.
+Sprite& WheelSprite() {
+    return ui::PaintedSprite("SteeringWheel", kWheelPixels, kWheelPixels, [](Painter& painter) {
+        painter.Fill(
+            Shape::Ring({50, 50}, 42, 9) | Shape::Disc({50, 50}, 11) | Shape::Box({46, 10}, {54, 50}).Around(3),
+            ui::kText);
+    });
+}
+
 }  // namespace
+
+Wheel& AddSteeringWheel(Object& panel, const ui::Area& area) {
+    Object& zone = AddTouchZone(panel, "SteeringWheel", area);
+    const Vec2 side = area.ExtraSize * kWheelShare;
+    Object& rim =
+        ui::AddImage(zone, "Rim", ui::Centred(ui::kCentre, {}, side), WheelSprite(), ui::kText.WithAlpha(0.7f)).Host();
+    AddKeyBadge(zone, "A D");
+    Wheel& wheel = zone.Add<Wheel>();
+    wheel.WheelImage = rim;
+    wheel.MaxMinRotationAngle = kWheelLock;
+    wheel.WheelMoveSmoothness = 6;
+    return wheel;
+}
 
 TouchPad& AddLookPad(Object& panel) {
     TouchPad& pad = AddTouchZone(panel, "LookPad", ui::Filling()).Add<TouchPad>();

@@ -8,6 +8,7 @@ class ControlButtonManager;
 class JoyPad;
 class Joystick;
 class TouchPad;
+class Wheel;
 }  // namespace game
 
 namespace sample {
@@ -28,6 +29,8 @@ JoyPad& AddAttackButton(Object& panel, TouchPad& lookPad, const ui::Area& area);
 
 /// Holds a virtual button down.
 Object& AddHoldButton(Object& panel, std::string name, const std::string& button, const ui::Area& area, Icon icon);
+/// A steering wheel, whose rim comes to the finger and which steers as it is turned.
+game::Wheel& AddSteeringWheel(Object& panel, const ui::Area& area);
 /// Holds a virtual axis at a value.
 Object& AddAxisButton(Object& panel, std::string name, const std::string& axis, float value, const ui::Area& area,
                       Icon icon);

@@ -97,15 +97,12 @@ Object& AddIndoorPanel(Object& sheet) {
     return panel.Host();
 }
 
-Object& AddCarPanel(Object& sheet) {
-    Object& panel = AddPanel<CarControlPanel>(sheet, ControlsType::Car).Host();
-    AddDrivingControls(panel);
-    return panel;
-}
+/// A car is steered by a wheel; the others steer by two buttons.
+enum class Steering { Buttons, Wheel };
 
 /// The look pad and the steering, and pedals that push the manager's axis if one is given, or else the virtual one.
-void AddDrivingControlsWith(Object& panel, ControlButtonManager* pedals) {
-    constexpr auto& steering = input_names::kHorizontal;
+void AddDrivingControlsWith(Object& panel, ControlButtonManager* pedals, Steering steering = Steering::Buttons) {
+    constexpr auto& horizontal = input_names::kHorizontal;
     const auto addPedal = [&](std::string name, float value, const ui::Area& area, Icon icon) -> Object& {
         return pedals ? AddPedal(panel, std::move(name), *pedals, value, area, icon)
                       : AddAxisButton(panel, std::move(name), input_names::kVertical, value, area, icon);
@@ -117,10 +114,22 @@ void AddDrivingControlsWith(Object& panel, ControlButtonManager* pedals) {
         AddKeyBadge(control, EnumName(key));
     };
     AddLookPad(panel);
-    bind(AddAxisButton(panel, "SteerLeft", steering, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), Key::A, true);
-    bind(AddAxisButton(panel, "SteerRight", steering, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), Key::D, true);
+    if (steering == Steering::Wheel) {
+        AddSteeringWheel(panel, UnderLeftThumb({290, 230}, 400));
+    } else {
+        bind(AddAxisButton(panel, "SteerLeft", horizontal, -1, UnderLeftThumb({170, 190}, 200), Icon::Left), Key::A,
+             true);
+        bind(AddAxisButton(panel, "SteerRight", horizontal, 1, UnderLeftThumb({410, 190}, 200), Icon::Right), Key::D,
+             true);
+    }
     bind(addPedal("Brake", -1, UnderRightThumb({-450, 160}, 180), Icon::Brake), Key::S, !pedals);
     bind(addPedal("Throttle", 1, UnderRightThumb({-210, 220}, 230), Icon::Pedal), Key::W, !pedals);
+}
+
+Object& AddCarPanel(Object& sheet) {
+    Object& panel = AddPanel<CarControlPanel>(sheet, ControlsType::Car).Host();
+    AddDrivingControlsWith(panel, nullptr, Steering::Wheel);
+    return panel;
 }
 
 void AddControlPanels(Object& sheet) {

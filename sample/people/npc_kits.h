@@ -6,7 +6,7 @@
 namespace sample {
 
 /// What an NPC fights with. One with a pistol uses its fists up close.
-enum class NpcKit { Fists, Bat, Pistol };
+enum class NpcKit { Fists, Bat, Pistol, EyeLasers };
 
 WeaponForSmartHumanoidNPC& KitTemplate(NpcKit kit);
 

@@ -41,7 +41,7 @@ constexpr Traits kTraits[] = {
     {Faction::Civilian, ActionType::Coward, 50, {NpcKit::Fists, NpcKit::Fists}},
     {Faction::Gang, ActionType::Agressive, 100, {NpcKit::Pistol, NpcKit::Bat}},
     {Faction::Police, ActionType::Agressive, 120, {NpcKit::Pistol, NpcKit::Pistol}},
-    {Faction::Transformer, ActionType::Agressive, 300, {NpcKit::Fists, NpcKit::Fists}},
+    {Faction::Transformer, ActionType::Agressive, 300, {NpcKit::EyeLasers, NpcKit::EyeLasers}},
 };
 
 CapsuleCollider& AddCapsule(Object& root) {

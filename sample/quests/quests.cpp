@@ -2,6 +2,7 @@
 
 #include "engine/content/text_asset.h"
 #include "engine/physics/colliders.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/slider.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
@@ -13,6 +14,8 @@
 #include "game/ui/hud/spying_slider.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/mark_lists.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/sound/point_sound_manager.h"
@@ -44,6 +47,12 @@ constexpr float kPointReach = 2;     ///< metres around a reach point
 constexpr float kVehiclePointReach = 4;
 constexpr float kMarkLift = 2;  ///< above the other marks
 constexpr int kSignPixels = 64;
+/// The quest's screen mark, in canvas units, and how it pulses.
+constexpr Vec2 kQuestMarkSize{64, 64};
+constexpr Vec2 kDistanceLabelSize{160, 36};
+constexpr float kQuestMarkLift = 3;    ///< metres above the target
+constexpr float kPulseSeconds = 0.6f;  ///< from one colour to the other
+constexpr Color kPulseDim = Color::Hex(0xFFE3A0);
 
 /// A pooled trigger with a glowing beacon, which the player sees from afar.
 template <class Point>
@@ -72,9 +81,28 @@ Sprite& QuestMarkSprite() {
     });
 }
 
+/// The mark over the marked quest's target, with the distance to it.
+void AddQuestMark() {
+    UIMarkManager& manager = *FindInScenes<UIMarkManager>();
+    Object& root = AddWidget(*manager.m_MarkParent, "QuestMark", Centred(kCentre, {}, kQuestMarkSize));
+    auto& view = root.Add<UIMarkView>();
+    view.m_Image = AddImage(root, "Icon", Filling(), QuestMarkSprite());
+    view.m_CanvasGroup = root.Add<FadeGroup>();
+    view.m_DistanceLabel =
+        AddLabel(root, "Distance", Centred(kBottom, {0, -kDistanceLabelSize.y / 2}, kDistanceLabelSize), "",
+                 {.Size = 30, .Shadow = true});
+    view.m_ColorA = PaletteColorOf("QuestMarkBright", Color::White());
+    view.m_ColorB = PaletteColorOf("QuestMarkDim", kPulseDim);
+    view.m_Curve = Curve::Linear(0, 0, kPulseSeconds, 1);
+    view.m_Curve.Wrap = CurveWrap::PingPong;
+    root.SetActive(false);
+    manager.m_StaticMark.mark = view;
+    manager.m_StaticMark.offset = {0, kQuestMarkLift, 0};
+}
+
 void AddMarkLooks() {
+    AddQuestMark();
     const Ref<MarkListBase> marks = Resources::Known("UI/Marks").As<MarkListBase>();
-    marks->Add({.markType = kQuestMarkType, .icon = QuestMarkSprite(), .offset = {0, 3}, .hideDistance = 3});
     marks->Add({.markType = kPickupMarkType,
                 .icon = SpriteOf(Icon::Pin),
                 .color = kAccent,

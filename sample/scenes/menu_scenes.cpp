@@ -221,20 +221,14 @@ void BuildConsentScene() {
             {.Size = 38, .Alignment = kTopLeft, .Wrap = true});
 
     // The buttons lie on the page, so that their paths are short.
-    Button& policy = AddButton(page, "Policy", Centred(kCentre, {-268, -80}, {472, 76}), Icon::Info, "Privacy policy");
-    policy.Clicked.Connect(consent, &PrivacyPolicyManager::ShowPrivatePolicyClicked);
-    // There may be no address to open, so the button also shows the gist.
-    Object& gist = AddText(page, "Gist", Centred(kCentre, {250, -80}, {508, 84}),
-                           "Nothing leaves this device. Delete the data folder to erase it all.",
-                           {.Size = 28, .Tint = kDimText, .Alignment = kLeft, .Wrap = true})
-                       .Host();
-    gist.SetActive(false);
-    policy.Clicked.Connect(gist, &Object::SetActive, true);
+    AddButton(page, "Policy", Centred(kCentre, {-268, -80}, {472, 76}), Icon::Info, "Privacy policy")
+        .Clicked.Connect(consent, &PrivacyPolicyManager::ShowPrivatePolicyClicked);
 
     AnswerBackKey(AddButton(page, "Close", Centred(kCentre, {-268, -200}, {472, 112}), Icon::Close, "CLOSE"))
         .Clicked.Connect(consent, &PrivacyPolicyManager::CloseButtonClicked);
     AnswerEnterKey(AddButton(page, "Accept", Centred(kCentre, {250, -200}, {508, 112}), Icon::Check, "ACCEPT", kAccent))
         .Clicked.Connect(consent, &PrivacyPolicyManager::AcceptButtonClicked);
+    consent.policyPage = AddPrivacyPolicyPage(*page.Parent());
 }
 
 void BuildMenuScene() {

@@ -9,6 +9,7 @@
 #include "game/economy/preview/preview_rotator.h"
 #include "game/economy/preview/preview_stuff_helper.h"
 #include "game/player/body/hand_ik.h"
+#include "sample/camera/screen_effects.h"
 #include "sample/characters/clips/skill_clips.h"
 #include "sample/characters/humanoid.h"
 #include "sample/characters/outfit.h"
@@ -174,6 +175,7 @@ void BuildShopRoomScene() {
     camera.Order = PreviewManager::HiddenDepth;
     camera.Clear = ClearMode::SolidColor;
     camera.Background = kFloorColor;
+    AddSketchLook(camera);
     manager.PreviewCamera = camera;
 
     const CameraSpot& skill = kCameraSpots[static_cast<int>(PreviewCameraPositions::Skill)];

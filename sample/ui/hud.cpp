@@ -10,6 +10,7 @@
 #include "game/npc/factions/relation_manager.h"
 #include "game/player/player.h"
 #include "game/player/stat_displays/stat_bar.h"
+#include "game/player/stat_displays/stat_text.h"
 #include "game/ui/hud/current_relations_view.h"
 #include "game/ui/hud/danger_indicator.h"
 #include "game/ui/hud/in_game_log_manager.h"
@@ -81,9 +82,12 @@ void AddVitals(Object& parent) {
     Player& player = *FindInScenes<Player>();
     player.Health.StatDisplay = AddStatBar(panel, "Health", Icon::Heart, kHealth, 18, {kBarLength, 34});
     player.stats.stamina.StatDisplay = AddStatBar(panel, "Stamina", Icon::Bolt, kStamina, 65, {kBarLength, 26});
-    StatBar& armor = AddStatBar(panel, "Armor", Icon::Shield, kArmor, 106, {kBarLength, 26});
+    // The armour shows its points as a number beside the shield.
+    Label& armor = AddLabel(panel, "Armor", Pinned(kTopLeft, {kBarsLeft, -100}, {kBarLength, 36}), "",
+                            {.Size = 30, .Tint = kArmor, .Alignment = kLeft});
+    AddIcon(armor.Host(), Centred(kLeft, {-26, 0}, {36, 36}), Icon::Shield, kArmor);
     armor.Host().SetActive(false);  // until some is put on
-    FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay = armor;
+    FindInScenes<BodyArmorManager>()->BodyArmor.StatDisplay = armor.Host().Add<StatText>();
 }
 
 void AddWantedStars(Object& parent) {

@@ -10,6 +10,20 @@
 
 namespace sample::ui {
 
+Object& AddPrivacyPolicyPage(Object& canvas) {
+    constexpr Vec2 kCard{1240, 600};
+    Object& page = AddPage(canvas, "PrivacyPolicy").Host();
+    Object& card = AddCard(page, kCard, "PRIVACY POLICY", Icon::Shield);
+    AddText(card, "Text", Inset(56, 60, 56, 170),
+            "The game keeps your progress, your settings and statistics of your play in its data folder on this "
+            "device. It has no account, and it sends none of this anywhere unless its settings file names a service "
+            "to send to. The ads that it shows are stand-ins drawn by the game itself.\n\nDelete the data folder to "
+            "erase everything that the game keeps.",
+            {.Size = 36, .Tint = kDimText, .Alignment = kTopLeft, .Wrap = true});
+    AddBackButton(page).Clicked.Connect(page, &Object::SetActive, false);
+    return page;
+}
+
 void AddPrivacyConfirmation(Object& canvas) {
     constexpr Vec2 kCard{1000, 560};
     constexpr Vec2 kChoice{400, 100};
@@ -30,6 +44,7 @@ void AddPrivacyConfirmation(Object& canvas) {
     AnswerEnterKey(
         AddButton(card, "Confirm", Pinned(kBottomRight, {-56, 50}, kChoice), Icon::Check, "CONFIRM", kAccent))
         .Clicked.Connect(privacy, &PrivacyViewController::Confirm);
+    privacy.m_PolicyPage = AddPrivacyPolicyPage(canvas);
 }
 
 }  // namespace sample::ui

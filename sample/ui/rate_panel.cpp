@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
+#include "game/core/shell/link_button.h"
 #include "game/ui/daily/rate_game_panel.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/pages.h"
@@ -22,8 +23,9 @@ void AddRatePanel() {
     Object& card = AddCard(page, kCard, "ENJOYING UPTOWN?", Icon::Star);
     AddText(card, "Message", Inset(56, 200, 56, 170), "You have been playing for a day. Would you rate the game?",
             {.Size = 40, .Tint = kDimText, .Wrap = true});
-    AddButton(card, "Rate", Pinned(kBottomLeft, {56, 50}, kChoice), Icon::Star, "RATE US", kAccent)
-        .Clicked.Connect(panel, &RateGamePanel::OpenLink);
+    Button& rate = AddButton(card, "Rate", Pinned(kBottomLeft, {56, 50}, kChoice), Icon::Star, "RATE US", kAccent);
+    rate.Clicked.Connect(panel, &RateGamePanel::OpenLink);
+    rate.Host().Add<LinkButton>().linkName = RateGamePanel::kStoreLink;
     AddButton(card, "Later", Pinned(kBottomRight, {-56, 50}, kChoice), {}, "NOT NOW")
         .Clicked.Connect(panel, &RateGamePanel::HidePanel);
 }

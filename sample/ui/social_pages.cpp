@@ -1,5 +1,6 @@
 #include "sample/ui/social_pages.h"
 
+#include "game/core/shell/link_button.h"
 #include "game/ui/menus/follow_us.h"
 #include "game/ui/menus/rate_game.h"
 #include "sample/ui/pages.h"
@@ -15,12 +16,13 @@ struct Page {
     const char* name;
     const char* text;
     void (FollowUs::*open)();
+    std::string FollowUs::*link;
 };
 
 constexpr Page kPages[] = {
-    {"Vk", "COMMUNITY", &FollowUs::openVkPage},
-    {"Fb", "NEWS", &FollowUs::openFBPage},
-    {"YouTube", "VIDEOS", &FollowUs::openYouTubePage},
+    {"Vk", "COMMUNITY", &FollowUs::openVkPage, &FollowUs::vkPage},
+    {"Fb", "NEWS", &FollowUs::openFBPage, &FollowUs::fbPage},
+    {"YouTube", "VIDEOS", &FollowUs::openYouTubePage, &FollowUs::youTubePage},
 };
 
 }  // namespace
@@ -56,8 +58,10 @@ Animator& AddFollowUsPage(Object& canvas) {
                                 {.Size = 40, .Tint = kAccent, .Wrap = true});
     for (std::size_t i = 0; i < std::size(kPages); ++i) {
         const float y = 80 - static_cast<float>(i) * 110;
-        AddButton(card, kPages[i].name, Centred(kCentre, {0, y}, {560, 92}), Icon::Globe, kPages[i].text)
-            .Clicked.Connect(follow, kPages[i].open);
+        Button& button =
+            AddButton(card, kPages[i].name, Centred(kCentre, {0, y}, {560, 92}), Icon::Globe, kPages[i].text);
+        button.Clicked.Connect(follow, kPages[i].open);
+        button.Host().Add<LinkButton>().linkName = follow.*kPages[i].link;
     }
     Button& rate = AddButton(card, "RateUs", Pinned(kBottom, {0, 40}, {560, 92}), Icon::Star, "RATE US", kAccent);
     rate.Clicked.Connect(AddRatePopUp(page.Host(), "Rate"), &RateGame::OpenPopUp, true);

@@ -15,7 +15,8 @@ using Table = LocalizationFileManager::Table;
 /// Where distributions keep the font.
 constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu-sans-fonts/",
                                         "/usr/share/fonts/TTF/"};
-constexpr const char* kFontFiles[] = {"DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf"};
+/// The one face that every text is laid out in. Another would change the width of every text, and so the content.
+constexpr std::string_view kFontFile = "DejaVuSansCondensed-Bold.ttf";
 
 constexpr std::string_view kNumber = "{n}";
 constexpr int kEveryNumberUpTo = 300;
@@ -23,12 +24,10 @@ constexpr int kRoundNumberStep = 50;
 constexpr int kLargestNumber = 5000;
 
 std::string FontFile() {
-    for (const std::string folder : kFontFolders) {
-        for (const char* file : kFontFiles) {
-            if (std::optional<std::string> bytes = ReadFile(folder + file)) return *bytes;
-        }
+    for (const char* folder : kFontFolders) {
+        if (std::optional<std::string> bytes = ReadFile(std::string(folder).append(kFontFile))) return *bytes;
     }
-    throw Error("The DejaVu fonts are not installed");
+    throw Error("The font {} is not installed (on Debian it comes with fonts-dejavu-extra)", kFontFile);
 }
 
 void AddEntry(Table& table, std::string_view key, std::string_view translation) {

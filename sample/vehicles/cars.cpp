@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_surface.h"
+#include "engine/render/lod_group.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "game/vehicles/cars/police_siren.h"
@@ -26,6 +27,9 @@ constexpr float kAirDrag = 0.09f;
 constexpr float kDamagePerSpeed = 2.5f;
 constexpr float kWheelViewDistance = 90;
 constexpr float kCarDeepWater = 0.5f;  ///< metres above the body's origin
+/// The shares of the screen's height below which a car drops its wheels and glass, about 50 m away, and then goes.
+constexpr float kCarNearScreenHeight = 0.08f;
+constexpr float kCarFarScreenHeight = 0.012f;
 
 /// Full lock is far more than a tyre can use at speed. Soft front tyres make it progressive, and a little more grip
 /// at the back lets the tail step out without spinning.
@@ -101,6 +105,18 @@ void AddStatus(Object& root, const CarDesign& design) {
                    .Explosion = &ExplosionTemplate("CarExplosion")});
 }
 
+/// From close by a car shows everything; farther off only its body, whose paint is what is seen from there.
+void AddLevelsOfDetail(DrivableCar& car) {
+    const Ref<Renderer> body = car.m_Renderers.front();
+    std::vector<Ref<Renderer>> whole;
+    for (const Object* part : {car.SimpleModel.Get(), car.Wheels.Get(), car.VehicleSubstrateColider.Get()}) {
+        for (const Ref<Renderer>& renderer : part->FindAllInChildren<Renderer>(Search::IncludeInactive)) {
+            whole.push_back(renderer);
+        }
+    }
+    car.Host().Add<LodGroup>().Levels = {{kCarNearScreenHeight, whole}, {kCarFarScreenHeight, {body}}};
+}
+
 void AddSiren(Object& root, const CarDesign& design) {
     const auto addBeacon = [&](const char* name, float side) -> Object& {
         Object& beacon = root.CreateChild(name);
@@ -144,6 +160,7 @@ DrivableCar& BuildCar(Object& root, CarModel model) {
     car.ChangeColor(car.m_Renderers);
 
     AddWheels(car, design);
+    AddLevelsOfDetail(car);
     AddPoints(car, design.Shape);
     AddStatus(root, design);
     AddWaterSensor(car, {}, kCarDeepWater);

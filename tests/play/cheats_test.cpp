@@ -123,7 +123,11 @@ TEST_F(Cheats, ClearingTheSaveForgetsEveryPreference) {
 TEST_F(Cheats, TheKillKeyAndButtonStartTheDeath) {
     const Vec3 place = Hero().Host().Position();
     const Vec3 ahead = Hero().Host().Forward();
+    // The main keyboard's minus zooms the camera out, and the cheat keeps to the keypad's.
     Press(Key::Minus);
+    Wait(0.2f);
+    ASSERT_FALSE(Hero().Dead);
+    Press(Key::KeypadMinus);
     ASSERT_TRUE(WaitUntil([] { return Hero().Dead; }, 1));
     // A dead human leaves money behind it and, for a player so hurt, a health pack ahead.
     const auto dropped = [&]<class Kind>(Kind*, Vec3 spot) {

@@ -1,4 +1,6 @@
+#include "engine/input/virtual_input.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
@@ -65,6 +67,20 @@ protected:
         Wait(0.5f);
     }
 
+    /// Takes the steering wheel's rim with finger 1 and turns it clockwise by that much, in steps that it follows.
+    void TurnTheWheel(float degrees) {
+        constexpr float kStep = 30;
+        constexpr float kFrame = 1.0f / 60;
+        const Vec2 grip = CentreOf("SteeringWheel") + Vec2{ScreenRectOf("SteeringWheel/Rim").width / 2, 0};
+        Touch(1, grip);
+        Wait(kFrame);
+        const Vec2 hub = CentreOf("SteeringWheel/Rim");
+        for (float turned = kStep; turned <= degrees; turned += kStep) {
+            Touch(1, hub + (Quat::Euler(0, 0, -turned) * Vec3::FromXY(grip - hub)).XY());
+            Wait(kFrame);
+        }
+    }
+
     Ref<DrivableVehicle> car_;
 };
 
@@ -125,7 +141,9 @@ TEST_F(Driving, ACornerTakenByTouchNeitherSpinsNorRollsTheCar) {
     Touch(0, CentreOf("Throttle"));
     ASSERT_TRUE(WaitUntil([&] { return CarPosition().z > -180; }));
     EXPECT_GT(car_->Speed(), 70);
-    Touch(1, CentreOf("SteerRight"));
+    TurnTheWheel(270);
+    EXPECT_GT(VirtualInput::Axis(input_names::kHorizontal), 0.5f) << "turned clockwise, it steers right";
+    Screenshot("driving-wheel");
     float widestSlide = 0;
     EXPECT_TRUE(WaitUntil(
         [&] {

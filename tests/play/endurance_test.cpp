@@ -146,6 +146,43 @@ TEST_F(Endurance, GarbageInOneValueLeavesTheOthersAlone) {
     }
 }
 
+TEST_F(Endurance, AValueOfAnotherKindReadsAsAbsentWithOneWarning) {
+    PlayedProfile();
+    StoreFile(StorePath()).Commit({{"v1_3_BonusReceiving", "a text"}, {"claimed", 1}});
+    Start();
+    Wait(1);
+    EXPECT_THAT(log_.Take(LogLevel::Warning), testing::Contains(testing::HasSubstr("v1_3_BonusReceiving")).Times(1));
+    Quit();
+}
+
+// A changed byte in a key leaves every page whole, but puts the key out of order, where a look-up misses it.
+TEST_F(Endurance, AStoreDamagedInsideItsPagesIsMovedAsideAndWhatStillReadsIsKept) {
+    const StoredValues sound = PlayedProfile();
+    const std::string store = StorePath();
+    std::string bytes = ReadFile(store).value();
+    const size_t key = bytes.find("v1_3_AutoAim");
+    ASSERT_NE(key, bytes.npos);
+    At(bytes, key + 5) = 'z';
+    WriteFile(store, bytes);
+
+    Start();
+    EXPECT_EQ(PlayerInfoManager::Money(), 1234);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(ItemsManager::Instance()->Items.rbegin()->first));
+    EXPECT_THAT(log_.Take(LogLevel::Warning), testing::Contains(testing::HasSubstr("damaged")).Times(1));
+    Quit();
+    EXPECT_TRUE(fs::exists(store + ".damaged"));
+    const StoredValues kept = StoreFile(store).ReadAll();
+    for (const auto& [name, value] : sound) {
+        if (name != "v1_3_AutoAim") {
+            EXPECT_TRUE(kept.contains(name)) << name;
+        }
+    }
+
+    Start();
+    EXPECT_THAT(log_.Take(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
+    Quit();
+}
+
 TEST_F(Endurance, ContentFilesWithChangedBytesLoadOrAreRefused) {
     const test::TempFolder content;
     fs::copy(test::BuildFolder() + "/content", content.Path(), fs::copy_options::recursive);

@@ -72,7 +72,7 @@ private:
 
 TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput) {
     const StandardInputWatch input;
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     Tap("Consent/Accept");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Detecting/Progress"); }));
     Wait(1.2f);
@@ -81,13 +81,17 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
 
     ASSERT_TRUE(WaitUntil([] { return TextOf("Detecting/Percent") == "100%"; }));
     EXPECT_FALSE(IsShown("Detecting/Progress"));
+    // The processor's part of the score is timed on the wall clock, and a loaded machine or an emulator can score
+    // below the lowest level; then the game offers to play anyway, as it would on such a device, at the same quality.
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play") || IsShown("Result/Card/PlayAnyway"); }));
+    if (IsShown("Result/Card/PlayAnyway")) Tap("Result/Card/PlayAnyway");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     EXPECT_TRUE(Measured());
     EXPECT_EQ(QualityManager::QualityLevel(), QualityManager::LowQualityLevelIndex);
     EXPECT_EQ(QualityManager::FarClipPlane(), 800);
     EXPECT_TRUE(input.Untouched());
 
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     Wait(1);
     EXPECT_TRUE(InScene("Menu"));
@@ -104,7 +108,7 @@ TEST_F(FirstStart, AFreshProfileMeasuresTheDeviceOnceWithoutReadingStandardInput
     EXPECT_TRUE(IsShown("ControlsPage"));
     EXPECT_TRUE(WaitUntil([] { return !IsShown("PrivacyConfirmation"); }, 5));
     EXPECT_FALSE(SoundManager::Instance()->MusicMuted());
-    Start({.Scene = "", .Benchmark = true, .Privacy = true});
+    Start({.Scene = "", .Consent = true, .Benchmark = true, .Privacy = true});
     Wait(1);
     EXPECT_FALSE(IsShown("PrivacyConfirmation"));
 }
@@ -245,9 +249,13 @@ TEST_F(FirstStart, TheTutorialsLitControlAloneTakesPointers) {
     EXPECT_NEAR(height(), standing, 0.05f);
     Tap("Displays/Weapon");
     EXPECT_TRUE(IsShown("Weapons/Card/Weapon2"));
+    // The back key, too, works only what a finger could reach, so it waits for the highlight to go.
     Press(engine::Key::Escape);
+    EXPECT_TRUE(IsShown("Weapons/Card/Weapon2"));
 
     UIHighlightsManager::instance->ResetStateAllTutorialHighlight();
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(IsShown("Weapons/Card/Weapon2"));
     Touch(0, jump);
     Wait(0.3f);
     Lift(0);

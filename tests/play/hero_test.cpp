@@ -125,6 +125,22 @@ TEST_F(HeroLife, KilledWhileLyingDownItReturnsAndCanFallAgain) {
     ExpectTheStickToWork();
 }
 
+TEST_F(HeroLife, TheArmourOnTheHudReadsItsPointsAsAWholeNumber) {
+    const auto vest = ItemsManager::Instance()->FindItem<GameItemBodyArmor>();
+    ShopManager::SetBIValue(vest->ID, 1, vest->ShopVariables.gemPrice);
+    EXPECT_FALSE(IsShown("Vitals/Armor"));
+    Press(Key::B);
+    const CharacterStat& armour = BodyArmorManager::Instance()->BodyArmor;
+    ASSERT_TRUE(IsShown("Vitals/Armor"));
+    const auto& text = engine::FindObject("Vitals/Armor")->Get<engine::Label>();
+    EXPECT_EQ(text.Text, std::to_string(engine::RoundToInt(armour.Current)));
+    Hit(DamageType::Bullet, 12.4f);
+    Wait(0.1f);
+    EXPECT_EQ(text.Text, std::to_string(engine::RoundToInt(armour.Current)));
+    EXPECT_LT(armour.Current, armour.Max);
+    ShootInBothLanguages("hero-armour-points");
+}
+
 TEST_F(HeroLife, ArmourKitsAndSkillsProtectItButNotFromDie) {
     const float full = Hero().Health.Max;
     const auto kit = ItemsManager::Instance()->FindItem<GameItemHealth>();

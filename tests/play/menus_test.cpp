@@ -45,13 +45,13 @@ protected:
 };
 
 TEST_F(Menus, OnlyTheFirstStartAsksForConsent) {
-    Start({.Scene = ""});
+    Start({.Scene = "", .Consent = true});
     Tap("Consent/Accept");
     ASSERT_TRUE(Reaches("Menu/Play"));
     Wait(3.1f);
     EXPECT_EQ(engine::Preferences::GetInt("Session"), 1);
 
-    Start({.Scene = ""});
+    Start({.Scene = "", .Consent = true});
     ASSERT_TRUE(Reaches("Menu/Play"));
     Wait(3.1f);
     EXPECT_EQ(engine::Preferences::GetInt("Session"), 2);
@@ -143,7 +143,7 @@ TEST_F(Menus, EachEscapeClosesOnePageAndPlayWorksAgainAfterTheMenu) {
 }
 
 TEST_F(Menus, EnterTakesEachPagesMainButtonAndEscapeGoesBack) {
-    Start({.Scene = ""});
+    Start({.Scene = "", .Consent = true});
     Press(Key::Return);
     ASSERT_TRUE(Reaches("Menu/Play"));
     Tap("Menu/NewGame");

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/world_label.h"
 #include "game/actors/body/animator_parameters.h"
@@ -27,6 +28,7 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
+#include "game/weapons/ranged/fire_eyes.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "sample/city/places.h"
@@ -44,6 +46,7 @@ using namespace animator_parameters;
 
 constexpr std::string_view kCivilian = "People/StudentNpc";
 constexpr std::string_view kGunman = "People/BruiserNpc";
+constexpr std::string_view kRobot = "People/RobotNpc";
 
 class Npcs : public CityPlay {
 protected:
@@ -150,6 +153,29 @@ TEST_F(Npcs, AGunmanComesRoundAContainerShootsFromRangeAndStrikesUpClose) {
     Hero().Host().SetPosition(PlaceOf(gunman) + gunman.Host().Forward() * 1.8f);
     EXPECT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
     Screenshot("npcs-struck");
+}
+
+TEST_F(Npcs, ARobotStruckByTheHeroFightsBackWithABeamFromEachEye) {
+    HumanoidStatusNPC& robot = Spawn(kRobot, places::kStart.Ahead(1.2f));
+    KeyDown(Key::F);
+    ASSERT_TRUE(WaitUntil([&] { return robot.Health.Current < robot.Health.Max; }, 3));
+    KeyUp(Key::F);
+    Press(Key::S, 2);  // out of its reach, where it takes to its eyes
+    const auto beamFrom = [](const Object& eye) {
+        return std::ranges::any_of(FindAllInScenes<LineRenderer>(), [&](const Ref<LineRenderer>& line) {
+            return line->Host().IsActive() && !line->Points.empty() &&
+                   Distance(line->Points.front(), eye.Position()) < 0.3f;
+        });
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto held = FighterOf(robot)->WeaponController->CurrentWeapon().As<FireEyes>();
+            return held && beamFrom(*held->Muzzle) && beamFrom(*held->SecondMuzzle);
+        },
+        10));
+    Screenshot("npcs-robot-eyes");
+    EXPECT_TRUE(WaitUntil([] { return Hero().LastDamageType == DamageType::Energy; }, 5));
+    EXPECT_EQ(Hero().LastHitOwner.Get(), &robot);
 }
 
 TEST_F(Npcs, AnAttackerKeepsAfterTheHeroIntoACarAndOutAgain) {

@@ -1,15 +1,20 @@
 // The pop-ups that open over other pages, and the keys and taps that they must keep from the pages under them.
+#include "engine/base/date_time.h"
+#include "engine/services/service_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/globals/time_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/privacy_view_controller.h"
+#include "game/ui/daily/rate_game_panel.h"
 #include "game/ui/menus/ui_menu.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
 namespace {
 
+using engine::Calendar;
 using engine::Key;
 using engine::Preferences;
 
@@ -85,6 +90,65 @@ TEST_F(PopUps, EnjoyingUptownIsAskedAtTheFirstVisitOfTheMenuInASessionAndNotAtEa
     EXPECT_FALSE(IsShown("RatePage"));
     Tap("Menu/Settings");
     EXPECT_TRUE(IsShown("SettingsPage")) << "the first tap of the visit is the player's";
+}
+
+TEST_F(PopUps, WithoutAnAddressThePrivacyPolicyShowsItsOwnPageAndTheOtherLinksHide) {
+    // With an address, the policy opens it.
+    Start({.Scene = "Menu", .Privacy = true, .Arrange = [] {
+               engine::ServiceSettings::Current().Links["privacy"] = "https://uptown.example/privacy";
+           }});
+    Tap("PrivacyConfirmation/Card/Policy");
+    EXPECT_EQ(log_.Take(engine::LogLevel::Info, "opening https://uptown.example/privacy").size(), 1u);
+    EXPECT_FALSE(IsShown("PrivacyPolicy"));
+
+    // Over the menu's privacy card, and over the consent page, whose back key would close the game.
+    struct Card {
+        Setup setup;
+        std::string policy, under;
+    };
+    const Card cards[] = {
+        {{.Scene = "Menu", .Privacy = true}, "PrivacyConfirmation/Card/Policy", "PrivacyConfirmation/Card/Confirm"},
+        {{.Scene = "Consent"}, "Consent/Policy", "Consent/Accept"},
+    };
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.policy);
+        Start(card.setup);
+        Wait(0.5f);
+        Tap(card.policy);
+        Wait(0.5f);
+        ASSERT_TRUE(IsShown("PrivacyPolicy/Card/Text")) << "without an address";
+        EXPECT_THAT(log_.Take(engine::LogLevel::Warning), testing::IsEmpty());
+        ShootInBothLanguages("privacy-policy-" + card.setup.Scene);
+        Press(Key::Escape);
+        Wait(0.5f);
+        EXPECT_FALSE(IsShown("PrivacyPolicy"));
+        EXPECT_TRUE(IsShown(card.under)) << "the back key closes the policy alone";
+    }
+
+    // The rating's and the social pages' buttons lead nowhere without an address, and only then hide.
+    const auto rateUsShown = [this](bool linked) {
+        Start({.Arrange = [=] {
+            TimeManager::SaveDateOfTheFirstGame({Calendar::LocalNow().Ticks - 48 * engine::DateTime::kTicksPerHour});
+            BaseProfile::StoreValue(false, RateGamePanel::StringKey);
+            if (linked) engine::ServiceSettings::Current().Links["rate"] = "https://uptown.example/store";
+        }});
+        Wait(0.5f);
+        EXPECT_TRUE(IsShown("RateGamePanel/Card/Later"));
+        return IsShown("RateGamePanel/Card/Rate");
+    };
+    EXPECT_FALSE(rateUsShown(false));
+    ShootInBothLanguages("rate-without-store");
+    EXPECT_TRUE(rateUsShown(true));
+    Tap("RateGamePanel/Card/Rate");
+    EXPECT_EQ(log_.Take(engine::LogLevel::Info, "opening https://uptown.example/store").size(), 1u);
+
+    Start({.Arrange = [] { engine::ServiceSettings::Current().Links["SocialPage2"] = "https://uptown.example/news"; }});
+    Tap("MenuButtons/Pause");
+    Tap("PausePage/Progress");
+    Tap("ProgressPage/Card/FollowUs");
+    EXPECT_FALSE(IsShown("FollowUsPage/Card/Vk") || IsShown("FollowUsPage/Card/YouTube"));
+    EXPECT_TRUE(IsShown("FollowUsPage/Card/Fb") && IsShown("FollowUsPage/Card/RateUs"));
+    ShootInBothLanguages("follow-us-one-link");
 }
 
 }  // namespace

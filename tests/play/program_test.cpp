@@ -1,5 +1,7 @@
 // Runs the real program.
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include <sys/wait.h>
 
@@ -29,10 +31,16 @@ protected:
     }
 
     void ExpectRefusal(const std::string& arguments, const std::string& mention, const std::string& launcher = "") {
+        ExpectRefusalThat(arguments, HasSubstr(mention), launcher);
+    }
+
+    /// Exit code two, and one line of error that the matcher takes.
+    void ExpectRefusalThat(const std::string& arguments, const testing::Matcher<std::string_view>& line,
+                           const std::string& launcher = "") {
         EXPECT_EQ(Run(arguments, launcher), 2) << arguments;
         std::vector<std::string_view> errors = engine::Split(err_, '\n');
         std::erase_if(errors, [](std::string_view line) { return !line.starts_with("error: "); });
-        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(mention))) << arguments;
+        EXPECT_THAT(errors, testing::ElementsAre(line)) << arguments;
     }
 
     test::TempFolder work_;
@@ -87,6 +95,108 @@ TEST_F(Program, BadContentGivesOneLineNamingTheFileAndExitCodeTwo) {
     // Without it no text would show.
     fs::rename(work_ / "content/Fonts/Default.ttf", work_ / "Default.ttf");
     ExpectRefusal("--headless --content content --scene Game", "Fonts/Default");
+}
+
+TEST_F(Program, EachSceneEitherRunsAloneCleanlyOrIsRefusedWithOneLine) {
+    // An interior, a mission's level and the shop's room need the city beside them.
+    const std::set<std::string> added = {"Club", "ShopRoom", "BossYard", "BossHangar"};
+    int scenes = 0;
+    for (const auto& file : fs::directory_iterator(test::BuildFolder() + "/content/Scenes")) {
+        const std::string name = file.path().filename().string();
+        const std::string scene = name.substr(0, name.find('.'));
+        const std::string arguments = "--headless --seconds 2 --scene " + scene;
+        ++scenes;
+        if (added.contains(scene)) {
+            ExpectRefusal(arguments, "--scene " + scene);
+            continue;
+        }
+        EXPECT_EQ(Run(arguments), 0) << scene << ": " << err_;
+        EXPECT_EQ(err_, "") << scene;
+        EXPECT_THAT(out_, HasSubstr(R"("errors":0)")) << scene;
+        fs::remove_all(work_ / "saves");
+    }
+    EXPECT_GT(scenes, static_cast<int>(added.size()));
+}
+
+TEST_F(Program, AFirstStartTellsTheLogFileWhatItCreatesAndTheTerminalNothing) {
+    ASSERT_EQ(Run("--headless --scene Game --seconds 0.5"), 0) << err_;
+    EXPECT_EQ(err_, "");
+    const std::string log = ReadFile(work_ / "saves/log.txt").value_or("");
+    const std::vector<std::string_view> lines = engine::Split(log, '\n');
+    // Plain lines, without a level's prefix.
+    for (const std::string_view news : {"Cant find saved loadout. Creating new one.", "Oops, No dethYouNeed"}) {
+        EXPECT_THAT(lines, testing::Contains(news));
+    }
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("Error loading value")))) << "nothing was stored yet";
+}
+
+/// The text with the record that the first `member` holds in place of `by`.
+std::string ReplaceRecord(const std::string& text, std::string_view member, std::string_view by) {
+    const size_t start = text.find(fmt::format("\"{}\": {{", member)) + member.size() + 4;
+    size_t end = start;
+    for (int depth = 0; depth > 0 || end == start; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    return text.substr(0, start) + std::string(by) + text.substr(end);
+}
+
+TEST_F(Program, DamagedTablesAndAssetsAreRefusedAtLoadNamingTheFileAndThePlace) {
+    using Damage = std::function<std::string(const std::string&)>;
+    const auto replace = [](std::string from, std::string to) -> Damage {
+        return [=](const std::string& text) { return engine::Replace(text, from, to); };
+    };
+    const auto record = [](std::string member, std::string by) -> Damage {
+        return [=](const std::string& text) { return ReplaceRecord(text, member, by); };
+    };
+    const Damage truncate = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+    const Damage garbage = [](const std::string&) { return "\xff\xfe{[~"; };
+    const Damage empty = [](const std::string&) { return ""; };
+    constexpr std::string_view kJobs = "Texts/SerializedJob.txt", kQuests = "Texts/DataQwest.json.txt";
+    constexpr std::string_view kWreck = "Templates/Vehicles/VanWreck.template.json";
+    constexpr std::string_view kGems = "Missions/Rewards/GunnerGems.asset.json";
+    const struct {
+        std::string_view File;
+        Damage Change;
+        std::string Place;
+    } damages[] = {
+        {kJobs, truncate, ": parse error at line 1, column"},
+        {kJobs, garbage, ": parse error at line 1, column 1"},
+        {kJobs, empty, ": parse error at line 1, column 1"},
+        {kJobs, replace("\"maxPart\":2", "\"maxPart\":2,\"maxPart\":3"),
+         ": Job[0]: the member \"maxPart\" stands twice"},
+        {kJobs, replace("\"maxPart\":2", "\"maxPart\":\"2\""), ": Job[0].maxPart: expected a whole number"},
+        {kJobs, replace("\"numberOfReward\":300", "\"numberOfReward\":3000000000"),
+         ": Job[0].numberOfReward: 3000000000"},
+        {kJobs, replace("\"numberOfReward\":300", "\"numberOfReward\":-1000000"), ": Job[0].numberOfReward: -1000000"},
+        {kJobs, replace("Use_Slam", "UseSlam"), ": Job[0].codeJob: the code \"UseSlam\" has no \"_\""},
+        {kQuests, truncate, ": parse error at line 1, column"},
+        {kQuests, garbage, ": parse error at line 1, column 1"},
+        {kQuests, empty, ": parse error at line 1, column 1"},
+        {kQuests, replace("\"QwestTitle\"", "\"Name\":\"Twice\",\"QwestTitle\""),
+         ": $content[0]: the member \"Name\" stands twice"},
+        {kQuests, replace("\"MoneyReward\":0", "\"MoneyReward\":\"lots\""),
+         ": [0].Rewards.MoneyReward: expected a whole number"},
+        {kQuests, replace("\"MoneyReward\":0", "\"MoneyReward\":1e300"),
+         ": [0].Rewards.MoneyReward: expected a whole number"},
+        {kQuests, replace("\"MoneyReward\":0", "\"MoneyReward\":-1000000"), ": [0].Rewards.MoneyReward: -1000000"},
+        {"Settings/Physics.asset.json",
+         replace("[0.0, -9.81, 0.0]", fmt::format("\"{}\"", std::string(1'000'000, '9'))),
+         ": Gravity: expected a record"},
+        {kWreck, record("SizeOverLife", R"({"$ref": 424242})"), ".SizeOverLife: engine.Curve has no field \"$ref\""},
+        {kWreck, record("SizeOverLife", R"({"$ref": "x"})"), ".SizeOverLife: engine.Curve has no field \"$ref\""},
+        {"Minigames/CrossPromo.asset.json",
+         replace("\"FrequencyOfPromoInMinutes\": 5.0", "\"FrequencyOfPromoInMinutes\": -5.0"),
+         ": FrequencyOfPromoInMinutes: -5.0 is out of range"},
+        {kGems, replace("\"amount\": 5", "\"amount\": -1000000"), ": amount: -1000000 is out of range"},
+        {kGems, replace("[0.38431373", "[-1000000"), ": iconColor[0]: -1000000 is out of range (0 to 1)"},
+    };
+    fs::copy(test::BuildFolder() + "/content", work_ / "content", fs::copy_options::recursive);
+    for (const auto& [file, damage, place] : damages) {
+        const std::string path = work_ / ("content/" + std::string(file));
+        const std::string sound = ReadFile(path).value();
+        WriteFile(path, damage(sound));
+        ExpectRefusalThat("--headless --content content --scene Game",
+                          AllOf(HasSubstr(std::string(file)), HasSubstr(place), testing::SizeIs(testing::Lt(1000))));
+        WriteFile(path, sound);
+    }
 }
 
 TEST_F(Program, TheTerminalShowsWarningsAndErrorsAndTheLogFileEverything) {

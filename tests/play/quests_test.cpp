@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/globals/gameplay_utils.h"
@@ -22,6 +23,8 @@
 #include "game/traffic/traffic_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
@@ -101,6 +104,27 @@ protected:
         return done;
     }
 };
+
+TEST_F(Quests, TheQuestMarkReadsTheWholeMetresToTheTargetAndPulses) {
+    ASSERT_TRUE(WalkInto(quests::kErrandStart, [] { return IsActive(quests::kErrand); }));
+    ASSERT_TRUE(ReadDialog());
+    Wait(0.5f);
+    const auto& mark = UIMarkManager::Instance()->m_StaticMark;
+    ASSERT_TRUE(mark.mark->Host().IsActive());
+    const auto& view = dynamic_cast<const UIMarkView&>(*mark.mark);
+    const float metres = Distance(Hero().Host().Position(), Target(quests::kErrand)->Position());
+    const std::string& shown = view.m_DistanceLabel->Text;
+    ASSERT_TRUE(shown.ends_with(" M")) << shown;
+    EXPECT_NEAR(std::stoi(shown), metres, 1.5f) << "the hero may still be stepping";
+    const Color shade = view.m_Image->Color;
+    Wait(0.3f);
+    EXPECT_NE(view.m_Image->Color, shade) << "it pulses";
+    Screenshot("quests-mark");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::Ru);
+    Wait(0.1f);
+    Screenshot("quests-mark-ru");
+    LocalizationManager::Instance()->ChangeLanguage(LanguageType::En);
+}
 
 TEST_F(Quests, AnErrandIsWalkedToItsEndAndItsFollowUpStaysAfterARestart) {
     ASSERT_TRUE(IsPlaced(quests::kErrand));

@@ -17,6 +17,8 @@ using engine::TypeInfo;
 /// Types of the game that no content places, each with the reason it need not be. An abstract type needs no entry: it
 /// is placed through the types derived from it, which are checked themselves.
 const std::map<std::string, std::string, std::less<>> kExceptions = {
+    {"game.AddLOD", "an authoring tool that uptown-tool gives an object for its run"},
+    {"game.ChangeLOD", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.ColliderValueGizmo", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.CopyPositionObject", "an authoring tool that uptown-tool gives an object for its run"},
     {"game.CopyUI", "an authoring tool that uptown-tool gives an object for its run"},
@@ -67,8 +69,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.EnergyAmmoContainer", "the energy gun counts its shots in the hero's stamina, with no stock to keep"},
     {"game.ExtendedExchangeController", "nothing sets the amount that its one addition, the extra button, is for"},
     {"game.FadeOutParticles", "nothing reads the fade that it counts down"},
-    {"game.FireEyes", "the twin eye lasers, a kind of gun that no item, body or kit of the game carries"},
-    {"game.FireEyesTracer", "the trace of the twin eye lasers, which nothing carries"},
     {"game.GraphicsColorizer", "nothing in play applies a colour pack to it, so it would never colour anything"},
     {"game.IOSControl", "nothing calls its ShowMessage: the game's messages go to the device's own toast"},
     {"game.InfoTutorialPanel", "nothing in the game opens a pop-up of tutorial pictures"},
@@ -89,7 +89,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.SimpleUnit", "a unit of the frame dispatch, which nothing in the game registers"},
     {"game.SkillStatus", "hides the skill buttons while enabled, but nothing names the object that carries it"},
     {"game.SparksSFX", "nothing in the game calls on it to spark"},
-    {"game.StatText", "a stat feeds one display, and each that the HUD shows already has its bar"},
     {"game.TurnOffIn10sec", "switches its object off after a while, but nothing names the object that carries it"},
     {"game.Tutorial", "the pages of the pop-up of tutorial pictures, which nothing opens"},
     {"game.TutorialShopPanel", "showing the shop's tutorial pages does nothing, and nothing else opens them"},
@@ -98,7 +97,6 @@ const std::map<std::string, std::string, std::less<>> kUncalledFor = {
     {"game.UpdateContainer", "the frame dispatch's list, which nothing in the game fills"},
     {"game.UpdateManager", "the frame dispatch, which moves units that nothing in the game registers"},
     {"game.WaterSpraySFX", "nothing in the game calls on it to spray"},
-    {"game.Wheel", "the one panel it fits, the car's, steers by two buttons that a wheel would replace"},
 };
 
 constexpr std::string_view kGamePrefix = "game.";

@@ -38,7 +38,7 @@ protected:
     /// With short videos, and a remote setting that brings the in-game offer soon.
     void Begin(AdOutcome outcome = AdOutcome::Ready, std::optional<engine::DateTime> date = {},
                const std::string& scene = "Game") {
-        Start({.Scene = scene, .StartDate = date, .Arrange = [outcome] {
+        Start({.Scene = scene, .StartDate = date, .Consent = scene.empty(), .Arrange = [outcome] {
                    engine::ServiceSettings::Current().Ads.Outcome = outcome;
                    engine::ServiceSettings::Current().Ads.RewardedSeconds = 1;
                }});

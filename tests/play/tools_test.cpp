@@ -182,6 +182,28 @@ TEST_F(Tools, SceneToolsStripMoveAndDrawObjectsOfTheGameScene) {
     EXPECT_THAT(out_, HasSubstr("nothing changed"));
 }
 
+TEST_F(Tools, TheLevelOfDetailToolsFillTheFinestLevelAndGatherTheGroupsOfGrandchildren) {
+    constexpr std::string_view kBlock = "City/Blocks/BlockA1";
+    ASSERT_EQ(RunTool(fmt::format("--on {} AddLOD --set 'render=[null, \"{}/Details:MeshRenderer\"]' --call AddLOD_0",
+                                  kBlock, kBlock)),
+              0)
+        << out_;
+    const json roots = {{"$children", json::parse(File(kGame))}};
+    const json& block = ChildAt(roots, kBlock);
+    const json& finest = ComponentOf(block, "engine.LodGroup").at("Levels").at(0).at("Renderers");
+    ASSERT_EQ(finest.size(), 2);
+    EXPECT_EQ(finest.at(0), ComponentOf(block, "engine.MeshRenderer").at("$key")) << "the block's own renderer first";
+    EXPECT_EQ(finest.at(1), ComponentOf(ChildNamed(block, "Details"), "engine.MeshRenderer").at("$key"));
+
+    EXPECT_EQ(RunTool("--on City/Blocks AddLOD --call AddLOD_0"), 1);
+    EXPECT_THAT(out_, HasSubstr("City/Blocks has no level-of-detail group"));
+
+    ASSERT_EQ(RunTool("--on City ChangeLOD --set 'listNPC=[\"City\"]' --call LoadLOD ChangeRateLOD"), 0) << out_;
+    EXPECT_THAT(out_, HasSubstr("88 level-of-detail groups gathered"));
+    ASSERT_EQ(RunTool("--on City ChangeLOD --set 'listNPC=[\"Templates/Vehicles/Sedan\"]' --call LoadLOD"), 0);
+    EXPECT_THAT(out_, HasSubstr("0 level-of-detail groups gathered")) << "a car's group is on its root";
+}
+
 TEST_F(Tools, TheTemplatePlacersButtonsPlaceTakeBackAndClearCopiesAndSwitchTheHolders) {
     const std::string placer =
         fmt::format("--on {} PrefabsSetuper --set Prefab=Tools/SignalInstallation --call ReloadHolders", kRoadTools);

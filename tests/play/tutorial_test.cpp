@@ -238,29 +238,30 @@ constexpr StepKey kStepKeys[] = {
 
 class TutorialByKeys : public TutorialPlay {
 protected:
-    /// Walks to a point with the movement keys, turning them with the camera's view. Tells whether it got there.
+    /// The movement keys that lead along a way on the ground, as the camera looks: ahead or back, and aside if need be.
+    static std::vector<Key> KeysAlong(Vec3 way) {
+        constexpr float kStraightEnough = 0.35f;  ///< the share of the way sideways that needs no side key
+        const Object& view = Camera::Main()->Host();
+        const auto flat = [](Vec3 direction) { return Vec3{direction.x, 0, direction.z}.Normalized(); };
+        const float ahead = Dot(way, flat(view.Forward())), aside = Dot(way, flat(view.Right()));
+        std::vector<Key> keys = {ahead > -kStraightEnough ? Key::W : Key::S};
+        if (aside > kStraightEnough) keys.push_back(Key::D);
+        if (aside < -kStraightEnough) keys.push_back(Key::A);
+        return keys;
+    }
+
+    /// Walks to a point with the movement keys. Tells whether it got there.
     bool WalkTo(Vec3 target, float within) {
-        constexpr float kTurnTolerance = 0.35f;  ///< the share of the way sideways that needs no side key
         constexpr float kLegSeconds = 0.2f;
         constexpr float kLongestWalk = 20;
         for (float walked = 0; walked < kLongestWalk; walked += kLegSeconds) {
-            Vec3 way = target - Hero().Host().Position();
-            way.y = 0;
+            const Vec3 offset = target - Hero().Host().Position();
+            const Vec3 way{offset.x, 0, offset.z};
             if (way.Length() < within) return true;
-            const Object& view = Camera::Main()->Host();
-            Vec3 forward = view.Forward(), right = view.Right();
-            forward.y = right.y = 0;
-            way = way.Normalized();
-            const float ahead = Dot(way, forward.Normalized()), aside = Dot(way, right.Normalized());
-            const std::vector<Key> keys = {ahead > -kTurnTolerance ? Key::W : Key::S, aside > kTurnTolerance ? Key::D
-                                                                                      : aside < -kTurnTolerance
-                                                                                          ? Key::A
-                                                                                          : Key::None};
-            for (const Key key : keys)
-                if (key != Key::None) KeyDown(key);
+            const std::vector<Key> keys = KeysAlong(way.Normalized());
+            for (const Key key : keys) KeyDown(key);
             Wait(kLegSeconds);
-            for (const Key key : keys)
-                if (key != Key::None) KeyUp(key);
+            for (const Key key : keys) KeyUp(key);
         }
         return false;
     }

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(RealWindow, MouseAndKeysLeadFromConsentToTheCityAndAKillLosesNoSetting) {
-    Start({.Scene = ""});  // for its saves, in which the news of this version are seen
+    Start({.Scene = "", .Consent = true});  // for its saves, in which the news of this version are seen
     Quit();
     Launch();
     Click(Await("Consent/Accept/Face"));

@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/widget_search.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/consent.h"
 #include "game/core/shell/privacy_view_controller.h"
 #include "game/ui/menus/new_content_info_view.h"
 #include "sample/arsenal/items.h"
@@ -54,6 +55,7 @@ void Playthrough::Start(const Setup& setup) {
     const auto profileKey = [](std::string_view name) {
         return std::string(game::BaseProfile::SerializationPrefix).append(name);
     };
+    if (!setup.Consent) engine::Preferences::SetInt(game::Consent::kAcceptedKey, 1);
     if (!setup.News) {
         engine::Preferences::SetString(profileKey(game::NewContentInfoView::VersionSaveKey),
                                        fmt::format("\"{}\"", engine::Device::Version()));

@@ -31,6 +31,8 @@ protected:
         std::optional<engine::DateTime> StartDate;
         /// Empty is the sample content in the build folder.
         std::string ContentFolder;
+        /// Whether the consent card is still to be answered, as on a first start: until then no ad or analytics run.
+        bool Consent = false;
         /// Whether the news of this version are still unseen, as after an update.
         bool News = false;
         /// Whether the device is still to be measured, as on a fresh install.

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/math/scalar.h"
 #include "engine/navigation/detail/floor_codec.h"
+#include "engine/navigation/detail/voxels.h"
 
 namespace engine::detail {
 namespace {
@@ -18,7 +19,8 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 /// its neighbours, so that round heights do not flicker.
 constexpr float kFloorBelowGrid = 0.9f;
 
-/// Recast's steps for one tile: triangles to solid voxels, those to open floor space, that to separate floors.
+/// Recast's steps for one tile: triangles to solid voxels, those to open floor space, that to separate floors. The
+/// steps that round floats are our own, so that the floors are the same on every machine.
 class TileBaker {
 public:
     TileBaker(const TileInput& input, const NavSettings& settings)
@@ -74,7 +76,7 @@ private:
             const auto& [a, b, c] = triangle->Corners;
             const bool level = std::abs(Cross(b - a, c - a).Normalized().y) >= minUpward;
             const auto area = static_cast<unsigned char>(level ? triangle->Area : NavArea::Blocked);
-            Require(rcRasterizeTriangle(&context_, &a.x, &b.x, &c.x, area, *field, step_));
+            Require(RasteriseTriangle(triangle->Corners, area, step_, *field, context_));
         }
         rcFilterLowHangingWalkableObstacles(&context_, step_, *field);
         rcFilterLedgeSpans(&context_, headroom_, step_, *field);
@@ -86,9 +88,8 @@ private:
         Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
         Require(rcBuildCompactHeightfield(&context_, headroom_, step_, solid, *open));
         for (const auto* volume : input_.Volumes) {
-            rcMarkConvexPolyArea(&context_, &volume->Base[0].x, std::ssize(volume->Base),
-                                 volume->Base[0].y - settings_.CellHeight, volume->Top,
-                                 static_cast<unsigned char>(volume->Area), *open);
+            MarkFootprint(volume->Base, volume->Base[0].y - settings_.CellHeight, volume->Top,
+                          static_cast<unsigned char>(volume->Area), *open);
         }
         Require(rcErodeWalkableArea(&context_, settings_.RadiusCells(), *open));
         return open;

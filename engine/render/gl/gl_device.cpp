@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_device.h"
 
+#include "engine/base/checked.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/overlay.h"
 
@@ -39,7 +40,9 @@ GlDevice::GlDevice()
       copyProgram_(kScreenVertexShader, kScreenFragmentShader),
       smoothingProgram_(kScreenVertexShader, kScreenFragmentShader, "#define SMOOTH_EDGES\n"),
       overlayProgram_(kOverlayVertexShader, kOverlayFragmentShader),
-      pagedOverlayProgram_(kOverlayVertexShader, kOverlayFragmentShader, "#define PAGED\n") {
+      pagedOverlayProgram_(kOverlayVertexShader, kOverlayFragmentShader, "#define PAGED\n"),
+      copyPassProgram_(kScreenVertexShader, kScreenPassFragmentShader, "#define PASS 0\n"),
+      crosshatchProgram_(kScreenVertexShader, kScreenPassFragmentShader, "#define PASS 1\n") {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     SetFiltering(sceneSampler_, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -71,16 +74,41 @@ void GlDevice::DrawView(const View& view, const DrawList& list) {
     const RenderTarget::Format format =
         view.Target ? RenderTarget::Format{view.Target->Width(), view.Target->Height(), true} : sceneFormat_;
     if (format.Width == 0 || format.Height == 0) return;
-    (view.Target ? uploads_.TargetFor(*view.Target) : scene_).Bind(format);
+    RenderTarget& output = view.Target ? uploads_.TargetFor(*view.Target) : scene_;
+    const bool hasPasses = !view.Passes.empty();
+    (hasPasses ? passTargets_[0] : output).Bind(format);
     glViewport(0, 0, format.Width, format.Height);
     glDisable(GL_SCISSOR_TEST);
 
-    // A camera that keeps what earlier ones drew still must not show the last frame through.
+    // A camera that keeps what earlier ones drew still must not show the last frame through, nor can its passes
+    // see what the others drew.
     const bool isFirstOnScreen = !view.Target && !std::exchange(sceneIsDrawn_, true);
     const bool keepsColor = view.Clear == ClearMode::DepthOnly;
-    Clear(GL_DEPTH_BUFFER_BIT | (keepsColor && !isFirstOnScreen ? 0 : GL_COLOR_BUFFER_BIT),
+    Clear(GL_DEPTH_BUFFER_BIT | (keepsColor && !isFirstOnScreen && !hasPasses ? 0 : GL_COLOR_BUFFER_BIT),
           keepsColor ? Color::Black() : view.Background);
     meshes_.DrawColor(view, list);
+    if (hasPasses) DrawPasses(view.Passes, output, format);
+}
+
+void GlDevice::DrawPasses(const std::vector<ScreenPassValues>& passes, RenderTarget& output,
+                          const RenderTarget::Format& format) {
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    glBindVertexArray(noVertices_);
+    glBindSampler(0, sceneSampler_);
+    const RenderTarget::Format between{format.Width, format.Height};
+    for (size_t index = 0; index < passes.size(); ++index) {
+        const GLuint picture = passTargets_[index % 2].Resolve();
+        const bool isLast = index + 1 == passes.size();
+        isLast ? output.Bind(format) : passTargets_[(index + 1) % 2].Bind(between);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        const ScreenPassValues& pass = At(passes, index);
+        Program& program = pass.Pass == ScreenPass::Crosshatch ? crosshatchProgram_ : copyPassProgram_;
+        program.Use();
+        program.Set("uA", pass.A);
+        program.Set("uB", pass.B);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.DrawCalls;
+    }
 }
 
 FrameStats GlDevice::EndFrame(const Overlay& overlay) {

@@ -19,6 +19,9 @@ public:
     Bitmap ReadBack() override;
 
 private:
+    /// Draws the picture in passTargets_[0] through each pass in turn, the last into `output`.
+    void DrawPasses(const std::vector<ScreenPassValues>& passes, RenderTarget& output,
+                    const RenderTarget::Format& format);
     void BindOutput();
     void ShowScene();
     void DrawOverlay(const Overlay& overlay);
@@ -36,10 +39,14 @@ private:
     ShadowMap shadows_;
     RenderTarget scene_;
     RenderTarget memory_;
+    /// Where a camera with image effects draws, and where their passes draw but for the last.
+    RenderTarget passTargets_[2];
     Program copyProgram_;
     Program smoothingProgram_;
     Program overlayProgram_;
     Program pagedOverlayProgram_;
+    Program copyPassProgram_;
+    Program crosshatchProgram_;
     Sampler sceneSampler_;
     Sampler overlaySampler_;
     VertexArray noVertices_;

@@ -30,7 +30,12 @@ void RenderTarget::Allocate() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
     }
     if (format_.Samples > 0) AttachStorage(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, format_);
-    if (format_.HasDepth) AttachStorage(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, format_);
+    if (format_.HasDepth) {
+        AttachStorage(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, format_);
+    } else {
+        // A depth buffer left from an earlier format would not match the new one.
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("the graphics driver cannot draw at {}x{}", format_.Width, format_.Height);
     }

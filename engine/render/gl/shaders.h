@@ -283,4 +283,49 @@ void main() {
 }
 )";
 
+/// The full-screen passes of image effects over a camera's picture. PASS picks one, and uA and uB hold its values as
+/// ScreenPass describes them.
+inline constexpr std::string_view kScreenPassFragmentShader = R"(
+uniform sampler2D uPicture;
+uniform vec4 uA;
+uniform vec4 uB;
+in vec2 vUv;
+out vec4 oColor;
+
+#if PASS == 1
+const float kSpacing = 7.0;          // pixels between hatch lines
+const float kWobbleWavelength = 90.0;  // pixels along a line
+const vec3 kPaper = vec3(0.97, 0.95, 0.9);
+const vec3 kInk = vec3(0.12, 0.13, 0.2);
+
+// 1 on a line of this family, which runs across the picture at a slant.
+float Line(vec2 pixel, vec2 across, float shift) {
+    return step(mod(dot(pixel, across) + shift, kSpacing), 1.0);
+}
+
+vec3 Crosshatch(vec2 pixel) {
+    float time = uA.x;
+    vec2 wobble = uA.y * vec2(sin(pixel.y / kWobbleWavelength * 6.283 + time * 2.0),
+                              cos(pixel.x / kWobbleWavelength * 6.283 + time * 1.7));
+    vec3 picture = texture(uPicture, (pixel + wobble) / max(uB.xy, vec2(1.0))).rgb;
+    float light = dot(picture, vec3(0.299, 0.587, 0.114));
+    float ink = 0.0;
+    ink = max(ink, step(light, 0.8) * Line(pixel, vec2(1.0, 1.0), 0.0));
+    ink = max(ink, step(light, 0.6) * Line(pixel, vec2(1.0, -1.0), 0.0));
+    ink = max(ink, step(light, 0.4) * Line(pixel, vec2(1.0, 1.0), kSpacing / 2.0));
+    ink = max(ink, step(light, 0.2) * Line(pixel, vec2(1.0, -1.0), kSpacing / 2.0));
+    vec3 paper = mix(kPaper, picture, 0.35);
+    return mix(paper, kInk, ink * 0.85);
+}
+#endif
+
+void main() {
+#if PASS == 1
+    oColor = vec4(Crosshatch(gl_FragCoord.xy), 1.0);
+#else
+    oColor = vec4(texture(uPicture, vUv).rgb, 1.0);
+#endif
+}
+)";
+
 }  // namespace engine::gl

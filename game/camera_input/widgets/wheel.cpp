@@ -43,8 +43,9 @@ void Wheel::OnPointerDown(const Pointer& pointer) {
 void Wheel::OnDrag(const Pointer& pointer) {
     const Vec2 outward = (pointer.Position - WheelImage->Position().XY()).Normalized();
     if (outward == Vec2::Zero()) return;
+    // Clockwise, as a steering wheel turns to the right.
     const float pointerAngle =
-        engine::ToDegrees(engine::Atan2(outward.y * engine::Sign(outward.x), std::abs(outward.x)));
+        -engine::ToDegrees(engine::Atan2(outward.y * engine::Sign(outward.x), std::abs(outward.x)));
     const float turn = pointerAngle - pointerAngle_.value_or(pointerAngle);
     pointerAngle_ = pointerAngle;
     if (std::abs(turn) <= kLargestTurn) SetAngle(angle_ + turn);
@@ -57,7 +58,7 @@ void Wheel::OnPointerUp(const Pointer&) {
 
 void Wheel::OnStep() {
     if (!pointerAngle_ && angle_ != 0) SetAngle(engine::Lerp(angle_, 0, Time::Delta() * WheelMoveSmoothness));
-    WheelImage->SetRotation(Quat::Euler(0, 0, angle_));
+    WheelImage->SetRotation(Quat::Euler(0, 0, -angle_));
 }
 
 void Wheel::SetAngle(float degrees) {

@@ -37,7 +37,7 @@ private:
 
     engine::VirtualAxis axis_;
     Vec2 restOffset_;
-    float angle_ = 0;                    ///< degrees, anticlockwise
+    float angle_ = 0;                    ///< degrees, clockwise
     std::optional<float> pointerAngle_;  ///< while it is being steered
 };
 

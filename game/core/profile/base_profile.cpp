@@ -1,6 +1,9 @@
 #include "game/core/profile/base_profile.h"
 
+#include <set>
+
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/base/text.h"
 
 namespace game {
@@ -15,6 +18,9 @@ constexpr int kMaxArrayLength = 10'000;
 std::string PreferenceKey(std::string_view key) {
     return std::string(BaseProfile::SerializationPrefix).append(key);
 }
+
+/// The keys whose damaged values were reported in this run.
+engine::RunState<std::set<std::string, std::less<>>> reportedDamage;
 
 }  // namespace
 
@@ -71,8 +77,14 @@ void BaseProfile::StoreText(std::string_view text, std::string_view key) {
     Preferences::Save();
 }
 
+void BaseProfile::ReportDamaged(std::string_view key, const engine::Error& error) {
+    if (!reportedDamage->emplace(key).second) return;
+    engine::Log::Warning("The saved value {} cannot be read, so it counts as absent: {}", PreferenceKey(key),
+                         error.what());
+}
+
 void BaseProfile::ReportUnreadable(std::string_view key) {
-    engine::Log::Info("BaseProfile: Error loading value with key = {}", key);
+    engine::Log::Warning("BaseProfile: Error loading value with key = {}", key);
 }
 
 int BaseProfile::ResolveLength(std::string_view key) {

@@ -43,7 +43,8 @@ public:
     template <class T>
     static T ResolveValueWitoutDefault(std::string_view key) {
         if (std::optional<T> stored = Read<T>(key)) return *std::move(stored);
-        ReportUnreadable(key);
+        // Nothing stored yet, as on a first start, is no failure; a stored value that cannot be read is damage.
+        if (StoredText(key)) ReportUnreadable(key);
         return T{};
     }
 
@@ -52,6 +53,12 @@ public:
     static T GetValue(std::string_view key) {
         if (std::optional<T> stored = Read<T>(key)) return *std::move(stored);
         throw NullValueStoredExeption("nothing readable is stored under {}", key);
+    }
+
+    /// The stored value, or nothing where none is readable: a value of another kind counts as absent.
+    template <class T>
+    static std::optional<T> FindValue(std::string_view key) {
+        return Read<T>(key);
     }
 
     static bool HasKey(std::string_view key);
@@ -118,7 +125,8 @@ private:
         if (!text) return std::nullopt;
         try {
             return ZarvoSerializier::JSONDeserialize<T>(*text);
-        } catch (const engine::Error&) {
+        } catch (const engine::Error& error) {
+            ReportDamaged(key, error);
             return std::nullopt;
         }
     }
@@ -127,6 +135,8 @@ private:
     static std::optional<std::string> StoredText(std::string_view key);
     static void StoreText(std::string_view text, std::string_view key);
     static void ReportUnreadable(std::string_view key);
+    /// Warns, once a run for each key, of a stored value that is no value of the kind asked for.
+    static void ReportDamaged(std::string_view key, const engine::Error& error);
 
     static int ResolveLength(std::string_view key);
     static std::string LengthKey(std::string_view key);

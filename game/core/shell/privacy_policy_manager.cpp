@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/services/device.h"
 #include "engine/storage/preferences.h"
+#include "game/core/shell/privacy_policy.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ void PrivacyPolicyManager::Describe(Description<PrivacyPolicyManager>& type) {
     type.Field("privacyPolicyAcceptedKey", &PrivacyPolicyManager::privacyPolicyAcceptedKey)
         .Field("mainSceneName", &PrivacyPolicyManager::mainSceneName)
         .Field("policyLink", &PrivacyPolicyManager::policyLink)
+        .Field("policyPage", &PrivacyPolicyManager::policyPage)
         .Method("ShowPrivatePolicyClicked", &PrivacyPolicyManager::ShowPrivatePolicyClicked)
         .Method("AcceptButtonClicked", &PrivacyPolicyManager::AcceptButtonClicked)
         .Method("CloseButtonClicked", &PrivacyPolicyManager::CloseButtonClicked);
@@ -42,11 +44,12 @@ void PrivacyPolicyManager::LoadMainScene() {
 }
 
 void PrivacyPolicyManager::ShowPrivatePolicyClicked() {
-    engine::Device::OpenLink(policyLink.empty() ? engine::Device::Link("privacy") : policyLink);
+    privacy_policy::Open(policyLink, policyPage);
 }
 
 void PrivacyPolicyManager::AcceptButtonClicked() {
     PrivacyPolicyPrefs::SetBool(privacyPolicyAcceptedKey, true);
+    Consent::Give();
     LoadMainScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/shell/consent.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -15,10 +16,13 @@ public:
         static void SetBool(std::string_view key, bool value);
     };
 
-    std::string privacyPolicyAcceptedKey = "PrivacyPolicyAcceptedKey";
+    /// The services look for the consent under the same key, so it is never changed alone.
+    std::string privacyPolicyAcceptedKey{Consent::kAcceptedKey};
     std::string mainSceneName = "Menu";
     /// When empty, the settings file gives it.
     std::string policyLink;
+    /// The policy's own page, shown when no address is given.
+    Ref<Object> policyPage;
 
     void LoadMainScene();
     void ShowPrivatePolicyClicked();

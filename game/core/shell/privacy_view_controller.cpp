@@ -2,10 +2,10 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
-#include "engine/services/device.h"
 #include "engine/ui/groups.h"
 #include "game/core/globals/sound_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/shell/privacy_policy.h"
 
 namespace game {
 
@@ -15,6 +15,7 @@ void PrivacyViewController::Describe(Description<PrivacyViewController>& type) {
     type.Field("m_Link", &PrivacyViewController::m_Link)
         .Field("m_CanvasGroup", &PrivacyViewController::m_CanvasGroup)
         .Field("m_AcceptSound", &PrivacyViewController::m_AcceptSound)
+        .Field("m_PolicyPage", &PrivacyViewController::m_PolicyPage)
         .Method("Confirm", &PrivacyViewController::Confirm)
         .Method("OpenLink", &PrivacyViewController::OpenLink);
 }
@@ -52,7 +53,7 @@ Routine PrivacyViewController::BehaviorOnAccept() {
 }
 
 void PrivacyViewController::OpenLink() {
-    engine::Device::OpenLink(m_Link.empty() ? engine::Device::Link("privacy") : m_Link);
+    privacy_policy::Open(m_Link, m_PolicyPage);
 }
 
 void PrivacyViewController::MuteMusic() {

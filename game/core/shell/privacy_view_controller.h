@@ -19,6 +19,8 @@ public:
 
     /// When empty, the settings file gives it.
     std::string m_Link;
+    /// The policy's own page, shown when no address is given.
+    Ref<Object> m_PolicyPage;
     Ref<engine::FadeGroup> m_CanvasGroup;
     Ref<engine::SoundClip> m_AcceptSound;
 

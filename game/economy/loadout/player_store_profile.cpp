@@ -18,7 +18,8 @@ Loadout& PlayerStoreProfile::CurrentLoadout() {
 
 void PlayerStoreProfile::LoadLoadout() {
     const auto stored = BaseProfile::ResolveValueWitoutDefault<std::optional<Loadout>>(loadoutSavingKey);
-    if (!stored) Log::Warning("Cant find saved loadout. Creating new one.");
+    // A first start has none, which is news rather than trouble; the profile has warned of one that is damaged.
+    if (!stored) Log::Info("Cant find saved loadout. Creating new one.");
     *currentLoadout = stored.value_or(Loadout());
 }
 

@@ -38,8 +38,8 @@ void GameItemPowerUp::OnStep() {
 
 void GameItemPowerUp::UpdateItem() {
     if (!ShopManager::BoughtAlredy(*this)) return;
-    cdStartTime = BaseProfile::GetValue<int64_t>(KeyOf(cdStartStorePrefix));
-    RemainingDuration = BaseProfile::GetValue<int>(KeyOf(durationStorePrefix));
+    cdStartTime = BaseProfile::FindValue<int64_t>(KeyOf(cdStartStorePrefix)).value_or(0);
+    RemainingDuration = BaseProfile::FindValue<int>(KeyOf(durationStorePrefix)).value_or(0);
     RemainingCooldawn = TimeManager::RemainingCooldawn(cdStartTime, Cooldawn);
     if (!isActive && !IsOnCooldown()) ResetDuration();
 }

@@ -106,8 +106,7 @@ std::optional<double> DateMaster::ParsePeriod(std::string_view text) {
 }
 
 std::optional<double> DateMaster::GetDifferenceTime(std::string_view propertyname) const {
-    const std::string stamp =
-        BaseProfile::HasKey(propertyname) ? BaseProfile::GetValue<std::string>(propertyname) : std::string();
+    const std::string stamp = BaseProfile::FindValue<std::string>(propertyname).value_or("");
     if (stamp.empty() || !DateTimeNow) return std::nullopt;
     const std::optional<DateTime> when = FromBinary(stamp);
     if (!when) return std::nullopt;

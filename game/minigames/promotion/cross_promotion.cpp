@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/content_numbers.h"
 #include "engine/reflect/description.h"
 #include "engine/services/device.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,9 @@ void CrossPromoConfig::Describe(Description<CrossPromoConfig>& type) {
         .Field("GameIconSprite", &CrossPromoConfig::GameIconSprite)
         .Field("PromotionText", &CrossPromoConfig::PromotionText)
         .Field("DurabilityOfPromo", &CrossPromoConfig::DurabilityOfPromo)
+        .Range(0, engine::kLargestContentNumber)
         .Field("FrequencyOfPromoInMinutes", &CrossPromoConfig::FrequencyOfPromoInMinutes)
+        .Range(0, engine::kLargestContentNumber)
         .Field("PromoLink", &CrossPromoConfig::PromoLink);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/reflect/content_numbers.h"
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/sprite.h"
@@ -26,6 +27,7 @@ void MissionReward::Describe(Description<MissionReward>& type) {
 void SimpleReward::Describe(Description<SimpleReward>& type) {
     type.Extends<MissionReward>()
         .Field("amount", &SimpleReward::amount)
+        .Range(0, engine::kLargestContentNumber)
         .Field("rewardType", &SimpleReward::rewardType)
         .Field("useVipMultiply", &SimpleReward::useVipMultiply);
 }

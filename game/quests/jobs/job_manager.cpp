@@ -1,10 +1,13 @@
 #include "game/quests/jobs/job_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
+#include "engine/reflect/content_numbers.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/preferences.h"
@@ -29,21 +32,26 @@ std::string ProgressPath() {
     return engine::Runtime::Settings().DataFolder + "/" + JobManager::kProgressFile;
 }
 
-/// Why the table cannot offer a set of `setSize` jobs, or empty when it can.
-std::string FaultOf(const JobManager::JobArray& table, int setSize) {
+/// Where the table first fails to offer a set of `setSize` jobs, and why.
+struct TableFault {
+    std::string Place, Fault;
+};
+
+std::optional<TableFault> FaultOf(const JobManager::JobArray& table, int setSize) {
     if (engine::Count(table.Job) < setSize) {
-        return fmt::format("it has {} jobs where a set needs {}", table.Job.size(), setSize);
+        return TableFault{"Job", fmt::format("it has {} jobs where a set needs {}", table.Job.size(), setSize)};
     }
     std::vector<std::string_view> codes;
-    for (const Job& job : table.Job) {
-        if (engine::Split(job.codeJob, '_').size() != 2)
-            return fmt::format("the code \"{}\" has no \"_\"", job.codeJob);
-        if (job.maxPart < 1) return fmt::format("the job \"{}\" needs no progress", job.codeJob);
-        if (std::ranges::find(codes, job.codeJob) != codes.end())
-            return fmt::format("the code \"{}\" is twice", job.codeJob);
-        codes.push_back(job.codeJob);
+    for (size_t index = 0; index < table.Job.size(); ++index) {
+        const std::string& code = engine::At(table.Job, index).codeJob;
+        const std::string place = fmt::format("Job[{}].codeJob", index);
+        if (engine::Split(code, '_').size() != 2)
+            return TableFault{place, fmt::format("the code \"{}\" has no \"_\"", code)};
+        if (std::ranges::find(codes, code) != codes.end())
+            return TableFault{place, fmt::format("the code \"{}\" is twice", code)};
+        codes.push_back(code);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,9 +62,13 @@ void Job::Describe(Description<Job>& type) {
     type.Field("name", &Job::name)
         .Field("codeJob", &Job::codeJob)
         .Field("isWorking", &Job::isWorking)
+        .Range(0, 1)
         .Field("maxPart", &Job::maxPart)
+        .Range(1, engine::kLargestContentNumber)
         .Field("currentPart", &Job::currentPart)
+        .Range(0, engine::kLargestContentNumber)
         .Field("numberOfReward", &Job::numberOfReward)
+        .Range(0, engine::kLargestContentNumber)
         .Field("typeReward", &Job::typeReward);
 }
 
@@ -69,7 +81,18 @@ void JobManager::Describe(Description<JobManager>& type) {
         .Field("maxJobCanDisplay", &JobManager::maxJobCanDisplay)
         .Field("jobList", &JobManager::jobList)
         .Field("rewardPanel", &JobManager::rewardPanel)
-        .Field("currentJobFinished_Txt", &JobManager::currentJobFinished_Txt);
+        .Field("currentJobFinished_Txt", &JobManager::currentJobFinished_Txt)
+        .Check(&JobManager::CheckTable);
+}
+
+void JobManager::CheckTable() const {
+    if (!SerializedJob) return;
+    engine::Resources::Check(*SerializedJob, [&] {
+        const auto table = engine::FromJson<JobArray>(SerializedJob->Text);
+        if (const auto fault = FaultOf(table, maxJobCanDisplay)) {
+            engine::Resources::Refuse(*SerializedJob, fault->Place, fault->Fault);
+        }
+    });
 }
 
 void JobManager::OnCreate() {
@@ -109,8 +132,8 @@ JobManager::JobArray JobManager::ReadTable() const {
         Log::Error("The side jobs' table cannot be read, so there are no side jobs: {}", error.what());
         return {};
     }
-    if (const std::string fault = FaultOf(table, maxJobCanDisplay); !fault.empty()) {
-        Log::Error("The side jobs' table offers no set, as {}", fault);
+    if (const auto fault = FaultOf(table, maxJobCanDisplay)) {
+        Log::Error("The side jobs' table offers no set, as {}", fault->Fault);
         return {};
     }
     return table;

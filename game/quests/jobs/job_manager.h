@@ -70,6 +70,8 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveProgress(); }
 
+    /// Refuses, as a content fault, a table that cannot be read or cannot offer a set.
+    void CheckTable() const;
     /// The table, or none when it cannot offer a set.
     JobArray ReadTable() const;
     void ReadProgress();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
 #include "game/core/pools/pool_manager.h"
@@ -70,7 +71,15 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("MinDistance", &GameEventManager::MinDistance)
         .Field("MaxDistance", &GameEventManager::MaxDistance)
         .Field("SpyingQuestVehiclePrefab", &GameEventManager::SpyingQuestVehiclePrefab)
-        .Field("SpyingQuestDuration", &GameEventManager::SpyingQuestDuration);
+        .Field("SpyingQuestDuration", &GameEventManager::SpyingQuestDuration)
+        .Check(&GameEventManager::CheckQuestList);
+}
+
+void GameEventManager::CheckQuestList() const {
+    if (!SerializedQwests) return;
+    engine::Resources::Check(*SerializedQwests, [&] {
+        ZarvoSerializier::JSONDeserialize<std::vector<std::shared_ptr<Qwest>>>(SerializedQwests->Text);
+    });
 }
 
 void GameEventManager::OnCreate() {
@@ -265,7 +274,8 @@ void GameEventManager::RefreshQwestArrow() const {
     const Ref<UIMarkManager> marks = UIMarkManager::instance;
     if (!marks) return;
     const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
-    marks->SetTargetStaticMark(target && QwestProfile::QwestArrow() ? target : nullptr);
+    marks->SetTargetStaticMark(target);
+    marks->ActivateStaticMark(target && QwestProfile::QwestArrow());
 }
 
 void GameEventManager::OnFrame() {

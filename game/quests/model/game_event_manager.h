@@ -98,6 +98,8 @@ private:
     void OnStep() override;
     void ToQuests(const std::function<void(IEvent&)>& event) override;
 
+    /// Refuses, as a content fault, a quest list that cannot be read.
+    void CheckQuestList() const;
     void ReadQuestList();
     bool IsSpontaneous(const Qwest& qwest) const;
     void Deactivate(Qwest& qwest);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/reflect/content_numbers.h"
 #include "engine/reflect/description.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -44,9 +45,12 @@ void FactionRelationReward::Describe(Description<FactionRelationReward>& type) {
 
 void UniversalReward::Describe(Description<UniversalReward>& type) {
     type.Field("ExperienceReward", &UniversalReward::ExperienceReward)
+        .Range(0, engine::kLargestContentNumber)
         .Field("MoneyReward", &UniversalReward::MoneyReward)
+        .Range(0, engine::kLargestContentNumber)
         .Field("RewardInGems", &UniversalReward::RewardInGems)
         .Field("ItemRewardID", &UniversalReward::ItemRewardID)
+        .Range(0, engine::kLargestContentNumber)
         .Field("RelationRewards", &UniversalReward::RelationRewards);
 }
 

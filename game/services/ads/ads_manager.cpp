@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/device.h"
 #include "engine/services/service_settings.h"
+#include "game/core/shell/consent.h"
 #include "game/core/shell/constants.h"
 #include "game/services/ads/ad_reports.h"
 #include "game/services/ads/timer.h"
@@ -36,7 +37,10 @@ void MakeWayForAd(bool onScreen) {
 ENGINE_TYPE(AdsManager);
 
 void AdsManager::OnStart() {
-    if (instance != this) return;
+    if (instance == this) Consent::WhenGiven({this, &AdsManager::StartService});
+}
+
+void AdsManager::StartService() {
     Ads::Start({this, [this] {
                     Log::Info("The ad service is initialized");
                     SetUpInterstitial();

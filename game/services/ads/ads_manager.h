@@ -37,6 +37,8 @@ private:
     void OnCreate() override { RegisterForWholeRun(); }
     void OnStart() override;
     void OnAppPause(bool paused) override;
+    /// Only once the player has consented, since the service's ads record what they earn.
+    void StartService();
 
     void SetUpInterstitial();
     void LoadFullAds() { LoadInterstitial(); }

@@ -2,6 +2,7 @@
 
 #include "engine/services/analytics.h"
 #include "engine/services/device.h"
+#include "game/core/shell/consent.h"
 
 namespace game {
 namespace {
@@ -20,11 +21,11 @@ std::string TextOf(const engine::FieldInfo& field, const void* record) {
 ENGINE_TYPE(TrackerController);
 
 void TrackerController::OnCreate() {
-    if (RegisterForWholeRun()) Analytics::SetUserId(engine::Device::Id());
+    if (RegisterForWholeRun()) Consent::WhenGiven({this, [] { Analytics::SetUserId(engine::Device::Id()); }});
 }
 
 void TrackerController::OnStart() {
-    analyticsIsReady = Analytics::IsAvailable();
+    Consent::WhenGiven({this, [this] { analyticsIsReady = Analytics::IsAvailable(); }});
 }
 
 void TrackerController::LogEvent(const engine::TypeInfo& type, const void* record) const {
@@ -42,7 +43,7 @@ void TrackerController::SetUserProperties(const USER_PROPERTIES& property) const
 }
 
 void TrackerController::LogEventML(std::string eventName) {
-    Analytics::Send({std::move(eventName)});
+    if (Consent::IsGiven()) Analytics::Send({std::move(eventName)});
 }
 
 void Tracker::SetUserProperties(const USER_PROPERTIES& property) {

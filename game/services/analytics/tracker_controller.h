@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Turns analytics records into events of the analytics service. Until the service is ready they are dropped.
+/// Turns analytics records into events of the analytics service. Until the service is ready, and the player has
+/// consented, they are dropped.
 class TrackerController : public Component, public FoundInstance<TrackerController> {
 public:
     bool analyticsIsReady = false;

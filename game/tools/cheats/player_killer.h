@@ -9,7 +9,7 @@ namespace game {
 class PlayerKiller : public Component {
 public:
     Ref<Object> KillButton;
-    engine::Key KillKey = engine::Key::Minus;
+    engine::Key KillKey = engine::Key::KeypadMinus;
 
     /// Starts the death of whatever stands for the player now: the hero, or the car it drives.
     void KillPlayer();

@@ -100,8 +100,9 @@ bool DailyBonusesManager::SomeBonusAvailable() const {
 // one is stored.
 bool DailyBonusesManager::ClaimedToday() {
     const bool claimedAny = Preferences::GetInt(ClaimedKey) == 1 || Preferences::GetInt(ClaimedX2Key) == 1;
-    if (!claimedAny || !BaseProfile::HasKey(bonusReceivingTimeKey)) return claimedAny;
-    return !TimeManager::AnotherDay(BaseProfile::GetValue<int64_t>(bonusReceivingTimeKey));
+    const std::optional<int64_t> claimedAt = BaseProfile::FindValue<int64_t>(bonusReceivingTimeKey);
+    if (!claimedAny || !claimedAt) return claimedAny;
+    return !TimeManager::AnotherDay(*claimedAt);
 }
 
 // A stored index outside the ladder, as after the designers shorten it, starts the ladder again.

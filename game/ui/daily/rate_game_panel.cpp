@@ -7,11 +7,6 @@
 #include "game/core/profile/base_profile.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kStoreLink = "rate";
-
-}  // namespace
 
 ENGINE_TYPE(RateGamePanel);
 

@@ -14,10 +14,12 @@ namespace game {
 class RateGamePanel : public Component {
 public:
     static constexpr std::string_view StringKey = "RateGamePanelShown";
+    /// The name under which the settings give the store's page of the game.
+    static constexpr std::string_view kStoreLink = "rate";
 
     int hoursAfterWhichShowPanel = 24;
     Ref<engine::FadeGroup> canvasGroup;
-    /// The store's page of the game, from the settings file's link "rate".
+    /// The store's page of the game, from the settings.
     std::string link;
 
     /// More whole hours than the panel waits for have passed since the first game.

@@ -35,6 +35,13 @@ void SearchArrowVehicleBase::SetIconColor(Color color) {
     particle->StartColor = color;
 }
 
+void MarkContainer::Describe(Description<MarkContainer>& type) {
+    type.Field("mark", &MarkContainer::mark)
+        .Field("target", &MarkContainer::Target)
+        .Field("MinDistanceView", &MarkContainer::MinDistanceView)
+        .Field("offset", &MarkContainer::offset);
+}
+
 MarkContainer::MarkContainer(UIMarkViewBase& view, Ref<Object> target, const MarkDetails& details)
     : mark(view), Target(target), MinDistanceView(details.hideDistance), offset(Vec3::FromXY(details.offset)) {
     view.SetIconSprite(details.icon);

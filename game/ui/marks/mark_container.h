@@ -37,13 +37,18 @@ public:
 
 /// A screen mark and what it points at.
 struct MarkContainer {
+    static constexpr float kMinDistanceView = 3;
+
     Ref<UIMarkViewBase> mark;
     Ref<Object> Target;
-    float MinDistanceView;  ///< metres within which it hides; 0 never
-    Vec3 offset;
+    float MinDistanceView = kMinDistanceView;  ///< metres within which it hides; 0 never
+    Vec3 offset;                               ///< metres from the target
 
+    MarkContainer() = default;
     MarkContainer(UIMarkViewBase& view, Ref<Object> target, const MarkDetails& details);
     void FreeResources();
+
+    static void Describe(Description<MarkContainer>& type);
 };
 
 /// A search arrow and what it points at.

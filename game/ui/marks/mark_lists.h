@@ -12,8 +12,6 @@ namespace game {
 
 /// The kind of mark and arrow that a search for targets to take down uses, unless told otherwise.
 inline constexpr char kKillMarkType[] = "Kill";
-/// The kind of the one mark on the marked quest's target.
-inline constexpr char kQuestMarkType[] = "Quest";
 /// The kind of mark that quest items to pick up wear.
 inline constexpr char kPickupMarkType[] = "Pickup";
 /// The kind of mark and arrow on a vehicle that a quest wants.

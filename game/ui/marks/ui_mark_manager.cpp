@@ -5,6 +5,7 @@
 #include "game/core/maths/fast_math.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/ui/marks/mark_lists.h"
+#include "game/ui/marks/ui_mark_view.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,8 @@ constexpr float kBeyondTheEdges = 2;
 ENGINE_TYPE(UIMarkManager);
 
 void UIMarkManager::Describe(Description<UIMarkManager>& type) {
-    type.Field("m_Camera", &UIMarkManager::m_Camera)
+    type.Field("m_StaticMark", &UIMarkManager::m_StaticMark)
+        .Field("m_Camera", &UIMarkManager::m_Camera)
         .Field("m_RectView", &UIMarkManager::m_RectView)
         .Field("m_DialogWindow", &UIMarkManager::m_DialogWindow)
         .Field("m_MarksData", &UIMarkManager::m_MarksData)
@@ -41,9 +43,10 @@ void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mar
     if (std::erase(m_DinamicMarks, mark) > 0) mark->FreeResources();
 }
 
-void UIMarkManager::SetTargetStaticMark(Ref<Object> target) {
-    RemoveDinamicMarks(m_StaticMark);
-    m_StaticMark = target ? AddDinamicMark(target, kQuestMarkType) : nullptr;
+void UIMarkManager::ActivateStaticMark(bool shown) {
+    if (!m_StaticMark.mark) return;
+    Object& view = m_StaticMark.mark->Host();
+    if (view.IsSwitchedOn() != shown) view.SetActive(shown);
 }
 
 std::shared_ptr<ArrowContainer> UIMarkManager::AddArrow(Ref<Object> target, std::string_view markType) {
@@ -64,16 +67,32 @@ float UIMarkManager::GetDistance(const MarkContainer& mark) const {
 }
 
 void UIMarkManager::OnFrame() {
+    if (m_StaticMark.mark) ShowStaticMark();
     for (const auto& container : m_DinamicMarks) {
         const bool shown = ShouldShow(*container);
         container->mark->Hide(!shown);
-        if (!shown) continue;
-        const engine::Rect screen = m_Camera->PixelRect();
-        container->mark->Host().SetPosition(
-            Vec3::FromXY(screen.Min() + Scale(screen.Size(), ViewportPositionOf(*container))));
+        if (shown) Place(*container);
     }
     // An arrow without a target would otherwise stand on where its last one was.
     for (const auto& container : m_ArrowContainers) container->arrow->Activative(static_cast<bool>(container->Target));
+}
+
+void UIMarkManager::ShowStaticMark() {
+    if (!IsCanViewMark() || !m_StaticMark.Target) {
+        m_StaticMark.mark->Hide(true);
+        return;
+    }
+    const float distance = GetDistance(m_StaticMark);
+    const bool near = m_StaticMark.MinDistanceView > 0 && distance < m_StaticMark.MinDistanceView;
+    m_StaticMark.mark->Hide(near);
+    if (near) return;
+    Place(m_StaticMark);
+    if (auto* view = dynamic_cast<UIMarkView*>(m_StaticMark.mark.Get())) view->UpdateDistanceLabel(distance);
+}
+
+void UIMarkManager::Place(const MarkContainer& mark) {
+    const engine::Rect screen = m_Camera->PixelRect();
+    mark.mark->Host().SetPosition(Vec3::FromXY(screen.Min() + Scale(screen.Size(), ViewportPositionOf(mark))));
 }
 
 bool UIMarkManager::ShouldShow(const MarkContainer& mark) const {

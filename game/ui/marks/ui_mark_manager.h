@@ -15,6 +15,8 @@ namespace game {
 /// Keeps HUD marks over their targets, or at the edge of the view in their direction, and hands out search arrows.
 class UIMarkManager : public Component, public SceneInstance<UIMarkManager> {
 public:
+    /// The quest's mark, which the quest system points and switches.
+    MarkContainer m_StaticMark;
     Ref<engine::Camera> m_Camera;
     engine::Rect m_RectView{0.1f, 0.1f, 0.8f, 0.8f};  ///< the part of the viewport that marks stay in
     /// No mark shows while this is switched on.
@@ -32,8 +34,10 @@ public:
 
     std::shared_ptr<MarkContainer> AddDinamicMark(Ref<Object> target, std::string_view markType);
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);
-    /// Points the one quest mark at a target; without one it is hidden.
-    void SetTargetStaticMark(Ref<Object> target);
+    Ref<Object> TargetStaticMark() const { return m_StaticMark.Target; }
+    void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.Target = target; }
+    /// Shows or hides the quest mark's object.
+    void ActivateStaticMark(bool shown);
     std::shared_ptr<ArrowContainer> AddArrow(Ref<Object> target, std::string_view markType);
     void RemoveArrow(const std::shared_ptr<ArrowContainer>& arrow);
 
@@ -46,12 +50,14 @@ private:
     void OnCreate() override { Register(); }
     void OnFrame() override;
 
+    void ShowStaticMark();
+    /// Over its target, or at the edge of the view towards it.
+    void Place(const MarkContainer& mark);
     bool ShouldShow(const MarkContainer& mark) const;
     Vec2 ViewportPositionOf(const MarkContainer& mark) const;
     /// Where a line from the middle of the view in that direction leaves `m_RectView`.
     Vec2 EdgeTowards(Vec2 direction) const;
 
-    std::shared_ptr<MarkContainer> m_StaticMark;
     std::vector<std::shared_ptr<MarkContainer>> m_DinamicMarks;
     std::vector<std::shared_ptr<ArrowContainer>> m_ArrowContainers;
 };

@@ -35,11 +35,8 @@ Routine RateGame::CloseAfterRating(int index) {
     co_await engine::RealSeconds(kCloseDelay);
     if (index >= kStoreRating) {
         const std::string address = engine::Device::Link(kStoreLink);
-        if (address.empty()) {
-            Log::Warning("the settings give no address for {}", kStoreLink);
-        } else {
-            engine::Device::OpenLink(address);
-        }
+        // A build may name no store, and the rating is kept all the same.
+        if (!address.empty()) engine::Device::OpenLink(address);
         engine::Preferences::SetInt(Constants::RATE5, 1);
     }
     OpenPopUp(false);

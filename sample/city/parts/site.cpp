@@ -1,6 +1,7 @@
 #include "sample/city/parts/site.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/render/lod_group.h"
 #include "game/player/body/dont_go_trow_building.h"
 #include "game/world/sectors/stash_manager.h"
 #include "sample/city/parts/facades.h"
@@ -8,9 +9,12 @@
 namespace sample {
 namespace {
 
-// Metres from the camera to the middle of a site.
-constexpr float kNearRange = 140;
-constexpr float kDetailRange = 130;
+/// The share of the screen's height below which a site shows its coarse mesh: a block of 50 m does so from about
+/// 140 m on, and a tower from farther.
+constexpr float kNearScreenHeight = 0.3f;
+/// Below this share a site is not drawn at all.
+constexpr float kFarScreenHeight = 0.01f;
+constexpr float kDetailRange = 130;  ///< metres from the camera to the middle of a site
 /// How far inside its walls and roof a building's guard begins, so that brushing past or standing on it is no entry.
 constexpr float kGuardInset = 1;
 
@@ -95,12 +99,10 @@ void Site::Finish() {
     if (Near.Data().Indices.empty()) {
         Show(root_, root_.Name(), Shell, FacadeMaterial()).Shadow = ShadowCasting::Scenery;
     } else {
-        // The two meshes' centres differ a little, so their ranges overlap by as much.
         MeshRenderer& near = Show(root_, root_.Name(), Near.Append(Shell.Data()), FacadeMaterial());
         MeshRenderer& far = Show(root_, root_.Name() + "Far", Far.Append(Shell.Data()), FacadeMaterial());
-        near.FarthestView = kNearRange + Distance(near.WorldBounds().Center, far.WorldBounds().Center);
-        far.NearestView = kNearRange;
         far.Shadow = ShadowCasting::Scenery;
+        root_.Add<LodGroup>().Levels = {{kNearScreenHeight, {near}}, {kFarScreenHeight, {far}}};
     }
     if (Detail.Data().Indices.empty()) return;
     Show(AddSectorObject("Details", {}), root_.Name() + "Details", Detail, materials::Painted()).FarthestView =

@@ -125,6 +125,7 @@ TEST_F(ContentTool, AFailedStepLeavesEveryFileByteForByteAsItWas) {
         {"--on", "Yard/Shed", "Counter", "--set", "Partner=Yard/Shed/Loft"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Sow"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "AddMany=lots"},
+        {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Add=5"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Fail"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "Note", "Complain"},
         {"--on", "Yard/Shed", "Counter", "--call", "Add", "--on", "Yard/Shed/Loft", "Counter", "--call", "Note"},

@@ -185,7 +185,10 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
         {"Breeds/Dog", "Breeds/../../Dog", "Zed:Walker.Breed", "inside the content folder"},
         {"SetSpeed", "Fly", "Zed:Walker.Startled", "no method \"Fly\""},
         {"\"Layer\": 0", "\"Layer\": 32", "/Pack", "no layer 32"},
-        {"\"Speed\": 2.5", "\"Speed\": 2.5, \"Speed\": 3", "", "member \"Speed\" stands twice"},
+        {"\"Speed\": 2.5", "\"Speed\": 2.5, \"Speed\": 3", "[0].$children[0].$components[0]",
+         "member \"Speed\" stands twice"},
+        {"[0.1, 2.0, 3.0]", "{\"$ref\": 424242}", "/Pack/Zed.Position", "no field \"$ref\""},
+        {"[0.1, 2.0, 3.0]", "{\"$ref\": \"x\"}", "/Pack/Zed.Position", "no field \"$ref\""},
     };
     const std::string sound = ReadFile(park_).value();
     for (const auto& [from, to, place, fault] : faults) {
@@ -203,6 +206,16 @@ TEST_F(ContentTest, BadContentIsOneLineNamingTheFileAndThePlace) {
                                                                               testing::SizeIs(testing::Lt(1000)))));
     EXPECT_THROW(Scenes::LoadNow("Nowhere"), InputError);
     EXPECT_THROW(Resources::Find<TextAsset>("/etc/passwd"), InputError);
+}
+
+TEST_F(ContentTest, ARefusedFileIsReadOnceAndStaysRefused) {
+    const std::string dog = content_ / "Breeds/Dog.asset.json";
+    const std::string sound = ReadFile(dog).value();
+    WriteFile(dog, Replace(sound, "\"Story\"", "\"Tale\""));
+    EXPECT_THROW(Resources::Find<Breed>("Breeds/Dog"), InputError);
+    WriteFile(dog, sound);
+    EXPECT_THAT([] { Resources::Find<Breed>("Breeds/Dog"); },
+                testing::ThrowsMessage<InputError>(AllOf(HasSubstr(dog), HasSubstr("no field \"Tale\""))));
 }
 
 TEST_F(ContentTest, ALinkMayPointWithinTheContentFolderButNotOutOfIt) {

@@ -1,9 +1,13 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/jointed_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/pixel_color.h"
@@ -165,6 +169,61 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
     painter.Target->Resize(8, 8);
     AddSquare({0, 0, 10}, Color::White()).Overrides.Slot().Texture = painter.Target;
     EXPECT_THAT(ColorAt(0, 0), Shows(Color::Yellow()));
+}
+
+TEST_F(DrawingTest, AnImageEffectRedrawsItsCamerasPictureAndAPlainPassCopiesIt) {
+    camera_.Background = Color::Grey();
+    const auto shades = [] {
+        const Bitmap picture = Graphics::Capture(kSide, kSide);
+        std::set<int> found;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) found.insert(RoundToInt(ToColor(picture.At(x, y)).g * 10));
+        }
+        return found;
+    };
+    const std::set<int> plain = shades();
+    EXPECT_EQ(plain.size(), 1);
+    for (int copies = 0; copies < 2; ++copies) {
+        camera_.Host().Add<ImageEffect>().Shader = Asset::Create<ScreenShader>();
+        EXPECT_EQ(shades(), plain) << copies + 1 << " plain passes";
+    }
+
+    auto& sketch = camera_.Host().Add<ImageEffect>();
+    sketch.Shader = Asset::Create<ScreenShader>();
+    sketch.Shader->Pass = ScreenPass::Crosshatch;
+    sketch.Values.SetVector(ScreenShader::kScreenResolution, {kSide, kSide, 0, 0});
+    const std::set<int> hatched = shades();
+    EXPECT_LT(*hatched.begin(), 3) << "ink";
+    EXPECT_GT(*hatched.rbegin(), *plain.begin()) << "paper";
+    const int calls = Graphics::LastFrame().DrawCalls;
+    sketch.SetEnabled(false);
+    EXPECT_EQ(shades(), plain);
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, calls - 1);
+}
+
+TEST_F(DrawingTest, AGroupShowsTheLevelThatSuitsItsSizeOnTheScreenAndNoneWhenTooSmall) {
+    auto& group = Make<LodGroup>();
+    MeshRenderer& fine = AddSquare({}, Color::Red());
+    MeshRenderer& coarse = AddSquare({}, Color::Green());
+    for (MeshRenderer* level : {&fine, &coarse}) level->Host().SetParent(group.Host(), Keep::LocalPose);
+    MeshRenderer& both = AddSquare({2.8f, 0, 0}, Color::Blue());
+    both.Host().SetLocalScale(Vec3::One() * 0.2f);
+    both.Host().SetParent(group.Host(), Keep::LocalPose);
+    group.Levels = {{0.5f, {fine, both}}, {0.05f, {coarse, both}}};
+
+    // The square is 4 m across, and the view 2 m across for every metre away.
+    const std::pair<float, Color> cases[] = {{3, Color::Red()}, {10, Color::Green()}, {60, Color::Black()}};
+    for (const auto& [away, color] : cases) {
+        group.Host().SetPosition({0, 0, away});
+        EXPECT_THAT(ColorAt(0, 0), Shows(color)) << away << " m away";
+        if (color != Color::Black()) {
+            EXPECT_THAT(ColorAt(2.8f * 10 / away, 0), Shows(Color::Blue())) << "at both levels, " << away << " m away";
+        }
+    }
+    group.Host().SetPosition({0, 0, 10});
+    LodGroup::SetInUse(false);
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Red())) << "without levels of detail, the finest";
+    LodGroup::SetInUse(true);
 }
 
 TEST_F(DrawingTest, TheOverlayIsClippedAndTakesEditsOfItsPictures) {

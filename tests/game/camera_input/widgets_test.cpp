@@ -101,14 +101,17 @@ TEST_F(ControlWidgets, TheWheelTurnsToItsLimitAndStraightensWhenLetGo) {
     wheel.MaxMinRotationAngle = 180;
     wheel.WheelMoveSmoothness = 10;
     RunFrames();
+    // Clockwise steers right.
     Put({200, 0});
-    Put({200, 200});
+    Put({200, -200});
     EXPECT_NEAR(Axes().x, 0.25f, 0.001f);
+    RunFrames(2);
+    EXPECT_GT((wheel.WheelImage->Rotation() * Vec3::Up()).x, 0.5f) << "the picture turns with the finger";
     Put({});
-    Put({-200, 210});
+    Put({-200, -210});
     EXPECT_NEAR(Axes().x, 0.25f, 0.001f) << "neither the centre nor crossing the vertical turns it";
 
-    for (float degrees = 140; degrees < 500; degrees += 20) Put((Quat::Euler(0, 0, degrees) * Vec3{200, 0, 0}).XY());
+    for (float degrees = 140; degrees < 500; degrees += 20) Put((Quat::Euler(0, 0, -degrees) * Vec3{200, 0, 0}).XY());
     EXPECT_EQ(Axes().x, 1);
     Lift();
     RunSeconds(1);

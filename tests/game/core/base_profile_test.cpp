@@ -45,6 +45,8 @@ TEST_F(BaseProfileTest, ANumberIsReadBackAsAnotherKindOfNumber) {
 }
 
 TEST_F(BaseProfileTest, TheDefaultReplacesWhateverIsUnreadable) {
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("key"), 0);
+    EXPECT_THAT(log_.TakeAll(), IsEmpty()) << "nothing stored yet is no failure";
     for (const char* text : {"", "null", "{not json", R"({"$content":1,"$type":"No.Such.Type"})",
                              R"({"$content":99999999999,"$type":"System.Int64"})",
                              R"({"$content":"many","$type":"System.String"})", R"({"$content":[1]})"}) {
@@ -57,7 +59,9 @@ TEST_F(BaseProfileTest, TheDefaultReplacesWhateverIsUnreadable) {
         EXPECT_EQ(BaseProfile::ResolveValue("key", 7), 7);
         EXPECT_EQ(BaseProfile::GetValue<int>("key"), 7);
     }
-    EXPECT_TRUE(log_.Contains("BaseProfile: Error loading value with key = key"));
+    EXPECT_THAT(log_.Take(engine::LogLevel::Warning, "BaseProfile: Error loading value with key = key"),
+                testing::SizeIs(5))
+        << "each damaged value, and not the empty or null one";
 }
 
 TEST_F(BaseProfileTest, AnArrayIsItsLengthAndItsElements) {

@@ -17,7 +17,15 @@
 namespace game {
 namespace {
 
-using Shell = test::UiTest;
+class Shell : public test::UiTest {
+protected:
+    /// A page that covers a half of the screen, with a button over all of it that closes the page.
+    Object& HalfPage(int half) {
+        Object& page = AddBox(*canvas_, {960.f * static_cast<float>(half), 0, 960, 1080});
+        page.Add<engine::Button>().Clicked.Connect(page, &Object::SetActive, false);
+        return page;
+    }
+};
 
 Object& SwitchedOff() {
     Object& object = Object::Create();
@@ -31,9 +39,9 @@ TEST_F(Shell, EachBackOrEnterKeyPressClosesOnlyTheNewestPage) {
         {engine::Key::Return, [](Object& page) { page.Add<MainButton>(); }},
     };
     for (const auto& [key, answer] : answering) {
-        const Ref<Object> pages[] = {SwitchedOff(), SwitchedOff()};
+        const Ref<Object> pages[] = {HalfPage(0), HalfPage(1)};
         for (const Ref<Object>& page : pages) {
-            page->Add<engine::Button>().Clicked.Connect(*page, &Object::SetActive, false);
+            page->SetActive(false);
             answer(*page);
         }
         for (const int newest : {0, 1}) {
@@ -48,14 +56,28 @@ TEST_F(Shell, EachBackOrEnterKeyPressClosesOnlyTheNewestPage) {
     }
 }
 
+TEST_F(Shell, TheKeyWorksThePageInFrontAndNotANewerOneUnderIt) {
+    Object& over = HalfPage(0);
+    over.Add<BackButton>();
+    RunFrames();
+    // Drawn first, so under the other, although it answers the key from later.
+    Object& under = HalfPage(0);
+    under.SetSiblingIndex(0);
+    under.Add<BackButton>();
+    RunFrames();
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(over.IsActive());
+    EXPECT_TRUE(under.IsActive());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(under.IsActive()) << "uncovered, it answers";
+}
+
 TEST_F(Shell, APageFadedInOverANewerOneTakesTheBackKey) {
-    Object& faded = Object::Create();
+    Object& faded = HalfPage(0);
     auto& group = faded.Add<engine::FadeGroup>();
     group.Interactable = false;
-    faded.Add<engine::Button>().Clicked.Connect(faded, &Object::SetActive, false);
     faded.Add<BackButton>();
-    Object& newer = Object::Create();
-    newer.Add<engine::Button>().Clicked.Connect(newer, &Object::SetActive, false);
+    Object& newer = HalfPage(1);
     newer.Add<BackButton>();
     RunFrames();
 

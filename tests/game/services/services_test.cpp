@@ -3,9 +3,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/services/ads.h"
 #include "engine/services/analytics.h"
+#include "engine/services/remote_values.h"
 #include "engine/services/service_settings.h"
 #include "engine/services/toast.h"
 #include "engine/storage/preferences.h"
+#include "game/core/shell/consent.h"
 #include "game/services/ads/ad_reports.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
@@ -22,9 +24,10 @@ using testing::ElementsAre;
 
 class ServicesTest : public test::EngineTest {
 protected:
-    /// Starts the services and lets the ads load.
+    /// Starts the services for a player who has consented, and lets the ads load.
     void Boot(AdOutcome outcome = AdOutcome::Ready) {
         Restart();
+        Preferences::SetInt(Consent::kAcceptedKey, 1);
         ServiceSettings::Current().Ads.Outcome = outcome;
         Make<Manager>().Host().Add<RemoteConfigControl>();
         Make<TrackerController>();
@@ -142,6 +145,23 @@ TEST_F(ServicesTest, RemoteValuesAreTakenSafelyAndOutlastAMalformedFile) {
         WriteFile(data_ / "remote.json", "{ oops");
     }
     EXPECT_THAT(log_.Take(LogLevel::Warning), ElementsAre(testing::HasSubstr("remote.json")));
+}
+
+TEST_F(ServicesTest, WithoutTheRemoteServiceTheFieldsKeepTheirDefaultsAndAnalyticsStayOff) {
+    WriteFile(data_ / "remote.json", R"({"ads_interval": 45})");
+    Restart();
+    Preferences::SetInt("star_point", 9);
+    ServiceSettings::Current().RemoteValues = false;
+    Manager& manager = Make<Manager>();
+    const RemoteConfigControl& remote = manager.Host().Add<RemoteConfigControl>();
+    RunSeconds(0.5f);
+    EXPECT_EQ(remote.dependencyStatus, DependencyStatus::UnavailableDisabled);
+    EXPECT_EQ(remote.ads_interval, 20);
+    EXPECT_EQ(remote.star_point, 3);
+    EXPECT_EQ(remote.time_load_startapp, 7);
+    EXPECT_FALSE(remote.isRemoteConfigInitialized || remote.isDataFetched);
+    EXPECT_FALSE(manager.analyticsIsReady);
+    EXPECT_THAT(log_.Take(LogLevel::Error), ElementsAre(testing::HasSubstr("UnavailableDisabled")));
 }
 
 TEST_F(ServicesTest, ARecordBecomesAnEventWithoutItsUnsetFields) {

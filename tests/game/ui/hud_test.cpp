@@ -8,6 +8,7 @@
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
 #include "game/ui/strings_utility.h"
 #include "tests/support/ui_test.h"
 
@@ -100,6 +101,54 @@ TEST_F(Hud, AMarkSitsOnItsTargetOrAtTheEdgeTowardsIt) {
     mark->Target->SetPosition({0, 0, 2});
     RunFrames();
     EXPECT_EQ(mark->mark->m_CanvasGroup->Alpha, 0);
+}
+
+class QuestMark : public test::UiTest {
+protected:
+    QuestMark() {
+        marks_.m_Camera = Make<engine::Camera>();
+        Object& root = view_.Host();
+        view_.m_Image = root.Find<engine::Image>();
+        view_.m_CanvasGroup = root.Add<engine::FadeGroup>();
+        view_.m_DistanceLabel = root.CreateChild("Distance").Add<engine::Label>();
+        view_.m_ColorA = Asset::Create<PaletteColor>();
+        view_.m_ColorA->color = Color::Black();
+        view_.m_ColorB = Asset::Create<PaletteColor>();
+        view_.m_ColorB->color = Color(1, 0.5f, 0);
+        marks_.m_StaticMark.mark = view_;
+        marks_.SetTargetStaticMark(Object::Create("Target"));
+        marks_.ActivateStaticMark(true);
+    }
+
+    UIMarkManager& marks_ = Make<UIMarkManager>();
+    UIMarkView& view_ = AddBox(*canvas_, {}).Add<UIMarkView>();
+};
+
+TEST_F(QuestMark, ReadsWholeMetresAheadAndHidesNearItsTarget) {
+    // Without a player, distances run from a point half a metre in front of the camera.
+    marks_.TargetStaticMark()->SetPosition({0, 0, 58.4f});
+    RunFrames();
+    EXPECT_EQ(view_.m_DistanceLabel->Text, "57 M");
+    EXPECT_LT(Distance(view_.Host().Position().XY(), {960, 540}), 0.1f);
+    EXPECT_EQ(view_.m_CanvasGroup->Alpha, 1);
+
+    marks_.TargetStaticMark()->SetPosition({0, 0, 3});
+    RunFrames();
+    EXPECT_EQ(view_.m_CanvasGroup->Alpha, 0);
+    marks_.m_StaticMark.MinDistanceView = 0;
+    RunFrames();
+    EXPECT_EQ(view_.m_CanvasGroup->Alpha, 1);
+    EXPECT_EQ(view_.m_DistanceLabel->Text, "2 M");
+}
+
+TEST_F(QuestMark, PulsesFromTheFirstColourToTheSecondAndNoFurther) {
+    const std::pair<float, Color> cases[] = {
+        {0.25f, Color(0.25f, 0.125f, 0)}, {2, Color(1, 0.5f, 0)}, {-1, Color::Black()}};
+    for (const auto& [shade, color] : cases) {
+        view_.m_Curve = engine::Curve::Constant(shade);
+        RunFrames();
+        EXPECT_EQ(view_.m_Image->Color, color) << shade;
+    }
 }
 
 TEST(FormatNumber, ShortensAndRoundsHalvesUp) {

@@ -3,7 +3,9 @@
 #include "engine/content/scenes.h"
 #include "engine/services/ads.h"
 #include "engine/services/service_settings.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/core/shell/consent.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/tracker_controller.h"
@@ -13,11 +15,13 @@
 
 namespace game {
 
-/// A game scene with the wallet and the ad services, in which a rewarded video can be watched or closed.
+/// A game scene with the wallet and the ad services of a player who has consented, in which a rewarded video can be
+/// watched or closed.
 class RewardFixture : public test::EngineTest {
 protected:
     void Boot(engine::AdOutcome outcome = engine::AdOutcome::Ready) {
         Restart();
+        engine::Preferences::SetInt(Consent::kAcceptedKey, 1);
         engine::ServiceSettings::Current().Ads.Outcome = outcome;
         engine::Scene& scene = engine::Scenes::StartEmpty("Game");
         Make<Manager>().Host().Add<RemoteConfigControl>();
