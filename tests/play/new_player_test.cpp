@@ -76,18 +76,7 @@ enum class SavedPoint { AfterTheTutorial, AfterAnErrand };
 
 class NewPlayer : public RoutePlay {
 protected:
-    /// Starts the app as installed: nothing is written into the data folder beforehand.
-    void Launch() {
-        Start({.Scene = "",
-               .Ads = true,
-               .News = true,
-               .Benchmark = true,
-               .Tutorial = true,
-               .DailyReward = true,
-               .Privacy = true,
-               .RatePrompt = true,
-               .Powers = false});
-    }
+    void Launch() { Start(AsInstalled()); }
 
     /// Puts the saves of that point into this test's data folder, playing the route to it first if no test of this
     /// run has yet, and starts the game again from there as a returning player does.
