@@ -54,6 +54,20 @@ protected:
         std::function<void()> Arrange;
     };
 
+    /// The start of a fresh install: the app's first scene, with nothing written into the data folder beforehand.
+    static Setup AsInstalled() {
+        return {.Scene = "",
+                .Ads = true,
+                .Consent = true,
+                .News = true,
+                .Benchmark = true,
+                .Tutorial = true,
+                .DailyReward = true,
+                .Privacy = true,
+                .RatePrompt = true,
+                .Powers = false};
+    }
+
     void TearDown() override;
 
     /// Starts the app and runs its first frame. A second call quits first, and keeps the saves.
