@@ -77,7 +77,7 @@ TEST_F(PopUps, EnterWorksTheTopmostPageAlone) {
     EXPECT_TRUE(WaitUntil(PlayStarted, 1)) << "with the question gone, Enter is Play's";
 }
 
-TEST_F(PopUps, EnjoyingUptownIsAskedAtTheFirstVisitOfTheMenuInASessionAndNotAtEachVisit) {
+TEST_F(PopUps, EnjoyingUptownIsAskedAtEachVisitOfTheMenuInTheSecondSessionAndTakesOnlyItsOwnAnswer) {
     Start({.Scene = "Menu", .Arrange = InTheSecondSession});
     Wait(0.5f);
     ASSERT_TRUE(IsShown("RatePage"));
@@ -88,9 +88,13 @@ TEST_F(PopUps, EnjoyingUptownIsAskedAtTheFirstVisitOfTheMenuInASessionAndNotAtEa
     Tap("PausePage/Leave");
     ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }));
     Wait(0.5f);
+    ASSERT_TRUE(IsShown("RatePage")) << "asked again at the next visit";
+    Press(Key::Escape);
+    Wait(0.5f);
     EXPECT_FALSE(IsShown("RatePage"));
+    EXPECT_TRUE(IsShown("Menu/Play")) << "the back key answers the question alone";
     Tap("Menu/Settings");
-    EXPECT_TRUE(IsShown("SettingsPage")) << "the first tap of the visit is the player's";
+    EXPECT_TRUE(IsShown("SettingsPage"));
 }
 
 TEST_F(PopUps, WithoutAnAddressThePrivacyPolicyShowsItsOwnPageAndTheOtherLinksHide) {

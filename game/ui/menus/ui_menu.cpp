@@ -6,13 +6,6 @@
 #include "game/ui/menus/universal_yes_no_panel.h"
 
 namespace game {
-namespace {
-
-/// The menu is visited again after each game, and a question that the player put off is not asked at every visit.
-engine::RunState<bool> askedForRating;
-
-}  // namespace
-
 ENGINE_TYPE(UIMenu);
 
 void UIMenu::Describe(Description<UIMenu>& type) {
@@ -28,8 +21,7 @@ void UIMenu::Describe(Description<UIMenu>& type) {
 }
 
 void UIMenu::ShowRate() {
-    if (engine::Preferences::GetInt("Session") != kRateSession || std::exchange(*askedForRating, true)) return;
-    ShowPanel(StateMenu::RATE);
+    if (engine::Preferences::GetInt("Session") == kRateSession) ShowPanel(StateMenu::RATE);
 }
 
 void UIMenu::OnClickPanel(StateMenu state) {

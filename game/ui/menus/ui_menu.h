@@ -10,8 +10,8 @@ namespace game {
 /// The menu scene's panels, by their place in `UIMenu::m_UI_PanelList`.
 enum class StateMenu { BUYGEM, SETTING, CREDITS, DAILY, SHOP, UPGRADES, COMMINGSOON, RATE };
 
-/// Switches the menu's panels, asks for a rating once in the second session, and asks the menu's two questions: whether
-/// to start anew, and whether to leave.
+/// Switches the menu's panels, asks for a rating at each visit in the second session, and asks the menu's two
+/// questions: whether to start anew, and whether to leave.
 class UIMenu : public Component {
 public:
     static constexpr int kRateSession = 2;
