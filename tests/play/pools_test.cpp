@@ -6,6 +6,7 @@
 #include "engine/reflect/json_writer.h"
 #include "engine/scene/component.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/pools/use_state.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -141,6 +142,28 @@ private:
     std::map<std::string, std::string> fields_;
 };
 
+/// Each part of an instance that tells of its use, by where it lies and its type.
+void AddUseStates(const Object& root, const Object& object, std::map<std::string, const IUseState*>& states) {
+    int index = 0;
+    for (const auto& component : object.OwnedComponents()) {
+        if (!component->Identity().IsAlive()) continue;
+        const std::string place = fmt::format("{}#{}", PlaceIn(root, object), index++);
+        if (const auto* state = dynamic_cast<const IUseState*>(component.get())) {
+            states.emplace(fmt::format("{} {}", place, component->Type().ShortName()), state);
+        }
+    }
+    for (const auto& child : object.OwnedChildren()) AddUseStates(root, *child, states);
+}
+
+std::map<std::string, const IUseState*> UseStatesOf(const Object& root) {
+    std::map<std::string, const IUseState*> states;
+    AddUseStates(root, root, states);
+    return states;
+}
+
+/// What each part of a new instance that tells of its use held, by where it lies and its type.
+using UseNotes = std::map<std::string, IUseState::Note>;
+
 class Pools : public CityPlay {
 protected:
     static PoolManager& Manager() { return *PoolManager::Instance(); }
@@ -174,13 +197,22 @@ protected:
 
     /// Takes that vacant instance, as the next take would, and reads it. A controller is read once more after the NPC
     /// has set it up, as each NPC that takes one does.
-    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance,
-                                                          BaseNPC* npc) {
+    ///
+    /// The state that each part keeps for its use, described or not, is noted in `notes` for a new instance, and for a
+    /// used one compared with what a new one noted.
+    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance, BaseNPC* npc,
+                                                          UseNotes& notes, bool isNew) {
         std::erase(pool.VacantObjects, instance);
         pool.VacantObjects.emplace_back(instance);
         Object& taken = Manager().GetFromPoolNotInitable(pool.Prefab->Name(), places::kStart.Ahead(40), {});
         EXPECT_EQ(&taken, &instance);
         auto fields = FieldsOf(taken).Fields();
+        for (const auto& [part, state] : UseStatesOf(taken)) {
+            if (isNew) notes.emplace(part, state->NoteUse());
+            const auto note = notes.find(part);
+            const bool asNew = note != notes.end() && note->second(*state);
+            fields.emplace("use of " + part, asNew ? "as new" : "not as new");
+        }
         if (const Ref<BaseControllerNPC> controller = taken.Find<BaseControllerNPC>(); controller && npc) {
             controller->Init(*npc);
             const FieldsOf setUp(taken);
@@ -274,12 +306,13 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
     for (const std::string& name : PoolNames()) {
         PoolManager::PoolConfig& pool = *Manager().GetConfig(name);
         BaseNPC* const npc = npcs.contains(name) ? npcs.at(name).Get() : nullptr;
-        const auto fresh = TakeAndRead(pool, FreshInstance(pool), npc);
+        UseNotes notes;
+        const auto fresh = TakeAndRead(pool, FreshInstance(pool), npc, notes, true);
         std::map<std::string, std::string> leaks;  // by field, what a used instance holds and a new one does not
         for (const auto& [instance, poolName] : taken_) {
             if (poolName != name || !instance || !engine::Contains(pool.VacantObjects, instance)) continue;
             covered.insert(name);
-            const auto used = TakeAndRead(pool, *instance, npc);
+            const auto used = TakeAndRead(pool, *instance, npc, notes, false);
             for (const auto& [field, value] : fresh) {
                 const auto held = used.find(field);
                 if (held == used.end()) {
