@@ -94,12 +94,29 @@ void DrivableVehicle::Prepare(bool setUpHealth) {
     if (!VehicleControllerPrefab) {
         throw engine::Error("{} DrivableVehicle is missing VehicleControllerPrefab", Host().Name());
     }
-    use_ = {};
+    StartUse();
     GetVehicleStatus()->Initialization(setUpHealth, true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ChangeColor(m_Renderers);
     if (!WaterSensor) WaterSensor = Host().FindInChildren<game::WaterSensor>();
     WaterSensor->Init();
+}
+
+void DrivableVehicle::StartUse() {
+    use_ = {};
+    static_cast<VehicleRideState&>(*this) = {};
+    // A wheel left in the air has grown to find the ground; this use starts from its own size.
+    for (const Ref<SimpleWheelController>& wheel : Host().FindAllInChildren<SimpleWheelController>()) {
+        wheel->ResetWheelCollider();
+    }
+    if (WaterSensor) WaterSensor->Reset();
+}
+
+IUseState::Note DrivableVehicle::NoteUse() const {
+    return Both(NoteOf(*this, &DrivableVehicle::use_), [ride = VehicleRideState(*this)](const IUseState& other) {
+        const auto* same = dynamic_cast<const DrivableVehicle*>(&other);
+        return same && VehicleRideState(*same) == ride;
+    });
 }
 
 void DrivableVehicle::DeInit() {
@@ -109,14 +126,7 @@ void DrivableVehicle::DeInit() {
         PoolManager::Instance()->ReturnToPool(attached);
     }
     if (oldController) oldController->FinishDeInit();
-    AnimateGetInOut = true;
-    // A wheel left in the air has grown to find the ground; the next use starts from its own size.
-    for (const Ref<SimpleWheelController>& wheel : Host().FindAllInChildren<SimpleWheelController>()) {
-        wheel->ResetWheelCollider();
-    }
     RemoveObstacle();
-    if (WaterSensor) WaterSensor->Reset();
-    DeepInWater = false;
 }
 
 Ref<engine::Body> DrivableVehicle::MainRigidbody() const {

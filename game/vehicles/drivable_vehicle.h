@@ -6,6 +6,7 @@
 #include "game/actors/body/draggable.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/initable.h"
+#include "game/core/pools/use_state.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/vehicles/vehicle_sound.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -29,9 +30,22 @@ class VehicleStatus;
 inline constexpr float kKmhPerMetreASecond = 3.6f;
 inline constexpr float kParkingBrakeTorque = 100;  ///< N·m a wheel
 
+/// What one use of a vehicle shows its riders and drivers, which none passes on to the next. Its names are the
+/// vehicle's own, as the rest of the game reads them there.
+struct VehicleRideState {
+    bool DeepInWater = false;
+    bool AnimateGetInOut = true;  ///< whether the next getting in or out is played, or done at once
+
+    bool operator==(const VehicleRideState&) const = default;
+};
+
 /// The body of any vehicle: its points, colour, collisions, water state and driver. It does not drive; it takes a
 /// controller from the pool when the player gets in, and AI drivers work its wheels directly.
-class DrivableVehicle : public Component, public IInitable, public IDraggable {
+class DrivableVehicle : public Component,
+                        public IInitable,
+                        public IDraggable,
+                        public IUseState,
+                        public VehicleRideState {
 public:
     struct VehiclePointsContainer {
         Ref<Object> CenterOfMass;
@@ -70,14 +84,13 @@ public:
     bool QuestTarget = false;             ///< keeps it from being despawned
 
     bool OnGround = false;
-    bool DeepInWater = false;
-    bool AnimateGetInOut = true;
     Ref<DriverStatus> CurrentDriver;
     Ref<game::DummyDriver> DummyDriver;
     Ref<VehicleController> controller;
 
     void Init() override;
     void DeInit() override;
+    Note NoteUse() const override;
     void Drag(const engine::RayHit& raycastHit, engine::Body& source) override;
 
     virtual VehicleType GetVehicleType() const { return VehicleType::Car; }
@@ -141,6 +154,8 @@ protected:
     virtual void OnCollisionSpecific(const engine::Contact& /*contact*/) {}
     /// The part of Init that a transformer's car, which keeps its colour and health, shares.
     void Prepare(bool setUpHealth);
+    /// Forgets all that the last use left: what every kind of vehicle does first as it is taken.
+    void StartUse();
 
 private:
     void TakeOverFromAi();
@@ -159,6 +174,8 @@ private:
     struct Use {
         float WaterDepth = game::WaterSensor::defaultSurfaceHeight;  ///< the height of the surface
         float HitTimer = kLightHitSoundGap;                          ///< seconds until a small thing hit is heard again
+
+        bool operator==(const Use&) const = default;
     };
 
     int m_ColorIndex = 0;

@@ -6,6 +6,7 @@
 #include "engine/reflect/json_writer.h"
 #include "engine/scene/component.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/pools/use_state.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -28,11 +29,15 @@ struct KeptAcrossUses {
     std::string_view Field;   ///< "Type.Field", by the type that declares it
     std::string_view Holder;  ///< when not empty, only on an object that holds a component of this type
     std::string_view Why;
+    bool HolderAbove = false;  ///< the holder may be any object above, up to the instance's root
 };
 
 constexpr std::string_view kWrittenAtEachLaunch = "each launch gives its round its figures, or keeps those it has";
 constexpr std::string_view kSetByEachSound = "whoever plays a sound gives it its clip and figures first";
 constexpr std::string_view kGivenByEachBody = "each body that takes it gives it its own";
+constexpr std::string_view kGivenAtFirstStart = "a robot's car takes the robot's figures as it first starts";
+constexpr std::string_view kRoomForTheCar =
+    "a robot measures the room that its car takes, then empties it until it turns";
 constexpr std::string_view kBlastFigures = "a blast's figures stay with the instance for a later blast that gives none";
 
 constexpr KeptAcrossUses kKeptAcrossUses[] = {
@@ -47,6 +52,12 @@ constexpr KeptAcrossUses kKeptAcrossUses[] = {
     {"Projectile.ProjectileDamage", "", kWrittenAtEachLaunch},
     {"Projectile.HitDamageType", "", kWrittenAtEachLaunch},
     {"Projectile.DefenceIgnorance", "", kWrittenAtEachLaunch},
+    {"HitEntity.Health", "CarTransformer", kGivenAtFirstStart, true},
+    {"HitEntity.Defence", "CarTransformer", kGivenAtFirstStart, true},
+    {"HitEntity.ExperienceForAKill", "CarTransformer", kGivenAtFirstStart, true},
+    {"Object.Scale", "ParticleEmitter", "an area scales its flames to its trigger at each step"},
+    {"BoxCollider.Size", "Transformer", kRoomForTheCar, true},
+    {"Object.Active", "Transformer", kRoomForTheCar, true},
     {"Weapon.WeaponObjects", "", "a weapon lists itself at its first start, which a new one has not had"},
     {"Renderer.Overrides", "", "a car is painted anew each time it is taken"},
     {"SoundSource.Clip", "", kSetByEachSound},
@@ -83,7 +94,12 @@ bool Holds(const Object& object, std::string_view type) {
 
 bool IsKeptAcrossUses(std::string_view field, const Object& holder) {
     return std::ranges::any_of(kKeptAcrossUses, [&](const KeptAcrossUses& kept) {
-        return kept.Field == field && (kept.Holder.empty() || Holds(holder, kept.Holder));
+        if (kept.Field != field) return false;
+        if (kept.Holder.empty() || Holds(holder, kept.Holder)) return true;
+        for (Ref<Object> above = holder.Parent(); kept.HolderAbove && above; above = above->Parent()) {
+            if (Holds(*above, kept.Holder)) return true;
+        }
+        return false;
     });
 }
 
@@ -141,6 +157,63 @@ private:
     std::map<std::string, std::string> fields_;
 };
 
+/// Each part of an instance that tells of its use, by where it lies and its type.
+void AddUseStates(const Object& root, const Object& object, std::map<std::string, const IUseState*>& states) {
+    int index = 0;
+    for (const auto& component : object.OwnedComponents()) {
+        if (!component->Identity().IsAlive()) continue;
+        const std::string place = fmt::format("{}#{}", PlaceIn(root, object), index++);
+        if (const auto* state = dynamic_cast<const IUseState*>(component.get())) {
+            states.emplace(fmt::format("{} {}", place, component->Type().ShortName()), state);
+        }
+    }
+    for (const auto& child : object.OwnedChildren()) AddUseStates(root, *child, states);
+}
+
+std::map<std::string, const IUseState*> UseStatesOf(const Object& root) {
+    std::map<std::string, const IUseState*> states;
+    AddUseStates(root, root, states);
+    return states;
+}
+
+void AddHierarchy(Object& object, std::vector<Ref<Object>>& objects) {
+    objects.emplace_back(object);
+    for (const auto& child : object.OwnedChildren()) AddHierarchy(*child, objects);
+}
+
+/// Every template that a described field refers to, from the objects of the scenes and in turn from those templates.
+std::vector<Ref<Object>> ReferredTemplates() {
+    std::vector<Ref<Object>> found;
+    std::vector<Ref<Object>> toRead = AllObjects(Search::IncludeInactive);
+    const auto note = [&](JsonWriter& json, Tracked& target) {
+        json.Text("");
+        const auto* component = dynamic_cast<Component*>(&target);
+        Object* object = component ? &component->Host() : dynamic_cast<Object*>(&target);
+        if (!object || !object->IsTemplate()) return;
+        while (object->Parent()) object = object->Parent().Get();
+        if (engine::Contains(found, *object)) return;
+        found.emplace_back(*object);
+        AddHierarchy(*object, toRead);
+    };
+    while (!toRead.empty()) {
+        const Ref<Object> object = toRead.back();
+        toRead.pop_back();
+        if (!object) continue;
+        for (const auto& part : object->OwnedComponents()) {
+            if (!part->Identity().IsAlive()) continue;
+            const void* record = dynamic_cast<const void*>(part.get());
+            for (const FieldInfo& field : part->Type().Fields()) {
+                static_cast<void>(JsonWriter::Document(
+                    {.WriteReference = note}, [&](JsonWriter& json) { json.Write(field.Shape(), field.In(record)); }));
+            }
+        }
+    }
+    return found;
+}
+
+/// What each part of a new instance that tells of its use held, by where it lies and its type.
+using UseNotes = std::map<std::string, IUseState::Note>;
+
 class Pools : public CityPlay {
 protected:
     static PoolManager& Manager() { return *PoolManager::Instance(); }
@@ -174,13 +247,22 @@ protected:
 
     /// Takes that vacant instance, as the next take would, and reads it. A controller is read once more after the NPC
     /// has set it up, as each NPC that takes one does.
-    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance,
-                                                          BaseNPC* npc) {
+    ///
+    /// The state that each part keeps for its use, described or not, is noted in `notes` for a new instance, and for a
+    /// used one compared with what a new one noted.
+    static std::map<std::string, std::string> TakeAndRead(PoolManager::PoolConfig& pool, Object& instance, BaseNPC* npc,
+                                                          UseNotes& notes, bool isNew) {
         std::erase(pool.VacantObjects, instance);
         pool.VacantObjects.emplace_back(instance);
         Object& taken = Manager().GetFromPoolNotInitable(pool.Prefab->Name(), places::kStart.Ahead(40), {});
         EXPECT_EQ(&taken, &instance);
         auto fields = FieldsOf(taken).Fields();
+        for (const auto& [part, state] : UseStatesOf(taken)) {
+            if (isNew) notes.emplace(part, state->NoteUse());
+            const auto note = notes.find(part);
+            const bool asNew = note != notes.end() && note->second(*state);
+            fields.emplace("use of " + part, asNew ? "as new" : "not as new");
+        }
         if (const Ref<BaseControllerNPC> controller = taken.Find<BaseControllerNPC>(); controller && npc) {
             controller->Init(*npc);
             const FieldsOf setUp(taken);
@@ -258,7 +340,14 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
     KeyUp(engine::Key::F);
     Play(6);
 
-    // A pool that play left untouched gets a use of its own.
+    // A template of a pooled kind that play never took gets a pool, and every pool that play left untouched a use.
+    // A hero is cloned by the player's manager, and never pooled.
+    float ahead = 8;
+    for (const Ref<Object>& design : ReferredTemplates()) {
+        const bool isPooled = (design->Find<IInitable>() || design->Find<IUseState>()) && !design->Find<Player>();
+        if (!isPooled || Manager().GetConfig(*design)) continue;
+        Manager().GetFromPool(design, places::kStart.Ahead(ahead += 12));
+    }
     for (const std::string& name : PoolNames()) {
         const bool isTaken = std::ranges::any_of(taken_, [&](const auto& each) { return each.second == name; });
         if (!isTaken) Manager().GetFromPoolNotInitable(name, places::kStart.Ahead(8), {});
@@ -274,12 +363,13 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
     for (const std::string& name : PoolNames()) {
         PoolManager::PoolConfig& pool = *Manager().GetConfig(name);
         BaseNPC* const npc = npcs.contains(name) ? npcs.at(name).Get() : nullptr;
-        const auto fresh = TakeAndRead(pool, FreshInstance(pool), npc);
+        UseNotes notes;
+        const auto fresh = TakeAndRead(pool, FreshInstance(pool), npc, notes, true);
         std::map<std::string, std::string> leaks;  // by field, what a used instance holds and a new one does not
         for (const auto& [instance, poolName] : taken_) {
             if (poolName != name || !instance || !engine::Contains(pool.VacantObjects, instance)) continue;
             covered.insert(name);
-            const auto used = TakeAndRead(pool, *instance, npc);
+            const auto used = TakeAndRead(pool, *instance, npc, notes, false);
             for (const auto& [field, value] : fresh) {
                 const auto held = used.find(field);
                 if (held == used.end()) {

@@ -26,7 +26,7 @@ void HitEntity::Describe(Description<HitEntity>& type) {
 }
 
 void HitEntity::Initialization(bool setUpHealth, bool registerInManager) {
-    Dead = false;
+    static_cast<LifeState&>(*this) = {};
     DiedEvent.Clear();
     if (setUpHealth) Health.Setup();
     if (registerInManager) EntityManager::Instance()->Register(*this);

@@ -23,8 +23,16 @@ struct LastHitRecord {
     DamageType LastDamageType = DamageType::Instant;
 };
 
+/// Whether a hit entity is dead or under water, which each life starts without. Its names are the hit entity's own.
+struct LifeState {
+    bool Dead = false;
+    bool IsInWater = false;  ///< kept by what senses the water around it, which clears it as it lets go
+
+    bool operator==(const LifeState&) const = default;
+};
+
 /// Makes an object damageable. All damage in the game goes through OnHit.
-class HitEntity : public Component, public LastHitRecord {
+class HitEntity : public Component, public LastHitRecord, public LifeState {
 public:
     game::Faction Faction = game::Faction::NoneFaction;
     Ref<engine::Collider> MainCollider;
@@ -35,9 +43,6 @@ public:
     float ExperienceForAKill = 100;
     Vec3 NpcShootVectorOffset;  ///< where shooters aim, in local axes
     bool IsDebug = false;
-
-    bool Dead = false;
-    bool IsInWater = false;  ///< kept by what senses the water around it, which clears it as it lets go
 
     /// With the attacker, before a death is handled.
     engine::Event<Ref<HitEntity>> OnHitEvent;
@@ -52,7 +57,7 @@ public:
     Vec3 NPCShootVectorOffset() const { return Host().DirectionToWorld(NpcShootVectorOffset); }
     Vec3 AimPoint() const { return Host().Position() + NPCShootVectorOffset(); }
 
-    /// Makes it alive, forgets its last hit, and drops the listeners of DiedEvent.
+    /// Makes it alive and dry, forgets its last hit, and drops the listeners of DiedEvent.
     virtual void Initialization(bool setUpHealth, bool registerInManager);
     virtual void Resurrect(bool registerInManager);
 

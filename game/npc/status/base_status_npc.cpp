@@ -57,6 +57,13 @@ void BaseStatusNPC::ArmSpeedCheck() {
     use_ = {.LastPosition = Host().Position(), .CheckSpeedTimer = kCheckSpeedTime};
 }
 
+IUseState::Note BaseStatusNPC::NoteUse() const {
+    return Both(NoteOf(*this, &BaseStatusNPC::use_), [life = LifeState(*this)](const IUseState& other) {
+        const auto* same = dynamic_cast<const BaseStatusNPC*>(&other);
+        return same && LifeState(*same) == life;
+    });
+}
+
 void BaseStatusNPC::Init() {
     ArmSpeedCheck();
     Initialization(true, true);

@@ -2,6 +2,7 @@
 
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/initable.h"
+#include "game/core/pools/use_state.h"
 #include "game/core/ticking/slow_update_proc.h"
 
 namespace game {
@@ -9,12 +10,13 @@ namespace game {
 class BaseNPC;
 
 /// An NPC's health: hits raise the alarm, hard collisions hurt, and death drops pick-ups and pools the NPC.
-class BaseStatusNPC : public HitEntity, public IInitable {
+class BaseStatusNPC : public HitEntity, public IInitable, public IUseState {
 public:
     Ref<game::BaseNPC> BaseNPC;
 
     void Init() override;
     void DeInit() override {}
+    Note NoteUse() const override;
 
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction) override;
@@ -45,6 +47,8 @@ private:
     struct Use {
         Vec3 LastPosition;
         float CheckSpeedTimer = 0;  ///< seconds
+
+        bool operator==(const Use&) const = default;
     };
 
     Use use_;

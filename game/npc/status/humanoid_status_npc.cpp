@@ -55,7 +55,6 @@ void HumanoidStatusNPC::Init() {
 void HumanoidStatusNPC::DeInit() {
     // Pooled while it lies knocked down, it must not be stood up again later.
     if (use_.WakeUper) use_.WakeUper->DeInitRagdoll(true, false);
-    IsInWater = false;
     use_ = {};
 }
 

@@ -21,6 +21,7 @@ public:
 
     void Init() override;
     void DeInit() override;
+    Note NoteUse() const override { return Both(BaseStatusNPC::NoteUse(), NoteOf(*this, &HumanoidStatusNPC::use_)); }
 
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction) override;
@@ -52,6 +53,8 @@ private:
     struct Use {
         Ref<Object> Ragdoll;  ///< standing in for the body while it is down
         Ref<game::RagdollWakeUper> WakeUper;
+
+        bool operator==(const Use&) const = default;
     };
 
     Use use_;

@@ -54,6 +54,7 @@ void DrivableBike::Describe(Description<DrivableBike>& type) {
 }
 
 void DrivableMotorcycle::Init() {
+    StartUse();
     GetVehicleStatus()->Initialization(true, true);
     ChangeColor(m_Renderers);
     PoolManager::Instance()->AddBeforeReturnEvent(this, {this, &DrivableMotorcycle::OnReturnToPool});

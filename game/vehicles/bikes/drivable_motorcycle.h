@@ -57,7 +57,7 @@ public:
     Ref<Object> metarig;
 
     /// Keeps its health and colour as they are.
-    void Init() override {}
+    void Init() override { StartUse(); }
     VehicleType GetVehicleType() const override { return VehicleType::Bicycle; }
     bool HasExitAnimation() const override { return false; }
     bool HasEnterAnimation() const override { return false; }

@@ -37,20 +37,20 @@ void DrivableHelicopter::OnCreate() {
 
 void DrivableHelicopter::Init() {
     DrivableVehicle::Init();
-    bladesRotateSpeed = 0;
+    rotor_ = {};
 }
 
 void DrivableHelicopter::OnStep() {
     DrivableVehicle::OnStep();
-    if (bladesRotateSpeed > 0) {
-        if (!controller) bladesRotateSpeed = std::max(0.0f, bladesRotateSpeed - Time::Delta());
-        if (BigBlade) BigBlade->Turn(Quat::Euler(0, bladesRotateSpeed, 0));
-        if (SmallBlade) SmallBlade->Turn(Quat::Euler(bladesRotateSpeed, 0, 0));
+    if (rotor_.BladesRotateSpeed > 0) {
+        if (!controller) rotor_.BladesRotateSpeed = std::max(0.0f, rotor_.BladesRotateSpeed - Time::Delta());
+        if (BigBlade) BigBlade->Turn(Quat::Euler(0, rotor_.BladesRotateSpeed, 0));
+        if (SmallBlade) SmallBlade->Turn(Quat::Euler(rotor_.BladesRotateSpeed, 0, 0));
     }
     // A model whose rotor has no top speed neither sounds nor slows.
-    const float share = maxBladeRotateSpeed > 0 ? bladesRotateSpeed / maxBladeRotateSpeed : 0;
+    const float share = maxBladeRotateSpeed > 0 ? rotor_.BladesRotateSpeed / maxBladeRotateSpeed : 0;
     if (bladesAudioSource) {
-        if (bladesRotateSpeed > 0) {
+        if (rotor_.BladesRotateSpeed > 0) {
             if (!bladesAudioSource->IsPlaying()) bladesAudioSource->Play();
             if (share >= 0) bladesAudioSource->Pitch = share;
         } else if (bladesAudioSource->IsPlaying()) {

@@ -28,6 +28,9 @@ public:
     VehicleType GetVehicleType() const override { return VehicleType::Copter; }
     bool HasGPS() const override { return false; }
     void Init() override;
+    Note NoteUse() const override {
+        return Both(DrivableVehicle::NoteUse(), NoteOf(*this, &DrivableHelicopter::rotor_));
+    }
     void Drive(Player& driver) override;
     void GetOut() override;
     bool AddObstacle() override;
@@ -36,8 +39,8 @@ public:
     bool IsGrounded() const override;
 
     /// Degrees that the main rotor turns a step.
-    float CurrentBladesRotateSpeed() const { return bladesRotateSpeed; }
-    void SetBladesRotateSpeed(float speed) { bladesRotateSpeed = speed; }
+    float CurrentBladesRotateSpeed() const { return rotor_.BladesRotateSpeed; }
+    void SetBladesRotateSpeed(float speed) { rotor_.BladesRotateSpeed = speed; }
 
     static void Describe(Description<DrivableHelicopter>& type);
 
@@ -48,7 +51,14 @@ protected:
 private:
     void ReturnGun();
 
-    float bladesRotateSpeed = 0;
+    /// What one flight of the rotor holds, and none passes on to the next.
+    struct RotorUse {
+        float BladesRotateSpeed = 0;  ///< degrees a step
+
+        bool operator==(const RotorUse&) const = default;
+    };
+
+    RotorUse rotor_;
     float maxBladeRotateSpeed = 0;
     Ref<HelicopterGunController> gunControllerLocal;
     Ref<engine::SoundSource> bladesAudioSource;

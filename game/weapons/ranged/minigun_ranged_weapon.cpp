@@ -20,23 +20,23 @@ void MinigunRangedWeapon::Describe(Description<MinigunRangedWeapon>& type) {
         .Field("CrankingCounter", &MinigunRangedWeapon::CrankingCounter);
 }
 
-void MinigunRangedWeapon::DeInit() {
-    RangedWeapon::DeInit();
-    currentRotateSpeed = 0;
+void MinigunRangedWeapon::Init() {
+    RangedWeapon::Init();
+    spin_ = {};
 }
 
 RangedAttackState MinigunRangedWeapon::GetRangedAttackState() {
-    if (currentRotateSpeed > RotateToShooting) return RangedWeapon::GetRangedAttackState();
-    currentRotateSpeed += Time::Delta() * CrankingCounter;
+    if (spin_.RotateSpeed > RotateToShooting) return RangedWeapon::GetRangedAttackState();
+    spin_.RotateSpeed += Time::Delta() * CrankingCounter;
     LastGetStateTime = lastAttackTime = Time::Now();
     return RangedAttackState::Idle;
 }
 
 void MinigunRangedWeapon::OnStep() {
-    if (currentRotateSpeed <= 0) return;
+    if (spin_.RotateSpeed <= 0) return;
     const Vec3 axis = RotationAxisY ? RotationAxisY->Up() : RotatedObject->Right();
-    RotatedObject->TurnAround(RotatedObject->Position(), axis, currentRotateSpeed);
-    if (Time::Now() > lastAttackTime + AttackDelay + kCoastTime) currentRotateSpeed -= Time::Delta() * CrankingCounter;
+    RotatedObject->TurnAround(RotatedObject->Position(), axis, spin_.RotateSpeed);
+    if (Time::Now() > lastAttackTime + AttackDelay + kCoastTime) spin_.RotateSpeed -= Time::Delta() * CrankingCounter;
 }
 
 }  // namespace game

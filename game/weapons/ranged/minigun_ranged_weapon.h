@@ -12,7 +12,7 @@ public:
     float RotateToShooting = 10;  ///< degrees a step
     float CrankingCounter = 1;    ///< degrees a step, gained or lost each second
 
-    void DeInit() override;
+    void Init() override;
     RangedAttackState GetRangedAttackState() override;
 
     static void Describe(Description<MinigunRangedWeapon>& type);
@@ -20,7 +20,12 @@ public:
 private:
     void OnStep() override;
 
-    float currentRotateSpeed = 0;
+    /// What one time in hand holds, and none passes on to the next.
+    struct Spin {
+        float RotateSpeed = 0;  ///< degrees a step
+    };
+
+    Spin spin_;
 };
 
 }  // namespace game
