@@ -6,8 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/economy/exchange/exchange_currency.h"
-#include "game/ui/strings_utility.h"
 
 namespace game {
 namespace {
