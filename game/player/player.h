@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/actors/body/hero.h"
 #include "game/actors/body/human.h"
 #include "game/camera_input/input/sample_filter.h"
 #include "game/player/stats/stats_manager.h"
@@ -25,7 +26,7 @@ class WeaponController;
 
 /// The user's character. Its sources are split by concern: set-up, the physics step, stamina, harm, death, and
 /// vehicles.
-class Player : public Human {
+class Player : public Human, public IHero {
 public:
     enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
 
@@ -87,6 +88,9 @@ public:
 
     MoveState State() const { return state; }
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    float Stat(StatsList stat) const override { return stats.GetPlayerStat(stat); }
+    CharacterStat& Stamina() override { return stats.stamina; }
+    Human& Body() override { return *this; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
     /// Hurts a player who is drowning, and tells whether it is.

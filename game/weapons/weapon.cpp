@@ -4,11 +4,12 @@
 #include "engine/audio/sound_source.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc/status/body_part_damage_reciever.h"
-#include "game/player/player.h"
 #include "game/world/sound/point_sound_manager.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void Weapon::OnStart() {
 
 void Weapon::Init() {
     WeaponOwner = WholeOf(Host().FindInParents<HitEntity>(engine::Search::IncludeInactive));
-    player = WeaponOwner.As<Player>();
+    hero = WeaponOwner.As<IHero>();
 }
 
 void Weapon::PlaySound(Ref<engine::SoundSource> audioSource, Ref<engine::SoundClip> audioClip) {

@@ -16,7 +16,7 @@ class Sprite;
 namespace game {
 
 class HitEntity;
-class Player;
+class IHero;
 
 /// Anything that attacks, from fists to a tank's launcher. It never decides when: its holder calls `Attack`, hears
 /// what happened through the two callbacks, and deals the damage.
@@ -71,7 +71,7 @@ public:
 protected:
     void OnStart() override;
 
-    Ref<Player> player;  ///< the owner, when that is the player; each Init finds it anew
+    Ref<IHero> hero;  ///< the owner, when that is the hero; each Init finds it anew
     /// Game time. It outlasts DeInit, so that putting a weapon away and taking it up again skips no cooldown.
     float lastAttackTime = 0;
 };

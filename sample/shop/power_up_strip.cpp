@@ -1,7 +1,7 @@
 #include "sample/shop/power_up_strip.h"
 
 #include "engine/ui/layouts.h"
-#include "game/economy/power_ups/power_up_time_status.h"
+#include "game/ui/hud/power_up_time_status.h"
 #include "sample/ui/hud_frame.h"
 #include "sample/ui/widgets.h"
 

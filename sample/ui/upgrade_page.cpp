@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "game/player/player.h"
-#include "game/player/upgrades/upgrade_manager.h"
 #include "game/ui/hud/player_info_displays.h"
 #include "game/ui/kit/tab_view_controller.h"
+#include "game/ui/menus/upgrade_manager.h"
 #include "sample/ui/pages.h"
 
 namespace sample::ui {

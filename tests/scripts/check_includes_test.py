@@ -32,6 +32,11 @@ class GameLayersTest(unittest.TestCase):
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_text("".join(f'#include "{target}"\n' for target in includes), encoding="utf-8")
 
+    def write_text(self, path, text):
+        file = self.tree / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text, encoding="utf-8")
+
     def breaches(self):
         report = io.StringIO()
         with contextlib.redirect_stderr(report):
@@ -80,6 +85,22 @@ class GameLayersTest(unittest.TestCase):
                 "drop it from GAME_EXCEPTIONS"
             ],
         )
+
+    def test_a_forward_declaration_of_a_higher_folders_type_is_refused_unless_excepted(self):
+        self.write_text("game/player/hero.h", "namespace game {\n\nclass Hero : public Component {\n};\n\n}\n")
+        self.write_text("game/npc/body/npc.h", "namespace game {\nstruct Seat {\n    class Hero;\n};\n}\n")
+        self.write_text(
+            "game/weapons/gun.h",
+            "namespace engine {\nclass Hero;\n}\n\n"
+            "namespace game {\n\nclass Hero;\nclass Gun;\n\n}  // namespace game\n",
+        )
+        self.write_text("game/ui/hud.h", "namespace game {\nclass Hero;\n}\n")
+        self.assertEqual(
+            self.breaches(), ["game/weapons/gun.h:7: Hero is defined in game/player/hero.h, above game/weapons/"]
+        )
+
+        self.script.GAME_EXCEPTIONS = {"game/player/hero.h": (("weapons",), "the reason")}
+        self.assertEqual(self.breaches(), [])
 
     def test_the_tree_keeps_the_rules(self):
         run = subprocess.run([sys.executable, str(SCRIPT)], capture_output=True, text=True, check=False)

@@ -4,9 +4,9 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_effects.h"
 #include "game/events/event_sink.h"
+#include "game/events/tutorial_gate.h"
 #include "game/player/entity_manager.h"
 #include "game/quests/jobs/job_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void HitEntity::SpecifficEffect(Vec3 hitPos) {
 }
 
 void HitEntity::ReportKill(DamageType damageType) {
-    if (Host().Find<IsNpcTutorial>() && !TutorialManager::Instance()->finishedTutorial) {
+    if (Host().Find<IsNpcTutorial>() && !TutorialGate::Current().TutorialFinished()) {
         EventSink::Instance()->Event.AttackTutorialNpcEvent();
     }
     const auto counts = [](const Ref<HitEntity>& entity) { return entity->CountsAsAKill(); };

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
 #include "game/events/event_sink.h"
-#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/events/tutorial_gate.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void JoyPad::OnPointerDown(const engine::Pointer& pointer) {
 }
 
 void JoyPad::ReportFirstPress() {
-    if (pressReported_ || !TutorialManager::instance || TutorialManager::instance->finishedTutorial) return;
+    if (pressReported_ || !TutorialGate::current || TutorialGate::current->TutorialFinished()) return;
     pressReported_ = true;
     EventSink::Instance()->Event.ClickItemEvent();
 }

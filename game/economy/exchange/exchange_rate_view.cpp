@@ -2,8 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/economy/exchange/exchange_config.h"
-#include "game/ui/strings_utility.h"
 
 namespace game {
 

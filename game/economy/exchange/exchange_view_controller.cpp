@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/economy/exchange/exchange_currency.h"
-#include "game/ui/strings_utility.h"
 
 namespace game {
 namespace {

@@ -4,12 +4,12 @@
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/events/tutorial_gate.h"
 #include "game/player/abilities/super_landing_ability.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/superpowers/super_kick.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -77,7 +77,7 @@ void GameItemRope::Switch(bool on) {
         Locomotion().UseRopeWhileFlying = on;
     } else {
         Locomotion().useRope = on;
-        ShotRopeButton->SetActive(on && TutorialManager::Instance()->finishedTutorial);
+        ShotRopeButton->SetActive(on && TutorialGate::Current().TutorialFinished());
     }
 }
 

@@ -6,8 +6,8 @@
 #include "game/core/channels/game_event.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/events/tutorial_gate.h"
 #include "game/npc/factions/relation_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/remote_config_control.h"
 
 namespace game {
@@ -103,7 +103,7 @@ void FactionsManager::RelationChanged() {
 }
 
 void FactionsManager::CommitedACrime() {
-    if (!TutorialManager::Instance()->finishedTutorial) return;
+    if (!TutorialGate::Current().TutorialFinished()) return;
     if (GetPlayerRelations(Faction::Police) != Relations::Hostile) {
         ChangeRelationsWithTheLaw(-static_cast<float>(RemoteConfigControl::Instance()->star_point));
     }

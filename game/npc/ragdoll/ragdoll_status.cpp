@@ -3,12 +3,12 @@
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
 #include "game/actors/body/bone_names.h"
+#include "game/actors/body/hero.h"
 #include "game/actors/sensors/character_water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/ragdoll/ragdoll_damage_reciever.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/entity_manager.h"
-#include "game/player/player.h"
 
 namespace game {
 namespace {
@@ -133,7 +133,7 @@ void RagdollStatus::OnDie() {
 
     origin->KilledByAbillity = KilledByAbillity;
     origin->Die(LastHitOwner);
-    if (!origin.As<Player>()) wakeUper->DeInitRagdoll(true);  // the player's own death ends its ragdoll
+    if (!origin.As<IHero>()) wakeUper->DeInitRagdoll(true);  // the hero's own death ends its ragdoll
 }
 
 void RagdollStatus::Drowning(float waterDepth, float) {

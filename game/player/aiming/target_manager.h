@@ -2,7 +2,7 @@
 
 #include "engine/math/geometry.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/player/aiming/cast_result.h"
+#include "game/weapons/ranged/cast_result.h"
 
 namespace engine {
 class Image;

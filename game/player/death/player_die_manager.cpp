@@ -11,14 +11,13 @@
 #include "game/core/shell/constants.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/events/event_sink.h"
+#include "game/events/tutorial_gate.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/quests/tutorial/start_game_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -178,7 +177,7 @@ void PlayerDieManager::RessurectPlayer() {
         point = HospitalRessurectPoint;
     }
     // The kind of death decides the price, but play always goes on from the start point.
-    const Object& start = *TutorialManager::Instance()->startGameManager->startPoint;
+    const Object& start = TutorialGate::Current().StartPoint();
     point->SetPose(start.Position(), start.Rotation());
     PlacePlayer();
 }

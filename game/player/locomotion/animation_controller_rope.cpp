@@ -8,11 +8,11 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config_modes.h"
 #include "game/core/globals/tags.h"
+#include "game/events/tutorial_gate.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/rope/rope.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -211,7 +211,7 @@ bool AnimationController::RopeAnimationsFinished() const {
 }
 
 void AnimationController::HideShowButtons() {
-    const bool unlocked = TutorialManager::Instance()->finishedTutorial;
+    const bool unlocked = TutorialGate::Current().TutorialFinished();
     Show(SprintButton, !ropeIsActive && !IsWallClimbing());
     Show(Skill, unlocked && ropeState != RopeShootState::Flying);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/actors/stats/character_stat.h"
+#include "game/actors/stats/stats_list.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/player/stats/stats_list.h"
 
 namespace game {
 

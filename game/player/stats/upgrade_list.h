@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/stats/stats_list.h"
 #include "game/core/bases/base_list_scriptable.h"
-#include "game/player/stats/stats_list.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/events/event_sink.h"
+#include "game/events/tutorial_gate.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 
@@ -176,9 +176,9 @@ Routine PlayerInteractionsManager::SwitchButtonsLater(bool vehicleOut) {
 }
 
 void PlayerInteractionsManager::ShowButtons(bool vehicleOut) {
-    const TutorialManager& tutorial = *TutorialManager::Instance();
-    GetInVehicleButton->Host().SetActive(tutorial.canOpenCar && currentStateForGetInButton);
-    GetOutVehicleButton->Host().SetActive(tutorial.finishedTutorial && vehicleOut);
+    const TutorialGate& tutorial = TutorialGate::Current();
+    GetInVehicleButton->Host().SetActive(tutorial.CarsOpen() && currentStateForGetInButton);
+    GetOutVehicleButton->Host().SetActive(tutorial.TutorialFinished() && vehicleOut);
 }
 
 void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType type) {

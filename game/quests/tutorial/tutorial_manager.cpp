@@ -49,8 +49,12 @@ void TutorialManager::Describe(Description<TutorialManager>& type) {
         .Method("skipTutorialBtnOnClick", &TutorialManager::skipTutorialBtnOnClick);
 }
 
+const Object& TutorialManager::StartPoint() const {
+    return *startGameManager->startPoint;
+}
+
 void TutorialManager::OnCreate() {
-    RegisterIfFirst();
+    if (RegisterIfFirst()) current = this;
     turningOff = false;
     finishedTutorial = Preferences::GetInt("finishedTutorial") == 1;
     canOpenCar = Preferences::GetInt("canOpenCar") == 1;

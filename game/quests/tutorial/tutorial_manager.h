@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/bases/scene_instance.h"
+#include "game/events/tutorial_gate.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ enum class TypeTextTutorial {
 };
 
 /// Owns the tutorial's state and texts, and has the game started at the tutorial or at the respawn pose.
-class TutorialManager : public Component, public SceneInstance<TutorialManager> {
+class TutorialManager : public Component, public SceneInstance<TutorialManager>, public TutorialGate {
 public:
     static constexpr char SkipPlacement[] = "RW_SKIP_TUTORIAL";
     /// The weapon slot that the gift weapon goes into, where the player's hand finds it at the next step.
@@ -54,6 +55,11 @@ public:
     bool canOpenCar = false;
     bool showedTutorialShopPanel = false;
     bool turningOff = false;
+
+    bool TutorialFinished() const override { return finishedTutorial; }
+    bool CarsOpen() const override { return canOpenCar; }
+    bool ShowedShopPanel() const override { return showedTutorialShopPanel; }
+    const Object& StartPoint() const override;
 
     /// Lets the player open cars from now on, in this game and the next.
     void AllowOpeningCars();
@@ -80,8 +86,5 @@ private:
     void ShowSkipButton();
     void SkipTutorial();
 };
-
-/// Marks the NPC that the tutorial has the player fight.
-class IsNpcTutorial : public Component {};
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/services/ads/timer.h"
 
 #include "engine/reflect/description.h"
-#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/events/tutorial_gate.h"
 #include "game/services/remote_config_control.h"
 
 namespace game {
@@ -13,9 +13,9 @@ void Timer::Describe(Description<Timer>& type) {
 }
 
 void Timer::ResetTime(bool run, float value) {
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const TutorialGate& tutorial = TutorialGate::Current();
     timeRemaining = value;
-    timerIsRunning = run && tutorial->finishedTutorial && tutorial->showedTutorialShopPanel;
+    timerIsRunning = run && tutorial.TutorialFinished() && tutorial.ShowedShopPanel();
 }
 
 void Timer::OnFrame() {

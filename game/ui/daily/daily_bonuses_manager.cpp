@@ -10,6 +10,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
@@ -19,7 +20,6 @@
 #include "game/ui/kit/bonus_info_primitive.h"
 #include "game/ui/kit/palette_color.h"
 #include "game/ui/rewards/reward_panel.h"
-#include "game/ui/strings_utility.h"
 #include "game/ui/ui_game.h"
 
 namespace game {

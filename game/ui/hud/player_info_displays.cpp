@@ -2,8 +2,8 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/player/stats/level_manager.h"
-#include "game/ui/strings_utility.h"
 
 namespace game {
 

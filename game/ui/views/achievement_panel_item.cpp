@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/ui/strings_utility.h"
 
 namespace game {
 

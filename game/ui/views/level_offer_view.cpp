@@ -5,9 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/bases/extension_methods.h"
+#include "game/core/tools/strings_utility.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
-#include "game/ui/strings_utility.h"
 #include "game/ui/views/game_item_view.h"
 #include "game/ui/views/vip_level_view.h"
 

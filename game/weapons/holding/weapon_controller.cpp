@@ -4,9 +4,10 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/human.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fire_kick.h"
-#include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/ui/ui_game.h"
 #include "game/weapons/melee/melee_weapon.h"
@@ -35,9 +36,9 @@ void WeaponController::Describe(Description<WeaponController>& type) {
 
 void WeaponController::Initialization() {
     Owner = Host().Find<HitEntity>();
-    player = Host().Find<Player>();
+    hero = Host().Find<IHero>();
     if (!Owner) Log::Error("Can't find owner!");
-    if (player && !AmmoText) Log::Error("AmmoText is not set");
+    if (hero && !AmmoText) Log::Error("AmmoText is not set");
 
     ActivateFists();
     attackTargetParameters.AttackMethod = AttackMethod::None;
@@ -54,10 +55,10 @@ void WeaponController::OnExitToMenu() {
 }
 
 void WeaponController::UpdatePlayerStats() {
-    if (!player || player->IsTransformer) return;
-    meleeWeaponDamageMultipler = player->stats.GetPlayerStat(StatsList::MeleeWeaponDamage);
+    if (!hero || hero->Body().IsTransformer) return;
+    meleeWeaponDamageMultipler = hero->Stat(StatsList::MeleeWeaponDamage);
     if (!engine::IsValidIndex(WeaponSet.Slots, kMeleeSlot)) return;
-    if (const auto melee = WeaponSet.Slots[kMeleeSlot].WeaponInstance.As<MeleeWeapon>()) melee->UpdateStats(*player);
+    if (const auto melee = WeaponSet.Slots[kMeleeSlot].WeaponInstance.As<MeleeWeapon>()) melee->UpdateStats(*hero);
 }
 
 void WeaponController::HideWeapon() const {
@@ -77,7 +78,7 @@ void WeaponController::UpdateAmmoText() const {
 }
 
 void WeaponController::UpdateAmmoText(const RangedWeapon& rangedWeapon) const {
-    if (player && AmmoText) AmmoText->Text = rangedWeapon.AmmoCountText();
+    if (hero && AmmoText) AmmoText->Text = rangedWeapon.AmmoCountText();
 }
 
 void WeaponController::Attack() {
@@ -149,7 +150,7 @@ void WeaponController::PerformAttackEvent(Weapon& weapon) const {
 
 void WeaponController::InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos,
                                           Vec3 hitVector, float defenceReduction) const {
-    const float multiplier = player && weapon.Archetype == WeaponArchetype::Melee ? meleeWeaponDamageMultipler : 1;
+    const float multiplier = hero && weapon.Archetype == WeaponArchetype::Melee ? meleeWeaponDamageMultipler : 1;
     victim.OnHit(weapon.WeaponDamageType, owner, multiplier * weapon.Damage, hitPos, hitVector, defenceReduction);
 }
 
@@ -162,7 +163,7 @@ void WeaponController::RechargeStarted(Weapon& weapon) const {
 }
 
 void WeaponController::MakeShotFireKick(float kickPower) const {
-    if (!player) return;
+    if (!hero) return;
     const Ref<FireKick> kick = EffectManager::Instance()->Create<FireKick>();
     kick->KickAngle = kickPower;
     kick->Play();

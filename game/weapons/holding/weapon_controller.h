@@ -114,7 +114,7 @@ private:
     int currentSlotIndex = 0;
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
-    Ref<Player> player;
+    Ref<IHero> hero;
     float meleeWeaponDamageMultipler = 1;
 };
 

@@ -1,8 +1,9 @@
 #include "game/weapons/melee/melee_weapon.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/player/entity_manager.h"
-#include "game/player/player.h"
 #include "game/weapons/melee/melee_damage_trigger.h"
 
 namespace game {
@@ -31,8 +32,8 @@ void MeleeWeapon::OnStart() {
     Weapon::OnStart();
     Archetype = WeaponArchetype::Melee;
     baseDelay = AttackDelay;
-    if (player) {
-        meleeWeaponPlayerAttackSpeed = player->stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    if (hero) {
+        meleeWeaponPlayerAttackSpeed = hero->Stat(StatsList::MeleeWeaponAttackSpeed);
         UpdateDelay(meleeWeaponPlayerAttackSpeed);
     }
 }
@@ -79,8 +80,8 @@ void MeleeWeapon::DamageTriggerActivator(bool activate) {
     }
 }
 
-void MeleeWeapon::UpdateStats(const Player& holder) {
-    const float speed = holder.stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+void MeleeWeapon::UpdateStats(const IHero& holder) {
+    const float speed = holder.Stat(StatsList::MeleeWeaponAttackSpeed);
     if (speed <= meleeWeaponPlayerAttackSpeed) return;
     meleeWeaponPlayerAttackSpeed = speed;
     UpdateDelay(speed);
@@ -93,7 +94,7 @@ void MeleeWeapon::UpdateDelay(float attackSpeed) {
 }
 
 void MeleeWeapon::HitAlarm() const {
-    if (player) EntityManager::Instance()->OverallAlarm(player, {}, Host().Position(), AlarmRange);
+    if (hero) EntityManager::Instance()->OverallAlarm(WeaponOwner, {}, Host().Position(), AlarmRange);
 }
 
 }  // namespace game

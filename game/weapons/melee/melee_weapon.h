@@ -42,7 +42,7 @@ public:
     /// Closes the triggers, and switches their objects.
     void DamageTriggerActivator(bool activate);
     /// Takes the player's attack speed if it has risen.
-    void UpdateStats(const Player& holder);
+    void UpdateStats(const IHero& holder);
     void UpdateDelay(float attackSpeed);
     void SetDamage(float newDamage) { Damage = newDamage; }
     void HitAlarm() const;

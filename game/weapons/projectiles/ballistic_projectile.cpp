@@ -3,9 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
-#include "game/player/player.h"
 #include "game/weapons/areas/effect_area.h"
 
 namespace game {
@@ -24,9 +25,9 @@ void BallisticProjectile::Init(Ref<HitEntity> projectileOwner, const Payload& pa
     Projectile::Init(projectileOwner, payload);
     finalExplosionDamage = ExplosionDamage;
     finalExplosionForce = ExplosionForce;
-    if (const auto player = projectileOwner.As<Player>()) {
-        finalExplosionDamage *= player->stats.GetPlayerStat(StatsList::ExplosionDamageMult);
-        finalExplosionForce *= player->stats.GetPlayerStat(StatsList::ExplosionForceMult);
+    if (const auto hero = projectileOwner.As<IHero>()) {
+        finalExplosionDamage *= hero->Stat(StatsList::ExplosionDamageMult);
+        finalExplosionForce *= hero->Stat(StatsList::ExplosionForceMult);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "game/weapons/ranged/energy_ammo_ranged_weapon.h"
 
 #include "engine/reflect/description.h"
-#include "game/player/player.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
+#include "game/actors/stats/character_stat.h"
 
 namespace game {
 
@@ -17,14 +19,14 @@ RangedAttackState EnergyAmmoRangedWeapon::GetRangedAttackState() {
 }
 
 int EnergyAmmoRangedWeapon::AmmoInCartridgeCount() const {
-    return player ? ShotsInStamina(EnergyPerShot) : ammoInCartridgeCount;
+    return hero ? ShotsInStamina(EnergyPerShot) : ammoInCartridgeCount;
 }
 
 void EnergyAmmoRangedWeapon::ChangeAmmo(int amount) {
     if (amount >= 0 || !WeaponOwner) {
         ammoInCartridgeCount = AmmoInCartridgeCount() + amount;
-    } else if (player) {
-        player->stats.stamina.SetAmount(-EnergyPerShot);
+    } else if (hero) {
+        hero->Stamina().SetAmount(-EnergyPerShot);
     }
     AmmoChangedEvent(*this);
 }

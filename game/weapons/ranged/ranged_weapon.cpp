@@ -4,11 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/core/globals/layer_names.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/entity_manager.h"
-#include "game/player/player.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 
 namespace game {
@@ -69,8 +70,8 @@ RangedAttackState RangedWeapon::Hindrance() {
 
 bool RangedWeapon::IsAimedAtFriend() const {
     if (!WeaponOwner || !Muzzle) return false;
-    const engine::Ray ray = player ? TargetManager::Instance()->GetCameraScreenPointToRay()
-                                   : engine::Ray(Muzzle->Position(), WeaponOwner->Host().Forward());
+    const engine::Ray ray = hero ? TargetManager::Instance()->GetCameraScreenPointToRay()
+                                 : engine::Ray(Muzzle->Position(), WeaponOwner->Host().Forward());
 
     // The camera's ray can pass through the shooter, who is in nobody's line of fire.
     for (const engine::RayHit& hit :
@@ -140,7 +141,7 @@ Vec3 RangedWeapon::GetScatterVector() const {
     if (ScatterAngle == 0) return {};
     // Squared, so that most shots land near the centre.
     float radius = engine::Square(Random().Value()) * MaxScatterRadius();
-    if (player) radius *= player->stats.GetPlayerStat(StatsList::ScatterBullets);
+    if (hero) radius *= hero->Stat(StatsList::ScatterBullets);
     const float angle = Random().Range(0.0f, 2 * engine::kPi);
     const Object& basis = Muzzle ? *Muzzle : WeaponOwner->Host();
     return basis.DirectionToWorld({radius * std::cos(angle), radius * std::sin(angle), 0});
@@ -156,7 +157,7 @@ void RangedWeapon::MakeShootTrace(Vec3 directionVector) const {
 }
 
 void RangedWeapon::OnShootAlarm(Ref<HitEntity> victim) const {
-    if (!player || !WeaponOwner || ShootAlarmRange <= 0) return;
+    if (!hero || !WeaponOwner || ShootAlarmRange <= 0) return;
     EntityManager::Instance()->OverallAlarm(WeaponOwner, victim, (Muzzle ? *Muzzle : Host()).Position(),
                                             ShootAlarmRange);
 }

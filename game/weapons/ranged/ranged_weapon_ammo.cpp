@@ -1,4 +1,6 @@
-#include "game/player/player.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
+#include "game/actors/stats/character_stat.h"
 #include "game/player/player_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
@@ -9,7 +11,7 @@ namespace game {
 void RangedWeapon::Init() {
     Weapon::Init();
     use_ = {};
-    const Ref<AmmoManager> stocks = player ? AmmoManager::Instance() : nullptr;
+    const Ref<AmmoManager> stocks = hero ? AmmoManager::Instance() : nullptr;
     AmmoContainer = stocks ? stocks->GetContainer(AmmoType) : nullptr;
     if (IsCartridgeEmpty()) RechargeFinish();
 }
@@ -25,11 +27,11 @@ void RangedWeapon::ForgetCallbacks() {
 }
 
 int RangedWeapon::AmmoInCartridgeCount() const {
-    return player && EnergyCost > 0 ? ShotsInStamina(EnergyCost) : ammoInCartridgeCount;
+    return hero && EnergyCost > 0 ? ShotsInStamina(EnergyCost) : ammoInCartridgeCount;
 }
 
 int RangedWeapon::ShotsInStamina(float price) const {
-    return engine::ToInt(player->stats.stamina.Current / price);
+    return engine::ToInt(hero->Stamina().Current / price);
 }
 
 int RangedWeapon::AmmoCount() const {
@@ -43,8 +45,8 @@ std::string RangedWeapon::AmmoCountText() const {
 void RangedWeapon::ChangeAmmo(int amount) {
     if (amount > 0) {
         AddToStock(amount);
-    } else if (player && EnergyCost != 0) {
-        player->stats.stamina.SetAmount(-EnergyCost);
+    } else if (hero && EnergyCost != 0) {
+        hero->Stamina().SetAmount(-EnergyCost);
     } else {
         ammoInCartridgeCount += amount;
     }
@@ -100,8 +102,7 @@ void RangedWeapon::AddToStock(int rounds) {
 }
 
 void RangedWeapon::SaveStock() const {
-    if (AmmoContainer && EnergyCost <= 0 && PlayerManager::Instance()->DefaulPlayer == player)
-        AmmoContainer->SaveAmmo();
+    if (AmmoContainer && EnergyCost <= 0 && PlayerManager::Instance()->DefaulPlayer == hero) AmmoContainer->SaveAmmo();
 }
 
 }  // namespace game

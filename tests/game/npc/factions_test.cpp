@@ -27,6 +27,7 @@ protected:
         Make<PoolManager>();
         Make<RemoteConfigControl>().SetEnabled(false);
         TutorialManager::instance = MakeIdle<TutorialManager>();
+        TutorialGate::current = TutorialManager::instance;
         TutorialManager::instance->finishedTutorial = true;
 
         auto& tables = Asset::Create<RelationManager>();

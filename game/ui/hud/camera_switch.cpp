@@ -1,4 +1,4 @@
-#include "game/camera_input/controls/camera_switch.h"
+#include "game/ui/hud/camera_switch.h"
 
 #include "engine/base/checked.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/economy/shop/info/shop_info_stat_panels.h"
+#include "game/ui/views/shop_info_stat_panels.h"
 
 #include <cmath>
 

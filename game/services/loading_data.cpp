@@ -1,4 +1,4 @@
-#include "game/core/shell/loading_data.h"
+#include "game/services/loading_data.h"
 
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"

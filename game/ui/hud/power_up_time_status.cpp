@@ -1,4 +1,4 @@
-#include "game/economy/power_ups/power_up_time_status.h"
+#include "game/ui/hud/power_up_time_status.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "game/player/upgrades/upgrade_manager.h"
+#include "game/ui/menus/upgrade_manager.h"
 
 #include "engine/audio/sound_source.h"
 #include "engine/base/utf8.h"

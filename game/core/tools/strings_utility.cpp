@@ -1,4 +1,4 @@
-#include "game/ui/strings_utility.h"
+#include "game/core/tools/strings_utility.h"
 
 #include <cstdint>
 
