@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <recastnavigation/Recast.h>
 
@@ -19,6 +20,17 @@ struct Polygon {
     int Count = 0;
 
     void Add(const Vec3& corner) { Corners.at(Count++) = corner; }
+
+    /// The lowest and the highest value that the corners have on the axis.
+    std::pair<float, float> Range(int axis) const {
+        float lowest = Corners[0][axis];
+        float highest = lowest;
+        for (int i = 1; i < Count; ++i) {
+            lowest = std::min(lowest, Corners[i][axis]);
+            highest = std::max(highest, Corners[i][axis]);
+        }
+        return {lowest, highest};
+    }
 };
 
 /// Splits the polygon at the plane where the axis has the offset: `below` takes the part under it and `above` the
@@ -90,12 +102,7 @@ bool RasteriseTriangle(const std::array<Vec3, 3>& corners, unsigned char area, i
         std::swap(rest, spare);
         if (row.Count < 3) continue;
 
-        float left = row.Corners[0].x;
-        float right = left;
-        for (int i = 1; i < row.Count; ++i) {
-            left = std::min(left, row.Corners[i].x);
-            right = std::max(right, row.Corners[i].x);
-        }
+        const auto [left, right] = row.Range(0);
         const int firstColumn = std::clamp(CellOf(left, field.bmin[0], perCell), 0, field.width - 1);
         const int lastColumn = std::clamp(CellOf(right, field.bmin[0], perCell), 0, field.width - 1);
         for (int x = firstColumn; x <= lastColumn; ++x) {
@@ -104,12 +111,7 @@ bool RasteriseTriangle(const std::array<Vec3, 3>& corners, unsigned char area, i
             std::swap(row, restOfRow);
             if (piece.Count < 3) continue;
 
-            float bottom = piece.Corners[0].y;
-            float top = bottom;
-            for (int i = 1; i < piece.Count; ++i) {
-                bottom = std::min(bottom, piece.Corners[i].y);
-                top = std::max(top, piece.Corners[i].y);
-            }
+            auto [bottom, top] = piece.Range(1);
             bottom -= field.bmin[1];
             top -= field.bmin[1];
             if (top < 0 || bottom > fieldHeight) continue;
