@@ -80,10 +80,8 @@ bool RasteriseTriangle(const std::array<Vec3, 3>& corners, unsigned char area, i
     Vec3 low = corners[0];
     Vec3 high = corners[0];
     for (const Vec3& corner : corners) {
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], corner[axis]);
-            high[axis] = std::max(high[axis], corner[axis]);
-        }
+        low = Min(low, corner);
+        high = Max(high, corner);
     }
     if (!Overlap(low, high, field.bmin, field.bmax)) return true;
 
@@ -134,10 +132,8 @@ void MarkFootprint(const std::array<Vec3, 4>& footprint, float bottom, float top
     Vec3 low = footprint[0];
     Vec3 high = footprint[0];
     for (const Vec3& corner : footprint) {
-        for (const int axis : {0, 2}) {
-            low[axis] = std::min(low[axis], corner[axis]);
-            high[axis] = std::max(high[axis], corner[axis]);
-        }
+        low = Min(low, corner);
+        high = Max(high, corner);
     }
     const int lowestFloor = static_cast<int>((bottom - open.bmin[1]) / open.ch);
     const int highestFloor = static_cast<int>((top - open.bmin[1]) / open.ch);
