@@ -113,10 +113,7 @@ void DrivableVehicle::StartUse() {
 }
 
 IUseState::Note DrivableVehicle::NoteUse() const {
-    return Both(NoteOf(*this, &DrivableVehicle::use_), [ride = VehicleRideState(*this)](const IUseState& other) {
-        const auto* same = dynamic_cast<const DrivableVehicle*>(&other);
-        return same && VehicleRideState(*same) == ride;
-    });
+    return Both(NoteOf(*this, &DrivableVehicle::use_), NoteOfBase<VehicleRideState>(*this));
 }
 
 void DrivableVehicle::DeInit() {

@@ -25,6 +25,15 @@ protected:
         };
     }
 
+    /// The note of a use that the base `Use` of the holder holds whole, compared by its `==`.
+    template <class Use, class Holder>
+    static Note NoteOfBase(const Holder& self) {
+        return [copy = static_cast<const Use&>(self)](const IUseState& other) {
+            const auto* same = dynamic_cast<const Holder*>(&other);
+            return same && static_cast<const Use&>(*same) == copy;
+        };
+    }
+
     /// Both notes hold, as for a class that adds a use of its own to its base's.
     static Note Both(Note first, Note second) {
         return [first = std::move(first), second = std::move(second)](const IUseState& other) {

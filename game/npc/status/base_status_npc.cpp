@@ -58,10 +58,7 @@ void BaseStatusNPC::ArmSpeedCheck() {
 }
 
 IUseState::Note BaseStatusNPC::NoteUse() const {
-    return Both(NoteOf(*this, &BaseStatusNPC::use_), [life = LifeState(*this)](const IUseState& other) {
-        const auto* same = dynamic_cast<const BaseStatusNPC*>(&other);
-        return same && LifeState(*same) == life;
-    });
+    return Both(NoteOf(*this, &BaseStatusNPC::use_), NoteOfBase<LifeState>(*this));
 }
 
 void BaseStatusNPC::Init() {
