@@ -434,16 +434,9 @@ protected:
         EXPECT_GT(Hero().Health.Current, before) << "the kit did not heal";
     }
 
-    /// Slides an aircraft's throttle from its middle to its end with a finger.
+    /// Slides an aircraft's throttle open with a finger and lets the plane take it in.
     void OpenTheThrottle() {
-        const Vec2 throttle = CentreOf("AircraftThrottle");
-        Touch(0, throttle);
-        Wait(0.1f);
-        for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
-            Touch(0, throttle + Vec2{x, 0});
-            Wait(0.05f);
-        }
-        Lift(0);
+        SlideTheThrottleOpen();
         Wait(0.1f);
     }
 

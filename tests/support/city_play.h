@@ -64,6 +64,18 @@ protected:
         Wait(0.05f);
     }
 
+    /// Slides an aircraft's throttle with a finger from its middle to its end: full throttle.
+    void SlideTheThrottleOpen() {
+        const engine::Vec2 throttle = CentreOf("AircraftThrottle");
+        Touch(0, throttle);
+        Wait(0.1f);
+        for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
+            Touch(0, throttle + engine::Vec2{x, 0});
+            Wait(0.05f);
+        }
+        Lift(0);
+    }
+
     /// Whether some source is playing a take of the sound of that name, such as "Grunt".
     static bool Sounding(std::string_view sound) {
         return std::ranges::any_of(engine::FindAllInScenes<engine::SoundSource>(), [&](const auto& source) {
