@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/sound_clip.h"
@@ -12,6 +13,12 @@
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_names.h"
+#include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/tutorial/tutorial_highlight.h"
 #include "game/weapons/holding/ui_weapon_helper.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "sample/city/places.h"
@@ -51,6 +58,26 @@ protected:
         engine::Object& npc = game::PoolManager::Instance()->GetFromPool(
             engine::Resources::Load<engine::Object>(person), position, engine::Quat::Euler(0, 180, 0));
         return npc.Get<game::HumanoidStatusNPC>();
+    }
+
+    static game::TutorialManager& Tutorial() { return *game::TutorialManager::instance; }
+
+    /// The text of the tutorial quest's current task, or nothing while it is not under way.
+    static std::string Step() {
+        const auto& events = game::GameEventManager::instance;
+        if (!events) return {};
+        const engine::Ref<game::Qwest> quest = events->currentQwest;
+        if (!quest || quest->Name != game::tutorial_names::kQuest || !events->IsActive(*quest)) return {};
+        const engine::Ref<game::BaseTask> task = quest->GetCurrentTask();
+        return task ? task->TaskText : std::string();
+    }
+
+    /// The path of the control that the tutorial lights, or nothing.
+    static std::string LitControl() {
+        for (const auto& highlight : game::UIHighlightsManager::instance->tutorialHighlights) {
+            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
+        }
+        return {};
     }
 
     /// Drags a finger across the free right half of the screen, which turns the camera.
