@@ -70,15 +70,7 @@ TEST_F(Aircraft, TheCameraTakesTheSeatAndThePlaneTakesOffAtSpeedAndNeverPassesIt
     const AircraftController& pilot = *plane_->controller.As<AircraftController>();
     const float ground = Height();
 
-    const Vec2 throttle = CentreOf("AircraftThrottle");
-    // Pressed at the middle and slid to the end: full throttle.
-    Touch(0, throttle);
-    Wait(0.1f);
-    for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
-        Touch(0, throttle + Vec2{x, 0});
-        Wait(0.05f);
-    }
-    Lift(0);
+    SlideTheThrottleOpen();
     float fastest = 0;
     const auto speed = [&] { return plane_->MainRigidbody()->Velocity().Length(); };
     ASSERT_TRUE(WaitUntil(

@@ -34,10 +34,8 @@
 #include "game/quests/tutorial/tutorial_names.h"
 #include "game/quests/waves/wave_manager.h"
 #include "game/traffic/gps/gps_manager.h"
-#include "game/ui/hud/ui_highlights_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/spin/spin_manager.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
 #include "game/world/locations/locations_manager.h"
 #include "game/world/metro/metro.h"
 #include "game/world/metro/metro_manager.h"
@@ -137,25 +135,6 @@ protected:
         Screenshot("new-player-ad");
         ASSERT_TRUE(WaitUntil([] { return !engine::Ads::CoversGame(); }, 8)) << "the ad never ended";
         Wait(0.3f);
-    }
-
-    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
-
-    /// The text of the tutorial quest's current task, or nothing while it is not under way.
-    static std::string Step() {
-        if (!GameEventManager::instance) return {};
-        const Ref<Qwest> quest = GameEventManager::instance->currentQwest;
-        if (!quest || quest->Name != names::kQuest || !GameEventManager::instance->IsActive(*quest)) return {};
-        const Ref<BaseTask> task = quest->GetCurrentTask();
-        return task ? task->TaskText : std::string();
-    }
-
-    /// The path of the control that the tutorial lights, or nothing.
-    static std::string LitControl() {
-        for (const Ref<Ulq::TutorialHighlight>& highlight : UIHighlightsManager::instance->tutorialHighlights) {
-            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
-        }
-        return {};
     }
 
     /// The key whose badge the control wears, as the controls list names it.
@@ -434,16 +413,9 @@ protected:
         EXPECT_GT(Hero().Health.Current, before) << "the kit did not heal";
     }
 
-    /// Slides an aircraft's throttle from its middle to its end with a finger.
+    /// Slides an aircraft's throttle open with a finger and lets the plane take it in.
     void OpenTheThrottle() {
-        const Vec2 throttle = CentreOf("AircraftThrottle");
-        Touch(0, throttle);
-        Wait(0.1f);
-        for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
-            Touch(0, throttle + Vec2{x, 0});
-            Wait(0.05f);
-        }
-        Lift(0);
+        SlideTheThrottleOpen();
         Wait(0.1f);
     }
 

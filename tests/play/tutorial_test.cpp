@@ -12,9 +12,7 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/tutorial_names.h"
 #include "game/ui/hud/top_center_bar.h"
-#include "game/ui/hud/ui_highlights_manager.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
 #include "sample/tutorial/tutorial_places.h"
 #include "tests/support/city_play.h"
 
@@ -47,16 +45,7 @@ protected:
                }});
     }
 
-    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
     static StartGameManager& StartOfGame() { return *Tutorial().startGameManager; }
-
-    /// The text of the tutorial quest's current task, or nothing while it is not under way.
-    static std::string Step() {
-        const Ref<Qwest> quest = GameEventManager::instance->currentQwest;
-        if (!quest || quest->Name != names::kQuest || !GameEventManager::instance->IsActive(*quest)) return {};
-        const Ref<BaseTask> task = quest->GetCurrentTask();
-        return task ? task->TaskText : std::string();
-    }
 
     static bool Near(Vec3 a, Vec3 b, float metres = 2) { return Distance(a, b) < metres; }
     /// The player stands at the start point, and stays there while no key is held.
@@ -69,14 +58,6 @@ protected:
         expectAtThePoint("as the black panel goes");
         Wait(1);
         expectAtThePoint("a second later");
-    }
-
-    /// The path of the control that the tutorial lights, or nothing.
-    static std::string LitControl() {
-        for (const Ref<Ulq::TutorialHighlight>& highlight : UIHighlightsManager::instance->tutorialHighlights) {
-            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
-        }
-        return {};
     }
 
     void ShootInBothLanguages(const std::string& name) {

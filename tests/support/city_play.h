@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/sound_clip.h"
@@ -12,6 +13,12 @@
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/quests/model/game_event_manager.h"
+#include "game/quests/model/qwest.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/quests/tutorial/tutorial_names.h"
+#include "game/ui/hud/ui_highlights_manager.h"
+#include "game/ui/tutorial/tutorial_highlight.h"
 #include "game/weapons/holding/ui_weapon_helper.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "sample/city/places.h"
@@ -53,6 +60,26 @@ protected:
         return npc.Get<game::HumanoidStatusNPC>();
     }
 
+    static game::TutorialManager& Tutorial() { return *game::TutorialManager::instance; }
+
+    /// The text of the tutorial quest's current task, or nothing while it is not under way.
+    static std::string Step() {
+        const auto& events = game::GameEventManager::instance;
+        if (!events) return {};
+        const engine::Ref<game::Qwest> quest = events->currentQwest;
+        if (!quest || quest->Name != game::tutorial_names::kQuest || !events->IsActive(*quest)) return {};
+        const engine::Ref<game::BaseTask> task = quest->GetCurrentTask();
+        return task ? task->TaskText : std::string();
+    }
+
+    /// The path of the control that the tutorial lights, or nothing.
+    static std::string LitControl() {
+        for (const auto& highlight : game::UIHighlightsManager::instance->tutorialHighlights) {
+            if (highlight && highlight->IsEnabled()) return highlight->Host().Path();
+        }
+        return {};
+    }
+
     /// Drags a finger across the free right half of the screen, which turns the camera.
     void Swipe(engine::Vec2 pixels) {
         constexpr engine::Vec2 kOnLookPad{560, 330};
@@ -62,6 +89,18 @@ protected:
         Wait(0.05f);
         Lift(1);
         Wait(0.05f);
+    }
+
+    /// Slides an aircraft's throttle with a finger from its middle to its end: full throttle.
+    void SlideTheThrottleOpen() {
+        const engine::Vec2 throttle = CentreOf("AircraftThrottle");
+        Touch(0, throttle);
+        Wait(0.1f);
+        for (const float x : {40.0f, 80.0f, 120.0f, 160.0f}) {
+            Touch(0, throttle + engine::Vec2{x, 0});
+            Wait(0.05f);
+        }
+        Lift(0);
     }
 
     /// Whether some source is playing a take of the sound of that name, such as "Grunt".
