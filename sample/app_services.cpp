@@ -1,12 +1,12 @@
 #include "sample/app_services.h"
 
 #include "engine/services/remote_values.h"
+#include "game/localization/localization_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/ads_prefab_controller.h"
 #include "game/services/analytics/tracker_controller.h"
 #include "game/services/manager.h"
 #include "game/services/remote_config_control.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/world/sound/background_music.h"
 #include "sample/prelude.h"
 #include "sample/sounds/sounds.h"

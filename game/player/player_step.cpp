@@ -8,12 +8,12 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/globals/sound_manager.h"
+#include "game/events/danger_alert.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/hud/danger_indicator.h"
 
 namespace game {
 namespace {
@@ -89,9 +89,9 @@ void Player::CheckHeight() {
         OnHit(DamageType::Instant, nullptr, animController->OverHighDamagePerTic * Time::Delta(), {}, {}, 0);
     }
     if (ToHighToFly() && !Dead) {
-        DangerIndicator::Instance()->Activate();
+        DangerAlert::Instance()->Activate();
     } else {
-        DangerIndicator::Instance()->Deactivate();
+        DangerAlert::Instance()->Deactivate();
     }
 }
 

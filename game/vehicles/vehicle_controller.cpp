@@ -8,9 +8,9 @@
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/events/danger_alert.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/hud/danger_indicator.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/mounting.h"
@@ -83,10 +83,10 @@ void VehicleController::OnStep() {
     }
     if (DrivableVehicle->DeepInWater && DrivableVehicle->WaterSensor->InWater()) {
         Drowning();
-        if (player && IsInitialized) DangerIndicator::Instance()->Activate();
+        if (player && IsInitialized) DangerAlert::Instance()->Activate();
     } else {
         EnableEngine();
-        DangerIndicator::Instance()->Deactivate();
+        DangerAlert::Instance()->Deactivate();
     }
 }
 

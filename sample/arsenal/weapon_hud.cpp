@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 #include "game/ui/rewards/choose_weapon_panel.h"
 #include "game/weapons/holding/ui_weapon_helper.h"
 #include "sample/arsenal/weapon_looks.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
-#include "game/ui/kit/bonus_info_primitive.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/ui/menus/credits_manager.h"
 #include "game/world/sound/music_list.h"
 #include "sample/sounds/radio.h"

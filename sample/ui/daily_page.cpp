@@ -2,9 +2,9 @@
 
 #include "engine/ui/layouts.h"
 #include "game/economy/items/game_item.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/ui/daily/daily_bonus_ui_button.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
-#include "game/ui/kit/bonus_info_primitive.h"
 #include "game/ui/menus/n_ui_game.h"
 #include "game/ui/ui_game.h"
 #include "sample/arsenal/arsenal.h"

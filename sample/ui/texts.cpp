@@ -4,7 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/content/text_asset.h"
 #include "engine/ui/font.h"
-#include "game/ui/localization/localization_file_manager.h"
+#include "game/localization/localization_file_manager.h"
 #include "sample/prelude.h"
 
 namespace sample {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/sprite.h"
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 #include "sample/prelude.h"
 #include "sample/ui/icons.h"
 #include "sample/ui/painter.h"

@@ -3,9 +3,9 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
+#include "game/kit/tab_view_controller.h"
 #include "game/player/player.h"
 #include "game/ui/hud/player_info_displays.h"
-#include "game/ui/kit/tab_view_controller.h"
 #include "game/ui/menus/upgrade_manager.h"
 #include "sample/ui/pages.h"
 

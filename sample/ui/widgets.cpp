@@ -5,7 +5,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "game/camera_input/controls/control_names.h"
-#include "game/ui/localization/localized_text.h"
+#include "game/localization/localized_text.h"
 
 namespace sample::ui {
 namespace {

@@ -13,13 +13,13 @@
 #include "game/core/globals/sound_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/privacy_view_controller.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/player.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

@@ -13,9 +13,9 @@
 #include "game/core/levels/local_bundle_download.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/m_application.h"
+#include "game/localization/localization_manager.h"
 #include "game/missions/levels/level_course.h"
 #include "game/ui/effects/particle_effects.h"
-#include "game/ui/localization/localization_manager.h"
 #include "tests/support/city_play.h"
 
 namespace test {

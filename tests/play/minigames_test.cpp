@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/localization/localization_manager.h"
 #include "game/minigames/gamble/minigame_entry.h"
 #include "game/minigames/poker/video_poker.h"
 #include "game/minigames/promotion/cross_promotion.h"
@@ -12,7 +13,6 @@
 #include "game/minigames/slots/slot_machine.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/jobs/job_base.h"
@@ -16,7 +17,6 @@
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/phone_panel.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/ui_game.h"
 #include "tests/support/city_play.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/camera_input/camera/camera_manager.h"
-#include "game/ui/kit/bonus_info_primitive.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/world/movers/real_fixed_joint.h"
 #include "game/world/movers/transform_mover.h"
 #include "game/world/water/underwater_effect.h"

@@ -10,7 +10,7 @@
 #include "engine/math/geometry.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/scene.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace test {

@@ -3,7 +3,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"
 #include "game/economy/items/game_item.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/minigames/gamble/gamble.h"
 
 #include "engine/math/scalar.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localization/localization_manager.h"
 #include "game/minigames/gamble/bet_manager.h"
 #include "game/minigames/gamble/gamble_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/label.h"
+#include "game/localization/localized_text.h"
 #include "game/minigames/gamble/bet_manager.h"
-#include "game/ui/localization/localized_text.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "game/localization/localization_manager.h"
 #include "game/missions/bosses/mission_config.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

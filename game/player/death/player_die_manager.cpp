@@ -11,7 +11,9 @@
 #include "game/core/shell/constants.h"
 #include "game/core/shell/menu_panel_manager.h"
 #include "game/events/event_sink.h"
+#include "game/events/message_feed.h"
 #include "game/events/tutorial_gate.h"
+#include "game/localization/localization_manager.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/entity_manager.h"
 #include "game/player/player.h"
@@ -19,8 +21,6 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/hud/in_game_log_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/world/locations/locations_manager.h"
 #include "game/world/sectors/sector_manager.h"
 
@@ -202,7 +202,7 @@ void PlayerDieManager::PayRessurectCost() {
     if (money <= 0 || money >= cost / 2) return;
     const ProfileTransaction payment;
     PlayerInfoManager::Add(PlayerInfoType::Money, -cost);
-    InGameLogManager::Tell(MessageType::NegativeMoney, std::to_string(-money));
+    MessageFeed::Tell(MessageType::NegativeMoney, std::to_string(-money));
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/stats/character_stat_display.h"
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace engine {
 class Button;

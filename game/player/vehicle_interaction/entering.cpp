@@ -4,13 +4,13 @@
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/shell/constants.h"
 #include "game/events/event_sink.h"
+#include "game/events/message_feed.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/superpowers/super_kick.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
@@ -148,8 +148,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(Ref<DrivableVehicle> vehicle
 void PlayerInteractionsManager::AnnounceEntry() {
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
-    InGameLogManager::Instance()->RegisterNewMessage(
-        MessageType::SitInCar, engine::EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
+    MessageFeed::Instance()->RegisterNewMessage(MessageType::SitInCar,
+                                                engine::EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
     if (const auto map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Host());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);

@@ -10,8 +10,8 @@
 #include "game/camera_input/widgets/auto_run_manager.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/core/shell/menu_panel_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

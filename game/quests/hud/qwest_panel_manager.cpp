@@ -8,10 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/kit/palette_color.h"
+#include "game/localization/localization_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
-#include "game/ui/kit/palette_color.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

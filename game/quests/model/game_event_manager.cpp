@@ -7,6 +7,7 @@
 #include "engine/reflect/description.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/events/message_feed.h"
 #include "game/missions/bosses/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -18,7 +19,6 @@
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/traffic/gps/gps_manager.h"
-#include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/hud/phone_panel.h"
 #include "game/ui/hud/spying_slider.h"
 #include "game/ui/map/mark_for_mini_map.h"
@@ -237,7 +237,7 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     failingQwest = nullptr;
     Deactivate(qwest);
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
-    InGameLogManager::Tell(MessageType::QuestFailed, qwest.QwestTitle);
+    MessageFeed::Tell(MessageType::QuestFailed, qwest.QwestTitle);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::instance) sounds->PlaySoundAtPoint({}, kFailedSound);
     EndTimeQwest(qwest);
 }
@@ -247,7 +247,7 @@ void GameEventManager::QwestCancel(Qwest& qwest) {
     EndCountdownOf(qwest);
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
-    InGameLogManager::Tell(MessageType::QuestItem, qwest.QwestTitle + " canceled");
+    MessageFeed::Tell(MessageType::QuestItem, qwest.QwestTitle + " canceled");
     EndTimeQwest(qwest);
 }
 

@@ -4,11 +4,11 @@
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/events/message_feed.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
-#include "game/ui/hud/in_game_log_manager.h"
 #include "game/ui/hud/top_center_bar.h"
 #include "game/ui/ui_game.h"
 
@@ -113,7 +113,7 @@ void Qwest::Init() {
     StartSelectedDialog(StartDialog);
     for (const std::shared_ptr<BaseTask>& task : TasksList) task->Init(*this);
     if (IsTimeQwest()) QwestTimerManager::Instance()->StartCountdown(TimerValue, *this);
-    InGameLogManager::Tell(MessageType::QuestStart, QwestTitle);
+    MessageFeed::Tell(MessageType::QuestStart, QwestTitle);
     currentTask = TasksList.front().get();
     currentTask->TaskStart();
     SendAnalyticsOnStart();
@@ -126,7 +126,7 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
     currentTask = next.get();
     if (IsTimeQwest() && next->AdditionalTimer > 0) {
         if (const Ref<QwestTimerManager> timer = CountdownOf(*this)) timer->currentTimerValue += next->AdditionalTimer;
-        InGameLogManager::Tell(MessageType::AddQuestTime, std::to_string(static_cast<int>(next->AdditionalTimer)));
+        MessageFeed::Tell(MessageType::AddQuestTime, std::to_string(static_cast<int>(next->AdditionalTimer)));
     }
     next->TaskStart();
     if (const Ref<GameEventManager> manager = GameEventManager::instance) manager->RefreshQwestArrow();
@@ -134,7 +134,7 @@ void Qwest::MoveToTask(const std::shared_ptr<BaseTask>& next) {
 
 void Qwest::Complete() {
     StartSelectedDialog(EndDialog);
-    InGameLogManager::Tell(MessageType::QuestFinished, QwestTitle);
+    MessageFeed::Tell(MessageType::QuestFinished, QwestTitle);
     // The reward and the quest's being done land together.
     const ProfileTransaction completion;
     PayOut();

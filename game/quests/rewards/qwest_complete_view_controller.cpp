@@ -8,15 +8,15 @@
 #include "game/core/tools/strings_utility.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/kit/bonus_info_primitive.h"
+#include "game/kit/palette_color.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/remote_config_control.h"
-#include "game/ui/kit/bonus_info_primitive.h"
-#include "game/ui/kit/palette_color.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/world/sound/point_sound_manager.h"
 
 namespace game {

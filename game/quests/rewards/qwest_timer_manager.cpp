@@ -6,9 +6,9 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/events/message_feed.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
-#include "game/ui/hud/in_game_log_manager.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void QwestTimerManager::EndCountdown() {
 void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
     const float added = maxTimerValue * procent;
     currentTimerValue += added;
-    InGameLogManager::Tell(MessageType::AddQuestTime, fmt::format("{}", engine::ToInt(std::trunc(added))));
+    MessageFeed::Tell(MessageType::AddQuestTime, fmt::format("{}", engine::ToInt(std::trunc(added))));
 }
 
 void QwestTimerManager::QwestCanceled(Ref<Qwest> qwest) {

@@ -7,10 +7,10 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/events/message_feed.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 
@@ -23,7 +23,7 @@ std::string GainTextFor(PlayerInfoType type, int amount) {
 }
 
 void GiveItem(GameItem& item) {
-    InGameLogManager::Tell(MessageType::Item, item.ShopVariables.Name);
+    MessageFeed::Tell(MessageType::Item, item.ShopVariables.Name);
     const Ref<ShopManager> shop = ShopManager::Instance();
     const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
     if (weapon && ShopManager::BoughtAlredy(item)) {
@@ -73,8 +73,7 @@ std::string UniversalReward::GainText(int amount, int vipLevel, float vipPercent
 void UniversalReward::GiveReward() const {
     if (MoneyReward >= 1) {
         const PlayerInfoType currency = RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
-        InGameLogManager::Tell(RewardInGems ? MessageType::Gems : MessageType::Money,
-                               GainTextFor(currency, MoneyReward));
+        MessageFeed::Tell(RewardInGems ? MessageType::Gems : MessageType::Money, GainTextFor(currency, MoneyReward));
         if (RewardInGems) {
             PlayerInfoManager::Add(PlayerInfoType::Gems, MoneyReward);
         } else {
@@ -82,7 +81,7 @@ void UniversalReward::GiveReward() const {
         }
     }
     if (ExperienceReward >= 1) {
-        InGameLogManager::Tell(MessageType::Experience, GainTextFor(PlayerInfoType::Experience, ExperienceReward));
+        MessageFeed::Tell(MessageType::Experience, GainTextFor(PlayerInfoType::Experience, ExperienceReward));
         LevelManager::Instance()->AddExperience(ExperienceReward, true);
     }
     if (const Ref<GameItem> item = Item()) GiveItem(*item);

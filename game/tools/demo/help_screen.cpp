@@ -9,8 +9,8 @@
 #include "engine/ui/widget.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/camera/camera_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/tools/cheats/camera_tuning_window.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_item.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace game {
 namespace {

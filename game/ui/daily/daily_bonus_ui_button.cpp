@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "game/localization/localization_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

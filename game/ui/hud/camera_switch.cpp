@@ -3,7 +3,7 @@
 #include "engine/base/checked.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 

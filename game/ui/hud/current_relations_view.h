@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/actors/factions/faction.h"
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/bases/found_instance.h"
+#include "game/events/danger_alert.h"
 
 namespace engine {
 class Image;
@@ -9,7 +9,7 @@ class Image;
 namespace game {
 
 /// The overlay that pulses while the player is in danger.
-class DangerIndicator : public Component, public FoundInstance<DangerIndicator> {
+class DangerIndicator : public Component, public DangerAlert {
 public:
     Ref<Object> Panel;   ///< has an image
     float Duration = 1;  ///< seconds for one fade
@@ -17,8 +17,8 @@ public:
     float MinAlpha = 0;
 
     bool IsActive() const { return isActive; }
-    void Activate() { SetActive(true); }
-    void Deactivate() { SetActive(false); }
+    void Activate() override { SetActive(true); }
+    void Deactivate() override { SetActive(false); }
 
     static void Describe(Description<DangerIndicator>& type);
 

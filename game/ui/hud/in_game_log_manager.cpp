@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 namespace {

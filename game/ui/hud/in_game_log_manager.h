@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "game/core/bases/scene_instance.h"
+#include "game/events/message_feed.h"
 
 namespace engine {
 class Label;
@@ -13,29 +13,8 @@ class Widget;
 
 namespace game {
 
-/// What a line of the feed tells of. It decides the wording and the colour.
-enum class MessageType {
-    Money,
-    HealthPack,
-    Item,
-    Bullets,
-    QuestItem,
-    QuestStart,
-    QuestFinished,
-    QuestFailed,
-    SitInCar,
-    AddQuestTime,
-    RadioName,
-    Enegry,
-    Experience,
-    Gems,
-    Collect,
-    NegativeMoney,
-    BodyArmor,
-};
-
 /// The HUD's message feed: queues short lines, shows them one after another, and removes each after a while.
-class InGameLogManager : public Component, public SceneInstance<InGameLogManager> {
+class InGameLogManager : public Component, public MessageFeed {
 public:
     Ref<engine::Label> TextSample;  ///< the pooled template of a line
     Ref<Object> InGameLogPanel;
@@ -45,11 +24,7 @@ public:
     float StartedShowTime = 0;  ///< seconds between two lines
     float MessageLifeTime = 0;  ///< seconds
 
-    void RegisterNewMessage(MessageType messageType, std::string_view specificString);
-    /// A line in the feed of the running scene, which shows nothing in a scene without one.
-    static void Tell(MessageType messageType, std::string_view specificString) {
-        if (instance) instance->RegisterNewMessage(messageType, specificString);
-    }
+    void RegisterNewMessage(MessageType messageType, std::string_view specificString) override;
     bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
     void RemoveMessageImmediate(Ref<Object> line);
 

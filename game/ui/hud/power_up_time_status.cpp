@@ -8,7 +8,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/power_ups/game_item_power_up.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/ui/tooltip/ui_descriptor.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/localization/localization_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/traffic/gps/gps_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/map/mark_button.h"
 #include "game/ui/map/mark_for_mini_map.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/curve.h"
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 #include "game/ui/marks/mark_container.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
 #include "game/core/bases/extension_methods.h"
-#include "game/ui/kit/bonus_info_primitive.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/world/sound/music_list.h"
 
 namespace game {

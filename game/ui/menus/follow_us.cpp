@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

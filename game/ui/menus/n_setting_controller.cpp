@@ -2,8 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
+#include "game/kit/activable_image.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/kit/activable_image.h"
 
 namespace game {
 namespace {

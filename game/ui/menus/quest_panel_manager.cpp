@@ -4,9 +4,9 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/localization/localization_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/bases/scene_instance.h"
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 
 namespace engine {
 class Image;

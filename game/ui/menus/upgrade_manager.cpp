@@ -7,13 +7,13 @@
 #include "engine/ui/image.h"
 #include "game/core/bases/extension_methods.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/kit/tab_view_controller.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/stats/stats_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/kit/tab_view_controller.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

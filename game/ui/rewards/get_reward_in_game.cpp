@@ -6,13 +6,13 @@
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/ui/config.h"
 #include "game/ui/hud/player_equipment_item_display.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/shell/constants.h"
+#include "game/localization/localization_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/ui_game.h"
 
 namespace game {

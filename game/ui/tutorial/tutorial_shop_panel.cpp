@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
 #include "game/core/bases/extension_methods.h"
+#include "game/kit/palette_color.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/achievements/achievements_info_getter.h"
-#include "game/ui/kit/palette_color.h"
 #include "game/ui/views/achievement_panel_item.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/power_ups/game_item_power_up.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/upgrades/stat_lists.h"
 #include "game/ui/hud/stat_view.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/weapons/weapon.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/reflect/description.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/views/vip_level_view.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "engine/ui/widget.h"
 #include "game/economy/shop/dialogs/weapon_dialog_panel.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/kit/activable_image.h"
 #include "game/player/player_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/kit/activable_image.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 

@@ -8,10 +8,10 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/event_sink.h"
+#include "game/events/message_feed.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/sound/point_sound_manager.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int kCollectionItemMoney = 2000;
 
 void Announce(MessageType kind, std::string_view text) {
-    InGameLogManager::Instance()->RegisterNewMessage(kind, text);
+    MessageFeed::Instance()->RegisterNewMessage(kind, text);
 }
 
 void Pay(int money) {

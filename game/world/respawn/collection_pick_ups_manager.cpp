@@ -5,7 +5,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/events/event_sink.h"
-#include "game/ui/hud/in_game_log_manager.h"
+#include "game/events/message_feed.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/respawn/object_respawner.h"
 
@@ -94,7 +94,7 @@ void CollectionPickUpsManager::ElementWasTaken(const Object& taken) {
     if (!item) return;
     const CollectionTypes set = item->CollectionType;
     const std::string name = item->m_ShowedName.empty() ? engine::EnumName(set) : item->m_ShowedName;
-    InGameLogManager::Instance()->RegisterNewMessage(
+    MessageFeed::Instance()->RegisterNewMessage(
         MessageType::Collect,
         fmt::format("You have collected {} / {} of {}", countAmmount[set], totalAmmount[set], name));
     OnElementTakenEvent.Raise(set);

@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/ui/hud/in_game_log_manager.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/events/message_feed.h"
+#include "game/localization/localization_manager.h"
 #include "game/world/sound/background_music.h"
 #include "game/world/sound/music_list.h"
 
@@ -88,7 +88,7 @@ void RadioManager::EnableStation() {
 void RadioManager::AnnounceStation() const {
     if (RadioLogoImage) RadioLogoImage->Sprite = Station().LogoSprite;
     if (RadioNameText) LocalizationManager::Instance()->Show(*RadioNameText, Station().Name);
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::RadioName, Station().Name);
+    MessageFeed::Instance()->RegisterNewMessage(MessageType::RadioName, Station().Name);
 }
 
 void RadioManager::PickOtherClip() {

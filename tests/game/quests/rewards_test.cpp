@@ -3,10 +3,10 @@
 #include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
 #include "game/economy/items/game_item.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
-#include "game/ui/kit/bonus_info_primitive.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

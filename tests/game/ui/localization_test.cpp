@@ -3,8 +3,8 @@
 #include "engine/base/files.h"
 #include "engine/content/text_asset.h"
 #include "engine/ui/label.h"
-#include "game/ui/localization/localization_manager.h"
-#include "game/ui/localization/localized_text.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/localized_text.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

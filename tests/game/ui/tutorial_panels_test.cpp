@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 #include "game/ui/tutorial/info_tutorial_panel.h"
 #include "game/ui/tutorial/tutorial_shop_panel.h"
 #include "game/ui/ui_game.h"

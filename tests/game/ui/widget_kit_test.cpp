@@ -1,10 +1,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/world_label.h"
+#include "game/kit/get_reference.h"
+#include "game/kit/graphics_colorizer.h"
+#include "game/kit/tab_view_controller.h"
 #include "game/player/stat_displays/world_stat_bar.h"
-#include "game/ui/kit/get_reference.h"
-#include "game/ui/kit/graphics_colorizer.h"
-#include "game/ui/kit/tab_view_controller.h"
 #include "game/ui/menus/sound_controls.h"
 #include "tests/support/ui_test.h"
 

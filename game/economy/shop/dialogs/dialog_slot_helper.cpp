@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/economy/shop/dialogs/shop_dialog_panel.h"
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace game {
 

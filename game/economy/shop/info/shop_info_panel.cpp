@@ -4,7 +4,7 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 

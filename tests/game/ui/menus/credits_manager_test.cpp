@@ -3,7 +3,7 @@
 #include "engine/base/utf8.h"
 #include "engine/content/resources.h"
 #include "engine/ui/label.h"
-#include "game/ui/kit/bonus_info_primitive.h"
+#include "game/kit/bonus_info_primitive.h"
 #include "game/world/sound/music_list.h"
 #include "tests/support/engine_test.h"
 

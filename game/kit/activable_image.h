@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/kit/image_transitor.h"
+#include "game/kit/image_transitor.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/kit/colors_pack.h"
+#include "game/kit/colors_pack.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/kit/transitions.h"
+#include "game/kit/transitions.h"
 
 namespace engine {
 class Label;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/kit/tab_view_controller.h"
+#include "game/kit/tab_view_controller.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

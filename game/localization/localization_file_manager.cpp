@@ -1,4 +1,4 @@
-#include "game/ui/localization/localization_file_manager.h"
+#include "game/localization/localization_file_manager.h"
 
 #include <set>
 
@@ -8,7 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/enum.h"
-#include "game/ui/localization/localization_utils.h"
+#include "game/localization/localization_utils.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/kit/image_transitor.h"
+#include "game/kit/image_transitor.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/kit/image_dependence_transitor.h"
+#include "game/kit/image_dependence_transitor.h"
 
 namespace game {
 

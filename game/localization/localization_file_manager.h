@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/localization/language_type.h"
 #include "game/prelude.h"
-#include "game/ui/localization/language_type.h"
 
 namespace engine {
 class TextAsset;

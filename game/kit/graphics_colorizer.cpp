@@ -1,4 +1,4 @@
-#include "game/ui/kit/graphics_colorizer.h"
+#include "game/kit/graphics_colorizer.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/graphic.h"

@@ -1,4 +1,4 @@
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 
 #include "engine/reflect/description.h"
 

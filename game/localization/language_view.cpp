@@ -1,8 +1,8 @@
-#include "game/ui/localization/language_view.h"
+#include "game/localization/language_view.h"
 
 #include "engine/base/utf8.h"
 #include "engine/ui/dropdown.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 

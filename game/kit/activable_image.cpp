@@ -1,4 +1,4 @@
-#include "game/ui/kit/activable_image.h"
+#include "game/kit/activable_image.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

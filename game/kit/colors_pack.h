@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/kit/palette_color.h"
+#include "game/kit/palette_color.h"
 
 namespace game {
 

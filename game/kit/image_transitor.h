@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/kit/palette_color.h"
-#include "game/ui/kit/transitions.h"
+#include "game/kit/palette_color.h"
+#include "game/kit/transitions.h"
 
 namespace engine {
 class Image;

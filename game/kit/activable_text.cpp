@@ -1,4 +1,4 @@
-#include "game/ui/kit/activable_text.h"
+#include "game/kit/activable_text.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"

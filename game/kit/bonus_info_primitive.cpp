@@ -1,4 +1,4 @@
-#include "game/ui/kit/bonus_info_primitive.h"
+#include "game/kit/bonus_info_primitive.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/bases/scene_instance.h"
-#include "game/ui/localization/localization_file_manager.h"
+#include "game/localization/localization_file_manager.h"
 
 namespace engine {
 class Font;

@@ -1,4 +1,4 @@
-#include "game/ui/localization/localization_utils.h"
+#include "game/localization/localization_utils.h"
 
 #include "engine/base/text.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/views/buy_button_view.h"
+#include "game/kit/buy_button_view.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"

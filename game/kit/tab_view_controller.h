@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/kit/ui_customizer.h"
+#include "game/kit/ui_customizer.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/ui/localization/localized_text.h"
+#include "game/localization/localized_text.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/label.h"
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace game {
 

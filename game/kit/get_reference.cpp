@@ -1,4 +1,4 @@
-#include "game/ui/kit/get_reference.h"
+#include "game/kit/get_reference.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"

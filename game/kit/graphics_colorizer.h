@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/kit/colors_pack.h"
+#include "game/kit/colors_pack.h"
 
 namespace engine {
 class Graphic;

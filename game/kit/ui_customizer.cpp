@@ -1,4 +1,4 @@
-#include "game/ui/kit/ui_customizer.h"
+#include "game/kit/ui_customizer.h"
 
 #include "engine/reflect/description.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/localization/localization_manager.h"
+#include "game/localization/localization_manager.h"
 
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"
@@ -6,7 +6,7 @@
 #include "engine/services/service_texts.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
-#include "game/ui/localization/localization_utils.h"
+#include "game/localization/localization_utils.h"
 
 namespace game {
 namespace {
