@@ -11,6 +11,7 @@
 #include "game/camera_input/effects/rumbles.h"
 #include "game/camera_input/modes/camera_mode.h"
 #include "game/camera_input/widgets/auto_run_manager.h"
+#include "game/events/hero_map.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/death/player_die_manager.h"
@@ -21,7 +22,6 @@
 #include "game/player/skills/skill_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
-#include "game/ui/map/mini_map.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void Player::Resurrect(bool) {
     ResetMoveState();
     RestoreBody();
     RestoreView();
-    if (const auto map = MiniMap::Instance()) map->SetTarget(Host());
+    if (const auto map = HeroMap::Instance()) map->SetTarget(Host());
     if (const auto traffic = TrafficManager::instance) traffic->ResetTransformersSpawnTime();
     if (IsTransformer) Transformer->Init(TransformerForm::Robot);
     animController->ExitAnimEnd();

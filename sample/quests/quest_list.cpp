@@ -4,11 +4,11 @@
 
 #include "engine/reflect/json.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/marks/map/mark_for_mini_map.h"
+#include "game/marks/screen/mark_lists.h"
 #include "game/quests/authoring/quest_nodes.h"
 #include "game/quests/dialogs/dialog.h"
 #include "game/quests/tutorial/tutorial_names.h"
-#include "game/ui/map/mark_for_mini_map.h"
-#include "game/ui/marks/mark_lists.h"
 #include "sample/arsenal/arsenal.h"
 #include "sample/bosses/waves.h"
 #include "sample/quests/quest_tree.h"

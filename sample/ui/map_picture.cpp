@@ -3,7 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/pixel_color.h"
 #include "engine/render/texture.h"
-#include "game/ui/map/mini_map.h"
+#include "game/marks/map/mini_map.h"
 #include "sample/city/street_plan.h"
 #include "sample/kit/layers.h"
 

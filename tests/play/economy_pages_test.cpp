@@ -7,6 +7,8 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/shell/constants.h"
 #include "game/localization/localization_manager.h"
+#include "game/marks/map/mini_map.h"
+#include "game/marks/map/touch_pad_for_user_mark.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
@@ -14,8 +16,6 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/achievements/counting_achievements.h"
-#include "game/ui/map/mini_map.h"
-#include "game/ui/map/touch_pad_for_user_mark.h"
 #include "tests/support/city_play.h"
 #include "tests/support/playthrough.h"
 

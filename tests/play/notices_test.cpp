@@ -15,13 +15,13 @@
 #include "game/economy/shop/shop_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/localization/localization_manager.h"
+#include "game/marks/map/mark_for_mini_map.h"
+#include "game/marks/map/mini_map.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/ui/config.h"
 #include "game/ui/daily/rate_game_panel.h"
 #include "game/ui/hud/player_equipment_ammo_display.h"
-#include "game/ui/map/mark_for_mini_map.h"
-#include "game/ui/map/mini_map.h"
 #include "tests/support/city_play.h"
 
 namespace test {

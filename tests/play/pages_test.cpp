@@ -9,13 +9,13 @@
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/localization/localization_manager.h"
+#include "game/marks/map/mini_map.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/ui/daily/daily_bonus_ui_button.h"
 #include "game/ui/daily/daily_bonuses_manager.h"
-#include "game/ui/map/mini_map.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "engine/content/resources.h"
 #include "engine/reflect/description.h"
+#include "game/marks/screen/mark_container.h"
+#include "game/marks/search/search_process.h"
 #include "game/player/player.h"
-#include "game/ui/marks/mark_container.h"
-#include "game/ui/search/search_process.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

@@ -14,6 +14,7 @@
 #include "game/economy/properties/check_internet.h"
 #include "game/economy/properties/data_master.h"
 #include "game/economy/properties/date_master.h"
+#include "game/economy/properties/mark_for_property.h"
 #include "game/economy/shop/shop_info_requirement_panel.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/factions/factions_manager.h"
@@ -22,7 +23,6 @@
 #include "game/player/player_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/map/mark_for_property.h"
 
 namespace game {
 namespace {

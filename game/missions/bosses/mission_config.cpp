@@ -7,8 +7,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/sprite.h"
 #include "game/bosses/body/boss_manager.h"
+#include "game/marks/map/mark_mini_map_config.h"
 #include "game/ui/hud/in_game_log_manager.h"
-#include "game/ui/map/mark_mini_map_config.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "game/bosses/body/boss_manager.h"
 #include "game/core/channels/game_event.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/marks/map/mark_for_mini_map.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager_variables.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/map/mark_for_mini_map.h"
 #include "game/world/triggers/trigger_point.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/description.h"
 #include "game/bosses/body/boss_manager.h"
+#include "game/marks/map/mark_for_mini_map.h"
 #include "game/missions/bosses/mission_config.h"
 #include "game/missions/bosses/mission_manager.h"
-#include "game/ui/map/mark_for_mini_map.h"
 #include "game/world/triggers/trigger_point.h"
 
 namespace game {

@@ -10,11 +10,11 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/events/hero_map.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/superpowers/super_kick.h"
-#include "game/ui/map/mini_map.h"
 #include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
 
@@ -85,7 +85,7 @@ void ShowVehicleButtons(const std::vector<ControlsType>& transformsInto, const O
 
 void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& model) {
     CameraManager::Instance()->SetCameraTarget(model.PlayerScript->Host());
-    if (const auto map = MiniMap::Instance()) map->SetTarget(model.PlayerScript->Host());
+    if (const auto map = HeroMap::Instance()) map->SetTarget(model.PlayerScript->Host());
 }
 
 void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& model, const PlayerSetuperHelper& defaultModel,

@@ -4,6 +4,7 @@
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/shell/constants.h"
 #include "game/events/event_sink.h"
+#include "game/events/hero_map.h"
 #include "game/events/message_feed.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
@@ -11,7 +12,6 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/map/mini_map.h"
 #include "game/vehicles/ai/dummy_driver.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -150,7 +150,7 @@ void PlayerInteractionsManager::AnnounceEntry() {
     SwitchInOutVehicleButtons(false, true, true);
     MessageFeed::Instance()->RegisterNewMessage(MessageType::SitInCar,
                                                 engine::EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
-    if (const auto map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Host());
+    if (const auto map = HeroMap::Instance()) map->SetTarget(LastDrivableVehicle->Host());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
     EventSink::Instance()->RefreshQwestArrow();

@@ -6,6 +6,7 @@
 #include "game/core/shell/constants.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/events/event_sink.h"
+#include "game/events/hero_map.h"
 #include "game/player/death/player_die_manager.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
@@ -13,7 +14,6 @@
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/world/sound/radio_manager.h"
@@ -109,7 +109,7 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRaggdol) {
     camera.GetCurrentCameraMode()->SetCameraConfigMode(camera::config_modes::kDefault);
     if (!isRaggdol) camera.SetCameraTarget(player.Host());
     Controls::SetControlsSubPanel(ControlsType::Character, Player::kOnFootPanel);
-    if (const auto map = MiniMap::Instance()) map->ResetTarget();
+    if (const auto map = HeroMap::Instance()) map->ResetTarget();
 
     if (vehicle.IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);
     ReturnToFoot(vehicle);
@@ -170,7 +170,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTran
     CameraManager::Instance()->ResetCameraMode();
     CameraManager::Instance()->SetCameraTarget(player.Host());
     Controls::SetControlsByType(ControlsType::Character);
-    if (const auto map = MiniMap::Instance()) map->ResetTarget();
+    if (const auto map = HeroMap::Instance()) map->ResetTarget();
 
     ReturnToFoot(vehicle);
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitStart);

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/description.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/marks/map/mark_for_mini_map.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/tasks/beating_waves_task.h"
 #include "game/quests/tasks/kill_tasks.h"
@@ -12,7 +13,6 @@
 #include "game/quests/tasks/spying_task.h"
 #include "game/quests/tasks/tutorial_tasks.h"
 #include "game/quests/tasks/vehicle_tasks.h"
-#include "game/ui/map/mark_for_mini_map.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
+#include "game/marks/screen/mark_lists.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/tutorial/object_hight_light_type.h"
-#include "game/ui/marks/mark_lists.h"
 #include "game/vehicles/vehicle_type.h"
 
 namespace game {

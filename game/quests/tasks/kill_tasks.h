@@ -4,8 +4,8 @@
 
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/factions/faction.h"
+#include "game/marks/screen/mark_lists.h"
 #include "game/quests/model/qwest.h"
-#include "game/ui/marks/mark_lists.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/quests/tasks/vehicle_tasks.h"
 
 #include "engine/reflect/description.h"
+#include "game/marks/search/search_process.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/tasks/point_tasks.h"
 #include "game/quests/tutorial/tutorial_step.h"
-#include "game/ui/search/search_process.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 

@@ -8,13 +8,13 @@
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/globals/game_manager.h"
+#include "game/marks/map/mini_map.h"
 #include "game/player/player.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
-#include "game/ui/map/mini_map.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/economy/properties/data_master.h"
 #include "game/economy/properties/date_master.h"
 #include "game/economy/properties/interactive_panel_container.h"
+#include "game/economy/properties/mark_for_property.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/ui/map/mark_for_property.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

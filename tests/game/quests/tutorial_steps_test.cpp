@@ -5,6 +5,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
+#include "game/marks/screen/mark_container.h"
+#include "game/marks/screen/ui_mark_manager.h"
 #include "game/player/player.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/tasks/point_tasks.h"
@@ -13,8 +15,6 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/tutorial_step.h"
 #include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/marks/mark_container.h"
-#include "game/ui/marks/ui_mark_manager.h"
 #include "game/ui/tutorial/tutorial_highlight.h"
 #include "tests/support/engine_test.h"
 

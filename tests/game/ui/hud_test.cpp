@@ -6,10 +6,10 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/tools/strings_utility.h"
 #include "game/localization/localization_manager.h"
+#include "game/marks/screen/ui_mark_manager.h"
+#include "game/marks/screen/ui_mark_view.h"
 #include "game/ui/hud/danger_indicator.h"
 #include "game/ui/hud/in_game_log_manager.h"
-#include "game/ui/marks/ui_mark_manager.h"
-#include "game/ui/marks/ui_mark_view.h"
 #include "tests/support/ui_test.h"
 
 namespace game {

@@ -10,10 +10,10 @@
 #include "game/economy/items/simple_items.h"
 #include "game/economy/properties/check_internet.h"
 #include "game/economy/properties/interactive_panel_container.h"
-#include "game/ui/map/mark_button.h"
-#include "game/ui/map/mark_for_mini_map.h"
-#include "game/ui/map/mark_for_property.h"
-#include "game/ui/map/mini_map.h"
+#include "game/economy/properties/mark_for_property.h"
+#include "game/marks/map/mark_button.h"
+#include "game/marks/map/mark_for_mini_map.h"
+#include "game/marks/map/mini_map.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/map/mini_map.h"
+#include "game/marks/map/mini_map.h"
 
 #include "engine/animation/animator.h"
 #include "engine/input/virtual_input.h"
@@ -14,11 +14,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/localization/localization_manager.h"
+#include "game/marks/map/mark_button.h"
+#include "game/marks/map/mark_for_mini_map.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/traffic/gps/gps_manager.h"
-#include "game/ui/map/mark_button.h"
-#include "game/ui/map/mark_for_mini_map.h"
 
 namespace game {
 namespace {

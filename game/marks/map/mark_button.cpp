@@ -1,7 +1,7 @@
-#include "game/ui/map/mark_button.h"
+#include "game/marks/map/mark_button.h"
 
 #include "engine/reflect/description.h"
-#include "game/ui/map/mark_for_mini_map.h"
+#include "game/marks/map/mark_for_mini_map.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/marks/ui_mark_view.h"
+#include "game/marks/screen/ui_mark_view.h"
 
 #include "engine/math/scalar.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/ui/map/mark_for_property.h"
+#include "game/economy/properties/mark_for_property.h"
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/ui/marks/mark_container.h"
+#include "game/marks/screen/mark_container.h"
 
 #include "engine/reflect/description.h"
 #include "engine/render/particle_emitter.h"

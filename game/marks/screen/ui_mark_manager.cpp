@@ -1,11 +1,11 @@
-#include "game/ui/marks/ui_mark_manager.h"
+#include "game/marks/screen/ui_mark_manager.h"
 
 #include "engine/reflect/description.h"
 #include "engine/render/camera.h"
 #include "game/core/maths/fast_math.h"
+#include "game/marks/screen/mark_lists.h"
+#include "game/marks/screen/ui_mark_view.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/marks/mark_lists.h"
-#include "game/ui/marks/ui_mark_view.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/map/metro_mark_for_mini_map.h"
+#include "game/ui/metro/metro_mark_for_mini_map.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite_renderer.h"

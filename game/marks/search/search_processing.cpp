@@ -1,4 +1,4 @@
-#include "game/ui/search/search_processing.h"
+#include "game/marks/search/search_processing.h"
 
 #include "engine/reflect/description.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/geometry.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/ui/marks/mark_container.h"
+#include "game/marks/screen/mark_container.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "game/ui/map/mark_mini_map_config.h"
+#include "game/marks/map/mark_mini_map_config.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"

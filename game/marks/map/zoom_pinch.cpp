@@ -1,4 +1,4 @@
-#include "game/ui/map/zoom_pinch.h"
+#include "game/marks/map/zoom_pinch.h"
 
 #include "engine/input/input.h"
 #include "engine/reflect/description.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math/curve.h"
 #include "game/kit/palette_color.h"
-#include "game/ui/marks/mark_container.h"
+#include "game/marks/screen/mark_container.h"
 
 namespace engine {
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/map/mark_for_mini_map.h"
+#include "game/marks/map/mark_for_mini_map.h"
 #include "game/world/metro/metro_interfaces.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/core/pools/pool_manager.h"
-#include "game/ui/marks/mark_lists.h"
-#include "game/ui/search/search_processing.h"
+#include "game/marks/screen/mark_lists.h"
+#include "game/marks/search/search_processing.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/ui/map/mark_for_mini_map.h"
+#include "game/marks/map/mark_for_mini_map.h"
 
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/widget.h"
-#include "game/ui/map/mark_button.h"
-#include "game/ui/map/mini_map.h"
+#include "game/marks/map/mark_button.h"
+#include "game/marks/map/mini_map.h"
 
 namespace game {
 namespace {

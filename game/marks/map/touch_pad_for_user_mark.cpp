@@ -1,10 +1,10 @@
-#include "game/ui/map/touch_pad_for_user_mark.h"
+#include "game/marks/map/touch_pad_for_user_mark.h"
 
 #include "engine/reflect/description.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/widget.h"
-#include "game/ui/map/mini_map.h"
+#include "game/marks/map/mini_map.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/map/map_legend_manager.h"
+#include "game/marks/map/map_legend_manager.h"
 
 #include "engine/reflect/description.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/marks/mark_lists.h"
+#include "game/marks/screen/mark_lists.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/marks/mark_lists.h"
+#include "game/marks/screen/mark_lists.h"
 
 namespace engine {
 class FadeGroup;

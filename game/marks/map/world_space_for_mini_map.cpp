@@ -1,4 +1,4 @@
-#include "game/ui/map/world_space_for_mini_map.h"
+#include "game/marks/map/world_space_for_mini_map.h"
 
 #include "engine/reflect/description.h"
 #include "engine/render/debug_draw.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/surface.h"
-#include "game/core/bases/found_instance.h"
 #include "game/core/globals/layer_names.h"
+#include "game/events/hero_map.h"
 #include "game/world/metro/metro_interfaces.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class MarkForMiniMap;
 
 /// The one map camera over a picture of the city: a small map on the HUD that follows the player, and a full-screen
 /// map that scrolls, zooms, takes a GPS point and opens the marks tapped on it.
-class MiniMap : public Component, public FoundInstance<MiniMap>, public IMetroMap {
+class MiniMap : public Component, public HeroMap, public IMetroMap {
 public:
     static constexpr float MiniMapOrthographicSize = 120;
     static constexpr float FullMapOrthographicSize = 550;
@@ -57,6 +57,8 @@ public:
     /// The offset from the middle of the full map to the point under its aim mark.
     static constexpr Vec3 kAimMarkOffset{0, 0, 21.37f};
 
+    /// Empty in a scene without a map, where every call searches anew.
+    static Ref<MiniMap> Instance() { return HeroMap::Instance().As<MiniMap>(); }
     /// The layer named "MiniMap", looked up once a run; -1 when there is none.
     static int miniMapLayerNumber();
 
@@ -96,8 +98,8 @@ public:
     /// The player's object.
     Ref<Object> firstTarget() const;
     /// The map follows this, such as the vehicle being driven.
-    void SetTarget(Ref<Object> newTarget) { Target = newTarget; }
-    void ResetTarget() { Target = firstTarget(); }
+    void SetTarget(Ref<Object> newTarget) override { Target = newTarget; }
+    void ResetTarget() override { Target = firstTarget(); }
 
     void ChangeMapSize(bool fullScreen) override;
     /// Puts the user mark on the ground under the map camera's position plus the offset, and routes the GPS to it.

@@ -1,9 +1,9 @@
-#include "game/ui/search/search_process.h"
+#include "game/marks/search/search_process.h"
 
 #include <fmt/format.h>
 
+#include "game/marks/screen/ui_mark_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/ui/marks/ui_mark_manager.h"
 
 namespace game {
 
