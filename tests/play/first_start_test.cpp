@@ -17,9 +17,9 @@
 #include "game/player/player.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 #include "game/services/quality/quality_manager.h"
 #include "game/traffic/traffic_manager.h"
-#include "game/ui/hud/ui_highlights_manager.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

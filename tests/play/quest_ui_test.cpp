@@ -11,12 +11,12 @@
 #include "game/localization/localization_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/hud/phone_panel.h"
 #include "game/quests/jobs/job_base.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
-#include "game/ui/hud/phone_panel.h"
 #include "game/ui/ui_game.h"
 #include "tests/support/city_play.h"
 

@@ -4,9 +4,9 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/marks/search/search_process.h"
 #include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_highlight.h"
 #include "game/quests/tutorial/tutorial_step.h"
-#include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 
 namespace game {
 

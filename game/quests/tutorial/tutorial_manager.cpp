@@ -11,10 +11,10 @@
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_fade_image.h"
+#include "game/quests/tutorial/tutorial_highlight.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/tutorial/tutorial_fade_image.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
 
 namespace game {
 namespace {

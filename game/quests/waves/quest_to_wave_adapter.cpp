@@ -1,10 +1,10 @@
 #include "game/quests/waves/quest_to_wave_adapter.h"
 
 #include "engine/reflect/description.h"
+#include "game/kit/universal_yes_no_panel.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/waves/wave_manager.h"
-#include "game/ui/menus/universal_yes_no_panel.h"
 
 namespace game {
 

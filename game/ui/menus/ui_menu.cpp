@@ -2,8 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
+#include "game/kit/universal_yes_no_panel.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/menus/universal_yes_no_panel.h"
 
 namespace game {
 ENGINE_TYPE(UIMenu);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menus/universal_yes_no_panel.h"
+#include "game/kit/universal_yes_no_panel.h"
 
 namespace engine {
 class Button;

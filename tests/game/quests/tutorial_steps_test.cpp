@@ -12,10 +12,10 @@
 #include "game/quests/tasks/point_tasks.h"
 #include "game/quests/tasks/tutorial_tasks.h"
 #include "game/quests/tutorial/start_game_manager.h"
+#include "game/quests/tutorial/tutorial_highlight.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/tutorial_step.h"
-#include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "game/ui/hud/ui_highlights_manager.h"
-#include "game/ui/tutorial/tutorial_fade_image.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
-#include "game/ui/tutorial/tutorial_hole.h"
-#include "game/ui/views/btn_tutorial_highlight_event.h"
+#include "game/quests/tutorial/btn_tutorial_highlight_event.h"
+#include "game/quests/tutorial/tutorial_fade_image.h"
+#include "game/quests/tutorial/tutorial_highlight.h"
+#include "game/quests/tutorial/tutorial_hole.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 #include "tests/support/ui_test.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/kit/universal_yes_no_panel.h"
 #include "game/player/player_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/menus/universal_yes_no_panel.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/weapon.h"
 

@@ -1,9 +1,9 @@
-#include "game/ui/hud/ui_highlights_manager.h"
+#include "game/quests/tutorial/ui_highlights_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
-#include "game/ui/tutorial/tutorial_highlight.h"
-#include "game/ui/views/btn_tutorial_highlight_event.h"
+#include "game/quests/tutorial/btn_tutorial_highlight_event.h"
+#include "game/quests/tutorial/tutorial_highlight.h"
 
 namespace game {
 

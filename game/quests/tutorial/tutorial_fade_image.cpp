@@ -1,11 +1,11 @@
-#include "game/ui/tutorial/tutorial_fade_image.h"
+#include "game/quests/tutorial/tutorial_fade_image.h"
 
 #include <algorithm>
 
 #include "engine/reflect/description.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/widget.h"
-#include "game/ui/tutorial/tutorial_hole.h"
+#include "game/quests/tutorial/tutorial_hole.h"
 
 namespace game::Ulq {
 namespace {

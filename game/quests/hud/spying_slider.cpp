@@ -1,4 +1,4 @@
-#include "game/ui/hud/spying_slider.h"
+#include "game/quests/hud/spying_slider.h"
 
 #include "engine/animation/animator.h"
 #include "engine/math/scalar.h"

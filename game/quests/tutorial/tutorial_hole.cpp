@@ -1,10 +1,10 @@
-#include "game/ui/tutorial/tutorial_hole.h"
+#include "game/quests/tutorial/tutorial_hole.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
-#include "game/ui/tutorial/tutorial_fade_image.h"
+#include "game/quests/tutorial/tutorial_fade_image.h"
 
 namespace game::Ulq {
 

@@ -1,4 +1,4 @@
-#include "game/ui/views/btn_tutorial_highlight_event.h"
+#include "game/quests/tutorial/btn_tutorial_highlight_event.h"
 
 #include "engine/reflect/description.h"
 #include "game/quests/model/game_event_manager.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/universal_yes_no_panel.h"
+#include "game/kit/universal_yes_no_panel.h"
 
 #include "engine/base/utf8.h"
 #include "engine/reflect/description.h"

@@ -1,4 +1,4 @@
-#include "game/ui/rewards/one_time_offer.h"
+#include "game/quests/rewards/one_time_offer.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/hud/phone_panel.h"
+#include "game/quests/hud/phone_panel.h"
 
 #include "engine/reflect/description.h"
 
