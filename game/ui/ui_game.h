@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/input/key.h"
-#include "game/core/bases/scene_instance.h"
+#include "game/events/game_screen.h"
+#include "game/quests/rewards/quest_reward_screen.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ class QwestCompleteViewController;
 
 /// The root of the game scene's HUD, through which panels pause and resume play and the player leaves for the menu.
 /// A level with an end also shows its outcome through it.
-class UIGame : public Component, public SceneInstance<UIGame> {
+class UIGame : public Component, public GameScreen, public QuestRewardScreen {
 public:
     static constexpr int kBonusGems = 50;
 
@@ -40,12 +41,16 @@ public:
     engine::Event<> OnExitInMenu;
 
     /// Empty outside the game scene.
-    static Ref<UIGame> Instance() { return instance; }
+    static Ref<UIGame> Instance() { return instance.As<UIGame>(); }
     /// Whether this level has been won or lost.
     static bool IsCompleted();
 
-    void Pause();
-    void Resume();
+    void Pause() override;
+    void Resume() override;
+    engine::Event<>& PausePanelOpening() override { return OnPausePanelOpen; }
+    engine::Event<>& MenuLeaving() override { return OnExitInMenu; }
+    Object& Widgets() override { return Host(); }
+    Ref<QwestCompleteViewController> CompletePanel() const override { return questCompleteUI; }
     void ExitInMenu();
 
     /// Ends the level once: the outcome's panel, its stars, and the next level opens.

@@ -10,12 +10,12 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/controls/control_names.h"
 #include "game/camera_input/controls/controls_panel_manager.h"
+#include "game/events/game_screen.h"
 #include "game/events/hero_map.h"
 #include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_setuper_helper.h"
 #include "game/player/superpowers/super_kick.h"
-#include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& model, const PlayerSetupe
     HandOverWidgets(model, defaultModel);
     Show(model.AnimationController->ShootRopeButtons, model.Rope);
     Show(model.AnimationController->FlyInputs, model.SuperFly);
-    ShowVehicleButtons(model.TransformationControlsPanels, hud ? *hud : UIGame::Instance()->Host());
+    ShowVehicleButtons(model.TransformationControlsPanels, hud ? *hud : GameScreen::instance->Widgets());
 }
 
 Object& PlayerSetuper::SwitchModel(const PlayerSetuperHelper& character, const Object& newModel,

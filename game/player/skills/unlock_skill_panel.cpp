@@ -10,11 +10,11 @@
 #include "game/core/shell/constants.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/events/game_screen.h"
 #include "game/player/player_manager.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/rewards/reward_panel.h"
-#include "game/ui/ui_game.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ void UnlockSkillPanel::OnCreate() {
 
 void UnlockSkillPanel::SetData(SkillType type) {
     Host().SetActive(true);
-    UIGame::Instance()->Pause();
+    GameScreen::instance->Pause();
     currentType = type;
     titleSkill->Text = TitleOf(type);
 }
@@ -79,7 +79,7 @@ void UnlockSkillPanel::Grant(SkillType type) {
 
 void UnlockSkillPanel::ClosePanel() {
     Host().SetActive(false);
-    UIGame::Instance()->Resume();
+    GameScreen::instance->Resume();
     if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShopCloseningEvent.Raise();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/content/scenes.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/events/game_screen.h"
 #include "game/player/player_manager.h"
-#include "game/ui/ui_game.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {
@@ -96,7 +96,8 @@ void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
     if (scene.Name() != kGameScene && scene.Name() != kMenuScene) return;
     infoEvents[Counter::Gems].AddOnce(this, &PlayerInfoManager::SaveRecievedGems);
     infoEvents[Counter::Money].AddOnce(this, &PlayerInfoManager::AddReceivedMoney);
-    if (const auto ui = UIGame::instance) ui->OnPausePanelOpen.AddOnce(this, &PlayerInfoManager::SaveAllInfoValues);
+    if (const auto ui = GameScreen::instance)
+        ui->PausePanelOpening().AddOnce(this, &PlayerInfoManager::SaveAllInfoValues);
 }
 
 void PlayerInfoManager::OnSceneUnloaded(const std::string& name) {

@@ -1,19 +1,19 @@
 // How the event manager keeps the achievements below it: it sets them up as the game starts, and saves them whenever
 // the player might leave.
 
+#include "game/events/game_screen.h"
 #include "game/quests/achievements/achievement.h"
 #include "game/quests/model/game_event_manager.h"
-#include "game/ui/ui_game.h"
 #include "game/world/respawn/collection_pick_ups_manager.h"
 
 namespace game {
 
 // The game's UI may come later in the scene than this manager, so the saves are tied to it once all have been made.
 void GameEventManager::OnStart() {
-    const Ref<UIGame> ui = UIGame::Instance();
+    const Ref<GameScreen> ui = GameScreen::instance;
     if (SceneInstance<GameEventManager>::instance != this || !ui) return;
-    ui->OnExitInMenu.Add({this, &GameEventManager::SaveAchievements});
-    ui->OnPausePanelOpen.Add({this, &GameEventManager::SaveAchievements});
+    ui->MenuLeaving().Add({this, &GameEventManager::SaveAchievements});
+    ui->PausePanelOpening().Add({this, &GameEventManager::SaveAchievements});
 }
 
 void GameEventManager::SetUpAchievements() {

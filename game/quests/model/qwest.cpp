@@ -4,13 +4,14 @@
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/events/game_screen.h"
 #include "game/events/message_feed.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/model/game_event_manager.h"
+#include "game/quests/rewards/quest_reward_screen.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/ui/hud/top_center_bar.h"
-#include "game/ui/ui_game.h"
 
 namespace game {
 
@@ -33,8 +34,8 @@ Ref<QwestTimerManager> CountdownOf(const Qwest& quest) {
 }
 
 Ref<QwestCompleteViewController> CompletePanel() {
-    const Ref<UIGame> game = UIGame::Instance();
-    return game ? game->questCompleteUI : nullptr;
+    const Ref<QuestRewardScreen> screen = GameScreen::instance.As<QuestRewardScreen>();
+    return screen ? screen->CompletePanel() : nullptr;
 }
 
 constexpr std::string_view kOfferHeading = "We are offering you the following goods:";

@@ -8,8 +8,8 @@
 #include "game/actors/body/human.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fire_kick.h"
+#include "game/events/game_screen.h"
 #include "game/player/player_manager.h"
-#include "game/ui/ui_game.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/sound/sound_controllers.h"
@@ -43,7 +43,7 @@ void WeaponController::Initialization() {
     ActivateFists();
     attackTargetParameters.AttackMethod = AttackMethod::None;
     if (const auto sound = Host().Find<BaseSoundController>()) sound->IsInGameSound = true;
-    if (const auto hud = UIGame::Instance()) hud->OnExitInMenu.AddOnce(this, &WeaponController::OnExitToMenu);
+    if (const auto hud = GameScreen::instance) hud->MenuLeaving().AddOnce(this, &WeaponController::OnExitToMenu);
 }
 
 void WeaponController::Deinitialization() {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/render/light.h"
-#include "game/ui/ui_game.h"
+#include "game/events/game_screen.h"
 #include "game/weapons/shot_effects/shot_sfx.h"
 
 namespace game {
@@ -76,12 +76,12 @@ Ref<TraceSFX> WeaponManager::GetTraceSFX(ShotSFXType type) const {
 
 void WeaponManager::OpenWeaponPanel() {
     chooseWeaponPanel->SetActive(true);
-    UIGame::Instance()->Pause();
+    GameScreen::instance->Pause();
 }
 
 void WeaponManager::CloseWeaponPanel() {
     chooseWeaponPanel->SetActive(false);
-    UIGame::Instance()->Resume();
+    GameScreen::instance->Resume();
 }
 
 }  // namespace game
