@@ -34,7 +34,6 @@
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/superpowers/player_ability_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/hud/player_equipment_item_display.h"
 #include "game/vehicles/garage/garage_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/respawn/object_respawner.h"
@@ -56,6 +55,7 @@ struct Tables {
 };
 
 engine::RunState<Tables> tables;
+engine::RunState<engine::Event<const GameItem&, int>> stockChanged;
 
 void MarkChanged() {
     tables->changed = true;
@@ -224,8 +224,12 @@ bool ShopManager::BoughtAlredy(int gameItemID) {
 int ShopManager::AddToStock(const GameItem& item, int change) {
     const int count = engine::ToInt(static_cast<double>(OwnedCount(item)) + change);
     SetBIValue(item.ID, count, item.ShopVariables.gemPrice);
-    PlayerEquipmentItemDisplay::CallEvent(item, count);
+    stockChanged->Raise(item, count);
     return count;
+}
+
+engine::Event<const GameItem&, int>& ShopManager::OnStockChanged() {
+    return *stockChanged;
 }
 
 // Buying.

@@ -113,6 +113,8 @@ public:
     static bool BoughtAlredy(int gameItemID);
     /// Changes the stock of a consumable, such as health kits, and tells the HUD's counters. Gives the new count.
     static int AddToStock(const GameItem& item, int change);
+    /// Raised by AddToStock with the item and its new count.
+    static engine::Event<const GameItem&, int>& OnStockChanged();
 
     // Buying.
 

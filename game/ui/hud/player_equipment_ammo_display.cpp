@@ -6,6 +6,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/config.h"
 #include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/ammo/joint_ammo_container.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void PlayerEquipmentAmmoDisplay::Describe(Description<PlayerEquipmentAmmoDisplay
 
 void PlayerEquipmentAmmoDisplay::OnStart() {
     Config::playerEquipmentAmmoDisplay = this;
+    JointAmmoContainer::OnAmmoSaved().Add(this, [this](AmmoTypes kind) { ammoTypes = kind; });
 }
 
 void PlayerEquipmentAmmoDisplay::UseEquipmentItemAmmo() {

@@ -10,12 +10,6 @@
 #include "game/economy/shop/shop_manager.h"
 
 namespace game {
-namespace {
-
-engine::RunState<engine::Event<const GameItem&, int>> onAmountChanged;
-
-}  // namespace
-
 ENGINE_TYPE(PlayerEquipmentItemDisplay);
 
 void PlayerEquipmentItemDisplay::Describe(Description<PlayerEquipmentItemDisplay>& type) {
@@ -27,12 +21,12 @@ void PlayerEquipmentItemDisplay::Describe(Description<PlayerEquipmentItemDisplay
 }
 
 void PlayerEquipmentItemDisplay::CallEvent(const GameItem& item, int amount) {
-    onAmountChanged->Raise(item, amount);
+    ShopManager::OnStockChanged().Raise(item, amount);
 }
 
 void PlayerEquipmentItemDisplay::UpdateValue() {
     // A disabled display reads the count again when it is enabled.
-    if (IsLive()) ListenWhileEnabled(*onAmountChanged, &PlayerEquipmentItemDisplay::ChangeText);
+    if (IsLive()) ListenWhileEnabled(ShopManager::OnStockChanged(), &PlayerEquipmentItemDisplay::ChangeText);
     const int owned = ShopManager::OwnedCount(*gameItem);
     ChangeText(*gameItem, owned);
 

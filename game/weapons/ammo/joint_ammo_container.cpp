@@ -5,12 +5,15 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/ui/config.h"
-#include "game/ui/hud/player_equipment_ammo_display.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 
 namespace game {
+namespace {
+
+engine::RunState<engine::Event<AmmoTypes>> ammoSaved;
+
+}  // namespace
 
 ENGINE_TYPE(JointAmmoContainer);
 ENGINE_TYPE(EnergyAmmoContainer);
@@ -26,8 +29,12 @@ void JointAmmoContainer::UpdateAmmo() {
 
 void JointAmmoContainer::SaveAmmo() const {
     ShopManager::SetBIValue(GameItemAmmo->ID, AmmoCount(), false);
-    if (const auto display = Config::playerEquipmentAmmoDisplay) display->ammoTypes = GameItemAmmo->AmmoType;
+    ammoSaved->Raise(GameItemAmmo->AmmoType);
     if (const Ref<Object> button = ShopManager::Instance()->Ammobutton) button->SetActive(AmmoCount() < 1);
+}
+
+engine::Event<AmmoTypes>& JointAmmoContainer::OnAmmoSaved() {
+    return *ammoSaved;
 }
 
 void JointAmmoContainer::ShowCount() const {

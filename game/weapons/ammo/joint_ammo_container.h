@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/combat/weapon_types.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     /// Reads the count from the shop's table.
     void UpdateAmmo();
     void SaveAmmo() const;
+    /// Raised by SaveAmmo with the kind of the stock saved, for the HUD's ammunition button.
+    static engine::Event<AmmoTypes>& OnAmmoSaved();
     /// Redraws the HUD's counter if the gun in hand draws on this stock.
     void ShowCount() const;
 
