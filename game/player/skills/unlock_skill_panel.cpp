@@ -11,10 +11,10 @@
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/game_screen.h"
+#include "game/events/reward_panel.h"
 #include "game/player/player_manager.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/rewards/reward_panel.h"
 
 namespace game {
 namespace {
@@ -71,10 +71,8 @@ void UnlockSkillPanel::Grant(SkillType type) {
     ClosePanel();
     if (!rewardPanel) return;
     // The reward kinds list the skills in the order of their types, from the first one on.
-    rewardPanel->IsSpinPanel(PanelType::None);
-    rewardPanel->SetUpReward(static_cast<RewardType>(static_cast<int>(RewardType::Slam_Skill) + static_cast<int>(type)),
-                             1);
-    rewardPanel->Host().SetActive(true);
+    rewardPanel->Open(PanelType::None,
+                      static_cast<RewardType>(static_cast<int>(RewardType::Slam_Skill) + static_cast<int>(type)), 1);
 }
 
 void UnlockSkillPanel::ClosePanel() {

@@ -14,7 +14,7 @@ class Label;
 namespace game {
 
 class GameItemSkill;
-class RewardPanel;
+class IRewardPanel;
 class SkillController;
 
 /// Offers a locked skill for a rewarded video. Play rests while it is open.
@@ -25,7 +25,7 @@ public:
     Ref<engine::Button> unlockSkillBtn;
     std::vector<Ref<GameItemSkill>> gameItemSkill;  ///< indexed by SkillType
     Ref<SkillController> skillController;
-    Ref<RewardPanel> rewardPanel;  ///< shows the skill that was unlocked
+    Ref<IRewardPanel> rewardPanel;  ///< shows the skill that was unlocked
 
     /// Opens the panel on that skill, and pauses play.
     void SetData(SkillType type);

@@ -13,9 +13,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/profile_transaction.h"
+#include "game/events/reward_panel.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/jobs/job_base.h"
-#include "game/ui/rewards/reward_panel.h"
 
 namespace game {
 namespace {
@@ -220,11 +220,7 @@ void JobManager::JobFinished(const Job& job) {
         if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
         if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
     }
-    if (rewardPanel) {
-        rewardPanel->IsSpinPanel(PanelType::X2);
-        rewardPanel->SetUpReward(gems ? RewardType::gem : RewardType::money, job.numberOfReward);
-        rewardPanel->Host().SetActive(true);
-    }
+    if (rewardPanel) rewardPanel->Open(PanelType::X2, gems ? RewardType::gem : RewardType::money, job.numberOfReward);
     ShowCounter();
     if (currentJobFinished == maxJobCanDisplay) Restart();
     // The progress lies in a file of its own, outside the profile. Written right after the payment's commit, it

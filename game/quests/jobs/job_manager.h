@@ -27,7 +27,7 @@ struct Job {
 };
 
 class JobBase;
-class RewardPanel;
+class IRewardPanel;
 
 /// Offers three side jobs at a time, counts the progress on them and pays for them. Their progress is kept in a file
 /// of the data folder from one run to the next.
@@ -46,7 +46,7 @@ public:
     int maxJobCanDisplay = 3;
     std::vector<Ref<JobBase>> jobList;  ///< one row for each job on offer
     Ref<engine::Label> currentJobFinished_Txt;
-    Ref<RewardPanel> rewardPanel;  ///< shows each finished job's pay
+    Ref<IRewardPanel> rewardPanel;  ///< shows each finished job's pay
 
     void Init();
     /// Draws a new set.

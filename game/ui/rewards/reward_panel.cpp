@@ -68,6 +68,12 @@ void RewardPanel::IsSpinPanel(PanelType type, Ref<SpinManager> spin) {
     if (type == PanelType::Spin) spinPanel = spin;
 }
 
+void RewardPanel::Open(PanelType offer, RewardType type, int value) {
+    IsSpinPanel(offer);
+    SetUpReward(type, value);
+    Host().SetActive(true);
+}
+
 void RewardPanel::BtnAccept() {
     if (panelType == PanelType::Spin && spinPanel) spinPanel->Host().SetActive(false);
     Host().SetActive(false);

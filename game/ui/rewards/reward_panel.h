@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/prelude.h"
+#include "game/events/reward_panel.h"
 
 namespace engine {
 class Image;
@@ -14,27 +14,9 @@ namespace game {
 
 class SpinManager;
 
-/// What a reward panel shows; the panel's sprites are in this order.
-enum class RewardType {
-    money,
-    gem,
-    hp,
-    armor,
-    patron,
-    clothes,
-    Slam_Skill,
-    GroundSlam_Skill,
-    Kamejoko_Skill,
-    Genki_Skill,
-    Laser_Skill,  ///< the last skill, which the unlock panel shows as it does the others
-};
-
-/// Which second chance a reward panel offers beside taking the reward.
-enum class PanelType { None, X2, Spin };
-
 /// Shows a reward that was won, and may offer to double it or to spin the wheel for a video. Play rests while it is
 /// open.
-class RewardPanel : public Component {
+class RewardPanel : public Component, public IRewardPanel {
 public:
     Ref<engine::Image> RewardImg;
     Ref<engine::Label> RewardValue;
@@ -46,6 +28,7 @@ public:
     /// Openers call IsSpinPanel, then this, then show the panel.
     void SetUpReward(RewardType type, int value);
     void IsSpinPanel(PanelType type, Ref<SpinManager> spin = {});
+    void Open(PanelType offer, RewardType type, int value) override;
 
     /// The buttons: take the reward, spin again for a video, or double a money or gem reward for a video.
     void BtnAccept();
