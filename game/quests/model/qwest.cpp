@@ -7,11 +7,11 @@
 #include "game/events/game_screen.h"
 #include "game/events/message_feed.h"
 #include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/hud/task_bar.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/rewards/quest_reward_screen.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
-#include "game/ui/hud/top_center_bar.h"
 
 namespace game {
 
@@ -61,13 +61,14 @@ void QwestProfile::SetQwestArrow(bool shown) {
 void BaseTask::TaskStart() {
     const Ref<GameEventManager> manager = GameEventManager::instance;
     if (!manager || !manager->MassacreTaskActive) StartDialog(DialogData);
-    const Ref<TopCenterBar> bar = TopCenterBar::instance;
+    const Ref<TaskBar> bar = TaskBar::current;
     if (!bar) return;
     const bool last = NextTask.expired();
-    bar->SetData(TopCenterBar::TypeBar::Task,
+    bar->SetData(TaskBar::TypeBar::Task,
                  {TaskText, last ? InfoPackage::Status::Claim : InfoPackage::Status::Processing});
-    if (last && bar->btnClaim && CurrentQwest) {
-        if (const Ref<engine::Button> claim = bar->btnClaim->Find<engine::Button>())
+    const Ref<Object> claimButton = bar->ClaimButton();
+    if (last && claimButton && CurrentQwest) {
+        if (const Ref<engine::Button> claim = claimButton->Find<engine::Button>())
             claim->Clicked.AddOnce(CurrentQwest.Get(), &Qwest::btnClaimOnClick);
     }
 }

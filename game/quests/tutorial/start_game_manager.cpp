@@ -11,10 +11,10 @@
 #include "game/player/player.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/quests/hud/task_bar.h"
 #include "game/quests/jobs/job_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
-#include "game/ui/hud/top_center_bar.h"
 
 namespace game {
 namespace {
@@ -157,7 +157,7 @@ Routine StartGameManager::MovePosition() {
 }
 
 Routine StartGameManager::DelayAction() {
-    if (TopCenterBar::instance) TopCenterBar::instance->SetData(TopCenterBar::TypeBar::DailyReward);
+    if (TaskBar::current) TaskBar::current->SetData(TaskBar::TypeBar::DailyReward, {});
     if (drivableFerarri) drivableFerarri->SetEnabled(false);
     TutorialManager::Instance()->TurnOnEffect();
     if (player->skillController) player->skillController->playerState = SkillController::PlayerState::Idle;

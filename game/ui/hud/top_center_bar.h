@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/bases/scene_instance.h"
-#include "game/ui/views/info_package.h"
+#include "game/quests/hud/task_bar.h"
 
 namespace engine {
 class Label;
@@ -10,10 +10,8 @@ class Label;
 namespace game {
 
 /// The bar at the top of the HUD, which shows one of: the task under way, the daily reward, or the side jobs.
-class TopCenterBar : public Component, public SceneInstance<TopCenterBar> {
+class TopCenterBar : public Component, public SceneInstance<TopCenterBar>, public TaskBar {
 public:
-    enum class TypeBar { Task, DailyReward, Job };
-
     Ref<Object> Task_Bar;
     Ref<Object> DailyReward_Bar;
     Ref<Object> Job_Bar;
@@ -25,8 +23,8 @@ public:
     Ref<Object> dropdownBtn_Job;
     Ref<Object> closeBtn_Job;
 
-    /// Shows that bar alone; a task's bar shows its name and state.
-    void SetData(TypeBar type, const InfoPackage& package = {});
+    void SetData(TypeBar type, const InfoPackage& package = {}) override;
+    Ref<Object> ClaimButton() const override { return btnClaim; }
     /// Opens the list of side jobs.
     void DropdownJobBtn_OnClick() { ShowJobPage(true); }
     void CloseJobBtn_OnLcik() { ShowJobPage(false); }
@@ -34,7 +32,9 @@ public:
     static void Describe(Description<TopCenterBar>& type);
 
 private:
-    void OnCreate() override { RegisterIfFirst(); }
+    void OnCreate() override {
+        if (RegisterIfFirst()) TaskBar::current = this;
+    }
     void OnStart() override;
 
     void ShowOnly(const Ref<Object>& bar);
