@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero_death.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/actors/sensors/character_water_sensor.h"
@@ -12,7 +13,6 @@
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
-#include "game/player/death/player_die_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 
@@ -116,7 +116,7 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, float health) {
     if (!Ragdoll || use_.Ragdoll) return {};
 
     Ref<Object> special;
-    if (!canWakeUp && !IsTransformer) special = PlayerDieManager::Instance()->GetSpecificRagdoll(LastDamageType);
+    if (!canWakeUp && !IsTransformer) special = HeroDeath::Current().GetSpecificRagdoll(LastDamageType);
     Object& ragdoll = TakePosedRagdoll(special ? *special : *Ragdoll);
     Host().SetActive(false);
 

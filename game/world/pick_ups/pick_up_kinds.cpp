@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/core/profile/player_counters.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/items_manager.h"
@@ -10,7 +11,6 @@
 #include "game/events/event_sink.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
-#include "game/player/stats/player_info_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
@@ -26,7 +26,7 @@ void Announce(MessageType kind, std::string_view text) {
 }
 
 void Pay(int money) {
-    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, money, true);
+    PlayerCounters::Current().ChangeInfoValue(PlayerInfoType::Money, money, true);
     Announce(MessageType::Money, std::to_string(money));
 }
 
