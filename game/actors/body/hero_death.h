@@ -7,7 +7,7 @@ namespace game {
 
 /// What play below the player asks of the sequence after the hero's death: a cut-scene stops as it begins, and an
 /// NPC killed in some ways leaves a ragdoll of its own. The death sequence fills it.
-class HeroDeath : public Provided<HeroDeath> {
+class HeroDeath : public FoundProvided<HeroDeath> {
 public:
     /// Raised with the game time as the sequence begins.
     virtual engine::Event<float>& DiedEvent() = 0;

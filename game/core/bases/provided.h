@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/type_name.h"
+#include "engine/scene/scene.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -22,6 +23,27 @@ public:
 
 protected:
     ~Provided() = default;
+};
+
+/// A Provided interface whose filler is looked for in the scenes while none has set itself, as before its creation
+/// hook.
+template <class T>
+class FoundProvided : public Provided<T> {
+public:
+    /// Empty in a scene without a filler, where every call searches anew.
+    static Ref<T> Find() {
+        if (!Provided<T>::current) Provided<T>::current = engine::FindInScenes<T>();
+        return Provided<T>::current;
+    }
+
+    /// Throws "<interface> is not provided" when none is found.
+    static T& Current() {
+        Find();
+        return Provided<T>::Current();
+    }
+
+protected:
+    ~FoundProvided() = default;
 };
 
 }  // namespace game

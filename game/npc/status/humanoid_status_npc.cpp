@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
 #include "game/actors/body/hero_death.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/actors/body/rope_drag_ability.h"
@@ -14,7 +15,7 @@
 #include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,7 @@ void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) 
 
 void HumanoidStatusNPC::Drag(const engine::RayHit& raycastHit, engine::Body& source) {
     if (!Ragdollable || Dead) return;
-    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(PlayerManager::Instance()->Player);
+    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Current().Hero()->Body());
     ReplaceOnRagdoll(true);
     if (const Ref<Object> hips = GetRagdollHips()) {
         RopeDragAbility::Push(hips->Get<engine::Body>(), kRopePull, kRopePull, {}, raycastHit, source);

@@ -2,6 +2,9 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/human.h"
+#include "game/actors/stats/character_stat.h"
 #include "game/core/profile/player_counters.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
@@ -9,10 +12,9 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/event_sink.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -79,7 +81,7 @@ void EnergyPickup::Describe(Description<EnergyPickup>& type) {
 
 void EnergyPickup::ApplyEffect() {
     Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
-    PlayerManager::Instance()->Player->stats.stamina.SetAmount(enegryCountInPickUp);
+    IHeroManager::Current().Hero()->Stamina().SetAmount(enegryCountInPickUp);
 }
 
 void WeaponPickup::Describe(Description<WeaponPickup>& type) {
@@ -123,7 +125,7 @@ void CollectionPickup::ApplyEffect() {
     Pay(kCollectionItemMoney);
     if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
     if (collectionPickupSound) {
-        const Vec3 player = PlayerManager::Instance()->Player->Host().Position();
+        const Vec3 player = IHeroManager::Current().Hero()->Body().Host().Position();
         PointSoundManager::Instance()->PlaySoundAtPoint(player, TypeOfSound::GetCollectionItem);
     }
 }
