@@ -88,7 +88,7 @@ void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) 
 
 void HumanoidStatusNPC::Drag(const engine::RayHit& raycastHit, engine::Body& source) {
     if (!Ragdollable || Dead) return;
-    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Current().Hero()->Body());
+    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Current().Hero().As<HitEntity>());
     ReplaceOnRagdoll(true);
     if (const Ref<Object> hips = GetRagdollHips()) {
         RopeDragAbility::Push(hips->Get<engine::Body>(), kRopePull, kRopePull, {}, raycastHit, source);
