@@ -39,6 +39,7 @@ void PlayerManager::Describe(Description<PlayerManager>& type) {
 
 void PlayerManager::OnCreate() {
     instance = this;
+    IHeroManager::current = this;
     GetDefaultHelper();
 }
 
@@ -87,6 +88,22 @@ Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
     if (vehicles.inVehicle) return vehicles.LastDrivableVehicle->CurrentDriver;
     if (const auto status = Player->FindInRagdoll<RagdollStatus>()) return status;
     return Player;
+}
+
+Ref<IHero> PlayerManager::Hero() const {
+    return Player;
+}
+
+Ref<IHeroMotion> PlayerManager::HeroMotion() const {
+    return AnimationController;
+}
+
+Ref<IHero> PlayerManager::DefaultHero() const {
+    return DefaulPlayer;
+}
+
+Ref<IHeroMotion> PlayerManager::DefaultHeroMotion() const {
+    return DefaulAnimationController;
 }
 
 bool PlayerManager::IsGettingInOrOut() const {

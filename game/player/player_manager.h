@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/bases/found_instance.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class StuffHelper;
 class WeaponController;
 
 /// Owns the player: sets it up, keeps its ragdoll, and swaps it for another model and back.
-class PlayerManager : public Component, public FoundInstance<PlayerManager> {
+class PlayerManager : public Component, public FoundInstance<PlayerManager>, public IHeroManager {
 public:
     LayerMask PlayerSignlineMask;  ///< what blocks the player's sight
     float PlayerSignlineRadius = 50;
@@ -35,16 +36,21 @@ public:
     Ref<StuffHelper> DefaultRagdollStuffHelper;
     Ref<PlayerActionController> DefaultActionController;
 
+    Ref<IHero> Hero() const override;
+    Ref<game::WeaponController> HeroWeapons() const override { return WeaponController; }
+    Ref<IHeroMotion> HeroMotion() const override;
+    Ref<IHero> DefaultHero() const override;
+    Ref<game::WeaponController> DefaultHeroWeapons() const override { return DefaultWeaponController; }
+    Ref<IHeroMotion> DefaultHeroMotion() const override;
+
     Ref<Object> PlayerRagdoll();
-    /// What enemies aim at: the driver, the ragdoll or the player itself.
-    Ref<HitEntity> PlayerAsTarget() const;
+    Ref<HitEntity> PlayerAsTarget() const override;
     bool PlayerIsDefault() const { return Player == DefaulPlayer; }
     bool IsOriginalPlayer() const { return PlayerIsDefault(); }
-    bool IsGettingInOrOut() const;
+    bool IsGettingInOrOut() const override;
     bool WeaponIsRecharging() const;
 
-    /// Whether nothing blocks the player's sight of the target.
-    bool OnPlayerSignline(const Object& target) const;
+    bool OnPlayerSignline(const Object& target) const override;
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
     /// Looks no further than `maxDistance` for something in the way.
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;

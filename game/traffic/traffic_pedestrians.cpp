@@ -1,4 +1,6 @@
 // The traffic manager's pedestrians: who lives where, and how they come onto the sidewalks.
+#include "game/actors/body/hero.h"
+#include "game/actors/damage/hit_entity.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
@@ -6,10 +8,9 @@
 #include "game/npc/controllers/pedestrian_humanoid_controller.h"
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/base_status_npc.h"
-#include "game/player/player.h"
-#include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void PreparePools(const PrefabDistribution& distribution) {
 
 void SetOnPlayer(BaseNPC& npc) {
     const auto controller = npc.ChangeController(BaseNPC::NPCControllerType::Smart).As<SmartHumanoidController>();
-    controller->AddTarget(PlayerInteractionsManager::Instance()->Player());
+    controller->AddTarget(IHeroManager::Current().Hero().As<HitEntity>());
     controller->InitBackToDummyLogic();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/hooks.h"
-#include "game/player/locomotion/animation_controller.h"
+#include "game/actors/body/hero_motion.h"
 
 namespace game {
 namespace {
@@ -25,14 +25,14 @@ void DontGoThroughThings::Describe(Description<DontGoThroughThings>& type) {
 void DontGoThroughThings::OnStart() {
     myRigidbody = Host().Get<engine::Body>();
     myCollider = Host().Get<engine::Collider>();
-    controller = Host().Find<AnimationController>();
+    controller = Host().Find<IHeroMotion>();
     const Vec3 extents = myCollider->WorldBounds().Extents;
     partialExtent = std::min({extents.x, extents.y, extents.z}) * (1 - skinWidth);
     Remember();
 }
 
 void DontGoThroughThings::OnStep() {
-    const bool standing = controller && controller->AnimOnGround;
+    const bool standing = controller && controller->IsOnGround();
     if (!standing && Time::Now() - previousTime <= kLongestGap) CatchPassage();
     Remember();
 }

@@ -8,7 +8,7 @@ class Body;
 
 namespace game {
 
-class AnimationController;
+class IHeroMotion;
 
 /// Keeps a character that flies or falls fast from passing through thin things and triggers between two steps.
 class DontGoThroughThings : public Component {
@@ -30,7 +30,7 @@ private:
 
     Ref<engine::Body> myRigidbody;
     Ref<engine::Collider> myCollider;
-    Ref<AnimationController> controller;
+    Ref<IHeroMotion> controller;  ///< the hero's, which stands on the ground at times
     float partialExtent = 0;
     float previousTime = 0;
     Vec3 previousPosition;

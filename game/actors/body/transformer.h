@@ -12,10 +12,10 @@ struct Contact;
 
 namespace game {
 
-class AnimationController;
 class BaseNPC;
 class DontGoThroughThings;
 class HitEntity;
+class IHeroMotion;
 class VehicleStatus;
 
 enum class TransformerForm { Robot, Car };
@@ -86,7 +86,7 @@ private:
 
     Ref<engine::Animator> mainAnimator;
     Ref<engine::Animator> transformAnimator;
-    Ref<AnimationController> mainController;
+    Ref<IHeroMotion> mainController;  ///< the hero's, when the body is the hero's
     Ref<BaseNPC> baseNpc;
     Ref<HitEntity> owner;
     Ref<DontGoThroughThings> dontGoThroughThings;

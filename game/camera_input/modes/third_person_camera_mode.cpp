@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "game/camera_input/input/input_manager.h"
-#include "game/player/aiming/target_manager.h"
+#include "game/camera_input/modes/auto_aim.h"
 
 namespace game {
 
@@ -84,9 +84,9 @@ Vec3 ThirdPersonCameraMode::UpdateAutoReset(Vec3 direction) {
 }
 
 void ThirdPersonCameraMode::UpdateAutoAim() {
-    const auto targets = TargetManager::instance;
-    if (!targets || !targets->UseAutoAim) return;
-    const Ref<Object> enemy = targets->AutoAimTarget;
+    const auto targets = IAutoAim::current;
+    if (!targets || !targets->IsAutoAimOn()) return;
+    const Ref<Object> enemy = targets->AutoAimedTarget();
     if (enemy && !enemy->IsActive()) return;
 
     const bool aiming = enemy && input_->GetInput(InputType::Aim, false);

@@ -11,8 +11,8 @@
 #include "game/npc/body/base_npc.h"
 #include "game/npc/explosions/explosion.h"
 #include "game/npc/status/base_status_npc.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/vehicles/vehicle_type.h"
+#include "game/weapons/ranged/aiming.h"
 
 namespace game {
 namespace {
@@ -167,9 +167,8 @@ void SmartHumanoidAnimationController::UpdateAttackAnimation(const AttackState& 
 }
 
 bool SmartHumanoidAnimationController::HasRobotInFront() const {
-    const auto hit =
-        Physics::CastRay(rootTransform->Position() + Vec3::Up() * kRobotEyeHeight, rootTransform->Forward(),
-                         kRobotReach, TargetManager::Instance()->AimingLayerMask);
+    const auto hit = Physics::CastRay(rootTransform->Position() + Vec3::Up() * kRobotEyeHeight,
+                                      rootTransform->Forward(), kRobotReach, IAiming::Current().AimingLayer());
     return hit && (hit->Collider->Host().Tag() == tags::kPlayer || hit->Collider->Host().Tag() == "Robot");
 }
 

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "game/actors/body/hero_motion.h"
 #include "game/core/globals/layer_names.h"
 #include "game/core/globals/tags.h"
 #include "game/npc/body/base_npc.h"
@@ -11,9 +12,8 @@
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/npc/status/driver_status.h"
-#include "game/player/locomotion/animation_controller.h"
-#include "game/player/player_manager.h"
 #include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -37,7 +37,7 @@ constexpr float kBackToDummyTime = 3;  // seconds of searching
 constexpr float kSearchRadius = 1;     // metres
 
 Vec3 ProjectionOnGround(Vec3 position) {
-    const LayerMask ground = PlayerManager::Instance()->DefaulAnimationController->ObstaclesLayerMask;
+    const LayerMask ground = IHeroManager::Current().DefaultHeroMotion()->Obstacles();
     const auto hit =
         engine::Physics::CastRay(position + Vec3::Up() * kGroundRayLift, Vec3::Down(), engine::kInfinity, ground);
     return hit ? hit->Point : position;

@@ -7,8 +7,8 @@
 #include "game/npc/status/base_status_npc.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 namespace {
@@ -95,7 +95,7 @@ SmartHumanoidController::Candidate SmartHumanoidController::NearestIn(TargetTier
 
 /// The player's body is switched off on getting into a vehicle or falling over, and its stand-ins when that ends.
 void SmartHumanoidController::FollowVanishedTarget(HitEntity& target, TargetTier tier) {
-    const PlayerManager& players = *PlayerManager::Instance();
+    const IHeroManager& players = IHeroManager::Current();
     const Ref<HitEntity> vanished = target;
     const auto driver = vanished.As<DriverStatus>();
     const auto ragdoll = vanished.As<RagdollStatus>();

@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/player/player_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ void RagdollDrowning::Init(Object& hipsBone, float hight) {
 void RagdollDrowning::OnStep() {
     if (!hips) return;
     Object& bone = hips->Host();
-    if (!PlayerManager::Instance()->OnPlayerSignline(bone)) {
+    if (!IHeroManager::Current().OnPlayerSignline(bone)) {
         // It may sit on a bone, which no pool knows: the whole body goes.
         PoolManager& pool = *PoolManager::Instance();
         pool.ReturnToPool(pool.InstanceHolding(Host()));

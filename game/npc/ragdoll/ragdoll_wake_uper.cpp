@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero_motion.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config_modes.h"
@@ -16,7 +17,6 @@
 #include "game/npc/ragdoll/ragdoll_mark.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/player/locomotion/animation_controller.h"
 #include "game/player/player.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void GiveControlBack(Player& player) {
 
     player.ResetRotation();
     player.SetEnabled(true);
-    player.Host().Get<AnimationController>().ResetCollisionNormal();
+    player.Host().Get<IHeroMotion>().ResetCollisionNormal();
 }
 
 }  // namespace

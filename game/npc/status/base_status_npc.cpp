@@ -2,6 +2,8 @@
 
 #include "engine/physics/contact.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/human.h"
 #include "game/actors/body/transformer.h"
 #include "game/core/globals/game_manager.h"
 #include "game/core/globals/layer_names.h"
@@ -9,9 +11,8 @@
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/entity_manager.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/vehicles/vehicle_status.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/world/pick_ups/pick_up_manager.h"
 
 namespace game {
@@ -33,8 +34,8 @@ constexpr float kMinPlayerHealthProcentForHealthPack = 0.25f;
 /// The value of a pick-up chance stat at which the drop is certain.
 constexpr float kCertainDropStat = 50;
 
-bool RollDrop(const Player& player, StatsList chance) {
-    return Random().Value() > 1 - player.stats.GetPlayerStat(chance) / kCertainDropStat;
+bool RollDrop(const IHero& hero, StatsList chance) {
+    return Random().Value() > 1 - hero.Stat(chance) / kCertainDropStat;
 }
 
 }  // namespace
@@ -112,10 +113,11 @@ void BaseStatusNPC::OnDie() {
 }
 
 void BaseStatusNPC::DropPickup() {
-    const Player& player = *PlayerManager::Instance()->Player;
-    const bool healthPackDue = RollDrop(player, StatsList::HealthPickupChance);
-    const bool armorDue = RollDrop(player, StatsList::BodyArmorPickupChance);
-    const bool playerNeedsHelp = player.Health.Current <= player.Health.Max * kMinPlayerHealthProcentForHealthPack;
+    IHero& hero = *IHeroManager::Current().Hero();
+    const bool healthPackDue = RollDrop(hero, StatsList::HealthPickupChance);
+    const bool armorDue = RollDrop(hero, StatsList::BodyArmorPickupChance);
+    const Human& body = hero.Body();
+    const bool playerNeedsHelp = body.Health.Current <= body.Health.Max * kMinPlayerHealthProcentForHealthPack;
 
     PickUpManager& pickUps = *PickUpManager::Instance();
     const Vec3 position = Host().Position();

@@ -2,6 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/hero_death.h"
 #include "game/actors/body/ragdoll_rig.h"
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/actors/sensors/character_water_sensor.h"
@@ -12,9 +14,8 @@
 #include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_drowning.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
-#include "game/player/death/player_die_manager.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,7 @@ void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) 
 
 void HumanoidStatusNPC::Drag(const engine::RayHit& raycastHit, engine::Body& source) {
     if (!Ragdollable || Dead) return;
-    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(PlayerManager::Instance()->Player);
+    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Current().Hero().As<HitEntity>());
     ReplaceOnRagdoll(true);
     if (const Ref<Object> hips = GetRagdollHips()) {
         RopeDragAbility::Push(hips->Get<engine::Body>(), kRopePull, kRopePull, {}, raycastHit, source);
@@ -116,7 +117,7 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, float health) {
     if (!Ragdoll || use_.Ragdoll) return {};
 
     Ref<Object> special;
-    if (!canWakeUp && !IsTransformer) special = PlayerDieManager::Instance()->GetSpecificRagdoll(LastDamageType);
+    if (!canWakeUp && !IsTransformer) special = HeroDeath::Current().GetSpecificRagdoll(LastDamageType);
     Object& ragdoll = TakePosedRagdoll(special ? *special : *Ragdoll);
     Host().SetActive(false);
 

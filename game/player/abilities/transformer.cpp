@@ -65,11 +65,12 @@ void Transformer::Init(TransformerForm form) {
     Say("Заинициэйтился");
     robotModel->SetActive(true);
     currentForm = form;
-    mainController = Host().Find<AnimationController>();
+    const auto heroMotion = Host().Find<AnimationController>();
+    mainController = heroMotion;
     baseNpc = Host().Find<BaseNPC>();
-    mainAnimator = mainController ? mainController->MainAnimator
-                   : baseNpc      ? baseNpc->NPCAnimator
-                                  : robotModel->FindInChildren<engine::Animator>();
+    mainAnimator = heroMotion ? heroMotion->MainAnimator
+                   : baseNpc  ? baseNpc->NPCAnimator
+                              : robotModel->FindInChildren<engine::Animator>();
     transformAnimator = transformationModel->FindInChildren<engine::Animator>(engine::Search::IncludeInactive);
     transformationModel->SetActive(false);
     if (!std::exchange(measured, true)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/math/geometry.h"
+#include "game/camera_input/modes/auto_aim.h"
 #include "game/core/bases/scene_instance.h"
+#include "game/weapons/ranged/aiming.h"
 #include "game/weapons/ranged/cast_result.h"
 
 namespace engine {
@@ -17,7 +19,7 @@ class RangedWeapon;
 /// The aiming service: owns the crosshair, finds the auto-aim target under it, and casts every shot.
 ///
 /// A shot's distance that is not positive means as far as the camera sees.
-class TargetManager : public Component, public SceneInstance<TargetManager> {
+class TargetManager : public Component, public SceneInstance<TargetManager>, public IAiming, public IAutoAim {
 public:
     LayerMask AimingLayerMask;    ///< where auto-aim looks for a target
     LayerMask ShootingLayerMask;  ///< what a shot can hit
@@ -40,22 +42,19 @@ public:
     /// The crosshair's smoothed screen point.
     Vec3 RopeAimPosition() const { return ropeAimPosition; }
     Vec3 CurrCrosshairPosition() const;
-    /// From the target's position to its aim point, in the world.
-    Vec3 TargetLocalOffset() const;
+    bool IsAutoAimOn() const override { return UseAutoAim; }
+    Ref<Object> AutoAimedTarget() const override { return AutoAimTarget; }
+    Vec3 TargetLocalOffset() const override;
 
-    /// Shoots from the weapon at what is under the crosshair; without a `customWeapon`, from the player's.
-    /// A `humanoidShoot` leaves from the owner's body rather than from the muzzle.
     CastResult ShootFromCamera(HitEntity& owner, Vec3 scatterVector, Vec3& shotDirVector, float maxShotDistance,
-                               Ref<RangedWeapon> customWeapon, bool humanoidShoot) const;
-    /// From the muzzle, as far as the weapon reaches.
-    CastResult ShootFromCamera(HitEntity& owner, Vec3 scatterVector, Ref<RangedWeapon> customWeapon) const;
-    /// From the owner's hold position.
-    CastResult ShootAt(HitEntity& owner, Vec3 direction, float maxShootDistance) const;
-    CastResult ShootFromAt(HitEntity& owner, Vec3 fromPos, Vec3 direction, float maxShootDistance) const;
+                               Ref<RangedWeapon> customWeapon, bool humanoidShoot) const override;
+    CastResult ShootFromCamera(HitEntity& owner, Vec3 scatterVector, Ref<RangedWeapon> customWeapon) const override;
+    CastResult ShootAt(HitEntity& owner, Vec3 direction, float maxShootDistance) const override;
+    CastResult ShootFromAt(HitEntity& owner, Vec3 fromPos, Vec3 direction, float maxShootDistance) const override;
     CastResult CastWithRay(HitEntity& owner, const engine::Ray& ray, float maxDistance) const;
 
-    /// Through the crosshair's home.
-    engine::Ray GetCameraScreenPointToRay() const;
+    engine::Ray GetCameraScreenPointToRay() const override;
+    LayerMask AimingLayer() const override { return AimingLayerMask; }
     Vec3 GetHitPointFormCamera() const;
 
     void LoadAutoAim();
@@ -65,7 +64,11 @@ public:
     static void Describe(Description<TargetManager>& type);
 
 private:
-    void OnCreate() override { Register(); }
+    void OnCreate() override {
+        Register();
+        IAiming::current = this;
+        IAutoAim::current = this;
+    }
     void OnStart() override;
     void OnFrame() override;
 

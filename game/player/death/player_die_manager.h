@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/body/hero_death.h"
 #include "game/actors/damage/damage_type.h"
 #include "game/core/bases/found_instance.h"
 
@@ -18,7 +19,7 @@ class GameEvent;
 class MenuPanelManager;
 
 /// Runs the sequence after the player's death: fades to black, types a message, and brings the player back.
-class PlayerDieManager : public Component, public FoundInstance<PlayerDieManager> {
+class PlayerDieManager : public Component, public FoundInstance<PlayerDieManager>, public HeroDeath {
 public:
     struct UILinks {
         Ref<MenuPanelManager> MenuManager;
@@ -59,8 +60,8 @@ public:
 
     /// Starts the sequence, unless it is running.
     void OnPlayerDie();
-    /// The template of the ragdoll for that kind of death, if it has one of its own.
-    Ref<Object> GetSpecificRagdoll(DamageType lastDamageType) const;
+    Ref<Object> GetSpecificRagdoll(DamageType lastDamageType) const override;
+    engine::Event<float>& DiedEvent() override { return PlayerDiedEvent; }
     /// Brings the player back at once, there and for free.
     void RestartTransformPlayer(Object& targetTransform);
 
@@ -73,7 +74,10 @@ private:
         bool WeaponLost = false;
     };
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        instance = this;
+        HeroDeath::current = this;
+    }
 
     void BeginSequence();
     Routine OnPlayerDieCoroutine();

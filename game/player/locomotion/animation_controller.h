@@ -6,8 +6,9 @@
 #include "engine/animation/ik_goals.h"
 #include "engine/animation/root_motion.h"
 #include "game/actors/body/body_motion.h"
+#include "game/actors/body/hero_motion.h"
+#include "game/actors/body/locomotion_input.h"
 #include "game/player/locomotion/advanced_settings.h"
-#include "game/player/locomotion/locomotion_input.h"
 
 namespace engine {
 class Animator;
@@ -35,6 +36,7 @@ enum class RopeShootState { FlyStarting, DragStarting, Flying, Default };
 /// Its sources are split by the way of moving: ground, air, wall, flight, rope; and the animator's side.
 class AnimationController : public Component,
                             public IBodyMotion,
+                            public IHeroMotion,
                             public engine::RootMotionHandler,
                             public engine::IkHandler {
 public:
@@ -135,10 +137,11 @@ public:
     void SetAnimator(Ref<engine::Animator> animator) { MainAnimator = animator; }
     void UpdatePlayerStats();
 
-    /// One physics step.
-    void Move(Input controllerInput);
+    void Move(Input controllerInput) override;
     void Reset() override;
 
+    bool IsOnGround() const override { return AnimOnGround; }
+    LayerMask Obstacles() const override { return ObstaclesLayerMask; }
     AnimState CurAnimState() const { return animState; }
     bool IsGettingInOrOut() const { return isGetinOutState; }
     bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
@@ -168,7 +171,7 @@ public:
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
     void PreventStandingInLowHeadroom();
-    void ResetCollisionNormal();
+    void ResetCollisionNormal() override;
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
     void SetAnimation(engine::AnimationName parameter, bool value);
@@ -183,8 +186,8 @@ public:
     void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
     void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
     void SetGetInTrigger(const DrivableVehicle& vehicle);
-    void ExitAnimStart();
-    void ExitAnimEnd();
+    void ExitAnimStart() override;
+    void ExitAnimEnd() override;
     void ExitAnimEndDelay(float delay);
     static void NotAnimatedGetInOutVehicle(bool on, Object& hidedObject) { hidedObject.SetActive(!on); }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/world/triggers/hero_sensor.h"
 
 namespace game {
 
 /// The trigger around the player: it offers nearby vehicles and metro entrances, and makes people greet.
-class CharacterSensor : public Component {
+class CharacterSensor : public HeroSensor {
 protected:
     virtual void ProceedOnEnter(engine::Collider& other);
     virtual void ProceedOnStay(engine::Collider& other);

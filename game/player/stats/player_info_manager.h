@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/bases/scene_instance.h"
+#include "game/core/profile/player_counters.h"
 
 namespace engine {
 class Scene;
@@ -11,32 +12,12 @@ class Scene;
 
 namespace game {
 
-/// The player's counters. Each is stored under its name followed by "PlayerInfo".
-enum class PlayerInfoType {
-    Money,
-    Gems,
-    Reward,
-    Experience,
-    LvL,
-    VipLvL,
-    UpgradePoints,
-    AllReceivedGems,
-    TotalReceivedMoney,
-    TotalSpentMoney,
-    TotalTimeInGame,
-    TotalSpentGems,
-    TotalExchangedGems,
-    TotalTimeOnGameScene,
-    TotalTimeOnMenuScene,
-    TotalTimeOnShopScene,
-};
-
 /// The player's wallet and progress counters, for the whole run.
 ///
 /// A counter is written to the profile once it has risen by its save step, or at once inside a ProfileTransaction;
 /// a total that counts a balance is written only with it. All are written when the app pauses or quits, when the
 /// pause panel opens and when the game or the menu unloads.
-class PlayerInfoManager : public Component, public SceneInstance<PlayerInfoManager> {
+class PlayerInfoManager : public Component, public SceneInstance<PlayerInfoManager>, public PlayerCounters {
 public:
     using OnInfoValueChanged = engine::Callback<int>;
 
@@ -82,7 +63,7 @@ public:
     int GetInfoValue(PlayerInfoType infoType) const { return InfoItems.at(infoType).Value; }
     /// These clamp to the counter's limits and tell its listeners.
     void SetInfoValue(PlayerInfoType infoType, int value);
-    void ChangeInfoValue(PlayerInfoType infoType, int amount, bool useVipMultipler);
+    void ChangeInfoValue(PlayerInfoType infoType, int amount, bool useVipMultipler) override;
 
     int GetMaxValue(PlayerInfoType infoType) const { return InfoItems.at(infoType).maxValue; }
     /// The percentage that gains grow by at a VIP level.

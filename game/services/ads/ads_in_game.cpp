@@ -1,9 +1,9 @@
 #include "game/services/ads/ads_in_game.h"
 
 #include "engine/reflect/description.h"
+#include "game/core/profile/player_counters.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
-#include "game/player/stats/player_info_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/timer.h"
 #include "game/services/manager.h"
@@ -47,7 +47,7 @@ void AdsInGame::Close() {
 
 void AdsInGame::PayAndClose() {
     const ProfileTransaction payment;
-    PlayerInfoManager::Add(PlayerInfoType::Gems, kRewardGems);
+    PlayerCounters::Current().ChangeInfoValue(PlayerInfoType::Gems, kRewardGems, false);
     Close();
     Manager::ShowMessage(fmt::format("Claim {} Gem", kRewardGems));
 }

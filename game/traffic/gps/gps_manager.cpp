@@ -1,9 +1,10 @@
 #include "game/traffic/gps/gps_manager.h"
 
 #include "engine/reflect/description.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/human.h"
 #include "game/traffic/gps/algorithm_dijkstra.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/world/sectors/sector_manager.h"
 
 namespace game {
@@ -120,9 +121,9 @@ void GPSManager::GetNearestPointOnClick() {
 // Each frame
 
 Ref<Object> GPSManager::PlayerObject() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (!players || !players->Player) return {};
-    return players->Player->Host();
+    const Ref<IHeroManager> heroes = IHeroManager::Find();
+    if (!heroes || !heroes->Hero()) return {};
+    return heroes->Hero()->Body().Host();
 }
 
 void GPSManager::OnFrame() {

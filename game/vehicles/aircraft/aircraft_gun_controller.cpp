@@ -4,13 +4,13 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/vehicles/aircraft/drivable_aircraft.h"
 #include "game/vehicles/aircraft/old_aircraft_controller.h"
 #include "game/vehicles/copters/helicopter_gun_controller.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
+#include "game/weapons/ranged/aiming.h"
 
 namespace game {
 
@@ -56,8 +56,7 @@ void AircraftGunController::Shooting() {
 
 void AircraftGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle) {
     if (!weapon.WeaponOwner || !weapon.Muzzle) return;
-    const CastResult aim =
-        TargetManager::Instance()->ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), weapon);
+    const CastResult aim = IAiming::Current().ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), weapon);
     const Object& body = currentAircraft->Host();
     const Vec3 local = body.DirectionToLocal(aim.HitPosition - weapon.Muzzle->Position());
     const Vec3 direction = body.DirectionToWorld(HelicopterGunController::LimitDirection(local, xMaxAngle, yMaxAngle));

@@ -6,13 +6,13 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/input_names.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/vehicles/copters/drivable_helicopter.h"
 #include "game/vehicles/copters/helicopter_control_panel.h"
 #include "game/vehicles/copters/helicopter_controller.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
+#include "game/weapons/ranged/aiming.h"
 
 namespace game {
 namespace {
@@ -74,8 +74,8 @@ Vec3 HelicopterGunController::LimitDirection(Vec3 local, float xMaxAngle, float 
 void HelicopterGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle) {
     if (!weapon.WeaponOwner) return;
     Vec3 direction;
-    TargetManager::Instance()->ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), direction,
-                                               weapon.AttackDistance, weapon, false);
+    IAiming::Current().ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), direction, weapon.AttackDistance,
+                                       weapon, false);
     const Object& body = currentHelicopter->Host();
     const Vec3 limited = LimitDirection(body.DirectionToLocal(direction), xMaxAngle, yMaxAngle);
     const Ref<HitEntity> driver = vehStatus ? vehStatus->GetVehicleDriver() : nullptr;

@@ -6,13 +6,13 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/input_names.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_control_panel.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/weapons/projectiles/homing_projectile.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
+#include "game/weapons/ranged/aiming.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -68,8 +68,8 @@ void MechGunController::Init(DrivableMech& drivableMech, HitEntity& driver) {
 
 void MechGunController::Aim(RangedWeapon& weapon, HitEntity& driver, Vec3& direction, Ref<HitEntity>& target,
                             Vec3& hitPosition) const {
-    const CastResult result = TargetManager::Instance()->ShootFromCamera(driver, weapon.GetScatterVector(), direction,
-                                                                         weapon.AttackDistance, weapon, false);
+    const CastResult result = IAiming::Current().ShootFromCamera(driver, weapon.GetScatterVector(), direction,
+                                                                 weapon.AttackDistance, weapon, false);
     target = result.HitEntity;
     hitPosition = result.HitPosition;
 }

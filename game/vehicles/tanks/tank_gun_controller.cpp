@@ -9,12 +9,12 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/vehicle_panels.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_rules.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
+#include "game/weapons/ranged/aiming.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -83,8 +83,8 @@ void TankGunController::OnFrame() {
 
 void TankGunController::OnStep() {
     if (!Active() || !tankWeapon->WeaponOwner) return;
-    const CastResult aim = TargetManager::Instance()->ShootFromCamera(*tankWeapon->WeaponOwner,
-                                                                      tankWeapon->GetScatterVector(), tankWeapon);
+    const CastResult aim =
+        IAiming::Current().ShootFromCamera(*tankWeapon->WeaponOwner, tankWeapon->GetScatterVector(), tankWeapon);
     MoveBarrel(*MainGun, aim.HitPosition, Laying, Time::Delta() * static_cast<float>(Laying.MainGunSlerpSpeed));
     TurnTower();
 }
@@ -100,7 +100,7 @@ void TankGunController::MoveBarrel(Object& mainGun, Vec3 target, const TankGunLa
 }
 
 void TankGunController::TurnTower() {
-    const engine::Ray ray = TargetManager::Instance()->GetCameraScreenPointToRay();
+    const engine::Ray ray = IAiming::Current().GetCameraScreenPointToRay();
     const Vec3 point = ray.Origin + ray.Direction * kTowerAimDistance;
     const Vec3 way = point - Tower->Position();
     const Vec3 direction = way.Length() < 0.00001f ? Vec3{} : way.Normalized();

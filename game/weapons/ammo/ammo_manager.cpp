@@ -3,8 +3,8 @@
 #include "engine/reflect/description.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
-#include "game/player/player_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 
 namespace game {
@@ -60,8 +60,8 @@ void AmmoManager::UpdateAmmo(AmmoTypes type) {
 
 // The rounds in the gun count as spent until it is put away.
 void AmmoManager::OnAppQuit() {
-    const Ref<PlayerManager> players = PlayerManager::instance;
-    if (players && players->DefaultWeaponController) players->DefaultWeaponController->Deinitialization();
+    const Ref<IHeroManager> heroes = IHeroManager::current;
+    if (heroes && heroes->DefaultHeroWeapons()) heroes->DefaultHeroWeapons()->Deinitialization();
 }
 
 }  // namespace game

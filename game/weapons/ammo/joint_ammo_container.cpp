@@ -1,10 +1,11 @@
 #include "game/weapons/ammo/joint_ammo_container.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/stats/character_stat.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 
@@ -38,7 +39,7 @@ engine::Event<AmmoTypes>& JointAmmoContainer::OnAmmoSaved() {
 }
 
 void JointAmmoContainer::ShowCount() const {
-    const Ref<WeaponController> holder = PlayerManager::instance ? PlayerManager::instance->WeaponController : nullptr;
+    const Ref<WeaponController> holder = IHeroManager::current ? IHeroManager::current->HeroWeapons() : nullptr;
     const Ref<RangedWeapon> gun = holder ? holder->CurrentWeapon().As<RangedWeapon>() : nullptr;
     if (gun && gun->AmmoContainer == this) holder->UpdateAmmoText(*gun);
 }
@@ -49,7 +50,7 @@ void EnergyAmmoContainer::Describe(Description<EnergyAmmoContainer>& type) {
 
 int EnergyAmmoContainer::GetAmmoCount() const {
     if (!IsPlayer) return JointAmmoContainer::GetAmmoCount();
-    return engine::ToInt(PlayerManager::Instance()->Player->stats.stamina.Current);
+    return engine::ToInt(IHeroManager::Current().Hero()->Stamina().Current);
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "game/economy/shop/dialogs/weapon_dialog_panel.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/kit/activable_image.h"
-#include "game/player/player_manager.h"
 #include "game/services/analytics/app_event_tracker.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 
@@ -34,7 +34,7 @@ void UIWeaponHelper::Describe(Description<UIWeaponHelper>& type) {
 }
 
 const WeaponSlot* UIWeaponHelper::RelatedSlot() const {
-    const auto& slots = PlayerManager::Instance()->WeaponController->WeaponSet.Slots;
+    const auto& slots = IHeroManager::Current().HeroWeapons()->WeaponSet.Slots;
     return engine::IsValidIndex(slots, RelatedSlotIndex) ? &slots[RelatedSlotIndex] : nullptr;
 }
 
@@ -46,7 +46,7 @@ void UIWeaponHelper::OnClick() {
     if (SlotIsLocked()) {
         return WeaponDialogPanel::BuyWeaponSlot(*RelatedSlot()->BuyToUnlock, {this, &UIWeaponHelper::UpdateImage});
     }
-    PlayerManager::Instance()->WeaponController->ChooseSlot(RelatedSlotIndex);
+    IHeroManager::Current().HeroWeapons()->ChooseSlot(RelatedSlotIndex);
     WeaponManager::Instance()->CloseWeaponPanel();
     AppEventTracker::Push_WeaponMenuEvent(WeaponIcon->Image().Sprite->Name(),
                                           Feature_WEAPON_MENU::ACTION_NAME::_choose_weapon,

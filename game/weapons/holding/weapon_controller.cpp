@@ -9,7 +9,7 @@
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fire_kick.h"
 #include "game/events/game_screen.h"
-#include "game/player/player_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "game/world/sound/sound_controllers.h"
@@ -51,7 +51,7 @@ void WeaponController::Deinitialization() {
 }
 
 void WeaponController::OnExitToMenu() {
-    if (PlayerManager::Instance()->DefaultWeaponController == this) Deinitialization();
+    if (IHeroManager::Current().DefaultHeroWeapons() == this) Deinitialization();
 }
 
 void WeaponController::UpdatePlayerStats() {

@@ -6,8 +6,8 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/weapons/projectiles/homing_projectile.h"
+#include "game/weapons/ranged/aiming.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void RangeWeaponProjectile::Attack(HitEntity& owner) {
     if (!PrepareAttack()) return;
     Vec3 direction;
     const CastResult result =
-        TargetManager::Instance()->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
+        IAiming::Current().ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
     const Vec3 aimPoint = result.TargetObject
                               ? result.HitPosition
                               : engine::Camera::Main()->Host().Position() + direction * kOpenAimDistance;

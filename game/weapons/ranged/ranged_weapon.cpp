@@ -8,8 +8,8 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/globals/layer_names.h"
 #include "game/npc/factions/factions_manager.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/player/entity_manager.h"
+#include "game/weapons/ranged/aiming.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
 
 namespace game {
@@ -70,7 +70,7 @@ RangedAttackState RangedWeapon::Hindrance() {
 
 bool RangedWeapon::IsAimedAtFriend() const {
     if (!WeaponOwner || !Muzzle) return false;
-    const engine::Ray ray = hero ? TargetManager::Instance()->GetCameraScreenPointToRay()
+    const engine::Ray ray = hero ? IAiming::Current().GetCameraScreenPointToRay()
                                  : engine::Ray(Muzzle->Position(), WeaponOwner->Host().Forward());
 
     // The camera's ray can pass through the shooter, who is in nobody's line of fire.
@@ -93,7 +93,7 @@ bool RangedWeapon::PrepareAttack() {
 }
 
 void RangedWeapon::Attack(HitEntity& owner) {
-    const Ref<TargetManager> targeting = TargetManager::instance;
+    const Ref<IAiming> targeting = IAiming::current;
     if (!PrepareAttack() || !targeting) return;
     for (int ray = 0; ray < RayCount(); ++ray) {
         Vec3 direction;
@@ -104,7 +104,7 @@ void RangedWeapon::Attack(HitEntity& owner) {
 }
 
 void RangedWeapon::Attack(HitEntity& owner, Vec3 direction) {
-    const Ref<TargetManager> targeting = TargetManager::instance;
+    const Ref<IAiming> targeting = IAiming::current;
     if (!PrepareAttack() || !targeting) return;
     for (int ray = 0; ray < RayCount(); ++ray) {
         const Vec3 scattered = direction + GetScatterVector();

@@ -1,9 +1,9 @@
 #include "game/actors/body/hero.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/actors/stats/character_stat.h"
-#include "game/player/player_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 
 namespace game {
@@ -102,7 +102,7 @@ void RangedWeapon::AddToStock(int rounds) {
 }
 
 void RangedWeapon::SaveStock() const {
-    if (AmmoContainer && EnergyCost <= 0 && PlayerManager::Instance()->DefaulPlayer == hero) AmmoContainer->SaveAmmo();
+    if (AmmoContainer && EnergyCost <= 0 && IHeroManager::Current().DefaultHero() == hero) AmmoContainer->SaveAmmo();
 }
 
 }  // namespace game

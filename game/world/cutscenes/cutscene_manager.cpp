@@ -1,7 +1,7 @@
 #include "game/world/cutscenes/cutscene_manager.h"
 
 #include "engine/reflect/description.h"
-#include "game/player/death/player_die_manager.h"
+#include "game/actors/body/hero_death.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/world/cutscenes/cutscene.h"
 #include "game/world/cutscenes/cutscene_panel.h"
@@ -103,11 +103,11 @@ void CutsceneManager::StopAllFrame() {
 
 void CutsceneManager::ListenForDeath(bool on) {
     // The hero's own death event is never raised for the player; the death sequence's is.
-    const auto deaths = PlayerDieManager::Instance();
-    if (!deaths) return;
+    const auto death = HeroDeath::Find();
+    if (!death) return;
     const engine::Callback<float> listener{this, &CutsceneManager::OnPlayerDied};
-    deaths->PlayerDiedEvent.Remove(listener);
-    if (on) deaths->PlayerDiedEvent.Add(listener);
+    death->DiedEvent().Remove(listener);
+    if (on) death->DiedEvent().Add(listener);
 }
 
 void CutsceneManager::OnFrame() {

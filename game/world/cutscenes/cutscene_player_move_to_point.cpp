@@ -2,10 +2,10 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/reflect/description.h"
-#include "game/player/locomotion/animation_controller.h"
+#include "game/actors/body/hero_motion.h"
 #include "game/player/player.h"
-#include "game/player/player_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void CutscenePlayerMoveToPoint::StartScene() {
     walk_.player = PlayerInteractionsManager::Instance()->Player();
     walk_.playerTransform = walk_.player->Host();
     walk_.agent = walk_.player->agent;
-    walk_.animationController = PlayerManager::Instance()->AnimationController;
+    walk_.animationController = IHeroManager::Current().HeroMotion();
     walk_.routine = StartRoutine(WalkRoutine());
 }
 
@@ -41,7 +41,7 @@ bool CutscenePlayerMoveToPoint::IsThere() const {
 
 Routine CutscenePlayerMoveToPoint::WalkRoutine() {
     const auto interactions = PlayerInteractionsManager::Instance();
-    while (interactions->inVehicle || PlayerManager::Instance()->IsGettingInOrOut()) {
+    while (interactions->inVehicle || IHeroManager::Current().IsGettingInOrOut()) {
         co_await engine::Seconds(kLookAgainSeconds);
     }
     walk_.player->SetEnabled(false);
@@ -67,7 +67,7 @@ void CutscenePlayerMoveToPoint::OnStep() {
     const Vec3 flat{filtered.x, 0, filtered.y};
     const Vec3 move = flat.Length() > kShortest ? flat.Normalized() : Vec3{};
 
-    AnimationController::Input input;
+    LocomotionInput input;
     input.camMove = move * MoveSpeed;
     input.lookPos = EndPosition->Position() + kLookHeight;
     walk_.animationController->Move(input);

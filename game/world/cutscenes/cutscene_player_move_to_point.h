@@ -9,7 +9,7 @@ class NavAgent;
 
 namespace game {
 
-class AnimationController;
+class IHeroMotion;
 class Player;
 
 /// Walks the hero to a point along the navigation mesh, as if the player steered.
@@ -35,7 +35,7 @@ private:
         Ref<game::Player> player;
         Ref<engine::NavAgent> agent;
         InputFilter velocityFilter{kFilterSamples, 1};
-        Ref<game::AnimationController> animationController;
+        Ref<IHeroMotion> animationController;
         bool walking = false;  ///< the hero has been handed to the agent
         engine::RoutineHandle routine;
     };

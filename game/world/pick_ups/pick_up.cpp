@@ -3,10 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/player/sensors/character_sensor.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/world/pick_ups/pick_up_manager.h"
 #include "game/world/sectors/sector_manager.h"
+#include "game/world/triggers/hero_sensor.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr float kSpinDegreesPerFrame = 1;
 
 bool IsThePlayer(const Object& toucher) {
-    if (toucher.Find<CharacterSensor>()) return true;
+    if (toucher.Find<HeroSensor>()) return true;
     const auto vehicle = toucher.FindInParents<VehicleStatus>();
     return vehicle && vehicle->Faction == Faction::Player;
 }

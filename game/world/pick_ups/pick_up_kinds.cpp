@@ -2,6 +2,10 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/actors/body/hero.h"
+#include "game/actors/body/human.h"
+#include "game/actors/stats/character_stat.h"
+#include "game/core/profile/player_counters.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/items_manager.h"
@@ -9,10 +13,8 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/event_sink.h"
 #include "game/events/message_feed.h"
-#include "game/player/player.h"
-#include "game/player/player_manager.h"
-#include "game/player/stats/player_info_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/sound/point_sound_manager.h"
 
@@ -26,7 +28,7 @@ void Announce(MessageType kind, std::string_view text) {
 }
 
 void Pay(int money) {
-    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, money, true);
+    PlayerCounters::Current().ChangeInfoValue(PlayerInfoType::Money, money, true);
     Announce(MessageType::Money, std::to_string(money));
 }
 
@@ -79,7 +81,7 @@ void EnergyPickup::Describe(Description<EnergyPickup>& type) {
 
 void EnergyPickup::ApplyEffect() {
     Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
-    PlayerManager::Instance()->Player->stats.stamina.SetAmount(enegryCountInPickUp);
+    IHeroManager::Current().Hero()->Stamina().SetAmount(enegryCountInPickUp);
 }
 
 void WeaponPickup::Describe(Description<WeaponPickup>& type) {
@@ -123,7 +125,7 @@ void CollectionPickup::ApplyEffect() {
     Pay(kCollectionItemMoney);
     if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
     if (collectionPickupSound) {
-        const Vec3 player = PlayerManager::Instance()->Player->Host().Position();
+        const Vec3 player = IHeroManager::Current().Hero()->Body().Host().Position();
         PointSoundManager::Instance()->PlaySoundAtPoint(player, TypeOfSound::GetCollectionItem);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
-#include "game/player/sensors/character_sensor.h"
+#include "game/world/triggers/hero_sensor.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void TriggerPoint::Reset() {
 }
 
 void TriggerPoint::OnTriggerEnter(engine::Collider& other) {
-    if (!other.Host().Find<CharacterSensor>()) return;
+    if (!other.Host().Find<HeroSensor>()) return;
     if (triggered && m_Once) return;
     const bool first = !std::exchange(triggered, true);
     if (first && m_Once && m_Collider) m_Collider->SetEnabled(false);
