@@ -42,7 +42,8 @@ public:
     /// The progress file, under the data folder.
     static constexpr char kProgressFile[] = "Texts/DataJob.json";
     /// The profile's copy of the progress as a payment left it, committed with the payment and dropped once the file
-    /// holds it: the file lies outside the profile, and a kill before its write must not find the job unpaid.
+    /// holds it: the file lies outside the profile, and a kill before its write must not find the job still open, to
+    /// be done and paid again.
     static constexpr std::string_view kPaidProgressKey = "JobProgressAtPayment";
 
     Ref<engine::TextAsset> SerializedJob;  ///< without it there are no jobs
