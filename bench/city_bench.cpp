@@ -1,12 +1,15 @@
 // The whole game without drawing, at the highest density: a lap of the city with the police behind, then a gunfight.
-// The run goes on to a round of the slot machine and a purchase in the shop, for the peak of memory.
+// The run goes on to a round of the slot machine and a purchase in the shop, with the screenshots that a script takes
+// of them, for the peak of memory.
 
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
 #include <malloc.h>
 
 #include "bench/figures.h"
+#include "engine/app/actor.h"
 #include "engine/app/app.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/button.h"
@@ -68,7 +71,8 @@ public:
         Fight();
     }
 
-    /// Walks into the casino corner, plays a round at the highest bet, and buys in the shop.
+    /// Walks into the casino corner, plays a round at the highest bet, and buys in the shop, taking a screenshot of
+    /// each page as a script would.
     void PlaySlotsThenShop() {
         InputFeed::ReleaseAll();
         const Vec3 zone = FindObject("GambleZones/Slots")->Position();
@@ -80,17 +84,20 @@ public:
         Press("SlotsPage/BetMax");
         Press("SlotsPage/Spin");
         PlayUntilShown("SlotsPage/Result");
+        Screenshot("slots");
         Press("SlotsPage/Back");
 
         PlayerInfoManager::SetMoney(PlayerInfoManager::MoneyMaxValue);
         Press("MenuButtons/Pause");
         Press("PausePage/Shop");
         PlayUntilShown("ShopPage");
+        Screenshot("shop");
         // The fight gave every gun, so what there is to buy for one is its ammunition.
         Press("Weapons/Viewport/Content/Shotgun/Face");
         Press("ShopPage/Card/BuyAmmo");
         if (PlayerInfoManager::Money() == PlayerInfoManager::MoneyMaxValue) throw Error("nothing was bought");
         Play(2);
+        Screenshot("bought");
     }
 
     double MeanMilliseconds() const {
@@ -142,6 +149,12 @@ private:
     void Press(std::string_view path) {
         FindObject(path)->Get<Button>().Click();
         app_.RunFrame();
+    }
+
+    void Screenshot(const std::string& name) {
+        const std::string file = FreshDataFolder("screenshots") + "/" + name + ".png";
+        Actor::Screenshot(file);
+        if (!std::filesystem::exists(file)) throw Error("no screenshot of the {} was taken", name);
     }
 
     void Hold(Key key, float seconds) {

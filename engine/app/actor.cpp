@@ -45,7 +45,7 @@ void Actor::Tap(std::string_view path) {
 
 void Actor::Screenshot(const std::string& file) {
     try {
-        Graphics::Capture(Screen::Width(), Screen::Height()).SavePng(file);
+        Graphics::CaptureApart(Screen::Width(), Screen::Height()).SavePng(file);
     } catch (const Error& failure) {
         Log::Error("no screenshot: {}", failure.what());
     }

@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <cstring>
+
+#include "engine/base/child_process.h"
 #include "engine/base/run_state.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/offscreen_context.h"
@@ -28,6 +31,9 @@ struct GraphicsState {
 
 RunState<GraphicsState> state;
 
+/// Whether this process has loaded a graphics driver, which stays loaded, with its threads, to the end.
+bool driverIsLoaded = false;
+
 void Draw(int width, int height, Device::Output output) {
     Backend& backend = *state->Backend;
     backend.Device.BeginFrame(width, height, output);
@@ -37,10 +43,36 @@ void Draw(int width, int height, Device::Output output) {
     state->LastFrame = backend.Device.EndFrame(state->Overlay);
 }
 
+/// A device, loading the driver first if need be.
+std::unique_ptr<Backend> MakeBackend(bool offscreen) {
+    driverIsLoaded = true;
+    return std::make_unique<Backend>(offscreen);
+}
+
 void UseBackend(bool offscreen) {
     Graphics::ReleaseContext();
-    state->Backend = std::make_unique<Backend>(offscreen);
+    state->Backend = MakeBackend(offscreen);
     state->DrawsEveryFrame = true;
+}
+
+/// Draws on a context of its own in a copy of the process, which ends with the frame.
+Bitmap DrawApart(int width, int height) {
+    const std::string frame = RunInChildProcess([&] {
+        state->Backend = std::make_unique<Backend>(true);
+        Draw(width, height, Device::Output::Still);
+        const Bitmap picture = state->Backend->Device.ReadBack();
+        const std::span<const Pixel> pixels = picture.Pixels();
+        std::string bytes(sizeof(FrameStats) + pixels.size_bytes(), '\0');
+        std::memcpy(bytes.data(), &state->LastFrame, sizeof(FrameStats));
+        std::memcpy(bytes.data() + sizeof(FrameStats), pixels.data(), pixels.size_bytes());
+        return bytes;
+    });
+    Bitmap picture(width, height);
+    const std::span<Pixel> pixels = picture.Edit();
+    if (frame.size() != sizeof(FrameStats) + pixels.size_bytes()) throw Error("a drawn frame came back cut short");
+    std::memcpy(&state->LastFrame, frame.data(), sizeof(FrameStats));
+    std::memcpy(pixels.data(), frame.data() + sizeof(FrameStats), pixels.size_bytes());
+    return picture;
 }
 
 }  // namespace
@@ -65,9 +97,14 @@ void Graphics::DrawFrame(int width, int height) {
 }
 
 Bitmap Graphics::Capture(int width, int height) {
-    if (!state->Backend) state->Backend = std::make_unique<Backend>(true);
+    if (!state->Backend) state->Backend = MakeBackend(true);
     Draw(width, height, Device::Output::Still);
     return state->Backend->Device.ReadBack();
+}
+
+Bitmap Graphics::CaptureApart(int width, int height) {
+    // A copy of a process whose driver is loaded would lack the driver's threads.
+    return state->Backend || driverIsLoaded ? Capture(width, height) : DrawApart(width, height);
 }
 
 void Graphics::SetOverlaySource(std::function<void(Overlay&)> source) {

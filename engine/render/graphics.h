@@ -27,8 +27,14 @@ public:
 
     /// Draws one frame of that size in pixels; the window's owner then swaps.
     static void DrawFrame(int width, int height);
-    /// Draws one frame and reads it back. On the null device it makes an offscreen context for the purpose.
+    /// Draws one frame and reads it back. On the null device it makes an offscreen context for the purpose, and keeps
+    /// it for the next.
     static Bitmap Capture(int width, int height);
+    /// As Capture, but on the null device the frame is drawn in a short-lived copy of the process, at the cost of
+    /// starting the driver each time. A software driver keeps its own copy of every texture, mesh and target that it
+    /// draws, with its shader compiler, some 200 MB for the city: they leave with the copy, and the game's memory stays
+    /// as it was. Nothing else differs, the frame's figures included.
+    static Bitmap CaptureApart(int width, int height);
 
     /// Names who fills the overlay; it is asked once for every frame that is really drawn.
     static void SetOverlaySource(std::function<void(Overlay&)> source);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/child_process.h"
 #include "engine/render/camera.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/services/service_settings.h"
@@ -25,6 +26,7 @@
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/achievements/achievement.h"
+#include "game/quests/jobs/job_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/traffic/traffic_manager.h"
@@ -53,6 +55,9 @@ constexpr int kUnplayable = 3;
 constexpr int kMostCommits = 40;
 constexpr float kFirstVideoLoads = 1.5f;  ///< seconds after the start
 constexpr int kCollectionSpot = 8;        ///< of the city's pick-ups, where a star of a collection lies
+constexpr int kFirstSkillId = 500;        ///< of the shop's skills, those that side jobs count
+constexpr int kSkillsUsedByJobs = 4;
+constexpr int kPressesForAUse = 5;
 /// Stored values that no payment touches: the play-time record, and the ads' revenue that analytics report.
 constexpr std::string_view kNotPayments[] = {"DATABASE", "TaichiTroasCache", Constants::Total_Revenue};
 
@@ -66,7 +71,14 @@ struct PayingFlow {
     /// Whether the wallet keeps the change in memory by its save step, as it does for bets, so that a kill right
     /// after the flow may still undo it whole.
     bool KeptLater = false;
+    /// Set up before the game starts.
+    std::function<void()> BeforeStart = [] {};
+    /// For a flow that keeps a record outside the store: what a restarted game makes of it, which must be whole too.
+    std::function<std::string()> AfterARestart;
 };
+
+/// Where a flow's record outside the store is listed among the stored values.
+constexpr char kAfterARestart[] = "(what a restart finds)";
 
 void PrintTo(const PayingFlow& flow, std::ostream* out) {
     *out << flow.Name;
@@ -92,7 +104,8 @@ protected:
         if (child == 0) {
             const int partsBefore = Parts();
             for (const auto& entry : fs::directory_iterator(data_.Path())) fs::remove_all(entry.path());
-            Start({.Arrange = [] {
+            Start({.Arrange = [&] {
+                flow.BeforeStart();
                 engine::ServiceSettings::Current().Ads.RewardedSeconds = 1;
                 // A follow-us button with nowhere to go is hidden.
                 engine::ServiceSettings::Current().Links["SocialPage1"] = "https://uptown.example/community";
@@ -104,6 +117,7 @@ protected:
             PlayerInfoManager::Instance()->SaveAllInfoValues();
             ShopManager::SaveBI();
             GameEventManager::Instance()->SaveAchievements();
+            The<JobManager>().SaveProgress();
             engine::Preferences::Save();
             if (FailedSince(partsBefore)) std::_Exit(kUnplayable);
             if (until == Until::ItsStart) std::_Exit(0);
@@ -124,7 +138,14 @@ protected:
         EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "the flow could not be played: " << (WIFSIGNALED(status) ? "signal " : "exit ")
             << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-        return {engine::StoreFile(StorePath()).ReadAll(), killed};
+        Played played{engine::StoreFile(StorePath()).ReadAll(), killed};
+        if (flow.AfterARestart) {
+            played.Stored[kAfterARestart] = engine::RunInChildProcess([&] {
+                Start();
+                return flow.AfterARestart();
+            });
+        }
+        return played;
     }
 
     std::string StorePath() const { return data_ / "preferences.db"; }
@@ -236,6 +257,29 @@ protected:
         ASSERT_TRUE(shown);
         Tap(fmt::format("GambleButtons/{}", game));
         Tap(fmt::format("{}Page/BetStep", game));
+    }
+
+    /// The job of the set on offer that counts uses of a skill; four of the six are such, so a set of three has one.
+    static const Job& SkillJob() {
+        const std::vector<Job*>& jobs = The<JobManager>().CurrentJobs();
+        const auto found = std::ranges::find_if(jobs, [](const Job* job) { return job->codeJob.starts_with("Use_"); });
+        if (found == jobs.end()) throw engine::Error("no skill job is on offer");
+        return **found;
+    }
+
+    /// Uses the job's skill once, from its key.
+    void UseSkillFor(const Job& job) {
+        const std::map<std::string, engine::Key> keys{{"Use_Slam", engine::Key::T},
+                                                      {"Use_GroundSlam", engine::Key::G},
+                                                      {"Use_Kamejoko", engine::Key::K},
+                                                      {"Use_Genki", engine::Key::J}};
+        const int before = job.currentPart;
+        // A skill takes the next press only once it is over and the camera is back.
+        for (int press = 0; press < kPressesForAUse && job.currentPart == before; ++press) {
+            Press(keys.at(job.codeJob));
+            static_cast<void>(WaitUntil([&] { return job.currentPart > before; }, 4));
+        }
+        ASSERT_GT(job.currentPart, before) << job.codeJob;
     }
 
     /// Taps the full map where it shows that place.
@@ -395,6 +439,29 @@ std::vector<PayingFlow> KilledWhilePaying::Flows() {
          [](KilledWhilePaying&) {
              const MissionManagerVariables& mission = *The<MissionManager>().m_Variables;
              mission.m_CurrentBoss->m_HitEntity->OnHit(DamageType::Bullet, nullptr, 1e6f, {}, {}, 0);
+         }},
+        {"SideJob",
+         [](KilledWhilePaying& play) {
+             const Job& job = SkillJob();
+             while (job.currentPart + 1 < job.maxPart) ASSERT_NO_FATAL_FAILURE(play.UseSkillFor(job));
+         },
+         [](KilledWhilePaying& play) {
+             const Job& job = SkillJob();
+             ASSERT_NO_FATAL_FAILURE(play.UseSkillFor(job));
+             ASSERT_EQ(job.currentPart, job.maxPart);
+             ASSERT_TRUE(play.WaitUntil([] { return IsShown("RewardPanel/Card/Buttons/Accept"); }, 2));
+         },
+         false,
+         [] {
+             for (int skill = 0; skill < kSkillsUsedByJobs; ++skill)
+                 ShopManager::SetBIValue(kFirstSkillId + skill, 1, false);
+         },
+         [] {
+             const JobManager& jobs = The<JobManager>();
+             std::string found = fmt::format("{} done:", jobs.FinishedJobs());
+             for (const Job* job : jobs.CurrentJobs())
+                 found += fmt::format(" {} {}/{}", job->codeJob, job->currentPart, job->maxPart);
+             return found;
          }},
         {"SlotMachine", [](KilledWhilePaying& play) { play.OpenMiniGame("Slots"); },
          [](KilledWhilePaying& play) {

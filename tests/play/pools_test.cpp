@@ -9,6 +9,7 @@
 #include "game/core/pools/use_state.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/power_ups/game_item_power_up.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/base_controller_npc.h"
@@ -24,6 +25,9 @@ using namespace engine;
 using namespace game;
 namespace places = sample::places;
 
+/// Each use of the pools that play left untouched may make new ones; after this many rounds none is new.
+constexpr int kRoundsOfUntouchedPools = 3;
+
 /// A described field that one use of an instance may leave for the next, and why that is meant.
 struct KeptAcrossUses {
     std::string_view Field;   ///< "Type.Field", by the type that declares it
@@ -38,6 +42,7 @@ constexpr std::string_view kGivenByEachBody = "each body that takes it gives it 
 constexpr std::string_view kGivenAtFirstStart = "a robot's car takes the robot's figures as it first starts";
 constexpr std::string_view kRoomForTheCar =
     "a robot measures the room that its car takes, then empties it until it turns";
+constexpr std::string_view kPlacedByTheStrip = "the power-ups' strip lays out each row that it holds";
 constexpr std::string_view kBlastFigures = "a blast's figures stay with the instance for a later blast that gives none";
 
 constexpr KeptAcrossUses kKeptAcrossUses[] = {
@@ -69,6 +74,11 @@ constexpr KeptAcrossUses kKeptAcrossUses[] = {
     {"Graphic.Color", "", "the feed colours each line that it takes"},
     {"Label.Font", "", "a label without a font is given the default one when it is first drawn"},
     {"Widget.Pivot", "Label", "the feed places each line that it shows"},
+    {"Widget.AnchorMin", "PowerUpTimeStatusItem", kPlacedByTheStrip},
+    {"Widget.AnchorMax", "PowerUpTimeStatusItem", kPlacedByTheStrip},
+    {"Image.Sprite", "PowerUpTimeStatusItem", "a row shows the icon of each power-up that it is given", true},
+    {"Image.Fill", "PowerUpTimeStatusItem", "a row fills its bar from its power-up's time at each frame", true},
+    {"Graphic.Fade", "Animator", "the feed's clip fades each line in from nothing as it shows it"},
     {"Collider.Center", "TrafficDriver", "a driver holds its trigger out ahead as far as its speed takes it"},
     {"BoxCollider.Size", "TrafficDriver", "a driver holds its trigger out ahead as far as its speed takes it"},
     {"SimpleHumanoidController.MovePoint", "", kGivenByEachBody},
@@ -307,6 +317,20 @@ protected:
         Play(0.5f);
     }
 
+    /// Runs a power-up until the HUD shows it in a row of its own, and then ends it, which gives the row back.
+    void RunAPowerUp() {
+        GameItemPowerUp* powerUp = nullptr;
+        for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+            if (const Ref<GameItemPowerUp> found = item.As<GameItemPowerUp>(); found && !powerUp) powerUp = found.Get();
+        }
+        ASSERT_TRUE(powerUp) << "the shop sells no power-up";
+        ShopManager::Instance()->Give(*powerUp, false);
+        powerUp->Activate();
+        Play(3);
+        powerUp->Deactivate();
+        Play(3);
+    }
+
     std::map<Ref<Object>, std::string> taken_;  ///< each instance taken so far, with its pool
 };
 
@@ -338,7 +362,16 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
     KeyDown(engine::Key::F);
     Play(3);
     KeyUp(engine::Key::F);
+    // Its grenades leave burning patches on the ground ahead.
+    Hero().WeaponController()->ChooseSlot(SlotOf("Fire launcher"));  // beyond the page's first screen
+    KeyDown(engine::Key::Up);
+    Play(0.5f);
+    KeyUp(engine::Key::Up);
+    KeyDown(engine::Key::F);
+    Play(3);
+    KeyUp(engine::Key::F);
     Play(6);
+    ASSERT_NO_FATAL_FAILURE(RunAPowerUp());
 
     // A template of a pooled kind that play never took gets a pool, and every pool that play left untouched a use.
     // A hero is cloned by the player's manager, and never pooled.
@@ -348,11 +381,18 @@ TEST_F(Pools, AnInstanceTakenAgainHoldsNothingOfItsLastUse) {
         if (!isPooled || Manager().GetConfig(*design)) continue;
         Manager().GetFromPool(design, places::kStart.Ahead(ahead += 12));
     }
-    for (const std::string& name : PoolNames()) {
-        const bool isTaken = std::ranges::any_of(taken_, [&](const auto& each) { return each.second == name; });
-        if (!isTaken) Manager().GetFromPoolNotInitable(name, places::kStart.Ahead(8), {});
+    // A use can make the pool of another template, as a burning car makes its smoke's; those are used in turn.
+    for (int round = 0; round < kRoundsOfUntouchedPools; ++round) {
+        bool tookAny = false;
+        for (const std::string& name : PoolNames()) {
+            const bool isTaken = std::ranges::any_of(taken_, [&](const auto& each) { return each.second == name; });
+            if (isTaken) continue;
+            Manager().GetFromPoolNotInitable(name, places::kStart.Ahead(8), {});
+            tookAny = true;
+        }
+        if (!tookAny) break;
+        Play(2);
     }
-    Play(2);
     for (const auto& [instance, pool] : taken_) {
         if (instance) Manager().ReturnToPool(instance);
     }

@@ -41,7 +41,7 @@ void GameplayUtils::ResumeGame() {
 void GameplayUtils::PerformScreenshot(int superSize) {
     const int factor = std::max(superSize, 1);
     const std::string path = ScreenshotPath();
-    engine::Graphics::Capture(Screen::Width() * factor, Screen::Height() * factor).SavePng(path);
+    engine::Graphics::CaptureApart(Screen::Width() * factor, Screen::Height() * factor).SavePng(path);
     Log::Info("Screenshot saved to location: {}", path);
 }
 

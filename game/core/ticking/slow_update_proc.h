@@ -24,6 +24,11 @@ public:
     /// Takes effect at the next firing.
     void SetUpdateTime(float period) { updateTime = period; }
 
+    /// Whether the two count alike, whatever they call.
+    bool operator==(const SlowUpdateProc& other) const {
+        return updateTime == other.updateTime && updateCurrentTime == other.updateCurrentTime;
+    }
+
 private:
     SlowUpdateDelegate slowUpdate;
     float updateTime;  ///< seconds

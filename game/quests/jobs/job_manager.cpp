@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/events/reward_panel.h"
 #include "game/player/stats/player_info_manager.h"
@@ -54,6 +55,21 @@ std::optional<TableFault> FaultOf(const JobManager::JobArray& table, int setSize
     }
     return std::nullopt;
 }
+
+std::optional<JobManager::JobArray> ReadProgressFile() {
+    const std::optional<std::string> text = engine::ReadFile(ProgressPath());
+    if (!text) return std::nullopt;
+    try {
+        return engine::FromJson<JobManager::JobArray>(*text);
+    } catch (const engine::Error& error) {
+        Log::Warning("The side jobs start anew, as their progress file is damaged: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+// A new game starts from the file, which its tutorial clears.
+[[maybe_unused]] const bool kProgressKept =
+    BaseProfile::KeepsProgress([] { BaseProfile::ClearValue(JobManager::kPaidProgressKey); });
 
 }  // namespace
 
@@ -122,6 +138,7 @@ void JobManager::Init() {
     if (currentJob.empty()) DrawJobs();
     ShowCounter();
     ShowJobs();
+    if (BaseProfile::HasKey(kPaidProgressKey)) SaveProgress();
 }
 
 JobManager::JobArray JobManager::ReadTable() const {
@@ -141,19 +158,13 @@ JobManager::JobArray JobManager::ReadTable() const {
 }
 
 void JobManager::ReadProgress() {
-    const std::optional<std::string> text = engine::ReadFile(ProgressPath());
-    if (!text) return;
-    JobArray saved;
-    try {
-        saved = engine::FromJson<JobArray>(*text);
-    } catch (const engine::Error& error) {
-        Log::Warning("The side jobs start anew, as their progress file is damaged: {}", error.what());
-        return;
-    }
+    std::optional<JobArray> saved = BaseProfile::FindValue<JobArray>(kPaidProgressKey);
+    if (!saved) saved = ReadProgressFile();
+    if (!saved) return;
     // Progress goes by code, so that a changed table keeps what still fits it.
     for (Job& job : allJob.Job) {
-        const auto found = std::ranges::find(saved.Job, job.codeJob, &Job::codeJob);
-        if (found == saved.Job.end()) continue;
+        const auto found = std::ranges::find(saved->Job, job.codeJob, &Job::codeJob);
+        if (found == saved->Job.end()) continue;
         job.isWorking = found->isWorking == 1 ? 1 : 0;
         job.currentPart = std::clamp(found->currentPart, 0, job.maxPart);
     }
@@ -168,8 +179,13 @@ void JobManager::SaveProgress() const {
     try {
         engine::WriteFile(ProgressPath(), engine::ToJson(allJob, engine::JsonForm::Flat));
     } catch (const engine::Error& error) {
+        // The profile's copy of the last payment, if any, stays for the next start.
         Log::Warning("The side jobs' progress is not kept: {}", error.what());
+        return;
     }
+    if (!BaseProfile::HasKey(kPaidProgressKey)) return;
+    BaseProfile::ClearValue(kPaidProgressKey);
+    engine::Preferences::Save();
 }
 
 void JobManager::OnAppPause(bool paused) {
@@ -214,17 +230,18 @@ void JobManager::ProcessChangingJob(std::string_view prefix, std::string_view su
 void JobManager::JobFinished(const Job& job) {
     if (currentJobFinished >= maxJobCanDisplay) return;
     ++currentJobFinished;
+    const int reward = job.numberOfReward;
     const bool gems = job.typeReward == "Gem";
+    const bool money = job.typeReward == "Money";
+    // The set that follows is drawn first, so that what the payment records is where play goes on from.
+    currentJobFinished == maxJobCanDisplay ? Restart() : ShowCounter();
     {
         const ProfileTransaction payment;
-        if (job.typeReward == "Money") PlayerInfoManager::Add(PlayerInfoType::Money, job.numberOfReward);
-        if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, job.numberOfReward);
+        if (money) PlayerInfoManager::Add(PlayerInfoType::Money, reward);
+        if (gems) PlayerInfoManager::Add(PlayerInfoType::Gems, reward);
+        BaseProfile::StoreValue(allJob, kPaidProgressKey);
     }
-    if (rewardPanel) rewardPanel->Open(PanelType::X2, gems ? RewardType::gem : RewardType::money, job.numberOfReward);
-    ShowCounter();
-    if (currentJobFinished == maxJobCanDisplay) Restart();
-    // The progress lies in a file of its own, outside the profile. Written right after the payment's commit, it
-    // leaves a kill only that moment to have a paid job done and paid again.
+    if (rewardPanel) rewardPanel->Open(PanelType::X2, gems ? RewardType::gem : RewardType::money, reward);
     SaveProgress();
 }
 

@@ -41,6 +41,10 @@ public:
 
     /// The progress file, under the data folder.
     static constexpr char kProgressFile[] = "Texts/DataJob.json";
+    /// The profile's copy of the progress as a payment left it, committed with the payment and dropped once the file
+    /// holds it: the file lies outside the profile, and a kill before its write must not find the job still open, to
+    /// be done and paid again.
+    static constexpr std::string_view kPaidProgressKey = "JobProgressAtPayment";
 
     Ref<engine::TextAsset> SerializedJob;  ///< without it there are no jobs
     int maxJobCanDisplay = 3;
@@ -60,7 +64,7 @@ public:
 
     const std::vector<Job*>& CurrentJobs() const { return currentJob; }
     int FinishedJobs() const { return currentJobFinished; }
-    /// Writes the progress file.
+    /// Writes the progress file, which then stands for the profile's copy of a payment's progress.
     void SaveProgress() const;
 
     static void Describe(Description<JobManager>& type);
@@ -74,6 +78,7 @@ private:
     void CheckTable() const;
     /// The table, or none when it cannot offer a set.
     JobArray ReadTable() const;
+    /// The progress as the last payment recorded it, or else as the file holds it.
     void ReadProgress();
     void DrawJobs();
     void JobFinished(const Job& job);

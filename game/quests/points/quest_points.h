@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/pools/use_state.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -19,9 +20,11 @@ private:
 };
 
 /// A place that a task sends the player to on foot; it tells the task and goes back to its pool.
-class QwestPoint : public Component {
+class QwestPoint : public Component, public IUseState {
 public:
-    Ref<BaseTask> Task;
+    Ref<BaseTask> Task;  ///< of this use alone
+
+    Note NoteUse() const override { return NoteOf(*this, &QwestPoint::Task); }
 
     static void Describe(Description<QwestPoint>& type);
 
@@ -30,11 +33,13 @@ private:
 };
 
 /// A place that a task sends the player to at the wheel; it tells the task each time and stays.
-class QwestVehiclePoint : public Component {
+class QwestVehiclePoint : public Component, public IUseState {
 public:
-    Ref<BaseTask> Task;
+    Ref<BaseTask> Task;  ///< of this use alone
 
     void SetRadius(float radius);
+
+    Note NoteUse() const override { return NoteOf(*this, &QwestVehiclePoint::Task); }
 
     static void Describe(Description<QwestVehiclePoint>& type);
 

@@ -32,27 +32,26 @@ void PowerUpTimeStatusItem::Describe(Description<PowerUpTimeStatusItem>& type) {
 }
 
 void PowerUpTimeStatusItem::Init(GameItemPowerUp& powerUp) {
-    powerUp_ = powerUp;
-    remainingTime = static_cast<float>(powerUp.RemainingDuration);
+    use_ = {.PowerUp = powerUp, .RemainingTime = static_cast<float>(powerUp.RemainingDuration)};
     ShowedImage->Sprite = powerUp.ShopVariables.ItemIcon;
 }
 
 void PowerUpTimeStatusItem::OnFrame() {
-    if (!powerUp_) return;
-    const auto counted = static_cast<float>(powerUp_->RemainingDuration);
-    remainingTime -= Time::Delta();
-    if (std::abs(remainingTime - counted) > kGreatestDrift) remainingTime = counted;
+    if (!use_.PowerUp) return;
+    const auto counted = static_cast<float>(use_.PowerUp->RemainingDuration);
+    use_.RemainingTime -= Time::Delta();
+    if (std::abs(use_.RemainingTime - counted) > kGreatestDrift) use_.RemainingTime = counted;
 
     const int seconds = WholeSeconds();
     TimerText->Text = seconds >= kMinute ? fmt::format("{}m", seconds / kMinute) : fmt::format("{:02}", seconds);
-    Filler->Fill = 1 - engine::InverseLerp(0, static_cast<float>(powerUp_->Duration), remainingTime);
+    Filler->Fill = 1 - engine::InverseLerp(0, static_cast<float>(use_.PowerUp->Duration), use_.RemainingTime);
 }
 
 void PowerUpTimeStatusItem::OnPointerClick(const engine::Pointer&) {
-    if (!ShowDescriptionOnClick || !powerUp_) return;
+    if (!ShowDescriptionOnClick || !use_.PowerUp) return;
     // The tooltip shows what it is given, so the description is translated here.
     const std::string text =
-        fmt::format("{} ({:02}:{:02})", LocalizationManager::Translated(powerUp_->ShopVariables.Description),
+        fmt::format("{} ({:02}:{:02})", LocalizationManager::Translated(use_.PowerUp->ShopVariables.Description),
                     WholeSeconds() / kMinute, WholeSeconds() % kMinute);
     UIDescriptor::Instance()->ShowInfo(Host().Get<engine::Widget>(), text, kTooltipTime);
 }

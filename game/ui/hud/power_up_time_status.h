@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/ui/pointer.h"
+#include "game/core/pools/initable.h"
+#include "game/core/pools/use_state.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/prelude.h"
 
@@ -18,24 +20,38 @@ namespace game {
 class GameItemPowerUp;
 
 /// Shows one power-up's icon and the time that it has left.
-class PowerUpTimeStatusItem : public Component, public engine::PointerClickHandler {
+class PowerUpTimeStatusItem : public Component, public engine::PointerClickHandler, public IInitable, public IUseState {
 public:
     Ref<engine::Image> ShowedImage;
     Ref<engine::Image> Filler;  ///< grows as the time runs out
     Ref<engine::Label> TimerText;
     bool ShowDescriptionOnClick = false;
 
+    /// Shows that power-up from now on.
     void Init(GameItemPowerUp& powerUp);
+    /// A pooled row starts each use from what the last one's end left it: nothing.
+    void Init() override {}
+    /// Forgets the power-up that it showed.
+    void DeInit() override { use_ = {}; }
     void OnPointerClick(const engine::Pointer&) override;
+
+    Note NoteUse() const override { return NoteOf(*this, &PowerUpTimeStatusItem::use_); }
 
     static void Describe(Description<PowerUpTimeStatusItem>& type);
 
 private:
     void OnFrame() override;
-    int WholeSeconds() const { return std::max(engine::ToInt(remainingTime), 0); }
+    int WholeSeconds() const { return std::max(engine::ToInt(use_.RemainingTime), 0); }
 
-    Ref<GameItemPowerUp> powerUp_;
-    float remainingTime = 0;  ///< runs smoothly between the power-up's own steps
+    /// What one use of the row shows, and none passes on to the next.
+    struct Use {
+        Ref<GameItemPowerUp> PowerUp;
+        float RemainingTime = 0;  ///< runs smoothly between the power-up's own steps
+
+        bool operator==(const Use&) const = default;
+    };
+
+    Use use_;
 };
 
 /// Keeps a pooled status item for each running power-up, and is as wide as they need.

@@ -17,6 +17,8 @@ public:
     void SetIgnorable(std::vector<Ref<HitEntity>> entities) { burn_.IgnoredEntities = std::move(entities); }
     void DeInit() override;
 
+    Note NoteUse() const override { return Both(EffectArea::NoteUse(), NoteOf(*this, &DamageOverTimeArea::burn_)); }
+
     static void Describe(Description<DamageOverTimeArea>& type);
 
 private:
@@ -34,6 +36,8 @@ private:
         std::vector<Ref<HitEntity>> AffectedEntities;
         std::vector<Ref<HitEntity>> IgnoredEntities;
         float LastTicTime = 0;  ///< game time
+
+        bool operator==(const Burn&) const = default;
     };
 
     Burn burn_;

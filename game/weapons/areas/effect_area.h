@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/pools/initable.h"
+#include "game/core/pools/use_state.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -11,7 +12,7 @@ class BaseFX;
 class HitEntity;
 
 /// A trigger volume that keeps track of what is inside it while it is active.
-class EffectArea : public Component, public IInitable {
+class EffectArea : public Component, public IInitable, public IUseState {
 public:
     bool DebugLog = false;
     Ref<engine::Collider> TriggerCollider;  ///< its own collider when empty
@@ -32,6 +33,8 @@ public:
     void Init() override {}
     /// Ends the effect, and forgets whom the area credited and spared.
     void DeInit() override;
+
+    Note NoteUse() const override { return NoteOf(*this, &EffectArea::use_); }
 
     static void Describe(Description<EffectArea>& type);
 
@@ -66,6 +69,8 @@ private:
         std::vector<Ref<engine::Collider>> AffectedColliders;
         bool IsActive = false;
         float ActivationTime = 0;  ///< game time
+
+        bool operator==(const Use&) const = default;
     };
 
     Use use_;

@@ -11,6 +11,16 @@ void EffectGrowingArea::Describe(Description<EffectGrowingArea>& type) {
     type.Extends<EffectArea>().Field("Radius", &EffectGrowingArea::Radius);
 }
 
+void EffectGrowingArea::OnCreate() {
+    EffectArea::OnCreate();
+    if (const auto sphere = TriggerCollider.As<engine::SphereCollider>()) restingRadius_ = sphere->Radius();
+}
+
+void EffectGrowingArea::DeInit() {
+    EffectArea::DeInit();
+    SetTriggerRadius(restingRadius_);
+}
+
 void EffectGrowingArea::PrepareEffect() {
     Radius.Restart();
     SetAreaRadius();
@@ -23,9 +33,8 @@ void EffectGrowingArea::OnStep() {
     SetAreaRadius();
 }
 
-void EffectGrowingArea::SetAreaRadius() const {
-    if (const auto sphere = TriggerCollider.As<engine::SphereCollider>())
-        sphere->SetRadius(std::max(Radius.currRadius, 0.0f));
+void EffectGrowingArea::SetTriggerRadius(float radius) const {
+    if (const auto sphere = TriggerCollider.As<engine::SphereCollider>()) sphere->SetRadius(std::max(radius, 0.0f));
 }
 
 }  // namespace game

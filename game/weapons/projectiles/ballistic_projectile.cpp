@@ -23,12 +23,16 @@ ENGINE_TYPE(EffectAreaProjectile);
 
 void BallisticProjectile::Init(Ref<HitEntity> projectileOwner, const Payload& payload) {
     Projectile::Init(projectileOwner, payload);
-    finalExplosionDamage = ExplosionDamage;
-    finalExplosionForce = ExplosionForce;
+    blast_ = {.Damage = ExplosionDamage, .Force = ExplosionForce};
     if (const auto hero = projectileOwner.As<IHero>()) {
-        finalExplosionDamage *= hero->Stat(StatsList::ExplosionDamageMult);
-        finalExplosionForce *= hero->Stat(StatsList::ExplosionForceMult);
+        blast_.Damage *= hero->Stat(StatsList::ExplosionDamageMult);
+        blast_.Force *= hero->Stat(StatsList::ExplosionForceMult);
     }
+}
+
+void BallisticProjectile::DeInit() {
+    blast_ = {};
+    Projectile::DeInit();
 }
 
 void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
@@ -39,7 +43,7 @@ void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
 
 void BallisticProjectile::onHit() {
     if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
-        explosion->Init(Owner(), finalExplosionDamage, ExplosionRange, finalExplosionForce);
+        explosion->Init(Owner(), blast_.Damage, ExplosionRange, blast_.Force);
     }
     DeInit();
 }

@@ -10,12 +10,22 @@ public:
     using Projectile::Init;
     void Init(Ref<HitEntity> projectileOwner, const Payload& payload) override;
     void onHit() override;
+    void DeInit() override;
+
+    Note NoteUse() const override { return Both(Projectile::NoteUse(), NoteOf(*this, &BallisticProjectile::blast_)); }
 
 private:
     void OnContactEnter(const engine::Contact& contact) override;
 
-    float finalExplosionDamage = 0;
-    float finalExplosionForce = 0;
+    /// The explosion of this launch, strengthened by whoever launched it; none passes on to the next.
+    struct Blast {
+        float Damage = 0;
+        float Force = 0;
+
+        bool operator==(const Blast&) const = default;
+    };
+
+    Blast blast_;
 };
 
 /// A ballistic round that leaves a lingering EffectArea where it bursts.

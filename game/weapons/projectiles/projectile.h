@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actors/damage/damage_type.h"
+#include "game/core/pools/use_state.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Explosion;
 class HitEntity;
 
 /// A pooled round with a body. At its first contact it hurts what it touched, explodes and goes back to the pool.
-class Projectile : public Component {
+class Projectile : public Component, public IUseState {
 public:
     /// For a damage: keeps the template's.
     static constexpr float kKeep = -1;
@@ -49,6 +50,8 @@ public:
     /// Takes its explosion from the pool, for the caller to set off. Empty when that template has none.
     Ref<Explosion> TakeExplosion(Vec3 position) const;
 
+    Note NoteUse() const override { return NoteOf(*this, &Projectile::flight_); }
+
     static void Describe(Description<Projectile>& type);
 
 protected:
@@ -70,6 +73,8 @@ private:
         Vec3 Start;         ///< the launch point
         float Range = 0;    ///< metres; 0 for none
         float Seconds = 0;  ///< since the launch
+
+        bool operator==(const Flight&) const = default;
     };
 
     Flight flight_;

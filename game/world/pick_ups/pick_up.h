@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/pools/use_state.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/prelude.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 /// A spinning object that the player collects by touching it, on foot or in a vehicle. It removes itself once it lies
 /// outside the active sectors.
-class PickUp : public Component {
+class PickUp : public Component, public IUseState {
 public:
     Ref<Object> RotateCenter;  ///< the part that spins
 
@@ -15,6 +16,8 @@ public:
     void TakePickUp();
     /// To its pool; an object that came from none is destroyed.
     void ReturnPickup();
+
+    Note NoteUse() const override { return NoteOf(*this, &PickUp::slowUpdateProc_); }
 
     static void Describe(Description<PickUp>& type);
 

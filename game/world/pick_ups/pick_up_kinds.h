@@ -70,9 +70,11 @@ public:
     static constexpr float QuestItemSpawnY = 1;
 
     QwestPickupType type = QwestPickupType::Phone;
-    Ref<BaseTask> RelatedTask;
+    Ref<BaseTask> RelatedTask;  ///< of this use alone
 
     void DeInit() { RelatedTask = nullptr; }
+
+    Note NoteUse() const override { return Both(PickUp::NoteUse(), NoteOf(*this, &QuestPickUp::RelatedTask)); }
 
     static void Describe(Description<QuestPickUp>& description);
 

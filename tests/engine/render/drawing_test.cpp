@@ -201,6 +201,22 @@ TEST_F(DrawingTest, AnImageEffectRedrawsItsCamerasPictureAndAPlainPassCopiesIt) 
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, calls - 1);
 }
 
+// A screenshot is drawn in a copy of the process, so that what the driver keeps goes with it: the picture and its
+// figures must come back whole, as a frame drawn here would give them.
+TEST_F(DrawingTest, AFrameDrawnApartIsTheFrameDrawnHere) {
+    AddSquare({5, 5, 10}, Color::Red());
+    AddSquare({-5, -5, 10}, Color::Green());
+    const Bitmap apart = Graphics::CaptureApart(kSide, kSide / 2);
+    const FrameStats apartStats = Graphics::LastFrame();
+    const Bitmap here = Graphics::Capture(kSide, kSide / 2);
+    ASSERT_EQ(apart.Width(), kSide);
+    ASSERT_EQ(apart.Height(), kSide / 2);
+    EXPECT_TRUE(std::ranges::equal(apart.Pixels(), here.Pixels()));
+    EXPECT_EQ(apartStats.DrawCalls, Graphics::LastFrame().DrawCalls);
+    EXPECT_EQ(apartStats.Triangles, Graphics::LastFrame().Triangles);
+    EXPECT_GT(apartStats.Triangles, 0);
+}
+
 TEST_F(DrawingTest, AGroupShowsTheLevelThatSuitsItsSizeOnTheScreenAndNoneWhenTooSmall) {
     auto& group = Make<LodGroup>();
     MeshRenderer& fine = AddSquare({}, Color::Red());

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/json.h"
@@ -75,6 +77,34 @@ TEST_F(JobProgressTest, AFinishedJobIsWrittenDownAsItsPaymentIsCommitted) {
     const auto shot = std::ranges::find(written.Job, std::string("Kill_Bullet"), &Job::codeJob);
     ASSERT_NE(shot, written.Job.end());
     EXPECT_EQ(shot->currentPart, shot->maxPart);
+}
+
+// As a kill between the payment's commit and the file's write would, a file that cannot be written leaves the file
+// behind the payment: the next start must still find the job paid, and not pay it again.
+TEST_F(JobProgressTest, AJobPaidButNotYetInTheFileStaysPaid) {
+    JobManager& jobs = StartJobs();
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    jobs.SaveProgress();
+    const std::filesystem::path file = ProgressFile();
+    std::filesystem::rename(file, file.string() + ".aside");
+    std::filesystem::create_directory(file);  // in the way of the file
+    jobs.ProcessChangingJob("Kill", "Bullet");
+    EXPECT_EQ(BaseProfile::GetValue<int>("MoneyPlayerInfo"), 50);
+    Restart();
+    std::filesystem::remove(file);
+    std::filesystem::rename(file.string() + ".aside", file);
+    log_.Take(engine::LogLevel::Warning);
+
+    JobManager& again = StartJobs();
+    ASSERT_TRUE(again.GetJobFromCurrentJob("Kill", "Bullet"));
+    EXPECT_EQ(again.FinishedJobs(), 1);
+    again.ProcessChangingJob("Kill", "Bullet");
+    EXPECT_EQ(PlayerInfoManager::Money(), 50) << "paid once";
+    const auto written = engine::FromJson<JobManager::JobArray>(engine::ReadFile(ProgressFile()).value_or(""));
+    const auto shot = std::ranges::find(written.Job, std::string("Kill_Bullet"), &Job::codeJob);
+    ASSERT_NE(shot, written.Job.end());
+    EXPECT_EQ(shot->currentPart, shot->maxPart) << "the start brought the file up to date";
+    EXPECT_FALSE(BaseProfile::HasKey(JobManager::kPaidProgressKey));
 }
 
 TEST_F(JobProgressTest, ADamagedProgressFileIsRefusedAndTheJobsStartAnew) {
