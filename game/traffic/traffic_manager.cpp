@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/base_status_npc.h"

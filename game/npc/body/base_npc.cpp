@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/world/sectors/sector_manager.h"
 

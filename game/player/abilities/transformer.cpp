@@ -13,6 +13,7 @@
 #include "game/camera_input/effects/rumbles.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -22,7 +23,6 @@
 #include "game/vehicles/dont_go_through_things.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

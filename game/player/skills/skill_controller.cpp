@@ -6,11 +6,11 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/render/line_renderer.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/globals/vibration.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/player.h"
@@ -19,7 +19,7 @@
 #include "game/player/skills/genki_controller.h"
 #include "game/player/skills/skill_hits.h"
 #include "game/player/skills/skill_names.h"
-#include "game/quests/jobs/job_manager.h"
+#include "game/events/job_tally.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/world/sound/vorn_sound_manager.h"
@@ -160,7 +160,7 @@ void SkillController::OnStart() {
 }
 
 void SkillController::NoticeUseSkill(std::string_view skillName) {
-    if (const Ref<JobManager> jobs = JobManager::instance) jobs->ProcessChangingJob("Use", skillName);
+    if (const Ref<IJobTally> jobs = IJobTally::current) jobs->ProcessChangingJob("Use", skillName);
 }
 
 bool SkillController::RagdollIsActive() const {

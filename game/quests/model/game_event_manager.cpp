@@ -5,6 +5,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/missions/bosses/mission_manager.h"
@@ -26,7 +27,6 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/sound/background_music.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/tools/strings_utility.h"
 #include "game/economy/items/game_item.h"
@@ -17,7 +18,6 @@
 #include "game/ui/kit/bonus_info_primitive.h"
 #include "game/ui/kit/palette_color.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

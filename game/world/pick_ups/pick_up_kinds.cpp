@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
 #include "game/economy/items/items_manager.h"
@@ -14,7 +15,6 @@
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {
