@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/traffic/road_map.h"
 #include "game/vehicles/ai/ai_driving.h"
 #include "game/vehicles/ai/traffic_seat.h"
+#include "game/world/roads/road_map.h"
 
 namespace engine {
 class Body;

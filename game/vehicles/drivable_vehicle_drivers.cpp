@@ -5,12 +5,13 @@
 #include "game/events/event_sink.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
-#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 
 namespace game {
@@ -29,6 +30,10 @@ bool DrivableVehicle::IsAbleToEnter() const {
 
 bool DrivableVehicle::DriverIsVulnerable() const {
     return !GetVehicleStatus()->IsArmored;
+}
+
+bool DrivableVehicle::HasRadio() const {
+    return VehicleSpecificPrefab->HasRadio;
 }
 
 Ref<Object> DrivableVehicle::SeatSkeleton() const {

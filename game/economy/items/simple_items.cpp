@@ -1,11 +1,11 @@
 #include "game/economy/items/simple_items.h"
 
 #include "engine/reflect/description.h"
+#include "game/economy/garage/garage_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
-#include "game/vehicles/garage/garage_manager.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/actors/body/skin_slot.h"
 #include "game/core/globals/vehicle_type.h"
 #include "game/economy/items/game_item.h"
-#include "game/economy/items/skin_slot.h"
 #include "game/player/upgrades/stat_lists.h"
 
 namespace engine {

@@ -83,6 +83,19 @@ Ref<SmartHumanoidController> BaseNPC::Rouse() {
     return fighter;
 }
 
+void BaseNPC::ComeBack(bool asGuard, bool asManiac) {
+    QuietControllerType = NPCControllerType::Simple;
+    const auto smart =
+        ChangeController(asGuard ? NPCControllerType::Smart : NPCControllerType::Simple).As<SmartHumanoidController>();
+    if (!smart) return;
+    if (!asGuard) smart->InitBackToDummyLogic();
+    smart->IsFCKingManiac = asManiac || asGuard;
+}
+
+void BaseNPC::StandDry() {
+    if (WaterSensor) WaterSensor->Reset();
+}
+
 void BaseNPC::OnAlarm(HitEntity& disturber) {
     if (FactionsManager::Instance()->GetRelations(disturber.Faction, StatusNpc->Faction) == Relations::Friendly) return;
     if (const auto fighter = Rouse()) fighter->AddPersonalTarget(disturber);

@@ -5,6 +5,7 @@
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/npc/body/talking_object.h"
+#include "game/world/respawn/placed_npc.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ class SpecificNPCLinks;
 class WaterSensor;
 
 /// The body of a pooled non-player character. Its behaviour is a separate pooled controller, which it swaps by type.
-class BaseNPC : public Component, public IInitable {
+class BaseNPC : public Component, public IInitable, public IPlacedNpc {
 public:
     enum class NPCControllerType { None = -1, Simple, Smart, Pedestrian };
 
@@ -52,6 +53,9 @@ public:
     Ref<BaseControllerNPC> ChangeController(NPCControllerType type);
     /// Switches to the combat controller until the trouble is over. Empty when the NPC's is of another class.
     Ref<SmartHumanoidController> Rouse();
+
+    void ComeBack(bool asGuard, bool asManiac) override;
+    void StandDry() override;
 
     virtual void OnAlarm(HitEntity& disturber);
     void TryTalk(TalkingObject::PhraseType type);

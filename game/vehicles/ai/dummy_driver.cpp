@@ -12,9 +12,9 @@
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/vehicles/ai/traffic_seat.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
+#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/drivable_vehicle.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
+#include "game/actors/loadout/player_store_profile.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/weapon_items.h"
-#include "game/economy/loadout/player_store_profile.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
