@@ -13,10 +13,9 @@ struct Contact;
 namespace game {
 
 class AnimationController;
-class BaseNPC;
-class DontGoThroughThings;
 class HitEntity;
-class VehicleStatus;
+class IPassGuard;
+class ITransformingNpc;
 
 enum class TransformerForm { Robot, Car };
 
@@ -87,12 +86,12 @@ private:
     Ref<engine::Animator> mainAnimator;
     Ref<engine::Animator> transformAnimator;
     Ref<AnimationController> mainController;
-    Ref<BaseNPC> baseNpc;
+    Ref<ITransformingNpc> baseNpc;
     Ref<HitEntity> owner;
-    Ref<DontGoThroughThings> dontGoThroughThings;
+    Ref<IPassGuard> dontGoThroughThings;
     Ref<engine::Body> rb;
     Ref<Object> car;
-    Ref<VehicleStatus> carStatus;  ///< its health is the body's while the body rides in it
+    Ref<HitEntity> carStatus;  ///< its health is the body's while the body rides in it
     Vec3 trColSize, trColCenter;
     bool measured = false;  ///< the collider's design is recorded once, before it is first shrunk
     bool inited = false;

@@ -92,6 +92,17 @@ void BaseNPC::ComeBack(bool asGuard, bool asManiac) {
     smart->IsFCKingManiac = asManiac || asGuard;
 }
 
+void BaseNPC::SetControllerEnabled(bool on) {
+    if (const Ref<BaseControllerNPC> controller = CurrentController()) controller->SetEnabled(on);
+}
+
+void BaseNPC::GoFor(Ref<HitEntity> target) {
+    if (const auto fighter = ChangeController(NPCControllerType::Smart).As<SmartHumanoidController>()) {
+        fighter->AddTarget(target);
+        fighter->InitBackToDummyLogic();
+    }
+}
+
 void BaseNPC::StandDry() {
     if (WaterSensor) WaterSensor->Reset();
 }

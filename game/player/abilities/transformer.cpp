@@ -66,9 +66,9 @@ void Transformer::Init(TransformerForm form) {
     robotModel->SetActive(true);
     currentForm = form;
     mainController = Host().Find<AnimationController>();
-    baseNpc = Host().Find<BaseNPC>();
+    baseNpc = Host().Find<ITransformingNpc>();
     mainAnimator = mainController ? mainController->MainAnimator
-                   : baseNpc      ? baseNpc->NPCAnimator
+                   : baseNpc      ? baseNpc->BodyAnimator()
                                   : robotModel->FindInChildren<engine::Animator>();
     transformAnimator = transformationModel->FindInChildren<engine::Animator>(engine::Search::IncludeInactive);
     transformationModel->SetActive(false);
@@ -79,7 +79,7 @@ void Transformer::Init(TransformerForm form) {
     transformationCollider->SetSize({});
     transformationCollider->Host().SetActive(false);
     owner = Host().Find<HitEntity>();
-    dontGoThroughThings = Host().Find<DontGoThroughThings>();
+    dontGoThroughThings = Host().Find<IPassGuard>();
     rb = Host().Find<engine::Body>();
     inited = true;
 }
@@ -149,8 +149,7 @@ void Transformer::ShowUnfolding(float direction) {
 }
 
 void Transformer::SetControllerEnabled(bool on) const {
-    if (!baseNpc) return;
-    if (const Ref<BaseControllerNPC> controller = baseNpc->CurrentController()) controller->SetEnabled(on);
+    if (baseNpc) baseNpc->SetControllerEnabled(on);
 }
 
 Routine Transformer::RobotToCar() {
@@ -235,13 +234,7 @@ Routine Transformer::CarToRobot(Ref<Object> existingCar, Ref<HitEntity> target) 
         mainController->ExitAnimEnd();
     } else {
         SetControllerEnabled(true);
-        if (target && baseNpc) {
-            if (const auto fighter =
-                    baseNpc->ChangeController(BaseNPC::NPCControllerType::Smart).As<SmartHumanoidController>()) {
-                fighter->AddTarget(target);
-                fighter->InitBackToDummyLogic();
-            }
-        }
+        if (target && baseNpc) baseNpc->GoFor(target);
     }
     transformating = false;
 }

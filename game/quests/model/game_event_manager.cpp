@@ -8,7 +8,6 @@
 #include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
-#include "game/missions/bosses/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/model/qwest.h"
