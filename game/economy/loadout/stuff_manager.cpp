@@ -49,6 +49,13 @@ void StuffManager::EquipAll() {
     RefreshStats();
 }
 
+void StuffManager::OnCreate() {
+    // The manager that the game finds equips the stored weapons on whichever model the player switches to.
+    PlayerManager::Switched().Add(this, [this](WeaponController& weapons) {
+        if (Instance() == this) EquipStoredWeapons(weapons);
+    });
+}
+
 void StuffManager::EquipStoredWeapons(WeaponController& weapons) {
     // A copy, since equipping writes the loadout.
     const Loadout saved = PlayerStoreProfile::CurrentLoadout();

@@ -57,6 +57,7 @@ public:
     static void CalculateBonusStats(UpgradeList& upgradeValues);
 
 private:
+    void OnCreate() override;
     void OnDestroy() override { ActivePowerUps().clear(); }
 
     static void RedrawOutfit();

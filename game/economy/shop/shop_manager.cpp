@@ -36,6 +36,7 @@
 #include "game/ui/hud/player_equipment_item_display.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/views/buy_button_view.h"
+#include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/respawn/object_respawner.h"
 
@@ -310,6 +311,17 @@ void ShopManager::CompletePurchase(GameItem& item) {
     EventSink::Instance()->Event.GetShopEvent();
     EventSink::Instance()->Event.BuyItemEvent(item);
     Give(item, true);
+}
+
+std::string ShopManager::GiveWeapon(int itemId) {
+    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(itemId).As<GameItemWeapon>();
+    if (!BoughtAlredy(item)) {
+        Give(item, false);
+    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
+        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
+    }
+    Equip(item, true);
+    return item.ShopVariables.Name;
 }
 
 void ShopManager::Give(GameItem& item, bool onBuy) {

@@ -5,8 +5,6 @@
 #include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
-#include "game/economy/items/items_manager.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/event_sink.h"
 #include "game/player/player.h"
@@ -15,6 +13,7 @@
 #include "game/ui/hud/in_game_log_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
+#include "game/world/pick_ups/weapon_gift.h"
 
 namespace game {
 namespace {
@@ -87,16 +86,8 @@ void WeaponPickup::Describe(Description<WeaponPickup>& type) {
 }
 
 void WeaponPickup::ApplyEffect() {
-    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(GameItemWeaponId).As<GameItemWeapon>();
-    ShopManager& shop = *ShopManager::Instance();
-    if (!ShopManager::BoughtAlredy(item)) {
-        shop.Give(item, false);
-    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
-        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
-    }
-    shop.Equip(item, true);
-
-    Announce(MessageType::Item, item.ShopVariables.Name);
+    const std::string name = IWeaponGift::Find()->GiveWeapon(GameItemWeaponId);
+    Announce(MessageType::Item, name);
     ReportToCollections(Host());
 }
 
