@@ -91,4 +91,12 @@ void GameItemSkill::Describe(Description<GameItemSkill>& type) {
     type.Extends<GameItem>().Field("typeSkill", &GameItemSkill::typeSkill);
 }
 
+bool GameItemSkill::Owned() const {
+    return ShopManager::BoughtAlredy(*this);
+}
+
+void GameItemSkill::Grant() {
+    ShopManager::Instance()->Give(*this, false);
+}
+
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "game/actors/factions/factions_manager.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/globals/vibration.h"
-#include "game/economy/items/simple_items.h"
-#include "game/economy/shop/shop_manager.h"
 #include "game/events/job_tally.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/aiming/target_manager.h"
@@ -336,15 +334,15 @@ void SkillController::EndGenki() {
 // The buttons
 
 void SkillController::SetupDataSkill() {
-    for (const Ref<GameItemSkill>& item : gameItemSkills) ShowSkillButton(*item, ShopManager::BoughtAlredy(*item));
+    for (const Ref<ISkillItem>& item : gameItemSkills) ShowSkillButton(*item, item->Owned());
 }
 
-void SkillController::EquipSkill(const GameItemSkill& item) {
+void SkillController::EquipSkill(const ISkillItem& item) {
     ShowSkillButton(item, true);
 }
 
-void SkillController::ShowSkillButton(const GameItemSkill& item, bool owned) {
-    const auto index = static_cast<size_t>(item.typeSkill);
+void SkillController::ShowSkillButton(const ISkillItem& item, bool owned) {
+    const auto index = static_cast<size_t>(item.Skill());
     Show(engine::At(btnSkills, index), owned);
     Show(engine::At(btnSkillsOffline, index), !owned);
     Show(engine::At(btnSkillsLock, index), !owned);
