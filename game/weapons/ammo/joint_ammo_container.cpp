@@ -1,7 +1,6 @@
 #include "game/weapons/ammo/joint_ammo_container.h"
 
 #include "engine/reflect/description.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -20,13 +19,13 @@ void JointAmmoContainer::Describe(Description<JointAmmoContainer>& type) {
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    ammoCount = ShopManager::GetBIValue(GameItemAmmo->ID, false);
+    ammoCount = ShopManager::GetBIValue(GameItemAmmo->ItemId(), false);
     ShowCount();
 }
 
 void JointAmmoContainer::SaveAmmo() const {
-    ShopManager::SetBIValue(GameItemAmmo->ID, AmmoCount(), false);
-    if (const auto display = Config::playerEquipmentAmmoDisplay) display->ammoTypes = GameItemAmmo->AmmoType;
+    ShopManager::SetBIValue(GameItemAmmo->ItemId(), AmmoCount(), false);
+    if (const auto display = Config::playerEquipmentAmmoDisplay) display->ammoTypes = GameItemAmmo->Ammo();
     if (const Ref<Object> button = ShopManager::Instance()->Ammobutton) button->SetActive(AmmoCount() < 1);
 }
 
