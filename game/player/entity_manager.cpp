@@ -1,9 +1,9 @@
 #include "game/player/entity_manager.h"
 
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/body/specific_npc_links.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/npc/status/base_status_npc.h"

@@ -7,7 +7,6 @@
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/modes/camera_mode.h"
-#include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/events/event_sink.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
@@ -26,6 +25,11 @@
 #include "game/weapons/shot_effects/weapon_manager.h"
 
 namespace game {
+namespace {
+
+engine::RunState<engine::Event<WeaponController&>> switched;
+
+}  // namespace
 
 ENGINE_TYPE(PlayerManager);
 
@@ -133,7 +137,11 @@ void PlayerManager::SwitchPlayer(Ref<Object> model) {
     PlayerRagdoll();
     HandOverTo(helper, CameraManager::Instance()->GetCameraModeByType(helper.CameraModeType),
                helper.CollisionConfigName);
-    if (const Ref<StuffManager> stuff = StuffManager::Instance()) stuff->EquipStoredWeapons(*WeaponController);
+    switched->Raise(*WeaponController);
+}
+
+engine::Event<WeaponController&>& PlayerManager::Switched() {
+    return *switched;
 }
 
 void PlayerManager::ResetPlayer() {

@@ -59,6 +59,8 @@ public:
     void SetDefualtPlayer();
     /// Replaces the player by a copy of a model's template.
     void SwitchPlayer(Ref<Object> model);
+    /// Raised with the new model's weapons once a switch has handed the player over to it.
+    static engine::Event<game::WeaponController&>& Switched();
     /// Returns to the default model.
     void ResetPlayer();
 

@@ -5,10 +5,11 @@
 #include "engine/reflect/description.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/point_sound_manager.h"
+#include "game/core/pools/pool_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/sectors/sector_manager.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,10 @@ void TrafficDriver::DisableControll() {
     IsControlled = false;
     use_.Wheels.SetMotorTorque(0);
     use_.Wheels.SetBrakeTorque(use_.Vehicle->VehicleSpecificPrefab->BrakeTorque);
+}
+
+void TrafficDriver::LeaveCar() {
+    PoolManager::Instance()->ReturnToPool(this);
 }
 
 void TrafficDriver::DestroyVehicle() {

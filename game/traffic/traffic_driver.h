@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/traffic/road_map.h"
 #include "game/vehicles/ai/ai_driving.h"
+#include "game/vehicles/ai/traffic_seat.h"
+#include "game/world/roads/road_map.h"
 
 namespace engine {
 class Body;
@@ -15,7 +16,7 @@ namespace game {
 class DrivableVehicle;
 
 /// Drives a civilian car along the lanes, and stops for whatever is in the trigger that it holds out in front.
-class TrafficDriver : public Component {
+class TrafficDriver : public Component, public ITrafficSeat {
 public:
     Ref<engine::SoundSource> EngineAudioSource;
     bool IsControlled = true;
@@ -26,8 +27,8 @@ public:
     void DeInit();
     /// Lets go of the car and brakes.
     void DisableControll();
-    /// Hands the car back to the traffic manager.
-    void DestroyVehicle();
+    void LeaveCar() override;
+    void DestroyVehicle() override;
 
     bool IsRoadBlocked() const { return use_.RoadBlocked; }
     /// The speed that it aims at, in m/s.

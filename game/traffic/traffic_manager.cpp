@@ -2,10 +2,11 @@
 
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/status/base_status_npc.h"
+#include "game/services/quality/quality_manager.h"
 #include "game/traffic/gps/gps_manager.h"
 #include "game/traffic/roads/node.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
@@ -46,7 +47,10 @@ void TrafficManager::Describe(Description<TrafficManager>& type) {
 }
 
 void TrafficManager::OnCreate() {
-    RegisterIfFirst();
+    if (RegisterIfFirst()) {
+        QualityManager::VehicleLimitApplied().Add(this, [this](int most) { MaxCountVehicles = most; });
+        QualityManager::PedestrianLimitApplied().Add(this, [this](int most) { MaxCountPedestrians = most; });
+    }
     CallAfter(static_cast<float>(timeInVoke), &TrafficManager::AwakeDeferred);
 }
 

@@ -6,9 +6,9 @@
 
 #include "game/core/bases/scene_instance.h"
 #include "game/core/ticking/slow_update_proc.h"
-#include "game/traffic/road_map.h"
 #include "game/traffic/spawning/prefab_distribution.h"
 #include "game/traffic/spawning/spawn_lists.h"
+#include "game/world/roads/road_map.h"
 
 namespace game {
 

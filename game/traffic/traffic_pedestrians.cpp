@@ -1,12 +1,12 @@
 // The traffic manager's pedestrians: who lives where, and how they come onto the sidewalks.
 #include "game/actors/body/hero.h"
 #include "game/actors/damage/hit_entity.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/controllers/pedestrian_humanoid_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/traffic/spawning/civilian_weight_object.h"
 #include "game/traffic/traffic_manager.h"

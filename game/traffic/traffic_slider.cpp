@@ -20,6 +20,8 @@ void TrafficSlider::Describe(Description<TrafficSlider>& type) {
 
 void TrafficSlider::OnCreate() {
     DensitySlider = Host().Find<engine::Slider>();
+    QualityManager::VehicleLimitApplied().Add(this, [](int) { UpdteValue(); });
+    QualityManager::PedestrianLimitApplied().Add(this, [](int) { UpdteValue(); });
 }
 
 void TrafficSlider::UpdteValue() {

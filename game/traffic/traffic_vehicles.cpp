@@ -1,9 +1,9 @@
 // The traffic manager's vehicles. Each is put together from pooled parts, and comes apart again through the pool's
 // callbacks, which run newest first: what drives it, then who sits in it, and last its place in the count.
 #include "game/actors/body/transformer.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/events/event_sink.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/services/remote_config_control.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/body/pass_guard.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -11,13 +12,13 @@ namespace game {
 class IHeroMotion;
 
 /// Keeps a character that flies or falls fast from passing through thin things and triggers between two steps.
-class DontGoThroughThings : public Component {
+class DontGoThroughThings : public Component, public IPassGuard {
 public:
     LayerMask layerMask = LayerMask::All();
     float skinWidth = 0.1f;  ///< share of the body's thickness that may sink in
 
     /// Takes the present place as the start of the next step's way, as after a teleport.
-    void Remember();
+    void Remember() override;
 
     static void Describe(Description<DontGoThroughThings>& type);
 

@@ -13,8 +13,8 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/events/event_sink.h"
 #include "game/npc/status/driver_status.h"
-#include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/cars/car_transformer.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -230,7 +230,7 @@ void DrivableVehicle::VerySlowUpdate() {
 }
 
 void DrivableVehicle::DestroyVehicle() {
-    if (const Ref<TrafficDriver> driver = Host().FindInChildren<TrafficDriver>()) return driver->DestroyVehicle();
+    if (const auto driver = Host().FindInChildren<ITrafficSeat>()) return driver->DestroyVehicle();
     if (PoolManager::Instance()->ReturnToPool(this)) return;
     if (GameManager::ShowDebugs()) Log::Info("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
     Host().Destroy();

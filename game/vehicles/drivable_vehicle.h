@@ -108,6 +108,8 @@ public:
     Ref<VehicleStatus> GetVehicleStatus() const;
     Ref<VehicleSource> GetVehicleSource() const { return vehicleSource; }
     bool DriverIsVulnerable() const;
+    /// Whether its model plays the radio while the player drives it.
+    bool HasRadio() const;
     /// km/h along its forward axis.
     float Speed() const;
     Color GetVehicleColor() const;

@@ -1,6 +1,7 @@
 // The damage and the noise of a vehicle's collisions.
 #include "engine/physics/contact.h"
 #include "game/core/globals/layer_names.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/globals/tags.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
@@ -8,7 +9,6 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

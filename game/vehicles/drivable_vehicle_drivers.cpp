@@ -5,12 +5,13 @@
 #include "game/events/event_sink.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
-#include "game/traffic/traffic_driver.h"
 #include "game/vehicles/ai/autopilot.h"
 #include "game/vehicles/ai/dummy_driver.h"
+#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 
 namespace game {
@@ -29,6 +30,10 @@ bool DrivableVehicle::IsAbleToEnter() const {
 
 bool DrivableVehicle::DriverIsVulnerable() const {
     return !GetVehicleStatus()->IsArmored;
+}
+
+bool DrivableVehicle::HasRadio() const {
+    return VehicleSpecificPrefab->HasRadio;
 }
 
 Ref<Object> DrivableVehicle::SeatSkeleton() const {
@@ -84,9 +89,7 @@ void DrivableVehicle::Drive(Player& driver) {
 }
 
 void DrivableVehicle::TakeOverFromAi() {
-    if (const Ref<TrafficDriver> driver = Host().FindInChildren<TrafficDriver>()) {
-        PoolManager::Instance()->ReturnToPool(driver);
-    }
+    if (const auto driver = Host().FindInChildren<ITrafficSeat>()) driver->LeaveCar();
     const Ref<Autopilot> autopilot = Host().FindInChildren<Autopilot>();
     if (autopilot && autopilot->IsWorking() && autopilot->CurrentTactic() == Autopilot::Tactic::WaypointTour) {
         autopilot->DeInit();

@@ -4,8 +4,8 @@
 
 #include "game/camera_input/config/config_modes.h"
 #include "game/camera_input/modes/mode_type.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/prelude.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace engine {
 class Body;

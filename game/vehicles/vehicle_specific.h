@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/globals/vehicle_type.h"
 #include "game/prelude.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace game {
 

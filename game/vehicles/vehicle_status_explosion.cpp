@@ -1,8 +1,8 @@
 // How a vehicle explodes: its driver dies, a wreck flies off, and the vehicle goes back to its pool.
 #include "engine/physics/body.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/destroyed_car.h"

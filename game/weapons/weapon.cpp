@@ -5,12 +5,12 @@
 #include "engine/reflect/description.h"
 #include "engine/ui/sprite.h"
 #include "game/actors/body/hero.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/camera/multi_camera.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/base_profile.h"
-#include "game/npc/status/body_part_damage_reciever.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

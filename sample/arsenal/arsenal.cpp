@@ -4,7 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
-#include "game/economy/loadout/player_store_profile.h"
+#include "game/actors/loadout/player_store_profile.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/economy/shop/sales_manager.h"

@@ -1,7 +1,7 @@
 #include "sample/people/factions.h"
 
-#include "game/npc/factions/factions_manager.h"
-#include "game/npc/factions/relation_manager.h"
+#include "game/actors/factions/factions_manager.h"
+#include "game/actors/factions/relation_manager.h"
 
 namespace sample {
 namespace {

@@ -1,10 +1,10 @@
 #include "sample/sounds/world_sounds.h"
 
 #include "engine/reflect/enum.h"
+#include "game/core/globals/point_sound_manager.h"
+#include "game/core/globals/sound_controllers.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/world/sound/ambient_sound_point.h"
-#include "game/world/sound/point_sound_manager.h"
-#include "game/world/sound/sound_controllers.h"
 #include "sample/city/places.h"
 
 namespace sample {

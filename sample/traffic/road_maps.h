@@ -1,7 +1,7 @@
 // The city's two route graphs, baked from its street plan.
 #pragma once
 
-#include "game/traffic/road_map.h"
+#include "game/world/roads/road_map.h"
 
 namespace sample {
 

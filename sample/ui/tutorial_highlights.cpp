@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/groups.h"
+#include "game/economy/shop/ui_weapon_helper.h"
 #include "game/quests/tutorial/btn_tutorial_highlight_event.h"
 #include "game/quests/tutorial/tutorial_fade_image.h"
 #include "game/quests/tutorial/tutorial_highlight.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/quests/tutorial/ui_highlights_manager.h"
-#include "game/weapons/holding/ui_weapon_helper.h"
 #include "sample/kit/clip_builder.h"
 #include "sample/kit/machine_builder.h"
 #include "sample/ui/hud_frame.h"

@@ -1,7 +1,7 @@
 // The sample's models of car, as figures.
 #pragma once
 
-#include "game/vehicles/vehicle_type.h"
+#include "game/core/globals/vehicle_type.h"
 #include "sample/prelude.h"
 #include "sample/sounds/sounds.h"
 

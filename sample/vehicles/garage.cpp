@@ -1,8 +1,8 @@
 #include "sample/vehicles/garage.h"
 
 #include "engine/physics/colliders.h"
+#include "game/economy/garage/garage_manager.h"
 #include "game/economy/items/simple_items.h"
-#include "game/vehicles/garage/garage_manager.h"
 #include "game/vehicles/garage/garage_sensor.h"
 #include "game/world/respawn/object_respawner.h"
 #include "sample/arsenal/items.h"

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
+#include "game/actors/factions/relation_rows.h"
 #include "game/economy/shop/shop_manager.h"
-#include "game/npc/factions/relation_rows.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/skills/skill_controller.h"

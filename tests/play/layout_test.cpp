@@ -6,10 +6,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/core/profile/base_profile.h"
+#include "game/economy/shop/ui_weapon_helper.h"
 #include "game/localization/localization_manager.h"
 #include "game/player/combos/combo_manager.h"
 #include "game/ui/rewards/choose_weapon_panel.h"
-#include "game/weapons/holding/ui_weapon_helper.h"
 #include "tests/support/city_play.h"
 
 namespace test {

@@ -1,9 +1,9 @@
 // Robot cars come into the fast-spawn area, stand up beside the hero and fight, and keep the police away.
 
 #include "game/actors/body/transformer.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/spawning/fast_spawn_area.h"

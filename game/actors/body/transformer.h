@@ -12,11 +12,10 @@ struct Contact;
 
 namespace game {
 
-class BaseNPC;
-class DontGoThroughThings;
 class HitEntity;
 class IHeroMotion;
-class VehicleStatus;
+class IPassGuard;
+class ITransformingNpc;
 
 enum class TransformerForm { Robot, Car };
 
@@ -87,12 +86,12 @@ private:
     Ref<engine::Animator> mainAnimator;
     Ref<engine::Animator> transformAnimator;
     Ref<IHeroMotion> mainController;  ///< the hero's, when the body is the hero's
-    Ref<BaseNPC> baseNpc;
+    Ref<ITransformingNpc> baseNpc;
     Ref<HitEntity> owner;
-    Ref<DontGoThroughThings> dontGoThroughThings;
+    Ref<IPassGuard> dontGoThroughThings;
     Ref<engine::Body> rb;
     Ref<Object> car;
-    Ref<VehicleStatus> carStatus;  ///< its health is the body's while the body rides in it
+    Ref<HitEntity> carStatus;  ///< its health is the body's while the body rides in it
     Vec3 trColSize, trColCenter;
     bool measured = false;  ///< the collider's design is recorded once, before it is first shrunk
     bool inited = false;

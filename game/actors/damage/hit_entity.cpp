@@ -4,9 +4,9 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_effects.h"
 #include "game/events/event_sink.h"
+#include "game/events/job_tally.h"
 #include "game/events/tutorial_gate.h"
 #include "game/player/entity_manager.h"
-#include "game/quests/jobs/job_manager.h"
 
 namespace game {
 
@@ -87,8 +87,8 @@ void HitEntity::ReportKill(DamageType damageType) {
         EventSink::Instance()->Event.AttackTutorialNpcEvent();
     }
     const auto counts = [](const Ref<HitEntity>& entity) { return entity->CountsAsAKill(); };
-    if (JobManager::instance && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
-        JobManager::instance->ProcessChangingJob("Kill", engine::EnumName(damageType));
+    if (IJobTally::current && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
+        IJobTally::current->ProcessChangingJob("Kill", engine::EnumName(damageType));
     }
 }
 

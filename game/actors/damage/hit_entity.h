@@ -3,8 +3,8 @@
 #include "game/actors/combat/weapon_types.h"
 #include "game/actors/damage/damage_type.h"
 #include "game/actors/damage/defence.h"
-#include "game/actors/factions/faction.h"
 #include "game/actors/stats/character_stat.h"
+#include "game/core/globals/faction.h"
 #include "game/prelude.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/reflect/description.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/services/quality/quality_manager.h"
 
 namespace game {
 
@@ -34,6 +35,13 @@ void CameraManager::OnCreate() {
     }
     Register();
     if (!RigCamera) RigCamera = Host().Find<MultiCamera>();
+    // The quality settings reach whichever manager the game finds, as they did when they called it.
+    QualityManager::FarClipApplied().Add(this, [this](float metres) {
+        if (Instance() == this && RigCamera) RigCamera->SetCameraFarClipPlan(metres);
+    });
+    QualityManager::TwoCamerasApplied().Add(this, [this](bool on) {
+        if (Instance() == this) SetMultiCamerasConfig(on);
+    });
     RegisterSiblings();
     ResetCameraMode();
 }

@@ -1,16 +1,10 @@
 #include "game/camera_input/controls/camera_sensitivity_slider.h"
 
-#include "engine/base/run_state.h"
 #include "engine/reflect/description.h"
 #include "engine/ui/slider.h"
 #include "game/services/quality/quality_manager.h"
 
 namespace game {
-namespace {
-
-engine::RunState<float> sensitivityValue;
-
-}  // namespace
 
 ENGINE_TYPE(CameraSensitivitySlider);
 
@@ -21,11 +15,11 @@ void CameraSensitivitySlider::Describe(Description<CameraSensitivitySlider>& typ
 }
 
 float CameraSensitivitySlider::GetSensitivityValue() {
-    return *sensitivityValue;
+    return QualityManager::SensitivityInUse();
 }
 
 void CameraSensitivitySlider::SetSensitivityValue(float value) {
-    *sensitivityValue = value;
+    QualityManager::SetSensitivityInUse(value);
 }
 
 void CameraSensitivitySlider::OnEnable() {

@@ -8,7 +8,7 @@
 #include "game/camera_input/widgets/joystick.h"
 #include "game/camera_input/widgets/touch_pad.h"
 #include "game/camera_input/widgets/wheel.h"
-#include "game/vehicles/vehicle_type.h"
+#include "game/core/globals/vehicle_type.h"
 
 namespace game {
 

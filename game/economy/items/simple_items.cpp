@@ -1,11 +1,11 @@
 #include "game/economy/items/simple_items.h"
 
 #include "engine/reflect/description.h"
+#include "game/economy/garage/garage_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
-#include "game/vehicles/garage/garage_manager.h"
 
 namespace game {
 namespace {
@@ -89,6 +89,14 @@ void GameItemProperty::Describe(Description<GameItemProperty>& type) {
 
 void GameItemSkill::Describe(Description<GameItemSkill>& type) {
     type.Extends<GameItem>().Field("typeSkill", &GameItemSkill::typeSkill);
+}
+
+bool GameItemSkill::Owned() const {
+    return ShopManager::BoughtAlredy(*this);
+}
+
+void GameItemSkill::Grant() {
+    ShopManager::Instance()->Give(*this, false);
 }
 
 }  // namespace game

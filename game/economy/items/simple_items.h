@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/items/game_item.h"
+#include "game/player/skills/skill_item.h"
 #include "game/player/skills/skill_type.h"
 
 namespace game {
@@ -81,7 +82,7 @@ public:
 };
 
 /// One of the player's skills.
-class GameItemSkill : public GameItem {
+class GameItemSkill : public GameItem, public ISkillItem {
 public:
     static constexpr std::array DamageInfo{1000, 3000, 5000, 9000, 9999};
     static constexpr std::array AccelerationInfo{30, 100, 200, 900, 1000};
@@ -92,6 +93,10 @@ public:
 
     bool SameParametrWithOther(Parameters) const override { return true; }
     bool IsOfKind(ItemsTypes kind) const override { return kind == ItemsTypes::Skill; }
+
+    SkillType Skill() const override { return typeSkill; }
+    bool Owned() const override;
+    void Grant() override;
 
     static void Describe(Description<GameItemSkill>& type);
 };

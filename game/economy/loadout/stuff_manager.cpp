@@ -1,18 +1,18 @@
 #include "game/economy/loadout/stuff_manager.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/loadout/player_store_profile.h"
+#include "game/economy/garage/garage_manager.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
-#include "game/economy/loadout/player_store_profile.h"
+#include "game/economy/loadout/player_ability_manager.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/power_ups/game_item_power_up.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/upgrade_list.h"
-#include "game/player/superpowers/player_ability_manager.h"
-#include "game/vehicles/garage/garage_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/world/respawn/object_respawner.h"
 
@@ -47,6 +47,13 @@ void StuffManager::EquipAll() {
     }
     RedrawOutfit();
     RefreshStats();
+}
+
+void StuffManager::OnCreate() {
+    // The manager that the game finds equips the stored weapons on whichever model the player switches to.
+    PlayerManager::Switched().Add(this, [this](WeaponController& weapons) {
+        if (Instance() == this) EquipStoredWeapons(weapons);
+    });
 }
 
 void StuffManager::EquipStoredWeapons(WeaponController& weapons) {

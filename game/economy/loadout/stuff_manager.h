@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/body/skin_slot.h"
 #include "game/core/bases/found_instance.h"
-#include "game/economy/items/skin_slot.h"
 
 namespace game {
 
@@ -57,6 +57,7 @@ public:
     static void CalculateBonusStats(UpgradeList& upgradeValues);
 
 private:
+    void OnCreate() override;
     void OnDestroy() override { ActivePowerUps().clear(); }
 
     static void RedrawOutfit();

@@ -1,12 +1,12 @@
+#include "game/actors/loadout/player_store_profile.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
-#include "game/economy/loadout/player_store_profile.h"
+#include "game/economy/loadout/player_ability_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/outfit/stuff_helper.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats/upgrade_list.h"
-#include "game/player/superpowers/player_ability_manager.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "game/actors/body/skin_slot.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/economy/items/game_item.h"
-#include "game/economy/items/skin_slot.h"
 #include "game/player/upgrades/stat_lists.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace engine {
 class Material;

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/description.h"
 #include "engine/render/renderer.h"
+#include "game/actors/loadout/loadout.h"
 #include "game/core/bases/extension_methods.h"
 #include "game/economy/items/items_manager.h"
-#include "game/economy/loadout/loadout.h"
 #include "game/economy/outfit/skin_items.h"
 
 namespace game {

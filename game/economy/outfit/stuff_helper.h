@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/economy/items/skin_slot.h"
+#include "game/actors/body/skin_slot.h"
 #include "game/prelude.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/actors/loadout/loadout.h"
 #include "game/core/bases/scene_instance.h"
 #include "game/economy/items/preview_variables.h"
-#include "game/economy/loadout/loadout.h"
 
 namespace engine {
 class Camera;

@@ -13,9 +13,11 @@
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/shell/constants.h"
 #include "game/core/tools/strings_utility.h"
+#include "game/economy/garage/garage_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/simple_items.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/loadout/player_ability_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
 #include "game/economy/outfit/skin_items.h"
 #include "game/economy/preview/preview_manager.h"
@@ -32,9 +34,8 @@
 #include "game/player/skills/skill_controller.h"
 #include "game/player/skills/unlock_skill_panel.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/player/superpowers/player_ability_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/vehicles/garage/garage_manager.h"
+#include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/weapon.h"
 #include "game/world/respawn/object_respawner.h"
 
@@ -314,6 +315,17 @@ void ShopManager::CompletePurchase(GameItem& item) {
     EventSink::Instance()->Event.GetShopEvent();
     EventSink::Instance()->Event.BuyItemEvent(item);
     Give(item, true);
+}
+
+std::string ShopManager::GiveWeapon(int itemId) {
+    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(itemId).As<GameItemWeapon>();
+    if (!BoughtAlredy(item)) {
+        Give(item, false);
+    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
+        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
+    }
+    Equip(item, true);
+    return item.ShopVariables.Name;
 }
 
 void ShopManager::Give(GameItem& item, bool onBuy) {

@@ -4,6 +4,7 @@
 
 #include "game/core/bases/found_instance.h"
 #include "game/economy/items/game_item.h"
+#include "game/world/pick_ups/weapon_gift.h"
 
 namespace engine {
 class Image;
@@ -63,7 +64,7 @@ struct ShopIcons {
 /// starts the item registry and the equipping code.
 ///
 /// The record is two tables from item id to count, for money and for gems. Consumables keep their stock there too.
-class ShopManager : public Component, public FoundInstance<ShopManager> {
+class ShopManager : public Component, public FoundInstance<ShopManager>, public IWeaponGift {
 public:
     using CategoryEntries = std::map<Ref<ShopCategory>, std::vector<Ref<ShopItem>>>;
 
@@ -138,6 +139,7 @@ public:
     /// Adds a stack, and equips the item if it is of a kind that is equipped at once.
     void Give(GameItem& item, bool onBuy);
     void Equip(GameItem& item, bool equipOnly);
+    std::string GiveWeapon(int itemId) override;
     /// The equip button: equips or takes off the selected item.
     void Equip();
     void SavePlayerInfo() const;

@@ -2,6 +2,7 @@
 
 #include "game/bosses/mission_point.h"
 #include "game/prelude.h"
+#include "game/quests/model/mission_state.h"
 
 namespace engine {
 class Scene;
@@ -26,7 +27,7 @@ enum class MissionState {
 
 /// Runs the boss missions: their start points in the city, the fight's level and boss, and the end of the fight. It
 /// tells the mission's pages what happens only through its five channels.
-class MissionManager : public Component {
+class MissionManager : public Component, public IMissionState {
 public:
     static constexpr float kStartUpSeconds = 3;
     static constexpr float kPreplaySeconds = 1;
@@ -47,7 +48,7 @@ public:
     Ref<Object> m_PlayerPosition;
 
     MissionState State() const { return m_State; }
-    bool MissionInactive() const { return m_State == MissionState::Inactive; }
+    bool MissionInactive() const override { return m_State == MissionState::Inactive; }
 
     void UserConfirmMission();
     void UserRejectMission();

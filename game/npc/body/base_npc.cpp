@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/reflect/description.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/base_status_npc.h"
 #include "game/world/sectors/sector_manager.h"
 
@@ -81,6 +81,30 @@ Ref<SmartHumanoidController> BaseNPC::Rouse() {
     const auto fighter = ChangeController(NPCControllerType::Smart).As<SmartHumanoidController>();
     if (fighter) fighter->InitBackToDummyLogic();
     return fighter;
+}
+
+void BaseNPC::ComeBack(bool asGuard, bool asManiac) {
+    QuietControllerType = NPCControllerType::Simple;
+    const auto smart =
+        ChangeController(asGuard ? NPCControllerType::Smart : NPCControllerType::Simple).As<SmartHumanoidController>();
+    if (!smart) return;
+    if (!asGuard) smart->InitBackToDummyLogic();
+    smart->IsFCKingManiac = asManiac || asGuard;
+}
+
+void BaseNPC::SetControllerEnabled(bool on) {
+    if (const Ref<BaseControllerNPC> controller = CurrentController()) controller->SetEnabled(on);
+}
+
+void BaseNPC::GoFor(Ref<HitEntity> target) {
+    if (const auto fighter = ChangeController(NPCControllerType::Smart).As<SmartHumanoidController>()) {
+        fighter->AddTarget(target);
+        fighter->InitBackToDummyLogic();
+    }
+}
+
+void BaseNPC::StandDry() {
+    if (WaterSensor) WaterSensor->Reset();
 }
 
 void BaseNPC::OnAlarm(HitEntity& disturber) {

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "game/actors/body/transforming_npc.h"
 #include "game/core/pools/initable.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/npc/body/talking_object.h"
+#include "game/world/respawn/placed_npc.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +23,7 @@ class SpecificNPCLinks;
 class WaterSensor;
 
 /// The body of a pooled non-player character. Its behaviour is a separate pooled controller, which it swaps by type.
-class BaseNPC : public Component, public IInitable {
+class BaseNPC : public Component, public IInitable, public IPlacedNpc, public ITransformingNpc {
 public:
     enum class NPCControllerType { None = -1, Simple, Smart, Pedestrian };
 
@@ -52,6 +54,12 @@ public:
     Ref<BaseControllerNPC> ChangeController(NPCControllerType type);
     /// Switches to the combat controller until the trouble is over. Empty when the NPC's is of another class.
     Ref<SmartHumanoidController> Rouse();
+
+    void ComeBack(bool asGuard, bool asManiac) override;
+    void StandDry() override;
+    Ref<engine::Animator> BodyAnimator() const override { return NPCAnimator; }
+    void SetControllerEnabled(bool on) override;
+    void GoFor(Ref<HitEntity> target) override;
 
     virtual void OnAlarm(HitEntity& disturber);
     void TryTalk(TalkingObject::PhraseType type);

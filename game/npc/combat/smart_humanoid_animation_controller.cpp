@@ -7,11 +7,11 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/animator_parameters.h"
 #include "game/core/globals/tags.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/explosions/explosion.h"
 #include "game/npc/status/base_status_npc.h"
-#include "game/vehicles/vehicle_type.h"
 #include "game/weapons/ranged/aiming.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Whom the combat controller knows about, and which of them it goes for.
 #include "engine/physics/collider.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/ragdoll/ragdoll_status.h"
 #include "game/npc/ragdoll/ragdoll_wake_uper.h"
 #include "game/npc/status/base_status_npc.h"

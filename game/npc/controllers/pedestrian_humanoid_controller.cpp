@@ -3,8 +3,8 @@
 #include "engine/reflect/description.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/controllers/dummy_npc_sensor.h"
-#include "game/traffic/road_map.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/world/roads/road_map.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/actors/damage/damage_type.h"
 #include "game/actors/damage/force_multipliers.h"
 #include "game/npc/explosions/effect.h"
+#include "game/weapons/projectiles/blast.h"
 
 namespace engine {
 class Body;
@@ -17,7 +18,7 @@ class VehicleStatus;
 
 /// A blast whose damage and push fall off evenly with distance. Take one from the pool, place it, and call `Init`:
 /// that sets it off and returns it.
-class Explosion : public Effect {
+class Explosion : public Effect, public IBlast {
 public:
     /// The blast leaves these objects, and those below them, alone.
     using Ignored = std::vector<Ref<Object>>;
@@ -39,6 +40,10 @@ public:
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, const Ignored& ignored = {});
     void Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
               const Ignored& ignored = {});
+    void SetOff(Ref<HitEntity> initiator, float maxDamage, float range) override { Init(initiator, maxDamage, range); }
+    void SetOff(Ref<HitEntity> initiator, float maxDamage, float range, float force) override {
+        Init(initiator, maxDamage, range, force);
+    }
 
     static void Describe(Description<Explosion>& type);
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

@@ -25,6 +25,10 @@ constexpr std::string_view kLayerHarmlessToPlayer = layer_names::kBigDynamic;
 
 ENGINE_TYPE(RagdollDamageReciever);
 
+Ref<HitEntity> RagdollDamageReciever::WholeBody() const {
+    return RdStatus;
+}
+
 void RagdollDamageReciever::DeInit() {
     PoolManager::Instance()->ReturnToPool(RecieverSensor);
     RecieverSensor = nullptr;

@@ -2,13 +2,14 @@
 
 #include "game/actors/body/draggable.h"
 #include "game/actors/damage/hit_entity.h"
+#include "game/actors/damage/ragdoll_bone.h"
 
 namespace game {
 
 class RagdollStatus;
 
 /// The hit box on one bone of a living ragdoll. It passes hits and hard contacts on to the ragdoll's status.
-class RagdollDamageReciever : public HitEntity, public IDraggable {
+class RagdollDamageReciever : public HitEntity, public IDraggable, public IRagdollBone {
 public:
     Ref<RagdollStatus> RdStatus;
     Ref<Object> RecieverSensor;  ///< pooled; only the chest has one
@@ -25,6 +26,7 @@ public:
                float defenceReduction) override;
     void OnDie() override {}
     void Drag(const engine::RayHit& raycastHit, engine::Body& source) override;
+    Ref<HitEntity> WholeBody() const override;
 
 private:
     void OnContactEnter(const engine::Contact& contact) override;

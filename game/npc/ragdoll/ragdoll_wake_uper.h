@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
 #include "game/prelude.h"
 
 namespace engine {

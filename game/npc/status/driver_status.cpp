@@ -1,12 +1,11 @@
 #include "game/npc/status/driver_status.h"
 
 #include "engine/reflect/description.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
-#include "game/vehicles/ai/dummy_driver.h"
 
 namespace game {
 
@@ -16,9 +15,9 @@ void DriverStatus::Init(Object& originalDriver, bool vulnerable) {
     Initialization(true, true);
     use_ = {.InArmoredVehicle = !vulnerable};
     use_.Player = originalDriver.Find<Player>();
-    if (!use_.Player) use_.Dummy = originalDriver.FindInParents<DummyDriver>();
+    if (!use_.Player) use_.Dummy = originalDriver.FindInParents<INpcAtWheel>();
 
-    const HitEntity& driver = use_.Player ? *use_.Player : use_.Dummy->DriverNPC->Get<HitEntity>();
+    const HitEntity& driver = use_.Player ? *use_.Player : use_.Dummy->SeatedNpc()->Get<HitEntity>();
     Health.Max = driver.Health.Max;
     // An NPC driver's status is a template, which has not been given any health yet.
     Health.Current = use_.Player ? driver.Health.Current : driver.Health.Max;

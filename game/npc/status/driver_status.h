@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/actors/damage/hit_entity.h"
+#include "game/npc/status/npc_at_wheel.h"
 
 namespace game {
 
-class DummyDriver;
 class Player;
 
 /// The pooled hit box of whoever sits in a vehicle, NPC or player.
@@ -23,7 +23,7 @@ public:
 private:
     /// What one driver's time in the seat holds, and none passes on to the next.
     struct Use {
-        Ref<DummyDriver> Dummy;  ///< for an NPC driver
+        Ref<INpcAtWheel> Dummy;  ///< for an NPC driver
         Ref<game::Player> Player;
         bool InArmoredVehicle = false;
     };

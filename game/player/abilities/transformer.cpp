@@ -13,6 +13,7 @@
 #include "game/camera_input/effects/rumbles.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/modes/camera_mode.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
@@ -22,7 +23,6 @@
 #include "game/vehicles/dont_go_through_things.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {
@@ -67,9 +67,9 @@ void Transformer::Init(TransformerForm form) {
     currentForm = form;
     const auto heroMotion = Host().Find<AnimationController>();
     mainController = heroMotion;
-    baseNpc = Host().Find<BaseNPC>();
+    baseNpc = Host().Find<ITransformingNpc>();
     mainAnimator = heroMotion ? heroMotion->MainAnimator
-                   : baseNpc  ? baseNpc->NPCAnimator
+                   : baseNpc  ? baseNpc->BodyAnimator()
                               : robotModel->FindInChildren<engine::Animator>();
     transformAnimator = transformationModel->FindInChildren<engine::Animator>(engine::Search::IncludeInactive);
     transformationModel->SetActive(false);
@@ -80,7 +80,7 @@ void Transformer::Init(TransformerForm form) {
     transformationCollider->SetSize({});
     transformationCollider->Host().SetActive(false);
     owner = Host().Find<HitEntity>();
-    dontGoThroughThings = Host().Find<DontGoThroughThings>();
+    dontGoThroughThings = Host().Find<IPassGuard>();
     rb = Host().Find<engine::Body>();
     inited = true;
 }
@@ -150,8 +150,7 @@ void Transformer::ShowUnfolding(float direction) {
 }
 
 void Transformer::SetControllerEnabled(bool on) const {
-    if (!baseNpc) return;
-    if (const Ref<BaseControllerNPC> controller = baseNpc->CurrentController()) controller->SetEnabled(on);
+    if (baseNpc) baseNpc->SetControllerEnabled(on);
 }
 
 Routine Transformer::RobotToCar() {
@@ -236,13 +235,7 @@ Routine Transformer::CarToRobot(Ref<Object> existingCar, Ref<HitEntity> target) 
         mainController->ExitAnimEnd();
     } else {
         SetControllerEnabled(true);
-        if (target && baseNpc) {
-            if (const auto fighter =
-                    baseNpc->ChangeController(BaseNPC::NPCControllerType::Smart).As<SmartHumanoidController>()) {
-                fighter->AddTarget(target);
-                fighter->InitBackToDummyLogic();
-            }
-        }
+        if (target && baseNpc) baseNpc->GoFor(target);
     }
     transformating = false;
 }

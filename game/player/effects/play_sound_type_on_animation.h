@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/state_behaviour.h"
-#include "game/world/sound/point_sound_manager.h"
+#include "game/core/globals/point_sound_manager.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/actors/body/rope_drag_ability.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/camera_input/config/config_modes.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/globals/tags.h"
 #include "game/events/tutorial_gate.h"
 #include "game/player/aiming/target_manager.h"
@@ -14,7 +15,6 @@
 #include "game/player/player.h"
 #include "game/player/rope/rope.h"
 #include "game/weapons/holding/weapon_controller.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

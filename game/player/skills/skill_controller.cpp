@@ -6,11 +6,10 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/render/line_renderer.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/camera_input/camera/camera_manager.h"
 #include "game/core/globals/vibration.h"
-#include "game/economy/items/simple_items.h"
-#include "game/economy/shop/shop_manager.h"
-#include "game/npc/factions/factions_manager.h"
+#include "game/events/job_tally.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/aiming/target_manager.h"
 #include "game/player/player.h"
@@ -19,7 +18,6 @@
 #include "game/player/skills/genki_controller.h"
 #include "game/player/skills/skill_hits.h"
 #include "game/player/skills/skill_names.h"
-#include "game/quests/jobs/job_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/world/sound/vorn_sound_manager.h"
@@ -160,7 +158,7 @@ void SkillController::OnStart() {
 }
 
 void SkillController::NoticeUseSkill(std::string_view skillName) {
-    if (const Ref<JobManager> jobs = JobManager::instance) jobs->ProcessChangingJob("Use", skillName);
+    if (const Ref<IJobTally> jobs = IJobTally::current) jobs->ProcessChangingJob("Use", skillName);
 }
 
 bool SkillController::RagdollIsActive() const {
@@ -336,15 +334,15 @@ void SkillController::EndGenki() {
 // The buttons
 
 void SkillController::SetupDataSkill() {
-    for (const Ref<GameItemSkill>& item : gameItemSkills) ShowSkillButton(*item, ShopManager::BoughtAlredy(*item));
+    for (const Ref<ISkillItem>& item : gameItemSkills) ShowSkillButton(*item, item->Owned());
 }
 
-void SkillController::EquipSkill(const GameItemSkill& item) {
+void SkillController::EquipSkill(const ISkillItem& item) {
     ShowSkillButton(item, true);
 }
 
-void SkillController::ShowSkillButton(const GameItemSkill& item, bool owned) {
-    const auto index = static_cast<size_t>(item.typeSkill);
+void SkillController::ShowSkillButton(const ISkillItem& item, bool owned) {
+    const auto index = static_cast<size_t>(item.Skill());
     Show(engine::At(btnSkills, index), owned);
     Show(engine::At(btnSkillsOffline, index), !owned);
     Show(engine::At(btnSkillsLock, index), !owned);

@@ -7,6 +7,7 @@
 #include "engine/scene/tween.h"
 #include "game/actors/damage/damage_type.h"
 #include "game/actors/damage/force_multipliers.h"
+#include "game/player/skills/skill_item.h"
 #include "game/player/skills/skill_records.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class Collider;
 namespace game {
 
 class CameraManager;
-class GameItemSkill;
 class HitEntity;
 class Player;
 
@@ -39,7 +39,7 @@ public:
     std::vector<Ref<Object>> btnSkills;
     std::vector<Ref<Object>> btnSkillsOffline;
     std::vector<Ref<Object>> btnSkillsLock;
-    std::vector<Ref<GameItemSkill>> gameItemSkills;
+    std::vector<Ref<ISkillItem>> gameItemSkills;
 
     SLAM_SKILL slam_Skill;
     GROUND_SLAM_SKILL groundSlam_Skill;
@@ -70,7 +70,7 @@ public:
     void EndGenki();
 
     /// Shows the skill's own button, in place of the offer to unlock it.
-    void EquipSkill(const GameItemSkill& item);
+    void EquipSkill(const ISkillItem& item);
     /// Fits every skill button to whether its skill is owned.
     void SetupDataSkill();
     /// Breaks off a running skill and gives the camera back.
@@ -90,7 +90,7 @@ private:
     /// A skill button's press, which the lock and a running skill refuse.
     bool PassesGate();
     /// Its button when it is owned, or the button that offers it and the lock when it is not.
-    void ShowSkillButton(const GameItemSkill& item, bool owned);
+    void ShowSkillButton(const ISkillItem& item, bool owned);
     void BeginSlam();
     void BeginGroundSlam();
     void BeginKamejoko();

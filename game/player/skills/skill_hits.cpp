@@ -1,7 +1,7 @@
 #include "game/player/skills/skill_hits.h"
 
 #include "engine/physics/collider.h"
-#include "game/npc/status/body_part_damage_reciever.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
 #include "game/player/player.h"
 
 namespace game {

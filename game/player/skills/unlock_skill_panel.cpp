@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/shell/constants.h"
-#include "game/economy/items/simple_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/game_screen.h"
 #include "game/events/reward_panel.h"
@@ -65,8 +64,8 @@ void UnlockSkillPanel::UnlockSlamSkill() {
 }
 
 void UnlockSkillPanel::Grant(SkillType type) {
-    GameItemSkill& item = *engine::At(gameItemSkill, static_cast<size_t>(type));
-    ShopManager::Instance()->Give(item, false);
+    ISkillItem& item = *engine::At(gameItemSkill, static_cast<size_t>(type));
+    item.Grant();
     skillController->EquipSkill(item);
     ClosePanel();
     if (!rewardPanel) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/player/skills/skill_item.h"
 #include "game/player/skills/skill_type.h"
 #include "game/prelude.h"
 
@@ -13,7 +14,6 @@ class Label;
 
 namespace game {
 
-class GameItemSkill;
 class IRewardPanel;
 class SkillController;
 
@@ -23,7 +23,7 @@ public:
     Ref<engine::Label> titleSkill;
     Ref<engine::Image> reviewSkill;
     Ref<engine::Button> unlockSkillBtn;
-    std::vector<Ref<GameItemSkill>> gameItemSkill;  ///< indexed by SkillType
+    std::vector<Ref<ISkillItem>> gameItemSkill;  ///< indexed by SkillType
     Ref<SkillController> skillController;
     Ref<IRewardPanel> rewardPanel;  ///< shows the skill that was unlocked
 

@@ -7,6 +7,7 @@
 #include "game/actors/body/animator_parameters.h"
 #include "game/actors/body/transformer.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/ragdoll/ragdoll_damage_reciever.h"
 #include "game/npc/ragdoll/ragdoll_mark.h"
@@ -16,7 +17,6 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "game/world/props/pseudo_dynamic_object.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

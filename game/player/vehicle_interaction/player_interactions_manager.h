@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/core/bases/found_instance.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/core/ticking/slow_update_proc.h"
 #include "game/player/actions/player_action_controller.h"
 #include "game/prelude.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace engine {
 class Button;

@@ -4,11 +4,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/tools/strings_utility.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/rewards/universal_reward.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

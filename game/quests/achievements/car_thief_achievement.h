@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/globals/vehicle_type.h"
 #include "game/quests/achievements/achievement.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace game {
 

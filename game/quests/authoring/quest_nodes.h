@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/actors/combat/weapon_types.h"
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/marks/screen/mark_lists.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/tutorial/object_hight_light_type.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace game {
 

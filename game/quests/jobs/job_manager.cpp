@@ -113,7 +113,7 @@ void JobManager::CheckTable() const {
 }
 
 void JobManager::OnCreate() {
-    RegisterIfFirst();
+    if (RegisterIfFirst()) IJobTally::current = this;
     Init();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/bases/scene_instance.h"
+#include "game/events/job_tally.h"
 
 namespace engine {
 class Label;
@@ -31,7 +32,7 @@ class IRewardPanel;
 
 /// Offers three side jobs at a time, counts the progress on them and pays for them. Their progress is kept in a file
 /// of the data folder from one run to the next.
-class JobManager : public Component, public SceneInstance<JobManager> {
+class JobManager : public Component, public SceneInstance<JobManager>, public IJobTally {
 public:
     struct JobArray {
         std::vector<game::Job> Job;
@@ -60,7 +61,7 @@ public:
     /// Null when no current job has that code. Spaces in the suffix are ignored.
     Job* GetJobFromCurrentJob(std::string_view prefix, std::string_view suffix);
     /// One unit of progress for the current job with that code.
-    void ProcessChangingJob(std::string_view prefix, std::string_view suffix);
+    void ProcessChangingJob(std::string_view prefix, std::string_view suffix) override;
 
     const std::vector<Job*>& CurrentJobs() const { return currentJob; }
     int FinishedJobs() const { return currentJobFinished; }

@@ -5,12 +5,12 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/zarvo_serializier.h"
 #include "game/events/message_feed.h"
 #include "game/marks/map/mark_for_mini_map.h"
 #include "game/marks/screen/ui_mark_manager.h"
-#include "game/missions/bosses/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/quests/hud/phone_panel.h"
@@ -26,7 +26,6 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
 #include "game/world/sound/background_music.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/events/event_sink.h"
+#include "game/quests/model/mission_state.h"
 
 namespace engine {
 class TextAsset;
@@ -13,7 +14,6 @@ namespace game {
 
 class Achievement;
 class MarkForMiniMap;
-class MissionManager;
 class PhonePanel;
 class QuestPickUp;
 class Qwest;
@@ -36,7 +36,7 @@ public:
     Ref<QwestStart> QwestStartPrefab;
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
-    Ref<game::MissionManager> MissionManager;  ///< optional; the phone stays quiet while a mission runs
+    Ref<IMissionState> MissionManager;  ///< optional; the phone stays quiet while a mission runs
     Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;

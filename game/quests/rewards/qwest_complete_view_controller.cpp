@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/globals/gameplay_utils.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/core/tools/strings_utility.h"
 #include "game/economy/items/game_item.h"
@@ -17,7 +18,6 @@
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/remote_config_control.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "engine/reflect/content_numbers.h"
 #include "engine/reflect/description.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/message_feed.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/weapons/ammo/ammo_manager.h"

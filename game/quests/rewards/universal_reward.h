@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
 #include "game/prelude.h"
 
 namespace game {

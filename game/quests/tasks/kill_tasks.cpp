@@ -4,11 +4,11 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/marks/search/search_process.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/humanoid_status_npc.h"
 #include "game/player/combos/combo_manager.h"
 #include "game/player/entity_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/actors/combat/weapon_types.h"
-#include "game/actors/factions/faction.h"
+#include "game/core/globals/faction.h"
 #include "game/marks/screen/mark_lists.h"
 #include "game/quests/model/qwest.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/core/globals/vehicle_type.h"
 #include "game/quests/model/qwest.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/services/analytics/app_event_tracker.h"
 
 #include "engine/base/text.h"
+#include "game/core/globals/vehicle_type.h"
 #include "game/services/analytics/tracker_controller.h"
-#include "game/vehicles/vehicle_type.h"
 
 namespace game {
 namespace {

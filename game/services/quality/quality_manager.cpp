@@ -4,12 +4,8 @@
 #include "engine/reflect/description.h"
 #include "engine/reflect/enum.h"
 #include "engine/render/render_quality.h"
-#include "game/camera_input/camera/camera_manager.h"
-#include "game/camera_input/controls/camera_sensitivity_slider.h"
 #include "game/core/profile/base_profile.h"
 #include "game/services/quality/waiting_panel_controller.h"
-#include "game/traffic/traffic_manager.h"
-#include "game/traffic/traffic_slider.h"
 
 namespace game {
 namespace {
@@ -38,6 +34,11 @@ constexpr int kLowShaderLod = 600;
 
 struct QualityRunState {
     engine::Event<> updateQuality;
+    engine::Event<float> farClipApplied;
+    engine::Event<bool> twoCamerasApplied;
+    engine::Event<int> vehicleLimitApplied;
+    engine::Event<int> pedestrianLimitApplied;
+    float sensitivityInUse = 0;
     bool customQualitySettings = false;
     bool resolutionSaved = false;
     engine::Resolution defaultResolution;
@@ -69,6 +70,22 @@ void QualityManager::Describe(Description<QualityManager>& type) {
 
 engine::Event<>& QualityManager::UpdateQuality() {
     return run->updateQuality;
+}
+
+engine::Event<float>& QualityManager::FarClipApplied() {
+    return run->farClipApplied;
+}
+
+engine::Event<bool>& QualityManager::TwoCamerasApplied() {
+    return run->twoCamerasApplied;
+}
+
+engine::Event<int>& QualityManager::VehicleLimitApplied() {
+    return run->vehicleLimitApplied;
+}
+
+engine::Event<int>& QualityManager::PedestrianLimitApplied() {
+    return run->pedestrianLimitApplied;
 }
 
 int QualityManager::QualityLevel() {
@@ -104,6 +121,14 @@ void QualityManager::SetCameraSensitivity(float value) {
     BaseProfile::StoreValue(value, kCameraSensitivityKey);
 }
 
+float QualityManager::SensitivityInUse() {
+    return run->sensitivityInUse;
+}
+
+void QualityManager::SetSensitivityInUse(float value) {
+    run->sensitivityInUse = value;
+}
+
 bool QualityManager::CustomQualitySettings() {
     return run->customQualitySettings;
 }
@@ -124,14 +149,12 @@ int QualityManager::CountPedestrians() {
 
 void QualityManager::SetCountVehicles(int value) {
     BaseProfile::StoreValue(std::clamp(value, kMinCountVehicles, kMaxCountVehicles), kVehiclesKey);
-    TrafficSlider::UpdteValue();
-    if (TrafficManager::instance) TrafficManager::instance->MaxCountVehicles = value;
+    run->vehicleLimitApplied.Raise(value);
 }
 
 void QualityManager::SetCountPedestrians(int value) {
     BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), kPedestriansKey);
-    TrafficSlider::UpdteValue();
-    if (TrafficManager::instance) TrafficManager::instance->MaxCountPedestrians = value;
+    run->pedestrianLimitApplied.Raise(value);
 }
 
 void QualityManager::SetQuality(int level, int farClip, bool change) {
@@ -149,9 +172,7 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
 
 void QualityManager::ApplyEngineLevel(int level, int farClip) {
     engine::RenderQuality::SetLevel(level);
-    if (const Ref<CameraManager> cameras = CameraManager::Instance(); cameras && cameras->RigCamera) {
-        cameras->RigCamera->SetCameraFarClipPlan(static_cast<float>(farClip));
-    }
+    run->farClipApplied.Raise(static_cast<float>(farClip));
 }
 
 void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
@@ -191,9 +212,7 @@ void QualityManager::ApplyShaderLOD() {
 }
 
 void QualityManager::ApplyMultiCamerasConfig() {
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
-        cameras->SetMultiCamerasConfig(UsesTwoCameras(QualityLevel()));
-    }
+    run->twoCamerasApplied.Raise(UsesTwoCameras(QualityLevel()));
 }
 
 void QualityManager::SaveCurrentResolutionAsDefault() {
@@ -207,9 +226,7 @@ void QualityManager::SaveCurrentResolutionAsDefault() {
 
 void QualityManager::ChangeCameraCliping(float farClip) {
     const int metres = engine::ToInt(farClip);
-    if (const Ref<CameraManager> cameras = CameraManager::Instance(); cameras && cameras->RigCamera) {
-        cameras->RigCamera->SetCameraFarClipPlan(static_cast<float>(metres));
-    }
+    run->farClipApplied.Raise(static_cast<float>(metres));
     SetFarClipPlane(metres);
 }
 
@@ -221,7 +238,7 @@ void QualityManager::OnCreate() {
 
 void QualityManager::OnStart() {
     SetQuality(QualityLevel(), FarClipPlane(), true);
-    CameraSensitivitySlider::SetSensitivityValue(CameraSensitivity());
+    SetSensitivityInUse(CameraSensitivity());
 }
 
 void QualityManager::OnDestroy() {

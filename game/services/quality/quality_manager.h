@@ -27,6 +27,13 @@ public:
 
     /// Raised after every change of the quality.
     static engine::Event<>& UpdateQuality();
+    /// Raised with the camera rig's far plane, in metres, as it is put into effect.
+    static engine::Event<float>& FarClipApplied();
+    /// Raised with whether two cameras are to draw the picture.
+    static engine::Event<bool>& TwoCamerasApplied();
+    /// Raised with a new limit of the traffic, as it was given, once it is stored.
+    static engine::Event<int>& VehicleLimitApplied();
+    static engine::Event<int>& PedestrianLimitApplied();
 
     static int QualityLevel();
     static int FarClipPlane();
@@ -35,8 +42,13 @@ public:
     static QualityLvls QualityLvl();
     static int ShaderLod();
 
+    /// The stored camera sensitivity.
     static float CameraSensitivity();
     static void SetCameraSensitivity(float value);
+    /// The sensitivity that the look controls use, which is 0 until a slider or the start of play sets it. Setting it
+    /// here saves nothing.
+    static float SensitivityInUse();
+    static void SetSensitivityInUse(float value);
 
     /// Whether the player has left the presets. It is only ever set.
     static bool CustomQualitySettings();

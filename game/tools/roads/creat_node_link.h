@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/traffic/road_map.h"
 #include "game/traffic/roads/node.h"
+#include "game/world/roads/road_map.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "game/traffic/road_map.h"
+#include "game/world/roads/road_map.h"
 
 namespace game {
 

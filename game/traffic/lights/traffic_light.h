@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/world/sectors/switched_with_sector.h"
 
 namespace game {
 
 /// Switches the lamps and stop zones of one installation. It walks its signals forth and back on the game clock, so
 /// it shows what it would had it run since time 0.
-class TrafficLight : public Component {
+class TrafficLight : public Component, public ISwitchedWithSector {
 public:
     enum class TrafficLightColor { None = -1, Red, Yellow, Green };
 
@@ -27,6 +28,7 @@ public:
     std::vector<LightObjects> LightAndObjects;
 
     TrafficLightColor CurrentColor() const { return currentTrafficLight; }
+    Object& SwitchedObject() override { return Host(); }
 
     static void Describe(Description<TrafficLight>& type);
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/image.h"
-#include "game/npc/factions/relation_manager.h"
+#include "game/actors/factions/relation_manager.h"
 
 namespace game {
 

@@ -3,18 +3,18 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
 #include "game/actors/body/bone_names.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/body/base_npc.h"
 #include "game/npc/combat/smart_humanoid_animation_controller.h"
 #include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/npc/combat/smart_humanoid_weapon_controller.h"
-#include "game/npc/factions/factions_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/npc/status/humanoid_status_npc.h"
-#include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/ai/autopilot.h"
+#include "game/vehicles/ai/traffic_seat.h"
 #include "game/vehicles/drivable_vehicle.h"
 
 namespace game {
@@ -119,9 +119,7 @@ void DummyDriver::ReturnModel() {
 }
 
 void DummyDriver::DeInitTrafficDriver() {
-    if (const auto driver = use_.Vehicle->Host().FindInChildren<TrafficDriver>()) {
-        PoolManager::Instance()->ReturnToPool(driver);
-    }
+    if (const auto driver = use_.Vehicle->Host().FindInChildren<ITrafficSeat>()) driver->LeaveCar();
 }
 
 void DummyDriver::DriverDie() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/npc/status/npc_at_wheel.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class HumanoidStatusNPC;
 class VehicleSpecific;
 
 /// The NPC at the wheel: a posed model with a hit box, swapped for a real NPC when it gets out or is thrown out.
-class DummyDriver : public Component {
+class DummyDriver : public Component, public INpcAtWheel {
 public:
     Ref<Object> DriverModel;             ///< the template of the seated model
     Ref<Object> DriverNPC;               ///< the template of the NPC that replaces it
@@ -32,7 +33,8 @@ public:
     void DeInitDriver();
     void DeInitTrafficDriver();
     /// The seated driver was killed, and slumps.
-    void DriverDie();
+    void DriverDie() override;
+    Ref<Object> SeatedNpc() const override { return DriverNPC; }
 
     /// Has the driver get out, or with `force` be pulled out. Does nothing once the seat is empty.
     void InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll);

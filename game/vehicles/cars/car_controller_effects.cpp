@@ -3,11 +3,11 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/contact.h"
 #include "game/actors/damage/hit_effects.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/drivable_vehicle.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

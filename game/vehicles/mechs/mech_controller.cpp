@@ -9,11 +9,11 @@
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/input_names.h"
 #include "game/camera_input/input/input_manager.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_animation_controller.h"
 #include "game/vehicles/mechs/mech_control_panel.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/input_names.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_control_panel.h"
 #include "game/vehicles/mounting.h"
@@ -14,7 +15,6 @@
 #include "game/weapons/projectiles/range_weapon_projectile.h"
 #include "game/weapons/ranged/aiming.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
 #include "engine/reflect/description.h"
-#include "game/npc/factions/relation_manager.h"
+#include "game/actors/factions/relation_manager.h"
 #include "game/npc/status/driver_status.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"

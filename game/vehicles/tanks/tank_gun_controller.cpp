@@ -9,6 +9,7 @@
 #include "game/actors/damage/hit_entity.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/controls/vehicle_panels.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/vehicles/mounting.h"
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/vehicles/tanks/tank_controller.h"
@@ -16,7 +17,6 @@
 #include "game/weapons/projectiles/range_weapon_projectile.h"
 #include "game/weapons/ranged/aiming.h"
 #include "game/weapons/shot_effects/weapon_manager.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/weapons/ammo/ammo_manager.h"
 
 #include "engine/reflect/description.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/weapons/ammo/joint_ammo_container.h"
 #include "game/weapons/holding/hero_manager.h"
@@ -20,7 +19,7 @@ void AmmoManager::Init() {
 Ref<JointAmmoContainer> AmmoManager::GetContainer(AmmoTypes type) {
     Init();
     for (const Ref<JointAmmoContainer>& container : ammoContainers) {
-        if (container->GameItemAmmo->AmmoType == type) return container;
+        if (container->GameItemAmmo->Ammo() == type) return container;
     }
     return {};
 }
@@ -30,26 +29,26 @@ bool AmmoManager::HasContainers() {
     return !ammoContainers.empty();
 }
 
-void AmmoManager::CreateContainer(GameItemAmmo& item) {
-    if (GetContainer(item.AmmoType)) return;
-    auto& container = Host().CreateChild(engine::EnumName(item.AmmoType)).Add<JointAmmoContainer>();
+void AmmoManager::CreateContainer(IAmmoItem& item) {
+    if (GetContainer(item.Ammo())) return;
+    auto& container = Host().CreateChild(engine::EnumName(item.Ammo())).Add<JointAmmoContainer>();
     container.GameItemAmmo = item;
-    container.SetAmmoCount(item.ShopVariables.PerStackAmount);
-    if (ShopManager::HasBIValue(item.ID, false)) container.UpdateAmmo();
+    container.SetAmmoCount(item.RoundsPerStack());
+    if (ShopManager::HasBIValue(item.ItemId(), false)) container.UpdateAmmo();
     ammoContainers.emplace_back(container);
 }
 
-void AmmoManager::AddContainer(GameItemAmmo& item) {
-    const Ref<JointAmmoContainer> container = GetContainer(item.AmmoType);
-    if (container && container->GameItemAmmo->ID == item.ID)
-        return container->AddRounds(item.ShopVariables.PerStackAmount);
+void AmmoManager::AddContainer(IAmmoItem& item) {
+    const Ref<JointAmmoContainer> container = GetContainer(item.Ammo());
+    if (container && container->GameItemAmmo->ItemId() == item.ItemId())
+        return container->AddRounds(item.RoundsPerStack());
     CreateContainer(item);
 }
 
 void AmmoManager::AddAmmo(AmmoTypes type) {
     const Ref<JointAmmoContainer> container = GetContainer(type);
     if (!container || type == AmmoTypes::None) return;
-    container->AddRounds(container->GameItemAmmo->ShopVariables.PerStackAmount);
+    container->AddRounds(container->GameItemAmmo->RoundsPerStack());
     container->SaveAmmo();
     container->ShowCount();
 }

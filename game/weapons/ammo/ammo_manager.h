@@ -4,10 +4,10 @@
 
 #include "game/actors/combat/weapon_types.h"
 #include "game/core/bases/found_instance.h"
+#include "game/weapons/ammo/ammo_item.h"
 
 namespace game {
 
-class GameItemAmmo;
 class JointAmmoContainer;
 
 /// Owns the player's ammunition stocks, one for each kind.
@@ -19,9 +19,9 @@ public:
     Ref<JointAmmoContainer> GetContainer(AmmoTypes type);
     bool HasContainers();
     /// Unless the kind has one. It starts at the saved count, or else at one stack.
-    void CreateContainer(GameItemAmmo& item);
+    void CreateContainer(IAmmoItem& item);
     /// Adds a stack to the item's stock, or makes that stock.
-    void AddContainer(GameItemAmmo& item);
+    void AddContainer(IAmmoItem& item);
     /// Adds and saves one stack.
     void AddAmmo(AmmoTypes type);
     /// Reads the kind's count from the shop's table.

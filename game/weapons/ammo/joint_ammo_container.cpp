@@ -3,7 +3,6 @@
 #include "engine/reflect/description.h"
 #include "game/actors/body/hero.h"
 #include "game/actors/stats/character_stat.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/holding/weapon_controller.h"
@@ -24,13 +23,13 @@ void JointAmmoContainer::Describe(Description<JointAmmoContainer>& type) {
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    ammoCount = ShopManager::GetBIValue(GameItemAmmo->ID, false);
+    ammoCount = ShopManager::GetBIValue(GameItemAmmo->ItemId(), false);
     ShowCount();
 }
 
 void JointAmmoContainer::SaveAmmo() const {
-    ShopManager::SetBIValue(GameItemAmmo->ID, AmmoCount(), false);
-    ammoSaved->Raise(GameItemAmmo->AmmoType);
+    ShopManager::SetBIValue(GameItemAmmo->ItemId(), AmmoCount(), false);
+    ammoSaved->Raise(GameItemAmmo->Ammo());
     if (const Ref<Object> button = ShopManager::Instance()->Ammobutton) button->SetActive(AmmoCount() < 1);
 }
 

@@ -2,15 +2,14 @@
 
 #include "game/actors/combat/weapon_types.h"
 #include "game/prelude.h"
+#include "game/weapons/ammo/ammo_item.h"
 
 namespace game {
-
-class GameItemAmmo;
 
 /// The player's stock of one kind of ammunition. It is saved as the owned count of its shop item.
 class JointAmmoContainer : public Component {
 public:
-    Ref<game::GameItemAmmo> GameItemAmmo;
+    Ref<IAmmoItem> GameItemAmmo;
 
     int AmmoCount() const { return GetAmmoCount(); }
     void SetAmmoCount(int count) { ammoCount = count; }

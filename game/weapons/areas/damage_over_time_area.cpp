@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
-#include "game/npc/status/body_part_damage_reciever.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
 
 namespace game {
 

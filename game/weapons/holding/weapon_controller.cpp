@@ -8,11 +8,11 @@
 #include "game/actors/body/human.h"
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/effects/fire_kick.h"
+#include "game/core/globals/sound_controllers.h"
 #include "game/events/game_screen.h"
 #include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
-#include "game/world/sound/sound_controllers.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "game/actors/combat/weapon_holder.h"
 #include "game/weapons/holding/attack_target_parameters.h"
+#include "game/weapons/holding/weapon_item.h"
 #include "game/weapons/holding/weapon_set.h"
 #include "game/weapons/weapon.h"
 
@@ -15,7 +16,6 @@ class Label;
 
 namespace game {
 
-class GameItemWeapon;
 class RangedWeapon;
 
 /// Holds a character's weapons, in slots or in a plain list, and turns attack requests into attacks and damage.
@@ -61,7 +61,7 @@ public:
     void ActivateFists();
     /// Returns the id of the item that the slot held (0 for none), or -1 when refused. A temporary weapon has
     /// endless ammunition and is not saved.
-    int EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool temporary);
+    int EquipWeapon(const IWeaponItem& weaponItem, int slotIndex, bool temporary);
     void UnEquipWeapon(int slotIndex);
     /// Replaces the slot's instance by one of its template.
     void UpdateWeaponSlotPlaceholder(int slotIndex);

@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
+#include "game/actors/loadout/player_store_profile.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/economy/items/weapon_items.h"
-#include "game/economy/loadout/player_store_profile.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/melee/melee_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
@@ -29,13 +28,13 @@ void WeaponController::ActivateFists() {
     }
 }
 
-int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool temporary) {
+int WeaponController::EquipWeapon(const IWeaponItem& weaponItem, int slotIndex, bool temporary) {
     if (!MayChange(slotIndex)) return -1;
     if (slotIndex == currentSlotIndex) ActivateFists();
 
-    const int previous = std::exchange(LoadoutEntry(slotIndex), weaponItem.ID);
+    const int previous = std::exchange(LoadoutEntry(slotIndex), weaponItem.ItemId());
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
-    slot.WeaponPrefab = weaponItem.Weapon;
+    slot.WeaponPrefab = weaponItem.WeaponTemplate();
     UpdateWeaponSlotPlaceholder(slotIndex);
 
     if (const auto gun = slot.WeaponInstance.As<RangedWeapon>()) gun->IsFiniteAmmo = !temporary;

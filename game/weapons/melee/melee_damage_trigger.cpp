@@ -2,11 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/description.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
+#include "game/actors/damage/ragdoll_bone.h"
+#include "game/actors/factions/factions_manager.h"
 #include "game/core/globals/game_manager.h"
-#include "game/npc/factions/factions_manager.h"
-#include "game/npc/ragdoll/ragdoll_damage_reciever.h"
-#include "game/npc/ragdoll/ragdoll_status.h"
-#include "game/npc/status/body_part_damage_reciever.h"
 #include "game/player/player.h"
 #include "game/weapons/melee/melee_weapon.h"
 
@@ -16,7 +15,7 @@ namespace {
 /// The whole body, standing or fallen, that a collider is part of.
 Ref<HitEntity> VictimOf(const engine::Collider& collider) {
     const Ref<HitEntity> entity = collider.Host().Find<HitEntity>();
-    if (const auto bone = entity.As<RagdollDamageReciever>()) return bone->RdStatus;
+    if (const auto bone = entity.As<IRagdollBone>()) return bone->WholeBody();
     return WholeOf(entity);
 }
 

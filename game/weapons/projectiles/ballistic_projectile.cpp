@@ -6,7 +6,6 @@
 #include "game/actors/body/hero.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/explosions/explosion.h"
 #include "game/weapons/areas/effect_area.h"
 
 namespace game {
@@ -42,8 +41,8 @@ void BallisticProjectile::OnContactEnter(const engine::Contact& contact) {
 }
 
 void BallisticProjectile::onHit() {
-    if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
-        explosion->Init(Owner(), blast_.Damage, ExplosionRange, blast_.Force);
+    if (const Ref<IBlast> explosion = TakeExplosion(Host().Position())) {
+        explosion->SetOff(Owner(), blast_.Damage, ExplosionRange, blast_.Force);
     }
     DeInit();
 }

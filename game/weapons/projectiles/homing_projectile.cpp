@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/reflect/description.h"
-#include "game/npc/status/body_part_damage_reciever.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/render/trail_renderer.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/explosions/explosion.h"
 
 namespace game {
 
@@ -53,8 +52,8 @@ bool Projectile::EndFlightIfOver() {
     return isOver;
 }
 
-Ref<Explosion> Projectile::TakeExplosion(Vec3 position) const {
-    return PoolManager::Instance()->GetFromPool<Explosion>(ExplosionPrefab, position);
+Ref<IBlast> Projectile::TakeExplosion(Vec3 position) const {
+    return PoolManager::Instance()->GetFromPool<IBlast>(ExplosionPrefab, position);
 }
 
 void Projectile::SetTrailActive(bool value) const {
@@ -71,8 +70,8 @@ void Projectile::Strike(const engine::Contact& contact, DamageType damageType, f
 }
 
 void Projectile::ExplodePlainly() const {
-    if (const Ref<Explosion> explosion = TakeExplosion(Host().Position())) {
-        explosion->Init(flight_.Owner, ExplosionDamage, ExplosionRange);
+    if (const Ref<IBlast> explosion = TakeExplosion(Host().Position())) {
+        explosion->SetOff(flight_.Owner, ExplosionDamage, ExplosionRange);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/actors/damage/damage_type.h"
 #include "game/core/pools/use_state.h"
 #include "game/prelude.h"
+#include "game/weapons/projectiles/blast.h"
 
 namespace engine {
 class TrailRenderer;
@@ -10,7 +11,6 @@ class TrailRenderer;
 
 namespace game {
 
-class Explosion;
 class HitEntity;
 
 /// A pooled round with a body. At its first contact it hurts what it touched, explodes and goes back to the pool.
@@ -48,7 +48,7 @@ public:
     virtual void DeInit();
 
     /// Takes its explosion from the pool, for the caller to set off. Empty when that template has none.
-    Ref<Explosion> TakeExplosion(Vec3 position) const;
+    Ref<IBlast> TakeExplosion(Vec3 position) const;
 
     Note NoteUse() const override { return NoteOf(*this, &Projectile::flight_); }
 

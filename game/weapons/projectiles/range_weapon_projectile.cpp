@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/explosions/explosion.h"
 #include "game/weapons/projectiles/homing_projectile.h"
 #include "game/weapons/ranged/aiming.h"
 
@@ -88,8 +87,8 @@ void RangeWeaponProjectile::BurstAt(Vec3 point, Vec3 direction, Ref<HitEntity> v
         if (DebugLog) Log::Info("{}", victim->Label());
         victim->OnHit(round.HitDamageType, WeaponOwner, round.ProjectileDamage, point, direction, 0);
     }
-    if (const Ref<Explosion> explosion = round.TakeExplosion(point)) {
-        explosion->Init(WeaponOwner, round.ExplosionDamage, round.ExplosionRange, round.ExplosionForce);
+    if (const Ref<IBlast> explosion = round.TakeExplosion(point)) {
+        explosion->SetOff(WeaponOwner, round.ExplosionDamage, round.ExplosionRange, round.ExplosionForce);
     }
 }
 

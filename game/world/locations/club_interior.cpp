@@ -1,12 +1,11 @@
 #include "game/world/locations/club_interior.h"
 
 #include "engine/reflect/description.h"
-#include "game/actors/sensors/water_sensor.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/body/base_npc.h"
 #include "game/world/locations/location_info.h"
 #include "game/world/locations/locations_manager.h"
 #include "game/world/locations/map_of_interest_points.h"
+#include "game/world/respawn/placed_npc.h"
 #include "game/world/triggers/trigger_point.h"
 
 namespace game {
@@ -37,7 +36,7 @@ void ClubInterior::OnEnable() {
 
 void ClubInterior::OnDestroy() {
     if (const auto pool = PoolManager::instance) {
-        for (const Ref<BaseNPC>& visitor : std::vector(spawnedNpcs)) {
+        for (const Ref<Object>& visitor : std::vector(spawnedNpcs)) {
             if (visitor) pool->ReturnToPool(visitor);
         }
     }
@@ -45,7 +44,7 @@ void ClubInterior::OnDestroy() {
 }
 
 void ClubInterior::ForgetVisitor(Object& visitor) {
-    std::erase(spawnedNpcs, visitor.Find<BaseNPC>());
+    std::erase(spawnedNpcs, Ref<Object>(visitor));
 }
 
 void ClubInterior::OnPlayerExit() {
@@ -68,12 +67,11 @@ void ClubInterior::PlaceNextVisitor() {
 void ClubInterior::SpawnStaticVisitor(const Object& spawnPoint) {
     const auto pool = PoolManager::Instance();
     Object& visitor = pool->GetFromPool(GetRandomPrefab(), spawnPoint.Position());
-    const Ref<BaseNPC> npc = visitor.Find<BaseNPC>();
-    spawnedNpcs.push_back(npc);
+    spawnedNpcs.push_back(visitor);
     // A visitor that goes back by itself may be taken by somebody else before the club closes.
     pool->AddBeforeReturnEvent(visitor, {this, &ClubInterior::ForgetVisitor});
     ++currentStaticVisitors;
-    if (npc && npc->WaterSensor) npc->WaterSensor->Reset();
+    if (const auto npc = visitor.Find<IPlacedNpc>()) npc->StandDry();
     visitor.SetRotation(spawnPoint.Rotation());
 }
 

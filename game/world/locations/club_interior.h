@@ -7,7 +7,6 @@
 
 namespace game {
 
-class BaseNPC;
 class LocationInfo;
 class MapOfInterestPoints;
 class TriggerPoint;
@@ -25,7 +24,7 @@ public:
     Ref<game::MapOfInterestPoints> mapOfInterestPoints;
     LayerMask CollisionDetectionLayes;
 
-    std::vector<Ref<BaseNPC>> spawnedNpcs;
+    std::vector<Ref<Object>> spawnedNpcs;  ///< the visitors placed
     int currentStaticVisitors = 0;
 
     Ref<Object> GetEnterPoint() const override { return enterPoint; }

@@ -4,9 +4,9 @@
 
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"
+#include "game/actors/factions/factions_manager.h"
+#include "game/actors/factions/relation_rows.h"
 #include "game/core/globals/gameplay_utils.h"
-#include "game/npc/factions/factions_manager.h"
-#include "game/npc/factions/relation_rows.h"
 #include "game/player/player.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/services/ads/ads_manager.h"

@@ -5,18 +5,17 @@
 #include "game/actors/body/hero.h"
 #include "game/actors/body/human.h"
 #include "game/actors/stats/character_stat.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/profile/player_counters.h"
 #include "game/core/profile/profile_transaction.h"
 #include "game/economy/armor/body_armor_manager.h"
-#include "game/economy/items/items_manager.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/event_sink.h"
 #include "game/events/message_feed.h"
 #include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/holding/hero_manager.h"
 #include "game/weapons/weapon.h"
-#include "game/world/sound/point_sound_manager.h"
+#include "game/world/pick_ups/weapon_gift.h"
 
 namespace game {
 namespace {
@@ -89,16 +88,8 @@ void WeaponPickup::Describe(Description<WeaponPickup>& type) {
 }
 
 void WeaponPickup::ApplyEffect() {
-    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(GameItemWeaponId).As<GameItemWeapon>();
-    ShopManager& shop = *ShopManager::Instance();
-    if (!ShopManager::BoughtAlredy(item)) {
-        shop.Give(item, false);
-    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
-        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
-    }
-    shop.Equip(item, true);
-
-    Announce(MessageType::Item, item.ShopVariables.Name);
+    const std::string name = IWeaponGift::Find()->GiveWeapon(GameItemWeaponId);
+    Announce(MessageType::Item, name);
     ReportToCollections(Host());
 }
 

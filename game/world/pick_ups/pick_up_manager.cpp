@@ -2,10 +2,10 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/reflect/description.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/economy/items/game_item.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
-#include "game/world/sound/point_sound_manager.h"
 
 namespace game {
 namespace {

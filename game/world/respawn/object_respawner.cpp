@@ -3,10 +3,9 @@
 #include "engine/reflect/description.h"
 #include "game/actors/damage/hit_entity.h"
 #include "game/core/pools/pool_manager.h"
-#include "game/npc/body/base_npc.h"
-#include "game/npc/combat/smart_humanoid_controller.h"
 #include "game/player/entity_manager.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
+#include "game/world/respawn/placed_npc.h"
 
 namespace game {
 
@@ -56,14 +55,7 @@ void ObjectRespawner::Spawn() {
 }
 
 void ObjectRespawner::SetUpNpc() const {
-    using Kind = BaseNPC::NPCControllerType;
-    const Ref<BaseNPC> npc = controlledObject->FindInChildren<BaseNPC>();
-    if (!npc) return;
-    npc->QuietControllerType = Kind::Simple;
-    const auto smart = npc->ChangeController(SpawnGuardNpc ? Kind::Smart : Kind::Simple).As<SmartHumanoidController>();
-    if (!smart) return;
-    if (!SpawnGuardNpc) smart->InitBackToDummyLogic();
-    smart->IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc;
+    if (const auto npc = controlledObject->FindInChildren<IPlacedNpc>()) npc->ComeBack(SpawnGuardNpc, SpawnManiacNpc);
 }
 
 void ObjectRespawner::OnObjectReturned(Object& object) {

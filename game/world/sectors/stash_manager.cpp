@@ -2,11 +2,11 @@
 
 #include "engine/reflect/description.h"
 #include "engine/scene/scene.h"
-#include "game/traffic/lights/traffic_light.h"
 #include "game/weapons/areas/effect_area.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/respawn/object_respawner.h"
 #include "game/world/sectors/sector_manager.h"
+#include "game/world/sectors/switched_with_sector.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,8 @@ void StashManager::UpdateObjects() {
     const auto props = RootCity->FindAllInChildren<PseudoDynamicObject>();
     AppendHosts(found, props);
     AppendHosts(found, engine::FindAllInScenes<ObjectRespawner>());
-    AppendHosts(found, engine::FindAllInScenes<TrafficLight>());
+    for (const auto& switched : engine::FindAllInScenes<ISwitchedWithSector>())
+        found.push_back(switched->SwitchedObject());
     AppendHosts(found, engine::FindAllInScenes<EffectArea>());
 
     std::erase(ObjectsToManage, nullptr);

@@ -7,7 +7,6 @@
 #include "game/core/shell/constants.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
-#include "game/vehicles/vehicle_specific.h"
 #include "game/world/sound/radio_manager.h"
 
 namespace game {
@@ -74,7 +73,7 @@ void BackgroundMusic::StopTimeQuestClip() {
     thisAudio_->Stop();
     thisAudio_->Loop = false;
     const auto interactions = PlayerInteractionsManager::Instance();
-    if (interactions->inVehicle && interactions->LastDrivableVehicle->VehicleSpecificPrefab->HasRadio) {
+    if (interactions->inVehicle && interactions->LastDrivableVehicle->HasRadio()) {
         RadioManager::Instance()->EnableRadio();
     }
 }

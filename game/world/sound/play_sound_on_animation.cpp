@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflect/description.h"
-#include "game/world/sound/point_sound_manager.h"
+#include "game/core/globals/point_sound_manager.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "game/actors/damage/hit_entity.h"
+#include "game/core/globals/point_sound_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/npc/explosions/explosion_sfx.h"
-#include "game/world/sound/point_sound_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

@@ -1,7 +1,7 @@
+#include "game/actors/loadout/loadout.h"
 #include "game/core/profile/base_profile.h"
 #include "game/economy/items/ability_items.h"
-#include "game/economy/loadout/loadout.h"
-#include "game/player/superpowers/player_ability_manager.h"
+#include "game/economy/loadout/player_ability_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace game {

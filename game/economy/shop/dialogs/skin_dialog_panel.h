@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/items/skin_slot.h"
+#include "game/actors/body/skin_slot.h"
 #include "game/economy/shop/dialogs/dialog_slot_helper.h"
 #include "game/economy/shop/dialogs/shop_dialog_panel.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/description.h"
 #include "game/economy/items/ability_items.h"
+#include "game/economy/loadout/player_ability_manager.h"
 #include "game/economy/loadout/stuff_manager.h"
-#include "game/player/superpowers/player_ability_manager.h"
 
 namespace game {
 namespace {

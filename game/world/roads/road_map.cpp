@@ -1,4 +1,4 @@
-#include "game/traffic/road_map.h"
+#include "game/world/roads/road_map.h"
 
 #include "engine/reflect/description.h"
 

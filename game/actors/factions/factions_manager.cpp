@@ -1,13 +1,13 @@
-#include "game/npc/factions/factions_manager.h"
+#include "game/actors/factions/factions_manager.h"
 
 #include "engine/reflect/description.h"
 #include "engine/storage/preferences.h"
 #include "game/actors/damage/hit_entity.h"
+#include "game/actors/factions/relation_manager.h"
 #include "game/core/channels/game_event.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/events/tutorial_gate.h"
-#include "game/npc/factions/relation_manager.h"
 #include "game/services/remote_config_control.h"
 
 namespace game {

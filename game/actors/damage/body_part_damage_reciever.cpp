@@ -1,4 +1,4 @@
-#include "game/npc/status/body_part_damage_reciever.h"
+#include "game/actors/damage/body_part_damage_reciever.h"
 
 #include "engine/reflect/description.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/items/skin_slot.h"
+#include "game/actors/body/skin_slot.h"
 #include "game/prelude.h"
 
 namespace game {

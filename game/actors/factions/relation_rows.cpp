@@ -1,4 +1,4 @@
-#include "game/npc/factions/relation_rows.h"
+#include "game/actors/factions/relation_rows.h"
 
 #include "engine/reflect/description.h"
 

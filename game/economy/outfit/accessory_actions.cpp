@@ -1,4 +1,4 @@
-#include "game/player/actions/accessory_actions.h"
+#include "game/economy/outfit/accessory_actions.h"
 
 #include "engine/reflect/description.h"
 #include "game/economy/loadout/stuff_manager.h"

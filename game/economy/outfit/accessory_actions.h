@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/economy/items/skin_slot.h"
+#include "game/actors/body/skin_slot.h"
 #include "game/player/actions/player_action.h"
 
 namespace game {

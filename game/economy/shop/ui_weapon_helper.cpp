@@ -1,4 +1,4 @@
-#include "game/weapons/holding/ui_weapon_helper.h"
+#include "game/economy/shop/ui_weapon_helper.h"
 
 #include "engine/reflect/description.h"
 #include "engine/ui/button.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/actors/factions/faction.h"
 #include "game/core/bases/scene_instance.h"
+#include "game/core/globals/faction.h"
 #include "game/core/ticking/slow_update_proc.h"
 
 namespace game {

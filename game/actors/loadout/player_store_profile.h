@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/loadout/loadout.h"
 #include "game/core/bases/scene_instance.h"
-#include "game/economy/loadout/loadout.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/world/sound/point_sound_manager.h"
+#include "game/core/globals/point_sound_manager.h"
 
 #include "engine/audio/sound_source.h"
 #include "engine/base/content_gap.h"

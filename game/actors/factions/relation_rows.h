@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/factions/faction.h"
 #include "game/core/bases/base_list_scriptable.h"
+#include "game/core/globals/faction.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/vehicles/garage/garage_manager.h"
+#include "game/economy/garage/garage_manager.h"
 
 #include "engine/reflect/description.h"
 #include "game/core/profile/base_profile.h"

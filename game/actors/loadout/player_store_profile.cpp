@@ -1,4 +1,4 @@
-#include "game/economy/loadout/player_store_profile.h"
+#include "game/actors/loadout/player_store_profile.h"
 
 #include "game/core/profile/base_profile.h"
 

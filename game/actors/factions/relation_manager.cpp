@@ -1,4 +1,4 @@
-#include "game/npc/factions/relation_manager.h"
+#include "game/actors/factions/relation_manager.h"
 
 #include "engine/reflect/description.h"
 

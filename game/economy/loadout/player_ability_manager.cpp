@@ -1,8 +1,8 @@
-#include "game/player/superpowers/player_ability_manager.h"
+#include "game/economy/loadout/player_ability_manager.h"
 
+#include "game/actors/loadout/player_store_profile.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
-#include "game/economy/loadout/player_store_profile.h"
 #include "game/economy/outfit/skin_items.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/world/sound/sound_controllers.h"
+#include "game/core/globals/sound_controllers.h"
 
 #include "engine/reflect/description.h"
 #include "game/core/globals/sound_manager.h"

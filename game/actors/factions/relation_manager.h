@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "game/npc/factions/relation_rows.h"
+#include "game/actors/factions/relation_rows.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/economy/loadout/loadout.h"
+#include "game/actors/loadout/loadout.h"
 
 #include "engine/base/text.h"
 #include "engine/reflect/description.h"
