@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
         engine::Surface Surface;             ///< its colours have moved into the instances
         bool Mirrored = false;
         float Depth = 0;
+        /// What its triangles cover in the world; unknown for a figure, whose bones carry its vertices.
+        std::optional<engine::Bounds> Covers;
         Range Instances;
         Range Bones;
         Range Shapes;
