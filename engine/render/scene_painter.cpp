@@ -14,6 +14,15 @@ namespace {
 /// Things whose radius is less than this share of the view's half height are a speck, and not worth drawing.
 constexpr float kSmallestShown = 0.009f;
 
+/// Whether some renderer of the group lies on a layer that the camera draws; for the others, it need not choose.
+bool HasLevelsFor(const Camera& camera, const LodGroup& group) {
+    return std::ranges::any_of(group.Levels, [&](const LodLevel& level) {
+        return std::ranges::any_of(level.Renderers, [&](const Ref<Renderer>& renderer) {
+            return renderer && camera.Layers.Has(renderer->Host().Layer());
+        });
+    });
+}
+
 bool ShowsAt(const Renderer& renderer, float distance) {
     return distance >= renderer.NearestView && (renderer.FarthestView <= 0 || distance < renderer.FarthestView);
 }
@@ -127,6 +136,7 @@ std::vector<std::uint32_t> ScenePainter::RevisionsOf(const View& view) const {
 void ScenePainter::GatherHiddenLevels(const Camera& camera) {
     hiddenLevels_.clear();
     for (const LodGroup* group : LiveList<LodGroup>::Members()) {
+        if (!HasLevelsFor(camera, *group)) continue;
         const int shown = group->LevelSeenBy(camera);
         for (int index = 0; index < ToInt(group->Levels.size()); ++index) {
             if (index == shown) continue;
