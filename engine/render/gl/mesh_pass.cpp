@@ -21,7 +21,7 @@ constexpr const char* kFeatureNames[] = {"JOINTED", "TEXTURED", "PAINT_MASK", "L
 
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr int kTrianglesPerInstalment = 25000;
-/// A share of a lamp's range, and metres, by which a vertex may stray from the bounds that the processor worked out.
+/// A share of a lamp's range, and metres, that cover the rounding between a call's bounds and the shader's positions.
 constexpr float kLampReachSlack = 1e-3f;
 
 std::string DefinesFor(unsigned features) {
