@@ -18,6 +18,8 @@ struct Lamp {
     Vec3 Position;
     float Range = 0;
     engine::Color Color;
+
+    bool operator==(const Lamp&) const = default;
 };
 
 /// The light on a scene.
@@ -28,6 +30,8 @@ struct Lighting {
     Vec3 SunDirection = Vec3::Down();
     Color SunColor = Color::Black();
     std::vector<Lamp> Lamps;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 /// One camera's picture, apart from the things in it.
@@ -44,6 +48,8 @@ struct View {
     std::optional<ShadowCascades> Shadows;
     /// Full-screen passes over the finished picture, in turn.
     std::vector<ScreenPassValues> Passes;
+
+    bool operator==(const View&) const = default;
 };
 
 /// Turns draw lists into pixels. It knows nothing of scenes.

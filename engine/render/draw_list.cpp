@@ -64,7 +64,9 @@ Call& DrawList::AddCall(const Mesh* mesh, const Mat4& transform, Vec3 centre, co
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& transform, const Surface& surface) {
-    Call& call = AddCall(&mesh, transform, transform.TransformPoint(mesh.LocalBounds().Center), surface);
+    const Bounds covers = mesh.LocalBounds().Transformed(transform);
+    Call& call = AddCall(&mesh, transform, covers.Center, surface);
+    call.Covers = covers;
     call.Mirrored = Dot(Cross(transform[0].XYZ(), transform[1].XYZ()), transform[2].XYZ()) < 0;
 }
 
@@ -140,7 +142,9 @@ void DrawList::MergeNeighbours() {
         }
         ordered.push_back(looks);
         if (kept > 0 && CanMerge(At(calls_, kept - 1), call)) {
-            ++At(calls_, kept - 1).Instances.Count;
+            Call& merged = At(calls_, kept - 1);
+            ++merged.Instances.Count;
+            merged.Covers->Include(*call.Covers);
         } else {
             Call& merged = At(calls_, kept++);
             merged = call;

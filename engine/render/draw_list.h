@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Placement {
     std::array<Vec4, 3> Rows;
 
     static Placement Of(const Mat4& matrix) { return {{matrix.Row(0), matrix.Row(1), matrix.Row(2)}}; }
+
+    bool operator==(const Placement&) const = default;
 };
 
 struct RibbonPoint {
@@ -34,12 +37,16 @@ public:
         Placement Where;
         engine::Color Color;
         engine::Color Tint;
+
+        bool operator==(const Instance&) const = default;
     };
 
     /// A run of one of the list's arrays.
     struct Range {
         int First = 0;
         int Count = 0;
+
+        bool operator==(const Range&) const = default;
     };
 
     struct Call {
@@ -47,11 +54,15 @@ public:
         engine::Surface Surface;             ///< its colours have moved into the instances
         bool Mirrored = false;
         float Depth = 0;
+        /// What its triangles cover in the world; unknown for a figure, whose bones carry its vertices.
+        std::optional<engine::Bounds> Covers;
         Range Instances;
         Range Bones;
         Range Shapes;
 
         bool IsOpaque() const { return Surface.Blend == Blend::Opaque; }
+
+        bool operator==(const Call&) const = default;
     };
 
     /// Empties it for a viewer at that pose.
@@ -79,6 +90,8 @@ public:
     std::span<const Instance> Instances() const { return instances_; }
     std::span<const Placement> Bones() const { return bones_; }
     std::span<const Vertex> ShapeVertices() const { return shapeVertices_; }
+
+    bool operator==(const DrawList&) const = default;
 
 private:
     Call& AddCall(const Mesh* mesh, const Mat4& transform, Vec3 centre, const Surface& surface);

@@ -15,6 +15,8 @@ struct Fog {
     float Start = 0;  ///< metres
     float End = 300;
 
+    bool operator==(const Fog&) const = default;
+
     static void Describe(Description<Fog>& type);
 };
 
@@ -22,6 +24,8 @@ struct Fog {
 struct AmbientLight {
     Color Above{0.6f, 0.62f, 0.68f};
     Color Below{0.45f, 0.43f, 0.4f};
+
+    bool operator==(const AmbientLight&) const = default;
 
     static void Describe(Description<AmbientLight>& type);
 };

@@ -20,6 +20,8 @@ struct Vertex {
     std::uint8_t Tintable = 255;  ///< how much of the colour "_ColorTint" it takes
     std::uint8_t Glow = 0;        ///< how far it ignores light and shadow
     std::uint8_t Gloss = 0;       ///< how much sky and sun it mirrors
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Triangles, each facing the side from which its corners run clockwise.

@@ -14,6 +14,15 @@ namespace {
 /// Things whose radius is less than this share of the view's half height are a speck, and not worth drawing.
 constexpr float kSmallestShown = 0.009f;
 
+/// Whether some renderer of the group lies on a layer that the camera draws; for the others, it need not choose.
+bool HasLevelsFor(const Camera& camera, const LodGroup& group) {
+    return std::ranges::any_of(group.Levels, [&](const LodLevel& level) {
+        return std::ranges::any_of(level.Renderers, [&](const Ref<Renderer>& renderer) {
+            return renderer && camera.Layers.Has(renderer->Host().Layer());
+        });
+    });
+}
+
 bool ShowsAt(const Renderer& renderer, float distance) {
     return distance >= renderer.NearestView && (renderer.FarthestView <= 0 || distance < renderer.FarthestView);
 }
@@ -69,6 +78,7 @@ void ScenePainter::PaintCameras(Vec2 screenSize) {
         return std::tuple(!camera->Target, camera->Order, camera->Identity().Serial());
     };
     std::sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) { return order(a) < order(b); });
+    std::erase_if(painted_, [](const auto& entry) { return entry.second.Target.expired(); });
     for (const Camera* camera : cameras) Paint(*camera, screenSize);
 }
 
@@ -89,12 +99,44 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
     }
     if (isMain) DebugDraw::Submit(list_);
     list_.Arrange();
+    if (view.Target && StillShows(view)) return;
     device_.DrawView(view, list_);
+}
+
+bool ScenePainter::StillShows(const View& view) {
+    std::vector<std::uint32_t> revisions = RevisionsOf(view);
+    PaintedPicture& painted = painted_[view.Target->Stamp().Token().get()];
+    // A camera that keeps what others drew depends on them too, and the shadows are drawn anew in each frame.
+    const bool paintsAlone = view.Clear != ClearMode::DepthOnly && !view.Shadows;
+    if (paintsAlone && painted.Paintings > 0 && painted.View == view && painted.List == list_ &&
+        painted.Revisions == revisions) {
+        return true;
+    }
+    painted = {view.Target->Stamp().Token(), view, list_, std::move(revisions), painted.Paintings + 1};
+    return false;
+}
+
+std::vector<std::uint32_t> ScenePainter::RevisionsOf(const View& view) const {
+    const Bitmap& target = *view.Target;
+    std::vector<std::uint32_t> revisions{target.Stamp().Revision(), static_cast<std::uint32_t>(target.Width()),
+                                         static_cast<std::uint32_t>(target.Height())};
+    const auto note = [&](const ContentStamp& stamp) {
+        const auto painted = painted_.find(stamp.Token().get());
+        const std::uint32_t paintings = painted == painted_.end() ? 0 : painted->second.Paintings;
+        revisions.insert(revisions.end(), {stamp.Revision(), paintings});
+    };
+    if (view.Sky) note(view.Sky->Stamp());
+    for (const DrawList::Call& call : list_.Calls()) {
+        if (call.Mesh) note(call.Mesh->Stamp());
+        if (call.Surface.Picture) note(call.Surface.Picture->Stamp());
+    }
+    return revisions;
 }
 
 void ScenePainter::GatherHiddenLevels(const Camera& camera) {
     hiddenLevels_.clear();
     for (const LodGroup* group : LiveList<LodGroup>::Members()) {
+        if (!HasLevelsFor(camera, *group)) continue;
         const int shown = group->LevelSeenBy(camera);
         for (int index = 0; index < ToInt(group->Levels.size()); ++index) {
             if (index == shown) continue;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -25,7 +27,21 @@ private:
         bool InRange;  ///< at a distance where it shows
     };
 
+    /// A target's picture as it was last painted, which the same view of the same things would paint again.
+    struct PaintedPicture {
+        std::weak_ptr<std::uint32_t> Target;  ///< expires with the picture
+        engine::View View;
+        DrawList List;
+        std::vector<std::uint32_t> Revisions;  ///< see RevisionsOf
+        int Paintings = 0;                     ///< so far, for the pictures that show this one
+    };
+
     void Paint(const Camera& camera, Vec2 screenSize);
+    /// Whether the view's target already shows what the list holds; if not, it is noted as painted now.
+    bool StillShows(const View& view);
+    /// The sizes and edits of the target and of everything drawn into it, and how often those that are pictures of
+    /// other cameras were painted.
+    std::vector<std::uint32_t> RevisionsOf(const View& view) const;
     void GatherCandidates(const Camera& camera);
     /// The renderers of every level of detail that the camera does not draw.
     void GatherHiddenLevels(const Camera& camera);
@@ -38,6 +54,7 @@ private:
     std::unordered_set<const Renderer*> hiddenLevels_;
     Mat4 farBox_;
     std::uint64_t farCastersHash_ = 0;
+    std::map<const std::uint32_t*, PaintedPicture> painted_;  ///< by the target's stamp
 };
 
 }  // namespace engine

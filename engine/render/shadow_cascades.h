@@ -17,6 +17,8 @@ struct ShadowCascades {
     Mat4 Near;
     Mat4 Far;
 
+    bool operator==(const ShadowCascades&) const = default;
+
     static ShadowCascades Around(Vec3 eye, Vec3 eyeForward, Vec3 sunDirection);
 };
 

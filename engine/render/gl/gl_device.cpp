@@ -88,6 +88,8 @@ void GlDevice::DrawView(const View& view, const DrawList& list) {
           keepsColor ? Color::Black() : view.Background);
     meshes_.DrawColor(view, list);
     if (hasPasses) DrawPasses(view.Passes, output, format);
+    // A software driver fills the view's last pixels while the next view or the overlay is got ready.
+    if (isSoftware_) glFlush();
 }
 
 void GlDevice::DrawPasses(const std::vector<ScreenPassValues>& passes, RenderTarget& output,
@@ -114,8 +116,10 @@ void GlDevice::DrawPasses(const std::vector<ScreenPassValues>& passes, RenderTar
 FrameStats GlDevice::EndFrame(const Overlay& overlay) {
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
 
+    // Laid out before the scene is shown, which waits for its pixels.
+    overlayPages_.Arrange(overlay, [this](const Bitmap& picture) { return uploads_.DrawsInto(picture); });
     ShowScene();
-    DrawOverlay(overlay);
+    DrawOverlay();
     // Nothing else waits for a frame without a window, and unfinished ones would pile up.
     if (output_ == Output::Memory) glFinish();
     return stats_;
@@ -144,8 +148,7 @@ void GlDevice::ShowScene() {
     ++stats_.DrawCalls;
 }
 
-void GlDevice::DrawOverlay(const Overlay& overlay) {
-    overlayPages_.Arrange(overlay, [this](const Bitmap& picture) { return uploads_.DrawsInto(picture); });
+void GlDevice::DrawOverlay() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindSampler(0, overlaySampler_);

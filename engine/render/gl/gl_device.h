@@ -24,7 +24,8 @@ private:
                     const RenderTarget::Format& format);
     void BindOutput();
     void ShowScene();
-    void DrawOverlay(const Overlay& overlay);
+    /// Draws the overlay as last arranged.
+    void DrawOverlay();
 
     bool isSoftware_;
     int width_ = 0;

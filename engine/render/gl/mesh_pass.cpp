@@ -21,6 +21,8 @@ constexpr const char* kFeatureNames[] = {"JOINTED", "TEXTURED", "PAINT_MASK", "L
 
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr int kTrianglesPerInstalment = 25000;
+/// A share of a lamp's range, and metres, that cover the rounding between a call's bounds and the shader's positions.
+constexpr float kLampReachSlack = 1e-3f;
 
 std::string DefinesFor(unsigned features) {
     std::string defines =
@@ -49,13 +51,32 @@ void Brief(Program& program, const View& view) {
     program.Set("uAmbientAbove", lighting.Ambient.Above);
     program.Set("uAmbientBelow", lighting.Ambient.Below);
 
-    std::vector<Vec4> lamps;
-    for (const auto& [position, range, color] : lighting.Lamps) {
-        lamps.insert(lamps.end(), {Vec4::FromXYZ(position, range), {color.r, color.g, color.b, 1}});
-    }
-    program.Set("uLampCount", Count(lighting.Lamps));
-    program.Set("uLamps", lamps);
     if (view.Shadows) ShadowMap::Describe(*view.Shadows, program);
+}
+
+/// The view's lamps that may light some vertex of the call, one bit each; all of them for a call of unknown extent.
+/// A lamp adds nothing beyond its range, so the others need not be looked at vertex by vertex.
+unsigned LampsReaching(const Lighting& lighting, const DrawList::Call& call) {
+    unsigned lamps = 0;
+    for (int index = 0; index < Count(lighting.Lamps); ++index) {
+        const Lamp& lamp = At(lighting.Lamps, index);
+        const float reach = lamp.Range * (1 + kLampReachSlack) + kLampReachSlack;
+        if (!call.Covers || DistanceSquared(call.Covers->ClosestPoint(lamp.Position), lamp.Position) < reach * reach) {
+            lamps |= 1u << index;
+        }
+    }
+    return lamps;
+}
+
+void SetLamps(Program& program, const Lighting& lighting, unsigned lamps) {
+    std::vector<Vec4> values;
+    for (int index = 0; index < Count(lighting.Lamps); ++index) {
+        if (!(lamps >> index & 1)) continue;
+        const auto& [position, range, color] = At(lighting.Lamps, index);
+        values.insert(values.end(), {Vec4::FromXYZ(position, range), {color.r, color.g, color.b, 1}});
+    }
+    program.Set("uLampCount", Count(values) / 2);
+    program.Set("uLamps", values);
 }
 
 void SetFog(Program& program, const Fog& fog, const Surface& surface) {
@@ -137,8 +158,15 @@ void MeshPass::DrawSky(const View& view) {
 
 void MeshPass::DrawSurface(const View& view, const DrawList& list, const DrawList::Call& call) {
     const Surface& surface = call.Surface;
-    Program& program = Use(FeaturesOf(view, call));
-    if (AddUnique(briefed_, &program)) Brief(program, view);
+    const unsigned features = FeaturesOf(view, call);
+    Program& program = Use(features);
+    const auto [briefed, isNew] = briefed_.try_emplace(&program);
+    if (isNew) Brief(program, view);
+    if (features & kLit) {
+        const unsigned lamps = LampsReaching(view.Lighting, call);
+        if (isNew || briefed->second != lamps) SetLamps(program, view.Lighting, lamps);
+        briefed->second = lamps;
+    }
     SetFog(program, view.Fog, surface);
     program.Set("uEmission", surface.Emission);
     if (surface.Picture) {

@@ -31,7 +31,8 @@ private:
     bool isSoftware_;
     int unflushedTriangles_ = 0;
     std::map<unsigned, Program> programs_;
-    std::vector<const Program*> briefed_;  ///< those that know the current view
+    /// The programs that know the current view, with the lamps that each was given last.
+    std::map<const Program*, unsigned> briefed_;
     Sampler repeating_;
     Buffer instances_;
     Buffer shapeVertices_;

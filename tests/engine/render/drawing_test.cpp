@@ -171,6 +171,41 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
     EXPECT_THAT(ColorAt(0, 0), Shows(Color::Yellow()));
 }
 
+TEST_F(DrawingTest, ACamerasTextureKeepsUpWithWhatItSeesThoughItIsNotRedrawnForNothing) {
+    // Off to the side, out of the main camera's sight, one camera sees a square that shows what another one sees.
+    const auto addPainter = [&](float x) -> Camera& {
+        Camera& painter = Make<Camera>();
+        painter.Host().SetPosition({x, 0, 0});
+        painter.Target = Asset::Create<Texture>();
+        painter.Target->Resize(8, 8);
+        return painter;
+    };
+    Camera& painter = addPainter(100);
+    AddSquare({0, 0, 10}, Color::White()).Overrides.Slot().Texture = painter.Target;
+    MeshRenderer& seen = AddSquare({100, 0, 4}, Color::Red());
+    Texture& paint = Asset::Create<Texture>();
+    paint.SetPicture(Bitmap(1, 1, ToPixel(Color::White())));
+    seen.Overrides.Slot().Texture = paint;
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Red()));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Red()));
+
+    seen.Overrides.SetColor(kMainColor, Color::White());
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::White()));
+    paint.Picture().Set(0, 0, ToPixel(Color::Blue()));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Blue()));
+    seen.Host().Move({0, 20, 0});
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
+
+    Camera& farther = addPainter(200);
+    farther.Order = -1;
+    seen.Host().Move({0, -20, 0});
+    seen.Overrides.Slot().Texture = farther.Target;
+    MeshRenderer& farthest = AddSquare({200, 0, 4}, Color::Green());
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Green()));
+    farthest.Overrides.SetColor(kMainColor, Color::Yellow());
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Yellow()));
+}
+
 TEST_F(DrawingTest, AnImageEffectRedrawsItsCamerasPictureAndAPlainPassCopiesIt) {
     camera_.Background = Color::Grey();
     const auto shades = [] {
