@@ -1,12 +1,8 @@
 #include "engine/navigation/nav_agent.h"
 
 #include "engine/base/log.h"
-#include "engine/base/run_state.h"
-#include "engine/base/workers.h"
-#include "engine/navigation/nav_map.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/reflect/description.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -15,11 +11,6 @@ namespace {
 /// A corner this close counts as passed; steering at it would make the walker circle it.
 constexpr float kCornerReach = 0.25f;
 constexpr float kArrivalTolerance = 0.01f;
-
-/// The agents asked for their way since answers were last prepared.
-RunState<std::vector<Ref<NavAgent>>> asked;
-
-const FrameTask kPrepareAnswers(Phase::StepRoutines, NavAgent::PrepareAnswers);
 
 }  // namespace
 
@@ -60,7 +51,6 @@ void NavAgent::ClearPath() {
     goal_.reset();
     path_ = {};
     surface_ = nullptr;
-    prepared_.reset();
 }
 
 const NavPath& NavAgent::CurrentPath() {
@@ -68,44 +58,12 @@ const NavPath& NavAgent::CurrentPath() {
 
     const Vec3 position = Host().Position();
     if (surface_ && surface_->IsLive()) {
-        NavMap& map = surface_->Map();
-        if (prepared_ && prepared_->Position == position && prepared_->MapRevision == map.Revision()) {
-            path_ = std::move(prepared_->Path);
-        } else {
-            map.Advance(path_, position);
-        }
+        surface_->Map().Advance(path_, position);
     } else {
         surface_ = NavSurface::Under(position, Radius);
         path_ = surface_ ? surface_->Map().FindPath(position, *goal_) : NavPath();
     }
-    prepared_.reset();
-    if (!asked_) {
-        asked_ = true;
-        asked->emplace_back(this);
-    }
     return path_;
-}
-
-void NavAgent::PrepareAnswers() {
-    struct Work {
-        NavAgent* Agent;
-        NavMap* Map;
-        Vec3 Position;
-    };
-    // Positions and surfaces are read here, since reading them may bring the scene's cached poses up to date.
-    std::vector<Work> works;
-    for (const Ref<NavAgent>& agent : std::exchange(*asked, {})) {
-        if (!agent) continue;
-        agent->asked_ = false;
-        if (!agent->goal_ || !agent->surface_ || !agent->surface_->IsLive()) continue;
-        works.push_back({agent.Get(), &agent->surface_->Map(), agent->Host().Position()});
-    }
-    Workers::ForEach(works.size(), [&](std::size_t index) {
-        const Work& work = At(works, index);
-        NavPath path = work.Agent->path_;
-        if (!work.Map->AdvanceWithoutSearch(path, work.Position)) return;  // a search is left to the ask
-        work.Agent->prepared_ = Prepared{work.Position, work.Map->Revision(), std::move(path)};
-    });
 }
 
 bool NavAgent::HasPath() {

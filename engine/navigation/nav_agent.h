@@ -10,9 +10,7 @@ namespace engine {
 class NavSurface;
 
 /// Plans a way from wherever its object is. Every answer is up to date when asked for, so an agent that is not asked
-/// costs nothing. Switching it off forgets its destination and its stop. After each physics step, the way of every
-/// agent asked during it is followed on from where it now stands, on the worker threads; an ask from the same place
-/// takes that answer, which is the one it would have worked out itself.
+/// costs nothing. Switching it off forgets its destination and its stop.
 class NavAgent : public Component {
 public:
     float Speed = 3.5f;          ///< m/s
@@ -44,17 +42,7 @@ public:
 
     static void Describe(Description<NavAgent>& type);
 
-    /// Works out the answers for the agents asked since the last time, ahead of their next ask.
-    static void PrepareAnswers();
-
 private:
-    /// The path as it would be brought up to date from a place, worked out ahead.
-    struct Prepared {
-        Vec3 Position;
-        int MapRevision = 0;
-        NavPath Path;
-    };
-
     void OnDisable() override;
     void OnFrame() override;
 
@@ -66,8 +54,6 @@ private:
     Ref<NavSurface> surface_;  ///< the one that the path lies on
     Vec3 velocity_;
     bool stopped_ = false;
-    bool asked_ = false;  ///< since answers were last prepared
-    std::optional<Prepared> prepared_;
 };
 
 }  // namespace engine

@@ -52,22 +52,20 @@ NavPath NavMap::FindPath(Vec3 start, Vec3 goal) {
 }
 
 void NavMap::Advance(NavPath& path, Vec3 position) {
-    if (!AdvanceWithoutSearch(path, position)) path = FindPath(position, path.goal_);
-}
-
-bool NavMap::AdvanceWithoutSearch(NavPath& path, Vec3 position) {
     // Walkers ask for their way several times between moves, and from the same place the answer is the same.
-    if (path.mapRevision_ == revision_ && path.start_ == position) return true;
+    if (path.mapRevision_ == revision_ && path.start_ == position) return;
+    path.start_ = position;
 
     const auto here = polygons_->Nearest(position, kFootingReach);
-    const auto current = here ? std::ranges::find(path.polygons_, here->Polygon) : path.polygons_.end();
-    if (here && (path.mapRevision_ != revision_ || current == path.polygons_.end())) return false;
-    path.start_ = position;
-    if (!here) return true;  // off the mesh, the last known way back is the best there is
+    if (!here) return;  // off the mesh, the last known way back is the best there is
 
+    const auto current = std::ranges::find(path.polygons_, here->Polygon);
+    if (path.mapRevision_ != revision_ || current == path.polygons_.end()) {
+        path = FindPath(position, path.goal_);
+        return;
+    }
     path.polygons_.erase(path.polygons_.begin(), current);
     Straighten(path, here->Position, path.corners_.back());
-    return true;
 }
 
 void NavMap::Straighten(NavPath& path, Vec3 start, Vec3 end) {

@@ -31,11 +31,6 @@ public:
     NavPath FindPath(Vec3 start, Vec3 goal);
     /// Makes a path start at `position`. It is searched anew only when the walker has left it or the mesh has changed.
     void Advance(NavPath& path, Vec3 position);
-    /// Advances the path unless that takes a new search, in which case it leaves the path alone and gives false.
-    /// Unlike the rest, it may run on several threads at once, so long as nothing changes the map meanwhile.
-    bool AdvanceWithoutSearch(NavPath& path, Vec3 position);
-    /// Counts the changes to the mesh, so that an answer worked out earlier can tell whether it still holds.
-    int Revision() const { return revision_; }
     /// Walks up to `distance` along a path that is up to date.
     NavPathSample SampleAlong(const NavPath& path, float distance);
 

@@ -18,8 +18,6 @@ constexpr int kMaxCuts = 128;
 constexpr int kMaxSearchNodes = 4096;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
-/// A straight line over more polygons than this is followed as a path of corners.
-constexpr int kMostDirectPolygons = 64;
 constexpr float kOutlineError = 1.3f;  ///< cells
 /// Detour shares these bits of a polygon's id between its tile and its place in the tile.
 constexpr int kPolygonIdBits = 22;
@@ -213,7 +211,6 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
 }
 
 const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& tile) const {
-    const std::scoped_lock indexing(indexing_);
     TileIndex& index = indexes_[mesh_.decodePolyIdTile(mesh_.getTileRef(&tile))];
     if (index.Rebuild == rebuilds_) return index;
 
@@ -261,21 +258,20 @@ NavMap::Polygons::CellSpan NavMap::Polygons::TileIndex::Cells(Vec3 low, Vec3 hig
 }
 
 std::span<const int> NavMap::Polygons::Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const {
-    thread_local std::vector<int> overlapping;
     const auto add = [&](std::span<const TileIndex::Entry> entries) {
         for (const auto& [least, most, polygon] : entries) {
             if (low.x > most.x || high.x < least.x || low.y > most.y || high.y < least.y || low.z > most.z ||
                 high.z < least.z) {
                 continue;
             }
-            overlapping.push_back(polygon);
+            overlapping_.push_back(polygon);
         }
     };
-    overlapping.clear();
+    overlapping_.clear();
     const CellSpan span = index.Cells(low, high);
     if (span.MinX == 0 && span.MinZ == 0 && span.MaxX == kIndexCells - 1 && span.MaxZ == kIndexCells - 1) {
         add(index.All);
-        return overlapping;
+        return overlapping_;
     }
     for (int z = span.MinZ; z <= span.MaxZ; ++z) {
         for (int x = span.MinX; x <= span.MaxX; ++x) {
@@ -286,10 +282,10 @@ std::span<const int> NavMap::Polygons::Overlapping(const TileIndex& index, Vec3 
     }
     // A polygon is listed in every cell that it covers.
     if (span.MinX != span.MaxX || span.MinZ != span.MaxZ) {
-        std::ranges::sort(overlapping);
-        overlapping.erase(std::ranges::unique(overlapping).begin(), overlapping.end());
+        std::ranges::sort(overlapping_);
+        overlapping_.erase(std::ranges::unique(overlapping_).begin(), overlapping_.end());
     }
-    return overlapping;
+    return overlapping_;
 }
 
 /// The filter's own test, which the library does not export.
@@ -304,14 +300,13 @@ NavArea NavMap::Polygons::AreaOf(dtPolyRef polygon) const {
 }
 
 std::span<const dtPolyRef> NavMap::Polygons::DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const {
-    thread_local std::array<dtPolyRef, kMostDirectPolygons> direct;
     int count = 0;
     float clearFraction = 0;
     Vec3 wallNormal;
     const dtStatus status = Query.raycast(first, &start.x, &end.x, &Filter, &clearFraction, &wallNormal.x,
-                                          direct.data(), &count, std::ssize(direct));
+                                          direct_.data(), &count, std::ssize(direct_));
     if (status != DT_SUCCESS || clearFraction < kAllTheWay) return {};
-    return std::span(direct).first(count);
+    return std::span(direct_).first(count);
 }
 
 std::optional<NavMap::CutId> NavMap::Polygons::AddCut(const NavCut& cut) {

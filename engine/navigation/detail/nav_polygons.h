@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,9 +15,7 @@
 
 namespace engine {
 
-/// Detour's side of a map: it turns the baked floors into polygons, and again wherever a cut comes or goes. The nearest
-/// polygon, a direct corridor and the straightening of a path may be asked for on several threads at once; a search
-/// and a cut only on one, while nothing else runs.
+/// Detour's side of a map: it turns the baked floors into polygons, and again wherever a cut comes or goes.
 class NavMap::Polygons final : dtTileCacheMeshProcess {
 public:
     struct Spot {
@@ -30,7 +27,7 @@ public:
 
     std::optional<Spot> Nearest(Vec3 position, Vec3 reach) const;
     NavArea AreaOf(dtPolyRef polygon) const;
-    /// The polygons under a straight line, or none when it leaves the mesh. They last until the thread's next call.
+    /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
     std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
 
     std::optional<CutId> AddCut(const NavCut& cut);
@@ -79,7 +76,8 @@ private:
     dtNavMesh mesh_;
     int rebuilds_ = 0;
     mutable std::vector<TileIndex> indexes_;  ///< by the tile's place in the mesh
-    mutable std::mutex indexing_;             ///< for the indexes, which searches on several threads make
+    mutable std::vector<int> overlapping_;
+    mutable std::array<dtPolyRef, 64> direct_;  ///< the last direct corridor
 };
 
 }  // namespace engine

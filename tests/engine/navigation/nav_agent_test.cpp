@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
-#include "engine/base/workers.h"
 #include "engine/navigation/nav_area_mark.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -131,44 +130,6 @@ TEST_F(NavAgentTest, TheBakeLeavesOutBodiesAndTriggersButTakesTheirMarks) {
     EXPECT_NEAR(agent_.FindPath({-15, 0, 21}).Length(), 20, 0.1f);
     EXPECT_EQ(agent_.SampleAhead(7).Area, NavArea::Ground);
     EXPECT_EQ(agent_.SampleAhead(18).Area, NavArea::Water);
-}
-
-TEST_F(NavAgentTest, AWayWorkedOutAheadIsTheOneThatTheAgentWouldFindItselfAtAnyCountOfThreads) {
-    LoadMesh();
-    // Round the block either way, and one walker that goes off its way and has to search anew.
-    struct Walk {
-        Vec3 Start, Step;
-    };
-    constexpr Walk kWalks[] = {{{-15, 0, 1}, {0.5f, 0, 0.2f}},
-                               {{-15, 0, -4}, {0.4f, 0, -0.3f}},
-                               {{-12, 0, 9}, {1, 0, 1}},
-                               {{-20, 0, -12}, {0, 0, -15}}};
-    for (const std::size_t threads : {1, 4}) {
-        Workers::SetThreads(threads);
-        std::vector<NavAgent*> agents;
-        for (const Walk& walk : kWalks) {
-            NavAgent& agent = Make<NavAgent>();
-            agent.Host().SetPosition(walk.Start);
-            agent.SetDestination(kEast);
-            ASSERT_TRUE(agent.HasPath());
-            agent.Host().SetPosition(walk.Start + walk.Step);
-            agents.push_back(&agent);
-        }
-        NavAgent::PrepareAnswers();
-
-        for (std::size_t index = 0; index < agents.size(); ++index) {
-            const Walk& walk = At(kWalks, index);
-            NavMap& map = NavSurface::Under(walk.Start, agent_.Radius)->Map();
-            NavPath own = map.FindPath(walk.Start, kEast);
-            map.Advance(own, walk.Start + walk.Step);
-            // The first ask is the one that takes the answer worked out ahead.
-            const NavPathSample ahead = At(agents, index)->SampleAhead(1);
-            const NavPathSample ownAhead = map.SampleAlong(own, 1);
-            EXPECT_EQ(ahead.Position, ownAhead.Position) << threads << " threads, walker " << index;
-            EXPECT_EQ(At(agents, index)->SampleAhead(100).Distance, own.Length());
-        }
-    }
-    Workers::SetThreads(0);
 }
 
 }  // namespace
