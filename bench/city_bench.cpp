@@ -21,6 +21,7 @@
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
+#include "game/services/quality/quality_manager.h"
 #include "game/services/remote_config_control.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -37,7 +38,12 @@ using namespace engine;
 using namespace game;
 using sample::street_plan::JunctionCentre;
 
-constexpr float kHighestDensity = 35;
+/// The traffic slider's top, which puts as many cars on the streets as people on the pavements.
+constexpr int kHighestDensity = QualityManager::MaxCountPedestrians;
+/// The counts of threads that the city is timed at besides all of them.
+constexpr std::size_t kFewerThreads[] = {1, 2, 4};
+/// Alternate runs of the normal and the busier city, of which the fastest of each count.
+constexpr int kCrowdRounds = 2;
 constexpr float kCruisingSpeed = 60;  ///< km/h
 constexpr float kCornerSpeed = 30;
 
@@ -46,29 +52,29 @@ constexpr Vec3 kRoute[] = {JunctionCentre(4, 0), JunctionCentre(4, 5), JunctionC
                            JunctionCentre(4, 1)};
 /// No sector west of this comes on along the route.
 constexpr float kUnvisitedWestOf = -300;
-constexpr float kPatience = 10;  ///< seconds for a page or a result to show
+constexpr float kPatience = 10;      ///< seconds for a page or a result to show
+constexpr float kBurstSeconds = 15;  ///< of fire in the gang's yard
+
+/// How much the city is given to do, and by how many threads.
+struct Load {
+    int Scenery = 1;          ///< times the sample's scenery
+    int Crowd = 1;            ///< times the most cars and people that the settings allow
+    std::size_t Threads = 0;  ///< 0 is all
+    bool Fights = true;       ///< or only the lap is played
+};
 
 class CityRun {
 public:
     std::vector<double> FrameSeconds;
     double LoadSeconds = 0;
 
-    explicit CityRun(int sceneryFactor) : app_(Options()) {
-        AsAReturningPlayer();
-        LoadSeconds = SecondsOf([&] { app_.LoadFirstScene(); });
-        MultiplyScenery(sceneryFactor);
-        LoadSeconds += SecondsOf([&] { app_.RunFrame(); });
-
-        RemoteConfigControl::Instance()->fullads_enable = 0;
-        TrafficManager::Instance()->ChangeTrafficDensity(kHighestDensity);
-        Hero().Immortal = true;
-        Play(30);
-        FrameSeconds.clear();
-
-        GetIntoACar();
-        for (size_t leg = 1; leg < std::size(kRoute); ++leg) Drive(kRoute[leg - 1], kRoute[leg]);
-        if (mostPolice_ == 0) throw Error("the police never came");
-        Fight();
+    explicit CityRun(const Load& load) : app_(Options(load.Threads)) {
+        try {
+            Tour(load);
+        } catch (const std::exception& failure) {
+            throw Error("{} (with {} times the scenery, {} times the crowd, threads {})", failure.what(), load.Scenery,
+                        load.Crowd, load.Threads);
+        }
     }
 
     /// Walks into the casino corner, plays a round at the highest bet, and buys in the shop, taking a screenshot of
@@ -105,11 +111,34 @@ public:
     }
 
 private:
-    static AppOptions Options() {
-        const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1"};
+    static AppOptions Options(std::size_t threads) {
+        const std::string threadsOption = fmt::format("--threads={}", threads);
+        const char* const arguments[] = {"uptown-bench", "--headless", "--scene=Game", "--seed=1",
+                                         threadsOption.c_str()};
         AppOptions options = *AppOptions::Parse("Uptown", std::size(arguments), arguments);
         options.DataFolder = FreshDataFolder("city");
         return options;
+    }
+
+    /// Loads the city, then the lap with the police behind and the fight, which are timed.
+    void Tour(const Load& load) {
+        AsAReturningPlayer();
+        LoadSeconds = SecondsOf([&] { app_.LoadFirstScene(); });
+        MultiplyScenery(load.Scenery);
+        LoadSeconds += SecondsOf([&] { app_.RunFrame(); });
+
+        RemoteConfigControl::Instance()->fullads_enable = 0;
+        // As the traffic slider sets them; a count takes effect beyond the stored limits.
+        QualityManager::SetCountVehicles(load.Crowd * kHighestDensity);
+        QualityManager::SetCountPedestrians(load.Crowd * kHighestDensity);
+        Hero().Immortal = true;
+        Play(30);
+        FrameSeconds.clear();
+
+        GetIntoACar();
+        for (size_t leg = 1; leg < std::size(kRoute); ++leg) Drive(kRoute[leg - 1], kRoute[leg]);
+        if (mostPolice_ == 0) throw Error("the police never came");
+        if (load.Fights) Fight();
     }
 
     static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
@@ -178,9 +207,16 @@ private:
         Play(5);
         hands.ChooseSlot(hands.WeaponSet.FirstSlotOfType(WeaponSlotTypes::Heavy));
         InputFeed::SetKey(Key::Right, true);
-        Hold(Key::F, 15);
-        if (dynamic_cast<RangedWeapon&>(*hands.CurrentWeapon()).LastHitPosition == Vec3())
-            throw Error("no shot was fired");
+        // A shot that goes into the sky leaves no hit, so any shot of the burst counts.
+        const auto& gun = dynamic_cast<RangedWeapon&>(*hands.CurrentWeapon());
+        bool hit = false;
+        InputFeed::SetKey(Key::F, true);
+        for (int left = RoundToInt(kBurstSeconds / Runtime::kFrameSeconds); left > 0; --left) {
+            RunFrame();
+            hit = hit || gun.LastHitPosition != Vec3();
+        }
+        InputFeed::SetKey(Key::F, false);
+        if (!hit) throw Error("no shot hit anything");
     }
 
     void GetIntoACar() {
@@ -242,7 +278,7 @@ Figures MeasureCity() {
     ForgetPeakMemory();
     Figures figures;
     {
-        CityRun plain(1);
+        CityRun plain({});
         figures["city_load_s"] = plain.LoadSeconds;
         figures["city_frame_ms"] = plain.MeanMilliseconds();
         std::ranges::sort(plain.FrameSeconds);
@@ -250,11 +286,18 @@ Figures MeasureCity() {
         plain.PlaySlotsThenShop();
         figures["peak_rss_mb"] = PeakMegabytes();
     }
-    figures["scenery_x4_ratio"] = CityRun(4).MeanMilliseconds() / figures["city_frame_ms"];
+    figures["scenery_x4_ratio"] = CityRun({.Scenery = 4}).MeanMilliseconds() / figures["city_frame_ms"];
+    for (const std::size_t threads : kFewerThreads) {
+        figures[fmt::format("city_frame_ms_t{}", threads)] = CityRun({.Threads = threads}).MeanMilliseconds();
+    }
+    // Over the lap alone: in the busier city it lasts longer, and the fight comes at another time of day.
+    figures["crowd_x2_ratio"] = BestRatio([] { return CityRun({.Crowd = 2, .Fights = false}).MeanMilliseconds(); },
+                                          [] { return CityRun({.Fights = false}).MeanMilliseconds(); }, kCrowdRounds);
     return figures;
 }
 
-const Measurement kCity({"city_frame_ms", "city_frame_p99_ms", "scenery_x4_ratio", "city_load_s", "peak_rss_mb"},
+const Measurement kCity({"city_frame_ms", "city_frame_p99_ms", "city_frame_ms_t1", "city_frame_ms_t2",
+                         "city_frame_ms_t4", "crowd_x2_ratio", "scenery_x4_ratio", "city_load_s", "peak_rss_mb"},
                         MeasureCity);
 
 }  // namespace

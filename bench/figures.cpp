@@ -5,13 +5,61 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "engine/base/checked.h"
+#include "engine/base/text.h"
 #include "engine/storage/preferences.h"
 
 namespace bench {
+namespace {
+
+/// The name under which the reference itself is printed.
+constexpr std::string_view kReferenceName = "reference_step_ms";
+
+/// A unit of time in which figures are given, and how a figure in it becomes seconds.
+struct TimeUnit {
+    std::string_view Word;
+    double (*Seconds)(double figure);
+};
+
+constexpr TimeUnit kTimeUnits[] = {
+    {"s", [](double seconds) { return seconds; }},
+    {"ms", [](double milliseconds) { return milliseconds / 1e3; }},
+    {"us", [](double microseconds) { return microseconds / 1e6; }},
+    {"fps", [](double framesASecond) { return 1 / framesASecond; }},
+};
+
+/// The unit among the words of a figure's name, if it is a time.
+const TimeUnit* UnitOf(std::string_view name) {
+    for (const std::string_view word : engine::Split(name, '_')) {
+        const auto unit = std::ranges::find(kTimeUnits, word, &TimeUnit::Word);
+        if (unit != std::end(kTimeUnits)) return &*unit;
+    }
+    return nullptr;
+}
+
+/// The name of a time figure's ratio to the reference.
+std::optional<std::string> ReferenceRatioName(std::string_view name) {
+    const TimeUnit* unit = UnitOf(name);
+    if (!unit || name == kReferenceName) return std::nullopt;
+    std::string ratio;
+    for (const std::string_view word : engine::Split(name, '_')) {
+        if (word != unit->Word) ratio.append(word).append("_");
+    }
+    return ratio + "ref";
+}
+
+/// The figure's own name and, for a time, its ratio's.
+std::vector<std::string> PrintedNames(const std::string& name) {
+    std::vector<std::string> names{name};
+    if (auto ratio = ReferenceRatioName(name)) names.push_back(std::move(*ratio));
+    return names;
+}
+
+}  // namespace
 
 Measurement::Measurement(std::vector<std::string> names, Figures (*run)()) : Names(std::move(names)), Run(run) {
     All().push_back(this);
@@ -39,31 +87,46 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
     double bestSubject = std::numeric_limits<double>::infinity();
     double bestBaseline = bestSubject;
     for (int round = 0; round < rounds; ++round) {
-        bestSubject = std::min(bestSubject, SecondsOf(subject));
-        bestBaseline = std::min(bestBaseline, SecondsOf(baseline));
+        bestSubject = std::min(bestSubject, subject());
+        bestBaseline = std::min(bestBaseline, baseline());
     }
     return bestSubject / bestBaseline;
 }
 
+double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+    return BestRatio([&] { return SecondsOf(subject); }, [&] { return SecondsOf(baseline); }, rounds);
+}
+
 int PrintFigures(const std::vector<std::string>& names) {
+    const auto gives = [](const Measurement& measurement, const std::string& name) {
+        return std::ranges::any_of(measurement.Names,
+                                   [&](const std::string& own) { return engine::Contains(PrintedNames(own), name); });
+    };
     for (const std::string& name : names) {
-        const auto gives = [&](const Measurement* measurement) { return engine::Contains(measurement->Names, name); };
-        if (std::ranges::none_of(Measurement::All(), gives)) {
+        const auto givesIt = [&](const Measurement* measurement) { return gives(*measurement, name); };
+        if (name != kReferenceName && std::ranges::none_of(Measurement::All(), givesIt)) {
             fmt::print(stderr, "uptown-bench: no figure is named {}\n", name);
             return 2;
         }
     }
 
-    const auto isWanted = [&](const std::string& name) { return names.empty() || engine::Contains(names, name); };
+    const auto isWanted = [&](std::string_view name) { return names.empty() || engine::Contains(names, name); };
+    if (isWanted(kReferenceName)) fmt::print("{} {:.4g}\n", kReferenceName, 1000 * ReferenceSeconds());
     for (const Measurement* measurement : Measurement::All()) {
-        if (std::ranges::none_of(measurement->Names, isWanted)) continue;
+        const auto wanted = [&](const std::string& name) { return std::ranges::any_of(PrintedNames(name), isWanted); };
+        if (std::ranges::none_of(measurement->Names, wanted)) continue;
         const Figures figures = measurement->Run();
         for (const std::string& name : measurement->Names) {
-            if (isWanted(name)) fmt::print("{} {:.4g}\n", name, figures.at(name));
+            const double figure = figures.at(name);
+            if (isWanted(name)) fmt::print("{} {:.4g}\n", name, figure);
+            const std::optional<std::string> ratio = ReferenceRatioName(name);
+            if (ratio && isWanted(*ratio)) {
+                fmt::print("{} {:.4g}\n", *ratio, UnitOf(name)->Seconds(figure) / ReferenceSeconds());
+            }
         }
         std::fflush(stdout);
     }

@@ -26,7 +26,17 @@ double SecondsOf(const std::function<void()>& work);
 /// disturbs least.
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds);
 
-/// Prints the named figures, or all. Returns the program's exit code.
+/// Like TimeRatio, for work that times itself: each call gives the seconds that count.
+double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds);
+
+/// The seconds of one step of the bare physics scene, the best of several rounds, timed once in a run. Every time
+/// figure is also printed over it, so that figures from machines of different speeds can be held side by side.
+double ReferenceSeconds();
+
+/// Prints the named figures, or all. A time figure, named with its unit (ms, s, us or fps), is followed by its ratio
+/// to the reference as the same name with the unit left out and "_ref" at the end: `city_frame_ms` gives
+/// `city_frame_ref`. For frames a second, the ratio is of the time of a frame, so that lower is better in every
+/// ratio. Returns the program's exit code.
 int PrintFigures(const std::vector<std::string>& names);
 /// An empty folder for a run's saves and log, made anew under the system's temporary folder.
 std::string FreshDataFolder(const std::string& name);

@@ -6,6 +6,7 @@
 
 #include "engine/app/window.h"
 #include "engine/audio/audio.h"
+#include "engine/base/workers.h"
 #include "engine/content/project_settings.h"
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
@@ -53,6 +54,7 @@ RunSettings SettingsFor(const AppOptions& options) {
 App::App(const AppOptions& options)
     : log_(options.DataFolder + "/" + kLogFile, options.Verbose ? LogLevel::Info : LogLevel::Warning),
       runtime_(SettingsFor(options)) {
+    Workers::SetThreads(options.Threads);
     const ProjectSettings& project = ProjectSettings::Apply();
     firstScene_ = options.Scene.empty() ? project.StartScene : options.Scene;
     if (project.IsAddedOnly(firstScene_)) {

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
+/// More than any machine has, and few enough to start.
+constexpr int kMostThreads = 256;
 
 std::string ContentBesideProgram() {
     std::error_code unknown;
@@ -40,6 +42,12 @@ std::pair<int, int> ParseSize(std::string_view text) {
 std::uint64_t ParseSeed(std::string_view text) {
     if (const auto seed = ParseInteger(text); seed && *seed >= 0) return static_cast<std::uint64_t>(*seed);
     throw InputError("--seed: \"{}\" is not a whole number of 0 or more", text);
+}
+
+std::size_t ParseThreads(std::string_view text) {
+    if (const auto threads = ParseInteger(text); threads && *threads >= 0 && *threads <= kMostThreads)
+        return static_cast<std::size_t>(*threads);
+    throw InputError("--threads: \"{}\" is not a whole number from 0 to {}", text, kMostThreads);
 }
 
 std::string ParseFolder(std::string_view option, const std::string& text) {
@@ -73,6 +81,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     add("--seed", "N", "The seed of the run's random numbers", [&](Text text) { options.Seed = ParseSeed(text); });
     add("--seconds", "S", "End once this time and the script are both over",
         [&](Text text) { options.Seconds = ParseSeconds(text); });
+    add("--threads", "N", "Threads that share the work, this one counted; 0, the default, is all there are",
+        [&](Text text) { options.Threads = ParseThreads(text); });
     add("--script", "FILE", "Play the commands in this file", [&](Text text) { options.ScriptFile = text; });
     parser.add_flag("--verbose", options.Verbose, "Show the whole log, not only warnings and errors");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct AppOptions {
     /// UTC; a date to start at in place of the machine's or the repeatable one, as a later day of play.
     std::optional<DateTime> StartDate;
     std::optional<double> Seconds;
+    /// Threads that share the frame's work, the main one counted; 0 is all that the machine has.
+    std::size_t Threads = 0;
     std::string ScriptFile;
     /// Shows the whole log on the terminal, and not only its warnings and errors.
     bool Verbose = false;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -20,11 +21,15 @@ void SpinUntil(Condition done) {
     while (!done()) std::this_thread::yield();
 }
 
+std::size_t MachineThreads() {
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 class Pool {
 public:
-    Pool() {
-        const unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
-        for (unsigned i = 1; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
+    /// `threads` take part in each batch, the caller among them.
+    explicit Pool(std::size_t threads) {
+        for (std::size_t i = 1; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
     }
 
     ~Pool() {
@@ -36,7 +41,6 @@ public:
     }
 
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
-        const std::scoped_lock calling(calling_);  // one batch at a time
         {
             const std::scoped_lock lock(mutex_);
             work_ = &work;
@@ -89,7 +93,6 @@ private:
         inPiece = false;
     }
 
-    std::mutex calling_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
@@ -103,15 +106,61 @@ private:
     std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 
+/// The pool and the number of threads it is to have. A batch holds the lock throughout, so that batches run one at a
+/// time and the pool is not replaced under one.
+struct Shared {
+    std::mutex calling;
+    std::size_t threads = 0;     ///< as asked for; 0 is all
+    std::unique_ptr<Pool> pool;  ///< made at the first batch that needs it
+};
+
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
+}
+
+/// Every piece on this thread, in order, with the pool's handling of a failure.
+void DoHere(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::exception_ptr failure;
+    for (std::size_t index = 0; index < count; ++index) {
+        try {
+            work(index);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::size_t ThreadsFor(std::size_t asked) {
+    return asked == 0 ? MachineThreads() : asked;
+}
+
 }  // namespace
 
 void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
-    if (count <= 1 || inPiece) {
-        for (std::size_t index = 0; index < count; ++index) work(index);
-        return;
+    if (count <= 1 || inPiece) return DoHere(count, work);
+    Shared& shared = TheShared();
+    std::unique_lock calling(shared.calling);
+    if (ThreadsFor(shared.threads) == 1) {
+        calling.unlock();  // a piece may open a batch of its own
+        return DoHere(count, work);
     }
-    static Pool pool;
-    pool.ForEach(count, work);
+    if (!shared.pool) shared.pool = std::make_unique<Pool>(ThreadsFor(shared.threads));
+    shared.pool->ForEach(count, work);
+}
+
+void Workers::SetThreads(std::size_t threads) {
+    Shared& shared = TheShared();
+    const std::scoped_lock calling(shared.calling);
+    if (ThreadsFor(threads) != ThreadsFor(shared.threads)) shared.pool.reset();
+    shared.threads = threads;
+}
+
+std::size_t Workers::Threads() {
+    Shared& shared = TheShared();
+    const std::scoped_lock calling(shared.calling);
+    return ThreadsFor(shared.threads);
 }
 
 }  // namespace engine

@@ -12,6 +12,12 @@ public:
     /// Calls `work` with every index below `count`, the calling thread taking part, and returns when all are done.
     /// The first exception thrown is passed on once every piece has run. Inside a piece, a call runs on that thread.
     static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+
+    /// How many threads take part in a batch, the caller counted; 0 is all that the machine has, the default.
+    /// Waits for a batch that another thread has open. Not to be called from inside a piece.
+    static void SetThreads(std::size_t threads);
+    /// The threads that take part in a batch, the caller counted.
+    static std::size_t Threads();
 };
 
 }  // namespace engine

@@ -61,6 +61,17 @@ TEST_F(Program, PlaysAScriptHeadlessAndTheSameSeedGivesTheSameGame) {
     EXPECT_EQ(out_, first);
 }
 
+TEST_F(Program, TheCityEndsTheSameAtEveryCountOfThreads) {
+    const auto play = [&](int threads) {
+        fs::remove_all(work_ / "saves");
+        EXPECT_EQ(Run(fmt::format("--headless --scene Game --seed 1 --seconds 3 --threads {}", threads)), 0) << err_;
+        return out_;
+    };
+    const std::string alone = play(1);
+    EXPECT_THAT(alone, ContainsRegex(R"("state":"[0-9a-f]{16}")"));
+    for (const int threads : {2, 4, 0}) EXPECT_EQ(play(threads), alone) << threads << " threads";
+}
+
 TEST_F(Program, ALoggedErrorGivesExitCodeOne) {
     WriteFile(work_ / "script", "tap No/Such\n");
     EXPECT_EQ(Run("--headless --script script"), 1);
@@ -68,7 +79,8 @@ TEST_F(Program, ALoggedErrorGivesExitCodeOne) {
 }
 
 TEST_F(Program, BadOptionsAndScriptLinesGiveOneLineAndExitCodeTwo) {
-    for (const std::string option : {"--fast", "--size 0x5", "--seed x", "--seconds -1", "--script gone"}) {
+    for (const std::string option :
+         {"--fast", "--size 0x5", "--seed x", "--threads -1", "--seconds -1", "--script gone"}) {
         ExpectRefusal("--headless " + option, option == "--script gone" ? "gone" : option.substr(0, option.find(' ')));
     }
     for (const std::string line : {"jump", "wait nan", "key Q sideways", "key Blue down", "touch 0 5", "tap"}) {

@@ -25,6 +25,20 @@ TEST(AppOptions, AnEmptyFolderIsRefusedAndNotReplacedByTheDefault) {
     EXPECT_EQ(ParseOptions({"--data", "saves"})->DataFolder, "saves");
 }
 
+TEST(AppOptions, ThreadsAreAWholeNumberWithinReach) {
+    EXPECT_EQ(ParseOptions({})->Threads, 0u) << "all of them by default";
+    EXPECT_EQ(ParseOptions({"--threads", "3"})->Threads, 3u);
+    for (const char* threads : {"-1", "two", "1.5", "100000"}) {
+        try {
+            ParseOptions({"--threads", threads});
+            ADD_FAILURE() << threads << " was taken";
+        } catch (const InputError& refusal) {
+            EXPECT_STREQ(refusal.what(),
+                         fmt::format("--threads: \"{}\" is not a whole number from 0 to 256", threads).c_str());
+        }
+    }
+}
+
 TEST(Script, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     EXPECT_NO_THROW(Script::Parse("\xEF\xBB\xBFwait 1\nkey W down\n", "script"));
     EXPECT_THROW(Script::Parse("wait 1\n\xEF\xBB\xBFkey W down\n", "script"), InputError);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <numeric>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,27 @@ TEST(Workers, AFailureIsPassedOnAfterTheOtherPiecesRan) {
     std::atomic<int> after = 0;
     Workers::ForEach(100, [&](std::size_t) { ++after; });
     EXPECT_EQ(after, 100) << "the pool works on after a failure";
+}
+
+TEST(Workers, NoMoreThreadsTakePartThanAskedFor) {
+    for (const std::size_t asked : {1, 2, 3}) {
+        Workers::SetThreads(asked);
+        EXPECT_EQ(Workers::Threads(), asked);
+        std::mutex guard;
+        std::set<std::thread::id> seen;
+        std::atomic<int> finished = 0;
+        const auto piece = [&](std::size_t index) {
+            const std::scoped_lock lock(guard);
+            seen.insert(std::this_thread::get_id());
+            if (index == 5) throw std::runtime_error("broken piece");
+            ++finished;
+        };
+        for (int batch = 0; batch < 20; ++batch) EXPECT_THROW(Workers::ForEach(200, piece), std::runtime_error);
+        EXPECT_LE(seen.size(), asked);
+        EXPECT_EQ(finished, 20 * 199) << "with " << asked << " threads, every other piece still ran";
+    }
+    Workers::SetThreads(0);
+    EXPECT_EQ(Workers::Threads(), std::max(std::thread::hardware_concurrency(), 1u));
 }
 
 }  // namespace
