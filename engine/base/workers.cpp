@@ -116,4 +116,13 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
     pool.ForEach(count, work);
 }
 
+void Workers::ForEach(std::size_t count, std::size_t perPiece, const std::function<void(std::size_t)>& work) {
+    perPiece = std::max<std::size_t>(perPiece, 1);
+    ForEach((count + perPiece - 1) / perPiece, [&](std::size_t piece) {
+        for (std::size_t index = piece * perPiece, end = std::min(count, index + perPiece); index < end; ++index) {
+            work(index);
+        }
+    });
+}
+
 }  // namespace engine

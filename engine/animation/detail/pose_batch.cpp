@@ -25,17 +25,13 @@ void PoseBatch::Show() {
     // The hooks of those after it may have switched an animator off or replaced its run.
     std::erase_if(poses_, [](const Pose& pose) { return !pose.StillShows(); });
     MarkNested();
-    const size_t pieces = (poses_.size() + kPosesAPiece - 1) / kPosesAPiece;
-    Workers::ForEach(pieces, [&](std::size_t piece) {
-        const size_t end = std::min(poses_.size(), (piece + 1) * kPosesAPiece);
-        for (size_t index = piece * kPosesAPiece; index < end; ++index) {
-            Pose& pose = poses_[index];
-            try {
-                pose.Run->MixPose(pose.SecondsAhead);
-                pose.Written = !pose.Nested && pose.Run->WritePoseQuietly();
-            } catch (...) {
-                pose.Failure = std::current_exception();
-            }
+    Workers::ForEach(poses_.size(), kPosesAPiece, [&](std::size_t index) {
+        Pose& pose = poses_[index];
+        try {
+            pose.Run->MixPose(pose.SecondsAhead);
+            pose.Written = !pose.Nested && pose.Run->WritePoseQuietly();
+        } catch (...) {
+            pose.Failure = std::current_exception();
         }
     });
     for (Pose& pose : poses_) {
