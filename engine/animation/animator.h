@@ -13,6 +13,7 @@ namespace engine {
 
 class AnimationClip;
 class Playback;
+class PoseBatch;
 class StateMachine;
 
 enum class AnimatorClock {
@@ -70,6 +71,7 @@ public:
 private:
     friend class AnimatorList;
     friend class Playback;
+    friend class PoseBatch;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -81,9 +83,10 @@ private:
     /// Null, and reported, when the machine lacks it.
     float* Parameter(AnimationName name) const;
     Ref<Object> PathOrigin() const;
-    void Advance(float deltaTime);
-    /// Shows the pose as it will be that much later, without advancing.
-    void ShowPose(float secondsAhead);
+    /// Runs the machine on and moves the root, and leaves the new pose to the batch.
+    void Advance(float deltaTime, PoseBatch& poses);
+    /// Leaves to the batch the pose as it will be that much later, without advancing.
+    void ShowPose(float secondsAhead, PoseBatch& poses);
 
     Ref<StateMachine> machine_;
     Ref<HumanoidRig> rig_;

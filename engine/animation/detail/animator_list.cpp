@@ -1,5 +1,6 @@
 #include "engine/animation/detail/animator_list.h"
 
+#include "engine/animation/detail/pose_batch.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
@@ -21,20 +22,24 @@ void ForEachLive(Function function) {
 }  // namespace
 
 void AnimatorList::RunStep() {
-    ForEachLive([](Animator& animator) {
-        if (animator.Clock == AnimatorClock::PhysicsStep) animator.Advance(Time::kStep);
+    static PoseBatch poses;
+    ForEachLive([&](Animator& animator) {
+        if (animator.Clock == AnimatorClock::PhysicsStep) animator.Advance(Time::kStep, poses);
     });
+    poses.Show();
 }
 
 void AnimatorList::RunFrame() {
-    ForEachLive([](Animator& animator) {
+    static PoseBatch poses;
+    ForEachLive([&](Animator& animator) {
         switch (animator.Clock) {
-            case AnimatorClock::Frame: animator.Advance(Time::Delta()); break;
-            case AnimatorClock::RealTime: animator.Advance(Time::RealDelta()); break;
+            case AnimatorClock::Frame: animator.Advance(Time::Delta(), poses); break;
+            case AnimatorClock::RealTime: animator.Advance(Time::RealDelta(), poses); break;
             // There are fewer steps than frames, so limbs posed only in steps would stutter.
-            case AnimatorClock::PhysicsStep: animator.ShowPose(Time::StepFraction() * Time::kStep); break;
+            case AnimatorClock::PhysicsStep: animator.ShowPose(Time::StepFraction() * Time::kStep, poses); break;
         }
     });
+    poses.Show();
 }
 
 }  // namespace engine
