@@ -2,17 +2,14 @@
 
 #include <string_view>
 
-#include "game/prelude.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace game {
 
 /// Where play counts what the side jobs ask for, such as a kill by a kind of damage or a use of a skill. The job
 /// manager fills it.
-class IJobTally {
+class IJobTally : public SceneInstance<IJobTally> {
 public:
-    /// Empty while no side jobs are in the scene.
-    static inline Ref<IJobTally> current;
-
     /// Counts one of what a job's code names by its two halves, as "Kill" and "Bullet".
     virtual void ProcessChangingJob(std::string_view prefix, std::string_view suffix) = 0;
 

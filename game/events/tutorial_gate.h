@@ -1,23 +1,13 @@
 #pragma once
 
-#include "engine/base/error.h"
-#include "game/prelude.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace game {
 
 /// What play below the quests asks of the tutorial: the rope, crimes, the car buttons and the ad timer wait for it,
 /// and a dead hero goes back to the start point that it set. The tutorial manager fills it.
-class TutorialGate {
+class TutorialGate : public SceneInstance<TutorialGate> {
 public:
-    /// Empty while no tutorial is in the scene.
-    static inline Ref<TutorialGate> current;
-
-    /// Throws "TutorialGate is not initialized" when no tutorial serves it.
-    static TutorialGate& Current() {
-        if (!current) throw engine::Error("TutorialGate is not initialized");
-        return *current;
-    }
-
     virtual bool TutorialFinished() const = 0;
     /// Whether the player may open cars yet.
     virtual bool CarsOpen() const = 0;

@@ -42,8 +42,7 @@ void PlayerManager::Describe(Description<PlayerManager>& type) {
 }
 
 void PlayerManager::OnCreate() {
-    instance = this;
-    IHeroManager::current = this;
+    Register();
     GetDefaultHelper();
 }
 

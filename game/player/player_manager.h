@@ -15,7 +15,7 @@ class StuffHelper;
 class WeaponController;
 
 /// Owns the player: sets it up, keeps its ragdoll, and swaps it for another model and back.
-class PlayerManager : public Component, public FoundInstance<PlayerManager>, public IHeroManager {
+class PlayerManager : public Component, public FoundInstance<PlayerManager, IHeroManager> {
 public:
     LayerMask PlayerSignlineMask;  ///< what blocks the player's sight
     float PlayerSignlineRadius = 50;

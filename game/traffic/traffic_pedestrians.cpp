@@ -32,7 +32,7 @@ void PreparePools(const PrefabDistribution& distribution) {
 
 void SetOnPlayer(BaseNPC& npc) {
     const auto controller = npc.ChangeController(BaseNPC::NPCControllerType::Smart).As<SmartHumanoidController>();
-    controller->AddTarget(IHeroManager::Current().Hero().As<HitEntity>());
+    controller->AddTarget(IHeroManager::Instance()->Hero().As<HitEntity>());
     controller->InitBackToDummyLogic();
 }
 

@@ -56,7 +56,7 @@ TEST_F(MiniGames, TheSlotZoneShowsItsButtonAndASpinPaysItsBetAndItsPrize) {
     PlayerInfoManager::SetMoney(1000);
     Enter("Slots", "Slots");
     EXPECT_EQ(FindObject("GambleButtons/Slots")->Children().back()->Get<engine::Image>().Sprite,
-              MinigameManager::Instance().miniGames[0].sprite);
+              MinigameManager::Instance()->miniGames[0].sprite);
     ShootInBothLanguages("slots-zone");
     // The sign over the spot chases its bulbs through every frame of its sheet.
     auto& sign = FindObject("GambleZones/Slots/Marquee")->Get<engine::MeshRenderer>();
@@ -174,7 +174,7 @@ TEST_F(MiniGames, PokerDealsFaceDownThenHoldsAndDrawsWithoutASecondBet) {
     ASSERT_TRUE(WaitUntil([] { return IsShown("PokerPage/Result"); }, 3));
     EXPECT_EQ(FindObject("PokerPage/Table/Card1")->Get<Card>().rank, heldRank);
     EXPECT_EQ(FindObject("PokerPage/Table/Card0")->Get<Card>().rank, replaced);
-    const auto& prizes = CardCombinationManager::Instance();
+    const CardCombinationManager& prizes = *CardCombinationManager::Instance();
     const bool won = The<VideoPockerManager>().GetCurrentGambleState() == GambleState::Win;
     EXPECT_EQ(PlayerInfoManager::Money(), 990 + (won ? prizes.GetCurrentWinnerCombination().prizes[0] : 0));
     ShootInBothLanguages("poker-result");

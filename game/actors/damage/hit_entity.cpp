@@ -83,12 +83,12 @@ void HitEntity::SpecifficEffect(Vec3 hitPos) {
 }
 
 void HitEntity::ReportKill(DamageType damageType) {
-    if (Host().Find<IsNpcTutorial>() && !TutorialGate::Current().TutorialFinished()) {
+    if (Host().Find<IsNpcTutorial>() && !TutorialGate::Instance()->TutorialFinished()) {
         EventSink::Instance()->Event.AttackTutorialNpcEvent();
     }
     const auto counts = [](const Ref<HitEntity>& entity) { return entity->CountsAsAKill(); };
-    if (IJobTally::current && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
-        IJobTally::current->ProcessChangingJob("Kill", engine::EnumName(damageType));
+    if (IJobTally::instance && std::ranges::all_of(Host().FindAll<HitEntity>(), counts)) {
+        IJobTally::instance->ProcessChangingJob("Kill", engine::EnumName(damageType));
     }
 }
 

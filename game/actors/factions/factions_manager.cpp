@@ -103,7 +103,7 @@ void FactionsManager::RelationChanged() {
 }
 
 void FactionsManager::CommitedACrime() {
-    if (!TutorialGate::Current().TutorialFinished()) return;
+    if (!TutorialGate::Instance()->TutorialFinished()) return;
     if (GetPlayerRelations(Faction::Police) != Relations::Hostile) {
         ChangeRelationsWithTheLaw(-static_cast<float>(RemoteConfigControl::Instance()->star_point));
     }

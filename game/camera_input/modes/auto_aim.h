@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/bases/provided.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace game {
 
 /// What the camera asks of the player's aiming: while auto-aim is on and the hero aims, the camera turns to the
 /// target. The player's aiming service fills it.
-class IAutoAim : public Provided<IAutoAim> {
+class IAutoAim : public SceneInstance<IAutoAim> {
 public:
     virtual bool IsAutoAimOn() const = 0;
     /// Empty while nothing is under the crosshair.

@@ -84,7 +84,7 @@ Vec3 ThirdPersonCameraMode::UpdateAutoReset(Vec3 direction) {
 }
 
 void ThirdPersonCameraMode::UpdateAutoAim() {
-    const auto targets = IAutoAim::current;
+    const auto targets = IAutoAim::instance;
     if (!targets || !targets->IsAutoAimOn()) return;
     const Ref<Object> enemy = targets->AutoAimedTarget();
     if (enemy && !enemy->IsActive()) return;

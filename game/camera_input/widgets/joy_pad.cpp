@@ -47,7 +47,7 @@ void JoyPad::OnPointerDown(const engine::Pointer& pointer) {
 }
 
 void JoyPad::ReportFirstPress() {
-    if (pressReported_ || !TutorialGate::current || TutorialGate::current->TutorialFinished()) return;
+    if (pressReported_ || !TutorialGate::instance || TutorialGate::instance->TutorialFinished()) return;
     pressReported_ = true;
     EventSink::Instance()->Event.ClickItemEvent();
 }

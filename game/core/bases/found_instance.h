@@ -6,10 +6,10 @@
 namespace game {
 
 /// A SceneInstance that is looked for in the scenes while none is registered, as before its creation hook.
-template <class T>
-class FoundInstance : public SceneInstance<T> {
+template <class T, class... Fills>
+class FoundInstance : public SceneInstance<T, Fills...> {
 public:
-    using SceneInstance<T>::instance;
+    using SceneInstance<T, Fills...>::instance;
 
     /// Empty in a scene without one, where every call searches anew.
     static Ref<T> Instance() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/base/error.h"
 #include "engine/base/type_name.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Gives a manager its static `instance`, which empties by itself when the manager is destroyed.
-template <class T>
-class SceneInstance {
+/// Gives a manager, or an interface that a lower folder offers and a higher one fills, its static `instance`, which
+/// empties by itself when the one registered is destroyed. A manager that fills interfaces names them after itself
+/// (`SceneInstance<TargetManager, IAiming, IAutoAim>`), derives from them through this, and registers as them too.
+template <class T, class... Fills>
+class SceneInstance : public Fills... {
 public:
     static inline Ref<T> instance;
 
@@ -18,7 +21,11 @@ public:
     }
 
 protected:
-    void Register() { instance = static_cast<T*>(this); }
+    void Register() {
+        T* self = static_cast<T*>(this);
+        instance = self;
+        ((Fills::instance = self), ...);
+    }
 
     /// Tells whether this is the registered one.
     bool RegisterIfFirst() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/bases/provided.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ enum class PlayerInfoType {
 
 /// What play below the player earns into the player's counters: ad rewards and the money of pick-ups. The player's
 /// counters fill it.
-class PlayerCounters : public Provided<PlayerCounters> {
+class PlayerCounters : public SceneInstance<PlayerCounters> {
 public:
     /// Clamps to the counter's limits and tells its listeners; a negative amount spends.
     virtual void ChangeInfoValue(PlayerInfoType infoType, int amount, bool useVipMultipler) = 0;

@@ -77,7 +77,7 @@ void GameItemRope::Switch(bool on) {
         Locomotion().UseRopeWhileFlying = on;
     } else {
         Locomotion().useRope = on;
-        ShotRopeButton->SetActive(on && TutorialGate::Current().TutorialFinished());
+        ShotRopeButton->SetActive(on && TutorialGate::Instance()->TutorialFinished());
     }
 }
 

@@ -34,7 +34,7 @@ void UIWeaponHelper::Describe(Description<UIWeaponHelper>& type) {
 }
 
 const WeaponSlot* UIWeaponHelper::RelatedSlot() const {
-    const auto& slots = IHeroManager::Current().HeroWeapons()->WeaponSet.Slots;
+    const auto& slots = IHeroManager::Instance()->HeroWeapons()->WeaponSet.Slots;
     return engine::IsValidIndex(slots, RelatedSlotIndex) ? &slots[RelatedSlotIndex] : nullptr;
 }
 
@@ -46,7 +46,7 @@ void UIWeaponHelper::OnClick() {
     if (SlotIsLocked()) {
         return WeaponDialogPanel::BuyWeaponSlot(*RelatedSlot()->BuyToUnlock, {this, &UIWeaponHelper::UpdateImage});
     }
-    IHeroManager::Current().HeroWeapons()->ChooseSlot(RelatedSlotIndex);
+    IHeroManager::Instance()->HeroWeapons()->ChooseSlot(RelatedSlotIndex);
     WeaponManager::Instance()->CloseWeaponPanel();
     AppEventTracker::Push_WeaponMenuEvent(WeaponIcon->Image().Sprite->Name(),
                                           Feature_WEAPON_MENU::ACTION_NAME::_choose_weapon,

@@ -27,11 +27,6 @@ void MinigameManager::Describe(Description<MinigameManager>& type) {
     type.Field("miniGames", &MinigameManager::miniGames);
 }
 
-MinigameManager& MinigameManager::Instance() {
-    if (!instance) throw engine::Error("MinigameManager is not initialized");
-    return *instance;
-}
-
 const MiniGame& MinigameManager::GetMiniGameByIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(miniGames.size())) {
         throw engine::Error("There is no mini-game {} among {}", index, miniGames.size());
@@ -44,7 +39,7 @@ void EnterGambleButton::Describe(Description<EnterGambleButton>& type) {
 }
 
 void EnterGambleButton::OnStart() {
-    const MiniGame& game = MinigameManager::Instance().GetMiniGameByIndex(miniGameIndex);
+    const MiniGame& game = MinigameManager::Instance()->GetMiniGameByIndex(miniGameIndex);
     UIbutton = game.miniGameButton;
     gamble = game.gamble;
     image = game.image;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/prelude.h"
+#include "game/core/bases/scene_instance.h"
 
 namespace engine {
 class Button;
@@ -28,11 +28,8 @@ struct MiniGame {
 };
 
 /// The city's mini-games, by index.
-class MinigameManager : public Component {
+class MinigameManager : public Component, public SceneInstance<MinigameManager> {
 public:
-    static inline Ref<MinigameManager> instance;
-    static MinigameManager& Instance();
-
     std::vector<MiniGame> miniGames;
 
     /// Throws for an index outside the list.
@@ -41,7 +38,7 @@ public:
     static void Describe(Description<MinigameManager>& type);
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Register(); }
 };
 
 /// A place in the city where a mini-game's HUD button shows while the hero stands in it.

@@ -105,7 +105,7 @@ void CardCombinationManager::WinCombination::Describe(Description<WinCombination
 }
 
 int CardCombinationManager::WinCombination::GetPrize(int bet) const {
-    const size_t index = CardCombinationManager::Instance().betManager->IndexOfBet(bet);
+    const size_t index = CardCombinationManager::Instance()->betManager->IndexOfBet(bet);
     if (index >= prizes.size()) throw engine::Error("A row of the poker pay table has no prize for the bet {}", bet);
     return prizes[index];
 }
@@ -113,11 +113,6 @@ int CardCombinationManager::WinCombination::GetPrize(int bet) const {
 void CardCombinationManager::Describe(Description<CardCombinationManager>& type) {
     type.Field("winCombinations", &CardCombinationManager::winCombinations)
         .Field("betManager", &CardCombinationManager::betManager);
-}
-
-CardCombinationManager& CardCombinationManager::Instance() {
-    if (!instance) throw engine::Error("CardCombinationManager is not initialized");
-    return *instance;
 }
 
 bool CardCombinationManager::CheckCombination(CardCombination& hand) {

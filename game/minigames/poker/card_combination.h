@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "game/core/bases/scene_instance.h"
 #include "game/minigames/poker/cards.h"
 
 namespace game {
@@ -58,7 +59,7 @@ public:
 };
 
 /// Video poker's pay table, which names the row that a hand wins.
-class CardCombinationManager : public Component {
+class CardCombinationManager : public Component, public SceneInstance<CardCombinationManager> {
 public:
     /// A row of the pay table: a combination's name and its prize at each bet.
     struct WinCombination {
@@ -69,10 +70,6 @@ public:
 
         static void Describe(Description<WinCombination>& type);
     };
-
-    static inline Ref<CardCombinationManager> instance;
-    /// Throws "CardCombinationManager is not initialized" when there is none.
-    static CardCombinationManager& Instance();
 
     std::vector<WinCombination> winCombinations;
     Ref<BetManager> betManager;
@@ -89,7 +86,7 @@ public:
     static void Describe(Description<CardCombinationManager>& type);
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Register(); }
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ void VideoPockerManager::MakeAMove() {
         GambleInst->ContinueGambling();
         return;
     }
-    PlayRound(*CardCombinationManager::Instance().betManager);
+    PlayRound(*CardCombinationManager::Instance()->betManager);
 }
 
 void VideoPockerManager::OnGambleCombinationDefined(ICombination& combination) {
@@ -108,12 +108,12 @@ void VideoPockerManager::OnGambleCombinationDefined(ICombination& combination) {
         step = 1;
         return;
     }
-    SetGambleState(CardCombinationManager::Instance().CheckCombination(hand) ? GambleState::Win : GambleState::Lose);
+    SetGambleState(CardCombinationManager::Instance()->CheckCombination(hand) ? GambleState::Win : GambleState::Lose);
     step = 0;
 }
 
 void VideoPockerManager::SetGambleState(GambleState state) {
-    const CardCombinationManager& table = CardCombinationManager::Instance();
+    const CardCombinationManager& table = *CardCombinationManager::Instance();
     SettleState(state, *table.betManager, [&](int bet) { return table.GetCurrentWinnerCombination().GetPrize(bet); });
 }
 

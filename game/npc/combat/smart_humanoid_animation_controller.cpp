@@ -168,7 +168,7 @@ void SmartHumanoidAnimationController::UpdateAttackAnimation(const AttackState& 
 
 bool SmartHumanoidAnimationController::HasRobotInFront() const {
     const auto hit = Physics::CastRay(rootTransform->Position() + Vec3::Up() * kRobotEyeHeight,
-                                      rootTransform->Forward(), kRobotReach, IAiming::Current().AimingLayer());
+                                      rootTransform->Forward(), kRobotReach, IAiming::Instance()->AimingLayer());
     return hit && (hit->Collider->Host().Tag() == tags::kPlayer || hit->Collider->Host().Tag() == "Robot");
 }
 

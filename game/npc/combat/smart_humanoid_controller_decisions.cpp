@@ -37,7 +37,7 @@ constexpr float kBackToDummyTime = 3;  // seconds of searching
 constexpr float kSearchRadius = 1;     // metres
 
 Vec3 ProjectionOnGround(Vec3 position) {
-    const LayerMask ground = IHeroManager::Current().DefaultHeroMotion()->Obstacles();
+    const LayerMask ground = IHeroManager::Instance()->DefaultHeroMotion()->Obstacles();
     const auto hit =
         engine::Physics::CastRay(position + Vec3::Up() * kGroundRayLift, Vec3::Down(), engine::kInfinity, ground);
     return hit ? hit->Point : position;

@@ -95,7 +95,7 @@ SmartHumanoidController::Candidate SmartHumanoidController::NearestIn(TargetTier
 
 /// The player's body is switched off on getting into a vehicle or falling over, and its stand-ins when that ends.
 void SmartHumanoidController::FollowVanishedTarget(HitEntity& target, TargetTier tier) {
-    const IHeroManager& players = IHeroManager::Current();
+    const IHeroManager& players = *IHeroManager::Instance();
     const Ref<HitEntity> vanished = target;
     const auto driver = vanished.As<DriverStatus>();
     const auto ragdoll = vanished.As<RagdollStatus>();

@@ -24,7 +24,7 @@ void RagdollDrowning::Init(Object& hipsBone, float hight) {
 void RagdollDrowning::OnStep() {
     if (!hips) return;
     Object& bone = hips->Host();
-    if (!IHeroManager::Current().OnPlayerSignline(bone)) {
+    if (!IHeroManager::Instance()->OnPlayerSignline(bone)) {
         // It may sit on a bone, which no pool knows: the whole body goes.
         PoolManager& pool = *PoolManager::Instance();
         pool.ReturnToPool(pool.InstanceHolding(Host()));

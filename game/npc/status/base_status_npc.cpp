@@ -113,7 +113,7 @@ void BaseStatusNPC::OnDie() {
 }
 
 void BaseStatusNPC::DropPickup() {
-    IHero& hero = *IHeroManager::Current().Hero();
+    IHero& hero = *IHeroManager::Instance()->Hero();
     const bool healthPackDue = RollDrop(hero, StatsList::HealthPickupChance);
     const bool armorDue = RollDrop(hero, StatsList::BodyArmorPickupChance);
     const Human& body = hero.Body();

@@ -88,7 +88,7 @@ void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) 
 
 void HumanoidStatusNPC::Drag(const engine::RayHit& raycastHit, engine::Body& source) {
     if (!Ragdollable || Dead) return;
-    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Current().Hero().As<HitEntity>());
+    if (const auto fighter = BaseNPC->Rouse()) fighter->AddTarget(IHeroManager::Instance()->Hero().As<HitEntity>());
     ReplaceOnRagdoll(true);
     if (const Ref<Object> hips = GetRagdollHips()) {
         RopeDragAbility::Push(hips->Get<engine::Body>(), kRopePull, kRopePull, {}, raycastHit, source);
@@ -117,7 +117,7 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, float health) {
     if (!Ragdoll || use_.Ragdoll) return {};
 
     Ref<Object> special;
-    if (!canWakeUp && !IsTransformer) special = HeroDeath::Current().GetSpecificRagdoll(LastDamageType);
+    if (!canWakeUp && !IsTransformer) special = HeroDeath::Instance()->GetSpecificRagdoll(LastDamageType);
     Object& ragdoll = TakePosedRagdoll(special ? *special : *Ragdoll);
     Host().SetActive(false);
 

@@ -19,7 +19,7 @@ class RangedWeapon;
 /// The aiming service: owns the crosshair, finds the auto-aim target under it, and casts every shot.
 ///
 /// A shot's distance that is not positive means as far as the camera sees.
-class TargetManager : public Component, public SceneInstance<TargetManager>, public IAiming, public IAutoAim {
+class TargetManager : public Component, public SceneInstance<TargetManager, IAiming, IAutoAim> {
 public:
     LayerMask AimingLayerMask;    ///< where auto-aim looks for a target
     LayerMask ShootingLayerMask;  ///< what a shot can hit
@@ -64,11 +64,7 @@ public:
     static void Describe(Description<TargetManager>& type);
 
 private:
-    void OnCreate() override {
-        Register();
-        IAiming::current = this;
-        IAutoAim::current = this;
-    }
+    void OnCreate() override { Register(); }
     void OnStart() override;
     void OnFrame() override;
 

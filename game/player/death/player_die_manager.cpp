@@ -177,7 +177,7 @@ void PlayerDieManager::RessurectPlayer() {
         point = HospitalRessurectPoint;
     }
     // The kind of death decides the price, but play always goes on from the start point.
-    const Object& start = TutorialGate::Current().StartPoint();
+    const Object& start = TutorialGate::Instance()->StartPoint();
     point->SetPose(start.Position(), start.Rotation());
     PlacePlayer();
 }

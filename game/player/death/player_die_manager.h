@@ -19,7 +19,7 @@ class GameEvent;
 class MenuPanelManager;
 
 /// Runs the sequence after the player's death: fades to black, types a message, and brings the player back.
-class PlayerDieManager : public Component, public FoundInstance<PlayerDieManager>, public HeroDeath {
+class PlayerDieManager : public Component, public FoundInstance<PlayerDieManager, HeroDeath> {
 public:
     struct UILinks {
         Ref<MenuPanelManager> MenuManager;
@@ -74,10 +74,7 @@ private:
         bool WeaponLost = false;
     };
 
-    void OnCreate() override {
-        instance = this;
-        HeroDeath::current = this;
-    }
+    void OnCreate() override { Register(); }
 
     void BeginSequence();
     Routine OnPlayerDieCoroutine();

@@ -211,7 +211,7 @@ bool AnimationController::RopeAnimationsFinished() const {
 }
 
 void AnimationController::HideShowButtons() {
-    const bool unlocked = TutorialGate::Current().TutorialFinished();
+    const bool unlocked = TutorialGate::Instance()->TutorialFinished();
     Show(SprintButton, !ropeIsActive && !IsWallClimbing());
     Show(Skill, unlocked && ropeState != RopeShootState::Flying);
 

@@ -158,7 +158,7 @@ void SkillController::OnStart() {
 }
 
 void SkillController::NoticeUseSkill(std::string_view skillName) {
-    if (const Ref<IJobTally> jobs = IJobTally::current) jobs->ProcessChangingJob("Use", skillName);
+    if (const Ref<IJobTally> jobs = IJobTally::instance) jobs->ProcessChangingJob("Use", skillName);
 }
 
 bool SkillController::RagdollIsActive() const {

@@ -75,7 +75,6 @@ void PlayerInfoManager::InfoItem::ChangeCurrentValue(int64_t amount) {
 
 void PlayerInfoManager::OnCreate() {
     if (!RegisterForWholeRun()) return;
-    PlayerCounters::current = this;
     engine::Scenes::Loaded().Add(this, &PlayerInfoManager::OnSceneLoaded);
     engine::Scenes::Unloaded().Add(this, &PlayerInfoManager::OnSceneUnloaded);
     InitInfoDictionary();

@@ -17,7 +17,7 @@ namespace game {
 /// A counter is written to the profile once it has risen by its save step, or at once inside a ProfileTransaction;
 /// a total that counts a balance is written only with it. All are written when the app pauses or quits, when the
 /// pause panel opens and when the game or the menu unloads.
-class PlayerInfoManager : public Component, public SceneInstance<PlayerInfoManager>, public PlayerCounters {
+class PlayerInfoManager : public Component, public SceneInstance<PlayerInfoManager, PlayerCounters> {
 public:
     using OnInfoValueChanged = engine::Callback<int>;
 

@@ -176,7 +176,7 @@ Routine PlayerInteractionsManager::SwitchButtonsLater(bool vehicleOut) {
 }
 
 void PlayerInteractionsManager::ShowButtons(bool vehicleOut) {
-    const TutorialGate& tutorial = TutorialGate::Current();
+    const TutorialGate& tutorial = *TutorialGate::Instance();
     GetInVehicleButton->Host().SetActive(tutorial.CarsOpen() && currentStateForGetInButton);
     GetOutVehicleButton->Host().SetActive(tutorial.TutorialFinished() && vehicleOut);
 }

@@ -113,7 +113,7 @@ void JobManager::CheckTable() const {
 }
 
 void JobManager::OnCreate() {
-    if (RegisterIfFirst()) IJobTally::current = this;
+    RegisterIfFirst();
     Init();
 }
 

@@ -32,7 +32,7 @@ class IRewardPanel;
 
 /// Offers three side jobs at a time, counts the progress on them and pays for them. Their progress is kept in a file
 /// of the data folder from one run to the next.
-class JobManager : public Component, public SceneInstance<JobManager>, public IJobTally {
+class JobManager : public Component, public SceneInstance<JobManager, IJobTally> {
 public:
     struct JobArray {
         std::vector<game::Job> Job;

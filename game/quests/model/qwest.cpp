@@ -61,7 +61,7 @@ void QwestProfile::SetQwestArrow(bool shown) {
 void BaseTask::TaskStart() {
     const Ref<GameEventManager> manager = GameEventManager::instance;
     if (!manager || !manager->MassacreTaskActive) StartDialog(DialogData);
-    const Ref<TaskBar> bar = TaskBar::current;
+    const Ref<TaskBar> bar = TaskBar::instance;
     if (!bar) return;
     const bool last = NextTask.expired();
     bar->SetData(TaskBar::TypeBar::Task,

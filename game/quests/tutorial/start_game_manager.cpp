@@ -157,7 +157,7 @@ Routine StartGameManager::MovePosition() {
 }
 
 Routine StartGameManager::DelayAction() {
-    if (TaskBar::current) TaskBar::current->SetData(TaskBar::TypeBar::DailyReward, {});
+    if (TaskBar::instance) TaskBar::instance->SetData(TaskBar::TypeBar::DailyReward, {});
     if (drivableFerarri) drivableFerarri->SetEnabled(false);
     TutorialManager::Instance()->TurnOnEffect();
     if (player->skillController) player->skillController->playerState = SkillController::PlayerState::Idle;

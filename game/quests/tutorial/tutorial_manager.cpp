@@ -54,7 +54,7 @@ const Object& TutorialManager::StartPoint() const {
 }
 
 void TutorialManager::OnCreate() {
-    if (RegisterIfFirst()) current = this;
+    RegisterIfFirst();
     turningOff = false;
     finishedTutorial = Preferences::GetInt("finishedTutorial") == 1;
     canOpenCar = Preferences::GetInt("canOpenCar") == 1;

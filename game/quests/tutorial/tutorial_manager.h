@@ -31,7 +31,7 @@ enum class TypeTextTutorial {
 };
 
 /// Owns the tutorial's state and texts, and has the game started at the tutorial or at the respawn pose.
-class TutorialManager : public Component, public SceneInstance<TutorialManager>, public TutorialGate {
+class TutorialManager : public Component, public SceneInstance<TutorialManager, TutorialGate> {
 public:
     static constexpr char SkipPlacement[] = "RW_SKIP_TUTORIAL";
     /// The weapon slot that the gift weapon goes into, where the player's hand finds it at the next step.

@@ -47,7 +47,7 @@ void AdsInGame::Close() {
 
 void AdsInGame::PayAndClose() {
     const ProfileTransaction payment;
-    PlayerCounters::Current().ChangeInfoValue(PlayerInfoType::Gems, kRewardGems, false);
+    PlayerCounters::Instance()->ChangeInfoValue(PlayerInfoType::Gems, kRewardGems, false);
     Close();
     Manager::ShowMessage(fmt::format("Claim {} Gem", kRewardGems));
 }

@@ -13,7 +13,7 @@ void Timer::Describe(Description<Timer>& type) {
 }
 
 void Timer::ResetTime(bool run, float value) {
-    const TutorialGate& tutorial = TutorialGate::Current();
+    const TutorialGate& tutorial = *TutorialGate::Instance();
     timeRemaining = value;
     timerIsRunning = run && tutorial.TutorialFinished() && tutorial.ShowedShopPanel();
 }

@@ -121,7 +121,7 @@ void GPSManager::GetNearestPointOnClick() {
 // Each frame
 
 Ref<Object> GPSManager::PlayerObject() {
-    const Ref<IHeroManager> heroes = IHeroManager::Find();
+    const Ref<IHeroManager> heroes = IHeroManager::Instance();
     if (!heroes || !heroes->Hero()) return {};
     return heroes->Hero()->Body().Host();
 }

@@ -10,7 +10,7 @@ class Label;
 namespace game {
 
 /// The bar at the top of the HUD, which shows one of: the task under way, the daily reward, or the side jobs.
-class TopCenterBar : public Component, public SceneInstance<TopCenterBar>, public TaskBar {
+class TopCenterBar : public Component, public SceneInstance<TopCenterBar, TaskBar> {
 public:
     Ref<Object> Task_Bar;
     Ref<Object> DailyReward_Bar;
@@ -32,9 +32,7 @@ public:
     static void Describe(Description<TopCenterBar>& type);
 
 private:
-    void OnCreate() override {
-        if (RegisterIfFirst()) TaskBar::current = this;
-    }
+    void OnCreate() override { RegisterIfFirst(); }
     void OnStart() override;
 
     void ShowOnly(const Ref<Object>& bar);

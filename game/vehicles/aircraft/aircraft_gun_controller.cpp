@@ -56,7 +56,7 @@ void AircraftGunController::Shooting() {
 
 void AircraftGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle) {
     if (!weapon.WeaponOwner || !weapon.Muzzle) return;
-    const CastResult aim = IAiming::Current().ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), weapon);
+    const CastResult aim = IAiming::Instance()->ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), weapon);
     const Object& body = currentAircraft->Host();
     const Vec3 local = body.DirectionToLocal(aim.HitPosition - weapon.Muzzle->Position());
     const Vec3 direction = body.DirectionToWorld(HelicopterGunController::LimitDirection(local, xMaxAngle, yMaxAngle));

@@ -74,8 +74,8 @@ Vec3 HelicopterGunController::LimitDirection(Vec3 local, float xMaxAngle, float 
 void HelicopterGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, float yMaxAngle) {
     if (!weapon.WeaponOwner) return;
     Vec3 direction;
-    IAiming::Current().ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), direction, weapon.AttackDistance,
-                                       weapon, false);
+    IAiming::Instance()->ShootFromCamera(*weapon.WeaponOwner, weapon.GetScatterVector(), direction,
+                                         weapon.AttackDistance, weapon, false);
     const Object& body = currentHelicopter->Host();
     const Vec3 limited = LimitDirection(body.DirectionToLocal(direction), xMaxAngle, yMaxAngle);
     const Ref<HitEntity> driver = vehStatus ? vehStatus->GetVehicleDriver() : nullptr;

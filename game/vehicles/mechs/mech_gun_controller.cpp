@@ -68,8 +68,8 @@ void MechGunController::Init(DrivableMech& drivableMech, HitEntity& driver) {
 
 void MechGunController::Aim(RangedWeapon& weapon, HitEntity& driver, Vec3& direction, Ref<HitEntity>& target,
                             Vec3& hitPosition) const {
-    const CastResult result = IAiming::Current().ShootFromCamera(driver, weapon.GetScatterVector(), direction,
-                                                                 weapon.AttackDistance, weapon, false);
+    const CastResult result = IAiming::Instance()->ShootFromCamera(driver, weapon.GetScatterVector(), direction,
+                                                                   weapon.AttackDistance, weapon, false);
     target = result.HitEntity;
     hitPosition = result.HitPosition;
 }

@@ -84,7 +84,7 @@ void TankGunController::OnFrame() {
 void TankGunController::OnStep() {
     if (!Active() || !tankWeapon->WeaponOwner) return;
     const CastResult aim =
-        IAiming::Current().ShootFromCamera(*tankWeapon->WeaponOwner, tankWeapon->GetScatterVector(), tankWeapon);
+        IAiming::Instance()->ShootFromCamera(*tankWeapon->WeaponOwner, tankWeapon->GetScatterVector(), tankWeapon);
     MoveBarrel(*MainGun, aim.HitPosition, Laying, Time::Delta() * static_cast<float>(Laying.MainGunSlerpSpeed));
     TurnTower();
 }
@@ -100,7 +100,7 @@ void TankGunController::MoveBarrel(Object& mainGun, Vec3 target, const TankGunLa
 }
 
 void TankGunController::TurnTower() {
-    const engine::Ray ray = IAiming::Current().GetCameraScreenPointToRay();
+    const engine::Ray ray = IAiming::Instance()->GetCameraScreenPointToRay();
     const Vec3 point = ray.Origin + ray.Direction * kTowerAimDistance;
     const Vec3 way = point - Tower->Position();
     const Vec3 direction = way.Length() < 0.00001f ? Vec3{} : way.Normalized();

@@ -59,7 +59,7 @@ void AmmoManager::UpdateAmmo(AmmoTypes type) {
 
 // The rounds in the gun count as spent until it is put away.
 void AmmoManager::OnAppQuit() {
-    const Ref<IHeroManager> heroes = IHeroManager::current;
+    const Ref<IHeroManager> heroes = IHeroManager::instance;
     if (heroes && heroes->DefaultHeroWeapons()) heroes->DefaultHeroWeapons()->Deinitialization();
 }
 

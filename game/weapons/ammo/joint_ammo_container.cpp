@@ -38,7 +38,7 @@ engine::Event<AmmoTypes>& JointAmmoContainer::OnAmmoSaved() {
 }
 
 void JointAmmoContainer::ShowCount() const {
-    const Ref<WeaponController> holder = IHeroManager::current ? IHeroManager::current->HeroWeapons() : nullptr;
+    const Ref<WeaponController> holder = IHeroManager::instance ? IHeroManager::instance->HeroWeapons() : nullptr;
     const Ref<RangedWeapon> gun = holder ? holder->CurrentWeapon().As<RangedWeapon>() : nullptr;
     if (gun && gun->AmmoContainer == this) holder->UpdateAmmoText(*gun);
 }
@@ -49,7 +49,7 @@ void EnergyAmmoContainer::Describe(Description<EnergyAmmoContainer>& type) {
 
 int EnergyAmmoContainer::GetAmmoCount() const {
     if (!IsPlayer) return JointAmmoContainer::GetAmmoCount();
-    return engine::ToInt(IHeroManager::Current().Hero()->Stamina().Current);
+    return engine::ToInt(IHeroManager::Instance()->Hero()->Stamina().Current);
 }
 
 }  // namespace game

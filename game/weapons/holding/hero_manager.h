@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/bases/provided.h"
+#include "game/core/bases/found_instance.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class WeaponController;
 /// What the folders below the player ask of the manager that keeps the hero: the hero of the moment and the one that
 /// the scene began with, with their weapons and motion; what enemies aim at; and what the hero can see. The player's
 /// manager fills it.
-class IHeroManager : public FoundProvided<IHeroManager> {
+class IHeroManager : public FoundInstance<IHeroManager> {
 public:
     /// The hero of the moment, which a swap for another model replaces.
     virtual Ref<IHero> Hero() const = 0;

@@ -51,7 +51,7 @@ void WeaponController::Deinitialization() {
 }
 
 void WeaponController::OnExitToMenu() {
-    if (IHeroManager::Current().DefaultHeroWeapons() == this) Deinitialization();
+    if (IHeroManager::Instance()->DefaultHeroWeapons() == this) Deinitialization();
 }
 
 void WeaponController::UpdatePlayerStats() {

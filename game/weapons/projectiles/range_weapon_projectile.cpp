@@ -30,7 +30,7 @@ void RangeWeaponProjectile::Attack(HitEntity& owner) {
     if (!PrepareAttack()) return;
     Vec3 direction;
     const CastResult result =
-        IAiming::Current().ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
+        IAiming::Instance()->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
     const Vec3 aimPoint = result.TargetObject
                               ? result.HitPosition
                               : engine::Camera::Main()->Host().Position() + direction * kOpenAimDistance;

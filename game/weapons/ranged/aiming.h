@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/geometry.h"
-#include "game/core/bases/provided.h"
+#include "game/core/bases/scene_instance.h"
 #include "game/weapons/ranged/cast_result.h"
 
 namespace game {
@@ -12,7 +12,7 @@ class RangedWeapon;
 /// shots that it casts through the crosshair. The player's aiming service fills it.
 ///
 /// A shot's distance that is not positive means as far as the camera sees.
-class IAiming : public Provided<IAiming> {
+class IAiming : public SceneInstance<IAiming> {
 public:
     /// Shoots from the weapon at what is under the crosshair; without a `customWeapon`, from the player's.
     /// A `humanoidShoot` leaves from the owner's body rather than from the muzzle.

@@ -70,7 +70,7 @@ RangedAttackState RangedWeapon::Hindrance() {
 
 bool RangedWeapon::IsAimedAtFriend() const {
     if (!WeaponOwner || !Muzzle) return false;
-    const engine::Ray ray = hero ? IAiming::Current().GetCameraScreenPointToRay()
+    const engine::Ray ray = hero ? IAiming::Instance()->GetCameraScreenPointToRay()
                                  : engine::Ray(Muzzle->Position(), WeaponOwner->Host().Forward());
 
     // The camera's ray can pass through the shooter, who is in nobody's line of fire.
@@ -93,7 +93,7 @@ bool RangedWeapon::PrepareAttack() {
 }
 
 void RangedWeapon::Attack(HitEntity& owner) {
-    const Ref<IAiming> targeting = IAiming::current;
+    const Ref<IAiming> targeting = IAiming::instance;
     if (!PrepareAttack() || !targeting) return;
     for (int ray = 0; ray < RayCount(); ++ray) {
         Vec3 direction;
@@ -104,7 +104,7 @@ void RangedWeapon::Attack(HitEntity& owner) {
 }
 
 void RangedWeapon::Attack(HitEntity& owner, Vec3 direction) {
-    const Ref<IAiming> targeting = IAiming::current;
+    const Ref<IAiming> targeting = IAiming::instance;
     if (!PrepareAttack() || !targeting) return;
     for (int ray = 0; ray < RayCount(); ++ray) {
         const Vec3 scattered = direction + GetScatterVector();

@@ -102,7 +102,7 @@ void RangedWeapon::AddToStock(int rounds) {
 }
 
 void RangedWeapon::SaveStock() const {
-    if (AmmoContainer && EnergyCost <= 0 && IHeroManager::Current().DefaultHero() == hero) AmmoContainer->SaveAmmo();
+    if (AmmoContainer && EnergyCost <= 0 && IHeroManager::Instance()->DefaultHero() == hero) AmmoContainer->SaveAmmo();
 }
 
 }  // namespace game

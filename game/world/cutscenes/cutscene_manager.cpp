@@ -103,7 +103,7 @@ void CutsceneManager::StopAllFrame() {
 
 void CutsceneManager::ListenForDeath(bool on) {
     // The hero's own death event is never raised for the player; the death sequence's is.
-    const auto death = HeroDeath::Find();
+    const auto death = HeroDeath::Instance();
     if (!death) return;
     const engine::Callback<float> listener{this, &CutsceneManager::OnPlayerDied};
     death->DiedEvent().Remove(listener);

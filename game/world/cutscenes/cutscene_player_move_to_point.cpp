@@ -31,7 +31,7 @@ void CutscenePlayerMoveToPoint::StartScene() {
     walk_.player = PlayerInteractionsManager::Instance()->Player();
     walk_.playerTransform = walk_.player->Host();
     walk_.agent = walk_.player->agent;
-    walk_.animationController = IHeroManager::Current().HeroMotion();
+    walk_.animationController = IHeroManager::Instance()->HeroMotion();
     walk_.routine = StartRoutine(WalkRoutine());
 }
 
@@ -41,7 +41,7 @@ bool CutscenePlayerMoveToPoint::IsThere() const {
 
 Routine CutscenePlayerMoveToPoint::WalkRoutine() {
     const auto interactions = PlayerInteractionsManager::Instance();
-    while (interactions->inVehicle || IHeroManager::Current().IsGettingInOrOut()) {
+    while (interactions->inVehicle || IHeroManager::Instance()->IsGettingInOrOut()) {
         co_await engine::Seconds(kLookAgainSeconds);
     }
     walk_.player->SetEnabled(false);

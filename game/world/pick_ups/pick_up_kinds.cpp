@@ -27,7 +27,7 @@ void Announce(MessageType kind, std::string_view text) {
 }
 
 void Pay(int money) {
-    PlayerCounters::Current().ChangeInfoValue(PlayerInfoType::Money, money, true);
+    PlayerCounters::Instance()->ChangeInfoValue(PlayerInfoType::Money, money, true);
     Announce(MessageType::Money, std::to_string(money));
 }
 
@@ -80,7 +80,7 @@ void EnergyPickup::Describe(Description<EnergyPickup>& type) {
 
 void EnergyPickup::ApplyEffect() {
     Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
-    IHeroManager::Current().Hero()->Stamina().SetAmount(enegryCountInPickUp);
+    IHeroManager::Instance()->Hero()->Stamina().SetAmount(enegryCountInPickUp);
 }
 
 void WeaponPickup::Describe(Description<WeaponPickup>& type) {
@@ -116,7 +116,7 @@ void CollectionPickup::ApplyEffect() {
     Pay(kCollectionItemMoney);
     if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
     if (collectionPickupSound) {
-        const Vec3 player = IHeroManager::Current().Hero()->Body().Host().Position();
+        const Vec3 player = IHeroManager::Instance()->Hero()->Body().Host().Position();
         PointSoundManager::Instance()->PlaySoundAtPoint(player, TypeOfSound::GetCollectionItem);
     }
 }

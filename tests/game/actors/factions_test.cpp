@@ -27,7 +27,7 @@ protected:
         Make<PoolManager>();
         Make<RemoteConfigControl>().SetEnabled(false);
         TutorialManager::instance = MakeIdle<TutorialManager>();
-        TutorialGate::current = TutorialManager::instance;
+        TutorialGate::instance = TutorialManager::instance;
         TutorialManager::instance->finishedTutorial = true;
 
         auto& tables = Asset::Create<RelationManager>();

@@ -42,7 +42,7 @@ protected:
             tutorial->txtTutorials.push_back(text);
         }
         TutorialManager::instance = tutorial;
-        TutorialGate::current = tutorial;
+        TutorialGate::instance = tutorial;
         start.player = host.Add<Player>();
         tutorial->Player = start.player->Host();
     }
