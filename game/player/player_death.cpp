@@ -50,6 +50,10 @@ void Player::StartWakeUp(Object& ragdoll) {
 
 Object& Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     EffectManager::Instance()->Create<SprintShake>()->Stop();
+    // Otherwise a hero knocked down in the middle of a skill would keep its buttons refused and its hits absorbed.
+    if (skillController && skillController->playerState == SkillController::PlayerState::Skill) {
+        skillController->BreakOffSkill();
+    }
     if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
     return Human::SwapForRagdoll(canWakeUp, isDrowning);
 }
@@ -60,7 +64,7 @@ void Player::ResetRagdoll() {
 
 void Player::OnDie() {
     OnDieAction(Dead);
-    if (skillController) skillController->EventWhenPlayerDie();
+    if (skillController) skillController->BreakOffSkill();
     if (const auto autoRun = AutoRunManager::Instance()) autoRun->StopAutoRun();
 }
 

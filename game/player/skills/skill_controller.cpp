@@ -350,7 +350,7 @@ void SkillController::ShowSkillButton(const GameItemSkill& item, bool owned) {
     Show(engine::At(btnSkillsLock, index), !owned);
 }
 
-void SkillController::EventWhenPlayerDie() {
+void SkillController::BreakOffSkill() {
     if (const Ref<CameraManager> camera = camManager ? camManager : CameraManager::Instance()) camera->SetEnabled(true);
     cameraTween.Kill();
     playerState = PlayerState::Idle;
