@@ -29,6 +29,8 @@ constexpr float kSecondsToGetUp = 10;       ///< for a hero whom the police have
 constexpr int kSkills = 5;
 /// The police relation at which every wanted star is lit.
 constexpr float kTopWanted = -sample::kWantedStars * PlayerRelations::OneStarWeight;
+/// The police relation at which only the first star is lit.
+constexpr float kLastStar = -PlayerRelations::OneStarWeight;
 
 class ArmyTank : public RoutePlay {
 protected:
@@ -120,18 +122,23 @@ protected:
             seconds);
     }
 
-    /// Runs frames until the condition holds, keeping the heat at its top with a slam now and then: the police stay
-    /// after a hero who does not stop. A hero whom they have knocked down slams once back on its feet. Shots of the
-    /// tank, if there is one, are counted.
+    /// Runs frames until the condition holds, keeping the heat on with a slam now and then: the police stay after a
+    /// hero who does not stop. A hero whom they have knocked down slams once back on its feet. Shots of the tank, if
+    /// there is one, are counted.
     bool WithTheHeatOn(const DrivableTank* tank, const std::function<bool()>& condition) {
         const auto run = [&](float seconds, const std::function<bool()>& until) {
             return tank ? CountShots(*tank, seconds, until) : WaitUntil(until, seconds);
         };
+        // Once the tank has come, the heat cools to its last star before the next slam: fewer police then crowd the
+        // hero, whose blows keep it down and so out of the gun's sights.
+        const auto cooled = [&] { return tank && PoliceRelation() > kLastStar; };
         for (int slam = 0; slam < kSlamsToWait; ++slam) {
-            static_cast<void>(run(kSecondsBetweenSlams, [&] { return condition() || IsShown(kTakeReward); }));
+            static_cast<void>(
+                run(kSecondsBetweenSlams, [&] { return condition() || IsShown(kTakeReward) || cooled(); }));
             if (condition()) return true;
             // What the slams earn is paid on a page that rests play.
             if (IsShown(kTakeReward)) Tap(kTakeReward);
+            if (tank && !cooled()) continue;
             static_cast<void>(run(kSecondsToGetUp, [&] { return condition() || IsUp(); }));
             if (condition()) return true;
             LetGo();
