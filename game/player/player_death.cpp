@@ -50,6 +50,10 @@ void Player::StartWakeUp(Object& ragdoll) {
 
 Object& Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     EffectManager::Instance()->Create<SprintShake>()->Stop();
+    // Otherwise a hero knocked down in the middle of a skill would keep its buttons refused and its hits absorbed.
+    if (skillController && skillController->playerState == SkillController::PlayerState::Skill) {
+        skillController->EventWhenPlayerDie();
+    }
     if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
     return Human::SwapForRagdoll(canWakeUp, isDrowning);
 }

@@ -2,7 +2,6 @@
 #include "game/actors/factions/relation_rows.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/npc/status/driver_status.h"
-#include "game/player/aiming/target_manager.h"
 #include "game/player/skills/skill_controller.h"
 #include "game/player/vehicle_interaction/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
@@ -12,7 +11,7 @@
 #include "game/vehicles/tanks/drivable_tank.h"
 #include "game/weapons/projectiles/range_weapon_projectile.h"
 #include "sample/people/factions.h"
-#include "tests/support/city_play.h"
+#include "tests/support/route_play.h"
 
 namespace test {
 namespace {
@@ -23,14 +22,18 @@ using namespace game;
 constexpr int kFirstSkillId = 500;
 constexpr int kSlamsToWait = 10;
 constexpr float kLookingDistance = 30;  ///< metres
-constexpr float kLookedAtPixels = 20;
+/// Metres from the tank that a hero who walks up to it stops at: within the gun's range, but clear of the tank.
+constexpr float kCloseIn = AutoPilotGunController::FiringRange - 3;
 constexpr std::string_view kTakeReward = "RewardPanel/Card/Buttons/Accept";
 constexpr float kSecondsBetweenSlams = 12;  ///< well within the police's attention after a crime
+constexpr float kSecondsToGetUp = 10;       ///< for a hero whom the police have knocked down
 constexpr int kSkills = 5;
 /// The police relation at which every wanted star is lit.
 constexpr float kTopWanted = -sample::kWantedStars * PlayerRelations::OneStarWeight;
+/// The police relation at which only the first star is lit.
+constexpr float kLastStar = -PlayerRelations::OneStarWeight;
 
-class ArmyTank : public CityPlay {
+class ArmyTank : public RoutePlay {
 protected:
     static TrafficManager& Traffic() { return *TrafficManager::Instance(); }
     static Vec3 HeroPosition() { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); }
@@ -67,6 +70,7 @@ protected:
     }
 
     static bool IsIdle() { return Hero().skillController->playerState == SkillController::PlayerState::Idle; }
+    static bool IsUp() { return IsIdle() && !Hero().CurrentRagdoll(); }
 
     /// The tank that the police have sent, once its crew has the gun armed.
     static Ref<DrivableTank> SentTank() {
@@ -112,49 +116,61 @@ protected:
                 if (now >= 0 && now < rounds) OnShot(*cannons[0]);
                 rounds = now;
                 KeepTheHeroAlive();
+                // A shell can throw the hero onto a shop's entrance, whose page rests play until the hero backs out.
+                if (OutOfPlay() && !IsShown(kTakeReward)) BackIntoPlay();
                 return until();
             },
             seconds);
     }
 
-    /// Runs frames until the condition holds, keeping the heat at its top with a slam now and then: the police stay
-    /// after a hero who does not stop. Shots of the tank, if there is one, are counted.
+    /// Runs frames until the condition holds, keeping the heat on with a slam now and then: the police stay after a
+    /// hero who does not stop. A hero whom they have knocked down slams once back on its feet. Shots of the tank, if
+    /// there is one, are counted.
     bool WithTheHeatOn(const DrivableTank* tank, const std::function<bool()>& condition) {
+        const auto run = [&](float seconds, const std::function<bool()>& until) {
+            return tank ? CountShots(*tank, seconds, until) : WaitUntil(until, seconds);
+        };
+        // Once the tank has come, the heat cools to its last star before the next slam: fewer police then crowd the
+        // hero, whose blows keep it down and so out of the gun's sights.
+        const auto cooled = [&] { return tank && PoliceRelation() > kLastStar; };
         for (int slam = 0; slam < kSlamsToWait; ++slam) {
-            const auto until = [&] { return condition() || IsShown(kTakeReward); };
-            static_cast<void>(tank ? CountShots(*tank, kSecondsBetweenSlams, until)
-                                   : WaitUntil(until, kSecondsBetweenSlams));
+            static_cast<void>(
+                run(kSecondsBetweenSlams, [&] { return condition() || IsShown(kTakeReward) || cooled(); }));
             if (condition()) return true;
             // What the slams earn is paid on a page that rests play.
             if (IsShown(kTakeReward)) Tap(kTakeReward);
-            if (IsIdle()) Press(Key::T);
+            if (tank && !cooled()) continue;
+            static_cast<void>(run(kSecondsToGetUp, [&] { return condition() || IsUp(); }));
+            if (condition()) return true;
+            LetGo();
+            if (IsUp()) Press(Key::T);
         }
         return false;
     }
 
-    /// Waits for the tank's next shot, after the hero has turned to face it, so that the shot is in the picture.
+    /// Waits for the tank's next shot. Once the tank is near, the hero faces it, so that the shot is in the picture,
+    /// and walks up to it: a tank can stop short of its range where its road ends.
     bool AwaitAShot(const DrivableTank& tank) {
         const std::size_t before = shots_.size();
         const auto fired = [&] { return shots_.size() > before; };
         const auto near = [&] { return Distance(tank.Host().Position(), HeroPosition()) < kLookingDistance; };
         if (!WithTheHeatOn(&tank, [&] { return fired() || near(); })) return false;
-        if (!fired()) static_cast<void>(LookAt(tank.Tower->Position()));
-        return WithTheHeatOn(&tank, fired);
+        const bool shot = WithTheHeatOn(&tank, [&] {
+            WalkUpTo(tank);
+            return fired();
+        });
+        LetGo();
+        return shot;
     }
 
-    /// Looks about with the mouse until the crosshair is on the point.
-    bool LookAt(Vec3 point) {
-        KeyDown(Key::MouseRight);
-        const bool onTarget = WaitUntil(
-            [&] {
-                const Vec2 miss =
-                    Camera::Main()->WorldToScreen(point).XY() - TargetManager::Instance()->CurrCrosshairPosition().XY();
-                MoveMouse(miss * 0.1f);
-                return miss.Length() < kLookedAtPixels;
-            },
-            2);
-        KeyUp(Key::MouseRight);
-        return onTarget;
+    /// Walks toward the tank for a frame while the hero is on its feet and short of it, and otherwise stands.
+    void WalkUpTo(const DrivableTank& tank) {
+        const Vec3 offset = tank.Host().Position() - HeroPosition();
+        if (IsUp() && offset.XZ().Length() > kCloseIn) {
+            StepToward(offset);
+        } else {
+            LetGo();
+        }
     }
 
     void OnShot(const RangeWeaponProjectile& cannon) {

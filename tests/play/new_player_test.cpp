@@ -189,7 +189,12 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsShown("Consent/Accept"); }, 5));
         Screenshot("new-player-consent");
         Press(Key::Return);
-        ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }, 30)) << "the menu never came";
+        // A device that scores below the lowest level, as a loaded machine or an emulator can, is offered to play
+        // anyway.
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play") || IsShown("Result/Card/PlayAnyway"); }, 30))
+            << "the menu never came";
+        if (IsShown("Result/Card/PlayAnyway")) Tap("Result/Card/PlayAnyway");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Menu/Play"); }, 5)) << "the menu never came";
         Wait(1);
         ASSERT_TRUE(WaitUntil([] { return IsShown("PrivacyConfirmation/Card/Confirm"); }, 3)) << "no privacy card";
         Screenshot("new-player-privacy");

@@ -159,6 +159,21 @@ TEST_F(Skills, TheSlamsHurtAndThrowWhatIsNearAndSpareTheHero) {
     EXPECT_FALSE(Hero().rigidbody->IsKinematic());
 }
 
+TEST_F(Skills, AHeroKnockedDownInTheMiddleOfASlamUsesTheSkillsAgainOnceUp) {
+    StartOwning(true);
+    Press(Key::T);
+    ASSERT_TRUE(WaitUntil([] { return Plays(names::kSlamState); }, 1));
+    ASSERT_FALSE(IsIdle());
+    // As a car that runs into the hero, or a policeman's blow, throws it before the slam lands.
+    Hero().ReplaceOnRagdoll(true, false);
+    EXPECT_TRUE(IsIdle());
+    EXPECT_TRUE(The<CameraManager>().IsEnabled()) << "the camera follows the thrown hero";
+    ASSERT_TRUE(WaitUntil([] { return !Hero().CurrentRagdoll(); }, 15)) << "the hero gets up";
+    Wait(Controller().m_PressDelay);
+    Press(Key::T);
+    EXPECT_TRUE(WaitUntil([] { return Plays(names::kSlamState) && !IsIdle(); }, 1)) << "the button slams again";
+}
+
 TEST_F(Skills, TheBeamAndTheBallStrikeWhatTheCrosshairIsOn) {
     StartOwning(true);
     HumanoidStatusNPC& first = Spawn(kCivilian, places::kStart.Ahead(12));

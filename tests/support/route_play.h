@@ -143,6 +143,24 @@ protected:
     }
     void LetGo() { Hold({}); }
 
+    /// Holds, for one frame of walking, the keys that step that way, turning the camera with the arrows to look there.
+    void StepToward(engine::Vec3 offset) {
+        using engine::Key;
+        const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
+        const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
+        // Eight ways, as the keys allow, each a sector of 45 degrees round the camera's heading.
+        switch (engine::RoundToInt(turn / 45)) {
+            case 0: Hold({Key::W, look}); break;
+            case 1: Hold({Key::W, Key::D, look}); break;
+            case 2: Hold({Key::D, look}); break;
+            case 3: Hold({Key::S, Key::D, look}); break;
+            case -1: Hold({Key::W, Key::A, look}); break;
+            case -2: Hold({Key::A, look}); break;
+            case -3: Hold({Key::S, Key::A, look}); break;
+            default: Hold({Key::S, look}); break;
+        }
+    }
+
     /// Walks on the keys toward the point, or until the condition holds, turning the camera with the arrows to look
     /// that way and stepping round whatever stands in the way.
     bool WalkTo(engine::Vec3 target, float within = kWalkArrival, float seconds = 30,
@@ -156,12 +174,10 @@ protected:
                 const engine::Vec3 offset = target - HeroAt();
                 if (offset.XZ().Length() < within || (done && done())) return true;
                 if (OutOfPlay()) return BackIntoPlay(), false;
-                const float turn = engine::DeltaAngle(CameraHeading(), HeadingOf(offset));
                 if (progress.Stuck(HeroAt())) {
                     dodging = kDodgeSeconds;
                     dodgeRight = !dodgeRight;
                 }
-                const Key look = turn > kLookSlack ? Key::Right : turn < -kLookSlack ? Key::Left : Key::None;
                 if (dodging > 0) {
                     // A step back, then round to one side of whatever is in the way, before heading on.
                     dodging -= engine::Runtime::kFrameSeconds;
@@ -169,17 +185,7 @@ protected:
                     Hold({side, dodging > kDodgeSeconds / 2 ? Key::S : Key::W});
                     return false;
                 }
-                // Eight ways, as the keys allow, each a sector of 45 degrees round the camera's heading.
-                switch (engine::RoundToInt(turn / 45)) {
-                    case 0: Hold({Key::W, look}); break;
-                    case 1: Hold({Key::W, Key::D, look}); break;
-                    case 2: Hold({Key::D, look}); break;
-                    case 3: Hold({Key::S, Key::D, look}); break;
-                    case -1: Hold({Key::W, Key::A, look}); break;
-                    case -2: Hold({Key::A, look}); break;
-                    case -3: Hold({Key::S, Key::A, look}); break;
-                    default: Hold({Key::S, look}); break;
-                }
+                StepToward(offset);
                 return false;
             },
             seconds);

@@ -73,7 +73,8 @@ public:
     void EquipSkill(const ISkillItem& item);
     /// Fits every skill button to whether its skill is owned.
     void SetupDataSkill();
-    /// Breaks off a running skill and gives the camera back.
+    /// Breaks off a running skill and gives the camera back, as a death or a knock-down does: its clip will not reach
+    /// the moment that ends it.
     void EventWhenPlayerDie();
     /// Burns what lies under the crosshair while the laser's button is held.
     void FireLaser();
