@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/detail/playback.h"
-#include "engine/animation/detail/pose_batch.h"
 #include "engine/animation/state_machine.h"
 #include "engine/base/content_gap.h"
 #include "engine/base/log.h"
@@ -116,7 +115,7 @@ Ref<Object> Animator::PathOrigin() const {
     return rootBone ? rootBone->Parent() : Ref(Host());
 }
 
-void Animator::Advance(float deltaTime, PoseBatch& poses) {
+void Animator::Advance(float deltaTime) {
     if (!Running()) return;
     const std::shared_ptr<Playback> playback = playback_;
     const auto stillPlays = [&] {
@@ -127,11 +126,12 @@ void Animator::Advance(float deltaTime, PoseBatch& poses) {
 
     const RootStep step = playback->Advance(*this, deltaTime * Speed);
     if (stillPlays()) playback->MoveRoot(*this, step, deltaTime);
-    if (stillPlays()) poses.Add(*this, playback, 0);
+    if (stillPlays()) playback->ShowPose(*this, 0);
 }
 
-void Animator::ShowPose(float secondsAhead, PoseBatch& poses) {
-    if (playback_ && playback_->IsBound()) poses.Add(*this, playback_, secondsAhead * Speed);
+void Animator::ShowPose(float secondsAhead) {
+    const std::shared_ptr<Playback> playback = playback_;
+    if (playback && playback->IsBound()) playback->ShowPose(*this, secondsAhead * Speed);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace engine {
 
 class AnimationClip;
 class Playback;
-class PoseBatch;
 class StateMachine;
 
 enum class AnimatorClock {
@@ -71,7 +70,6 @@ public:
 private:
     friend class AnimatorList;
     friend class Playback;
-    friend class PoseBatch;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -83,10 +81,9 @@ private:
     /// Null, and reported, when the machine lacks it.
     float* Parameter(AnimationName name) const;
     Ref<Object> PathOrigin() const;
-    /// Runs the machine on and moves the root, and leaves the new pose to the batch.
-    void Advance(float deltaTime, PoseBatch& poses);
-    /// Leaves to the batch the pose as it will be that much later, without advancing.
-    void ShowPose(float secondsAhead, PoseBatch& poses);
+    void Advance(float deltaTime);
+    /// Shows the pose as it will be that much later, without advancing.
+    void ShowPose(float secondsAhead);
 
     Ref<StateMachine> machine_;
     Ref<HumanoidRig> rig_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,33 +24,6 @@ void SpinUntil(Condition done) {
 std::size_t MachineThreads() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
-
-/// The pieces of one call. A thread that comes late may still hold it after the call returns, and then finds
-/// nothing left to do.
-struct Batch {
-    const std::function<void(std::size_t)>* Work = nullptr;
-    std::size_t Count = 0;
-    std::atomic<std::size_t> Next = 0;
-    std::atomic<std::size_t> Done = 0;
-    std::mutex FailureMutex;
-    std::exception_ptr Failure;
-
-    bool HasPiecesLeft() const { return Next.load(std::memory_order_relaxed) < Count; }
-
-    void DoPieces() {
-        inPiece = true;
-        for (std::size_t index = Next++; index < Count; index = Next++) {
-            try {
-                (*Work)(index);
-            } catch (...) {
-                const std::scoped_lock lock(FailureMutex);
-                if (!Failure) Failure = std::current_exception();
-            }
-            Done.fetch_add(1, std::memory_order_release);
-        }
-        inPiece = false;
-    }
-};
 
 class Pool {
 public:
@@ -66,44 +41,68 @@ public:
     }
 
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
-        const auto batch = std::make_shared<Batch>();
-        batch->Work = &work;
-        batch->Count = count;
         {
             const std::scoped_lock lock(mutex_);
-            batch_ = batch;
+            work_ = &work;
+            count_ = count;
+            next_ = 0;
+            done_ = 0;
+            batch_.fetch_add(1, std::memory_order_release);
         }
-        // One thread is woken, and each that finds pieces left wakes the next, so the caller starts at once and no
-        // thread is woken that would find nothing.
-        if (!threads_.empty()) wake_.notify_one();
-        batch->DoPieces();
-        SpinUntil([&] { return batch->Done.load(std::memory_order_acquire) == count; });
+        wake_.notify_all();
+        DoPieces();
+        SpinUntil([&] { return done_.load(std::memory_order_acquire) == count; });
         {
             const std::scoped_lock lock(mutex_);
-            batch_.reset();
+            work_ = nullptr;  // closed: a thread that wakes from now on finds nothing to join
         }
-        if (batch->Failure) std::rethrow_exception(batch->Failure);
+        SpinUntil([&] { return joined_.load(std::memory_order_acquire) == 0; });
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     }
 
 private:
     void Serve() {
-        while (const std::shared_ptr<Batch> batch = WaitForBatch()) {
-            wake_.notify_one();
-            batch->DoPieces();
+        std::uint64_t seen = 0;
+        while (WaitForBatch(seen)) {
+            DoPieces();
+            joined_.fetch_sub(1, std::memory_order_release);
         }
     }
 
-    /// A batch with pieces left; null once the pool is stopping.
-    std::shared_ptr<Batch> WaitForBatch() {
+    /// Joins the next open batch after `seen`. False once the pool is stopping.
+    bool WaitForBatch(std::uint64_t& seen) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || (batch_ && batch_->HasPiecesLeft()); });
-        return stopping_ ? nullptr : batch_;
+        wake_.wait(lock, [&] { return stopping_ || (batch_.load() != seen && work_); });
+        if (stopping_) return false;
+        seen = batch_.load();
+        joined_.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+
+    void DoPieces() {
+        inPiece = true;
+        for (std::size_t index = next_++; index < count_; index = next_++) {
+            try {
+                (*work_)(index);
+            } catch (...) {
+                const std::scoped_lock lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+            }
+            done_.fetch_add(1, std::memory_order_release);
+        }
+        inPiece = false;
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::shared_ptr<Batch> batch_;
+    const std::function<void(std::size_t)>* work_ = nullptr;
+    std::size_t count_ = 0;
+    std::atomic<std::uint64_t> batch_ = 0;
+    std::atomic<std::size_t> next_ = 0;
+    std::atomic<std::size_t> done_ = 0;
+    std::atomic<int> joined_ = 0;  ///< threads other than the caller inside the open batch
+    std::exception_ptr failure_;
     std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 
@@ -162,15 +161,6 @@ std::size_t Workers::Threads() {
     Shared& shared = TheShared();
     const std::scoped_lock calling(shared.calling);
     return ThreadsFor(shared.threads);
-}
-
-void Workers::ForEach(std::size_t count, std::size_t perPiece, const std::function<void(std::size_t)>& work) {
-    perPiece = std::max<std::size_t>(perPiece, 1);
-    ForEach((count + perPiece - 1) / perPiece, [&](std::size_t piece) {
-        for (std::size_t index = piece * perPiece, end = std::min(count, index + perPiece); index < end; ++index) {
-            work(index);
-        }
-    });
 }
 
 }  // namespace engine

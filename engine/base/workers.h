@@ -12,9 +12,6 @@ public:
     /// Calls `work` with every index below `count`, the calling thread taking part, and returns when all are done.
     /// The first exception thrown is passed on once every piece has run. Inside a piece, a call runs on that thread.
     static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
-    /// As ForEach, handing the indices over in runs of `perPiece`, for work so small that handing over each index
-    /// would cost more than doing it.
-    static void ForEach(std::size_t count, std::size_t perPiece, const std::function<void(std::size_t)>& work);
 
     /// How many threads take part in a batch, the caller counted; 0 is all that the machine has, the default.
     /// Waits for a batch that another thread has open. Not to be called from inside a piece.

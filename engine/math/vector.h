@@ -215,9 +215,6 @@ inline Vec3 Abs(Vec3 v) {
 inline bool IsFinite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
-inline bool IsFinite(Vec4 v) {
-    return IsFinite(v.XYZ()) && std::isfinite(v.w);
-}
 
 constexpr Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

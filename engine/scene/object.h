@@ -111,8 +111,6 @@ public:
     /// Like SetPose, for the system that computed the pose: only the components that watch all writes hear of it.
     void ShowPose(Vec3 position, Quat rotation);
     Mat4 WorldMatrix() const;
-    /// Whether a component here or below hears of writes to the transforms.
-    bool HasPoseWatchers() const { return poseWatchers_[0] > 0; }
 
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
     Vec3 Up() const { return Rotation() * Vec3::Up(); }

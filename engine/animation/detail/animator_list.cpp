@@ -1,6 +1,5 @@
 #include "engine/animation/detail/animator_list.h"
 
-#include "engine/animation/detail/pose_batch.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
@@ -22,24 +21,20 @@ void ForEachLive(Function function) {
 }  // namespace
 
 void AnimatorList::RunStep() {
-    static PoseBatch poses;
-    ForEachLive([&](Animator& animator) {
-        if (animator.Clock == AnimatorClock::PhysicsStep) animator.Advance(Time::kStep, poses);
+    ForEachLive([](Animator& animator) {
+        if (animator.Clock == AnimatorClock::PhysicsStep) animator.Advance(Time::kStep);
     });
-    poses.Show();
 }
 
 void AnimatorList::RunFrame() {
-    static PoseBatch poses;
-    ForEachLive([&](Animator& animator) {
+    ForEachLive([](Animator& animator) {
         switch (animator.Clock) {
-            case AnimatorClock::Frame: animator.Advance(Time::Delta(), poses); break;
-            case AnimatorClock::RealTime: animator.Advance(Time::RealDelta(), poses); break;
+            case AnimatorClock::Frame: animator.Advance(Time::Delta()); break;
+            case AnimatorClock::RealTime: animator.Advance(Time::RealDelta()); break;
             // There are fewer steps than frames, so limbs posed only in steps would stutter.
-            case AnimatorClock::PhysicsStep: animator.ShowPose(Time::StepFraction() * Time::kStep, poses); break;
+            case AnimatorClock::PhysicsStep: animator.ShowPose(Time::StepFraction() * Time::kStep); break;
         }
     });
-    poses.Show();
 }
 
 }  // namespace engine

@@ -114,15 +114,12 @@ void Playback::MoveRoot(Animator& animator, RootStep step, float deltaTime) cons
     }
 }
 
-void Playback::MixPose(float secondsAhead) {
+void Playback::ShowPose(Animator& animator, float secondsAhead) {
     mixer_.BeginPose();
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
         layers_[layer].Player.Mix(plan_->Layers[layer], secondsAhead, mixer_);
     }
-}
-
-void Playback::FinishPose(Animator& animator, bool written) {
-    if (!written) mixer_.Write();
+    mixer_.Write();
     if (ikHandlers_.empty()) return;
 
     IkGoals goals;

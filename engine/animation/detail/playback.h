@@ -34,13 +34,7 @@ public:
     /// Runs every layer on, with its clip events and behaviours.
     RootStep Advance(Animator& animator, float seconds);
     void MoveRoot(Animator& animator, RootStep step, float deltaTime) const;
-    /// Blends the pose as it will be that much later, writing nothing. It reads and changes only this run, so the runs
-    /// of different animators may mix at once.
-    void MixPose(float secondsAhead);
-    /// Writes the mixed pose if only the bones hear of it, and tells whether it did; see PoseMixer::WriteQuietly.
-    bool WritePoseQuietly() { return mixer_.WriteQuietly(); }
-    /// Writes the mixed pose, unless that is done, and bends it toward the IK handlers' goals.
-    void FinishPose(Animator& animator, bool written);
+    void ShowPose(Animator& animator, float secondsAhead);
 
 private:
     using Behaviours = std::vector<std::shared_ptr<StateBehaviour>>;

@@ -67,21 +67,8 @@ void PoseMixer::EndLayer() {
 
 void PoseMixer::Write() {
     for (const Slot& slot : slots_) {
-        if (slot.Target) slot.Write(slot.Shown());
+        if (slot.Target) slot.Write();
     }
-}
-
-bool PoseMixer::WriteQuietly() {
-    for (const Slot& slot : slots_) {
-        const Object* target = slot.Target.Get();
-        if (!target) continue;
-        // The rest is left to Write, which passes over what is written by then as unchanged.
-        if (slot.Kind == TrackKind::Active || slot.Kind == TrackKind::Field || target->HasPoseWatchers()) return false;
-        const Vec4 shown = slot.Shown();
-        if (!IsFinite(shown)) return false;  // for Write to refuse and report
-        slot.Write(shown);
-    }
-    return true;
 }
 
 void PoseMixer::Slot::FindField(std::string_view path) {
@@ -107,21 +94,17 @@ Vec4 PoseMixer::Slot::Read() const {
     return {x, y, z, w};
 }
 
-Vec4 PoseMixer::Slot::Shown() const {
-    if (Kind != TrackKind::Rotation) return Value;
-    const auto [x, y, z, w] = Quat{Value.x, Value.y, Value.z, Value.w}.Normalized();
-    return {x, y, z, w};
-}
-
-void PoseMixer::Slot::Write(Vec4 shown) const {
+void PoseMixer::Slot::Write() const {
     switch (Kind) {
-        case TrackKind::Position: Target->SetLocalPosition(shown.XYZ()); break;
-        case TrackKind::Rotation: Target->SetLocalRotation({shown.x, shown.y, shown.z, shown.w}); break;
-        case TrackKind::Scale: Target->SetLocalScale(shown.XYZ()); break;
-        case TrackKind::Active: Target->SetActive(shown.x >= 0.5f); break;
+        case TrackKind::Position: Target->SetLocalPosition(Value.XYZ()); break;
+        case TrackKind::Rotation:
+            Target->SetLocalRotation(Quat{Value.x, Value.y, Value.z, Value.w}.Normalized());
+            break;
+        case TrackKind::Scale: Target->SetLocalScale(Value.XYZ()); break;
+        case TrackKind::Active: Target->SetActive(Value.x >= 0.5f); break;
         case TrackKind::Field:
-            if (!FieldOwner || *Field == shown.x) break;
-            *Field = shown.x;
+            if (!FieldOwner || *Field == Value.x) break;
+            *Field = Value.x;
             if (const auto handler = FieldOwner.As<KeyedFieldHandler>()) handler->OnFieldKeyed();
             break;
     }

@@ -20,10 +20,6 @@ public:
     void EndLayer();
     /// May run the hooks of objects that it switches on and off.
     void Write();
-    /// Writes as much of the pose as only the bones hear of: up to a target that something watches, a track that
-    /// switches objects or keys fields, or a value that Write would refuse. Runs no hooks and reports nothing, so poses
-    /// below different animators may be written at once. Tells whether it wrote all; if not, Write does the rest.
-    bool WriteQuietly();
 
 private:
     struct Slot {
@@ -37,9 +33,7 @@ private:
         float LayerWeight = 0;
 
         Vec4 Read() const;
-        /// The value as written: rotations of unit length.
-        Vec4 Shown() const;
-        void Write(Vec4 shown) const;
+        void Write() const;
         void FindField(std::string_view path);
     };
 

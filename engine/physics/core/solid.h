@@ -52,8 +52,7 @@ public:
     bool Awake = false;
     btScalar StillTime = 0;  ///< seconds
     std::uint64_t VisitedInStep = 0;
-    FixedNearby Ground;          ///< for the search of what lies under its wheels
-    bool PushedInOrder = false;  ///< in this step, after the others: see World::Push
+    FixedNearby Ground;  ///< for the search of what lies under its wheels
 
     btRigidBody& Rigid() { return rigid_; }
     const btRigidBody& Rigid() const { return rigid_; }

@@ -26,11 +26,8 @@ struct Tyre {
     btScalar Steer = 0;  ///< radians
 
     std::optional<Impact> Ground;
-    /// What the last search found under the wheel, for the step to roll on.
-    std::optional<Impact> Found;
-    Solid* FoundOn = nullptr;  ///< the solid that carries what was found, if any
-    btScalar Spin = 0;         ///< radians a second
-    btScalar Roll = 0;         ///< radians
+    btScalar Spin = 0;  ///< radians a second
+    btScalar Roll = 0;  ///< radians
 
     /// An impulse along one direction at the tyre, refined over the iterations of a step.
     struct Row {
@@ -48,12 +45,7 @@ struct Tyre {
     btScalar Drop(const btTransform& top) const;
 };
 
-/// Casts the tyres of a solid for what lies under them. It reads only the poses in the world and changes only the
-/// solid's tyres and its record of what is near, so different solids may search at once.
-void SeekGround(Solid& solid, const BroadPhase& scenery);
-/// Whether what a tyre found is carried by a solid that moves: rolling on it reads that solid's velocity.
-bool RestsOnMoving(const Solid& solid);
-/// Gives a solid the impulses of its tyres on what SeekGround found, for one step.
-void RollTyres(Solid& solid, btScalar seconds);
+/// Casts the tyres of a solid and gives it their impulses for one step.
+void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds);
 
 }  // namespace engine::physics

@@ -58,8 +58,6 @@ private:
     void GatherIsland(Solid& seed);
     void Visit(Solid* solid);
     void CollideVolumesOf(Solid& solid);
-    /// Gravity, drag, queued pushes and tyres for the moved solids, on the worker threads where that is safe.
-    void Push(btScalar seconds);
     void Solve(btScalar seconds);
     void Advance(Solid& solid, btScalar seconds);
     void LetStillIslandsSleep(btScalar seconds);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/base/workers.h"
 #include "engine/physics/core/fast_motion.h"
 #include "engine/physics/core/link.h"
 #include "engine/physics/core/solid.h"
@@ -12,8 +11,6 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 8;
-/// Solids handed to a worker thread at a time: pushing one, without tyres, is too quick to hand over alone.
-constexpr size_t kSolidsAPiece = 8;
 constexpr int kIterationsWithJoints = 24;
 constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
 constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
@@ -61,7 +58,11 @@ void World::Step(btScalar seconds) {
 
     // By index, since an island wakes what it touches.
     for (size_t i = 0; i < awake_.size(); ++i) GatherIsland(*awake_[i]);
-    Push(seconds);
+    for (Solid* solid : moved_) {
+        solid->Accelerate(Gravity, seconds);
+        if (!solid->Tyres.empty()) RollTyres(*solid, broadPhase_, seconds);
+        solid->RememberVelocity();
+    }
     Solve(seconds);
     for (Solid* solid : moved_) Advance(*solid, seconds);
 
@@ -106,35 +107,6 @@ void World::CollideVolumesOf(Solid& solid) {
             Visit(pair->OtherThan(*volume).Carrier);
         }
         if (touching > 1 && volume->Geometry.IsRound()) DropSeamContacts(*volume);
-    }
-}
-
-// Until the solids advance, the poses stay as they are, so the searches under the wheels may run at once, and so may
-// the pushes, each of which changes only its own solid. A tyre that rests on a moving solid, though, reads that
-// solid's velocity as the pushes one after another have left it: those two are pushed afterwards, in order.
-void World::Push(btScalar seconds) {
-    const auto push = [&](Solid& solid) {
-        solid.Accelerate(Gravity, seconds);
-        if (!solid.Tyres.empty()) RollTyres(solid, seconds);
-        solid.RememberVelocity();
-    };
-    Workers::ForEach(moved_.size(), kSolidsAPiece, [&](size_t index) {
-        Solid& solid = *moved_[index];
-        solid.PushedInOrder = false;
-        if (!solid.Tyres.empty()) SeekGround(solid, broadPhase_);
-    });
-    for (Solid* solid : moved_) {
-        if (!RestsOnMoving(*solid)) continue;
-        solid->PushedInOrder = true;
-        for (const Tyre* tyre : solid->Tyres) {
-            if (IsDynamic(tyre->FoundOn)) tyre->FoundOn->PushedInOrder = true;
-        }
-    }
-    Workers::ForEach(moved_.size(), kSolidsAPiece, [&](size_t index) {
-        if (!moved_[index]->PushedInOrder) push(*moved_[index]);
-    });
-    for (Solid* solid : moved_) {
-        if (solid->PushedInOrder) push(*solid);
     }
 }
 

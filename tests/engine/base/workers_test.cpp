@@ -26,15 +26,6 @@ TEST(Workers, EveryPieceRunsOnceInEveryBatch) {
     }
 }
 
-TEST(Workers, IndicesHandedOverInRunsAreEachDoneOnce) {
-    for (const auto& [count, perPiece] :
-         {std::pair<std::size_t, std::size_t>{0, 8}, {7, 8}, {64, 8}, {1001, 8}, {5, 0}}) {
-        std::vector<int> runs(count);
-        Workers::ForEach(count, perPiece, [&](std::size_t index) { ++runs[index]; });
-        EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<long>(count)) << count << " by " << perPiece;
-    }
-}
-
 TEST(Workers, APieceMayAskForMoreWork) {
     std::vector<std::vector<int>> sums(20, std::vector<int>(30));
     Workers::ForEach(sums.size(), [&](std::size_t outer) {

@@ -100,29 +100,6 @@ TEST_F(WheelTest, WheelsRiseOntoAPlankLaidUnderThemAndSinkWhenItGoes) {
     EXPECT_TRUE(std::ranges::all_of(wheels_, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); }));
 }
 
-// The tyres grip what they rest on at its own speed, which they read after it has been pushed in the step.
-TEST_F(WheelTest, ABrakedCarRidesAlongOnAMovingFloor) {
-    Body& floor = Make<Body>("Floor");
-    floor.SetMass(50000);
-    floor.SetUsesGravity(false);
-    floor.SetRotationLock(RotationLock::All);
-    floor.Host().Add<BoxCollider>().SetSize({12, 0.4f, 12});
-    floor.Host().SetPosition({0, 5, -900});
-    constexpr Vec3 kDrift{3, 0, 0};
-    floor.Host().Add<Probe>().EachStep = [&] { floor.SetVelocity(kDrift); };
-    BuildCar();
-    body_->Host().SetPosition({0, 5.8f, -900});
-    SetAll(0, 5000);
-    RunSeconds(1);
-
-    const Vec3 start = body_->Host().Position();
-    const Vec3 floorStart = floor.Host().Position();
-    RunSeconds(2);
-    EXPECT_NEAR(floor.Host().Position().x - floorStart.x, 6, 0.1f);
-    EXPECT_NEAR(body_->Host().Position().x - start.x, 6, 0.1f) << "the car slid on the floor";
-    EXPECT_LT(Distance(body_->Velocity(), kDrift), 0.05f);
-}
-
 TEST_F(WheelTest, ATwoWheelerWithItsRollLockedRidesAndSteers) {
     Build(500, {0.5f, 1, 2}, {{0, 0.75f}, {0, -0.75f}}, {.Spring = 20000, .Damper = 2500});
     body_->SetRotationLock(RotationLock::Z);
