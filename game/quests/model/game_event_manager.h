@@ -91,7 +91,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnAppPause(bool paused) override;
-    void OnAppQuit() override { SaveAchievements(); }
+    void OnAppQuit() override;
     /// Initialises and loads the achievements below, and lets those not done hear the events.
     void SetUpAchievements();
     void OnFrame() override;
@@ -102,6 +102,8 @@ private:
     void CheckQuestList() const;
     void ReadQuestList();
     bool IsSpontaneous(const Qwest& qwest) const;
+    /// The quest's loss, for the analytics.
+    static void ReportLost(const Qwest& qwest);
     void Deactivate(Qwest& qwest);
     /// The first quest still active takes the mark from one that ends.
     void PassOnMark(const Qwest& qwest);
