@@ -66,6 +66,7 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("QwestPointPrefab", &GameEventManager::QwestPointPrefab)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
         .Field("MissionManager", &GameEventManager::MissionManager)
+        .Field("AchievmentsReset", &GameEventManager::AchievmentsReset)
         .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
         .Field("SpyingSlider", &GameEventManager::SpyingSlider)

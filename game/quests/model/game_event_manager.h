@@ -37,6 +37,8 @@ public:
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
     Ref<IMissionState> MissionManager;  ///< optional; the phone stays quiet while a mission runs
+    /// Saves the achievements as they are set up, before their saved state is read, so that they start afresh.
+    bool AchievmentsReset = false;
     Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;
