@@ -9,6 +9,7 @@
 #include "game/missions/bosses/mission_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/hud/qwest_panel_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/model/start_spontaious_quest.h"
@@ -348,6 +349,46 @@ TEST_F(QuestChainTest, ThePhoneStaysQuietWhileAMissionRuns) {
     EXPECT_TRUE(manager.TryStartSpontaiousQuest()) << "no mission under way";
     mission.MissionDefeat();  // the mission's closing state
     EXPECT_FALSE(manager.TryStartSpontaiousQuest()) << "the call waits for the mission to end";
+}
+
+TEST_F(QuestChainTest, ThePanelListsTheQuestsUnderWayAndGivesOneUpAsAFailure) {
+    auto timed = MakeQuest("Timed", {std::make_shared<HandTask>()});
+    timed->TimerValue = 60;
+    GameEventManager& manager = Manager({timed});
+    Qwest& quest = Quest(manager, "Timed");
+    manager.StartQwest(quest);
+    Object& page = Object::Create("Quests");
+    page.SetActive(false);
+    auto& panel = page.Add<QwestPanelManager>();
+    panel.m_NoDataMessage = Object::Create("NoData");
+    panel.m_ContentHolder = Object::Create("Rows");
+    Object& row = Object::Create("Row");
+    row.SetActive(false);
+    panel.m_QwestViewObject = row.Add<QwestUIRecord>();
+    page.SetActive(true);
+    ASSERT_EQ(panel.Records().size(), 1u);
+    EXPECT_FALSE(panel.m_NoDataMessage->IsActive());
+
+    panel.CancelQwest(0);
+    EXPECT_FALSE(manager.IsActive(quest));
+    EXPECT_FALSE(Countdown().Counting());
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Timed"}));
+    EXPECT_TRUE(panel.Records().empty());
+    EXPECT_TRUE(panel.m_NoDataMessage->IsActive());
+
+    // Without the HUD's countdown there is nothing to show, whatever is under way.
+    manager.StartQwest(quest);
+    Countdown().Host().Destroy();
+    RunFrames();
+    panel.Init();
+    EXPECT_TRUE(panel.Records().empty());
+    EXPECT_TRUE(panel.m_NoDataMessage->IsActive());
+}
+
+TEST_F(QuestChainTest, ThePhonesTimerWithoutTheSpontaneousQuestsSaysWhatIsMissing) {
+    Make<questTimer>("Timer");
+    RunFrames();
+    EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("StartSpontaiousQuest is not initialized")));
 }
 
 TEST_F(QuestChainTest, ACarBroughtToWhereItIsLeftHearsThatPlacesDialogAndTheTaskWaits) {
