@@ -87,14 +87,19 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
-    double bestSubject = std::numeric_limits<double>::infinity();
-    double bestBaseline = bestSubject;
+std::vector<double> Fastest(const std::vector<std::function<double()>>& timings, int rounds) {
+    std::vector<double> best(timings.size(), std::numeric_limits<double>::infinity());
     for (int round = 0; round < rounds; ++round) {
-        bestSubject = std::min(bestSubject, subject());
-        bestBaseline = std::min(bestBaseline, baseline());
+        for (size_t timing = 0; timing < timings.size(); ++timing) {
+            best[timing] = std::min(best[timing], timings[timing]());
+        }
     }
-    return bestSubject / bestBaseline;
+    return best;
+}
+
+double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
+    const std::vector<double> best = Fastest({subject, baseline}, rounds);
+    return best.front() / best.back();
 }
 
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
