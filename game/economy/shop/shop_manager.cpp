@@ -137,7 +137,7 @@ void ShopManager::Describe(Description<ShopManager>& type) {
 
 void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
-    instance = this;
+    Register();
     LoadBI();
     // The preview room loads beside the game over a few frames, and hooks itself to the shop's opening and closing.
     engine::Scenes::LoadAdditive(engine::EnumName(Constants::Scenes::ShopRoom));

@@ -64,7 +64,7 @@ struct ShopIcons {
 /// starts the item registry and the equipping code.
 ///
 /// The record is two tables from item id to count, for money and for gems. Consumables keep their stock there too.
-class ShopManager : public Component, public FoundInstance<ShopManager>, public IWeaponGift {
+class ShopManager : public Component, public FoundInstance<ShopManager, IWeaponGift> {
 public:
     using CategoryEntries = std::map<Ref<ShopCategory>, std::vector<Ref<ShopItem>>>;
 
