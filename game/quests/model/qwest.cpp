@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
-#include "game/events/game_screen.h"
 #include "game/events/message_feed.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/hud/task_bar.h"
@@ -36,7 +35,7 @@ Ref<QwestTimerManager> CountdownOf(const Qwest& quest) {
 }
 
 Ref<QwestCompleteViewController> CompletePanel() {
-    const Ref<QuestRewardScreen> screen = GameScreen::instance.As<QuestRewardScreen>();
+    const Ref<QuestRewardScreen> screen = QuestRewardScreen::instance;
     return screen ? screen->CompletePanel() : nullptr;
 }
 
