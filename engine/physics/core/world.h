@@ -58,6 +58,8 @@ private:
     void GatherIsland(Solid& seed);
     void Visit(Solid* solid);
     void CollideVolumesOf(Solid& solid);
+    /// Gravity, drag, the queued pushes and the tyres for the moved solids, on the worker threads where that is safe.
+    void Push(btScalar seconds);
     void Solve(btScalar seconds);
     void Advance(Solid& solid, btScalar seconds);
     void LetStillIslandsSleep(btScalar seconds);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/base/workers.h"
 #include "engine/physics/core/fast_motion.h"
 #include "engine/physics/core/link.h"
 #include "engine/physics/core/solid.h"
@@ -11,6 +12,10 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 8;
+/// Solids pushed by a worker thread at a time: one without tyres is too quick to hand over alone.
+constexpr size_t kSolidsAPiece = 8;
+/// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
+constexpr size_t kFewestTyredToShare = 2;
 constexpr int kIterationsWithJoints = 24;
 constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
 constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
@@ -58,11 +63,7 @@ void World::Step(btScalar seconds) {
 
     // By index, since an island wakes what it touches.
     for (size_t i = 0; i < awake_.size(); ++i) GatherIsland(*awake_[i]);
-    for (Solid* solid : moved_) {
-        solid->Accelerate(Gravity, seconds);
-        if (!solid->Tyres.empty()) RollTyres(*solid, broadPhase_, seconds);
-        solid->RememberVelocity();
-    }
+    Push(seconds);
     Solve(seconds);
     for (Solid* solid : moved_) Advance(*solid, seconds);
 
@@ -107,6 +108,45 @@ void World::CollideVolumesOf(Solid& solid) {
             Visit(pair->OtherThan(*volume).Carrier);
         }
         if (touching > 1 && volume->Geometry.IsRound()) DropSeamContacts(*volume);
+    }
+}
+
+// Until the solids advance no pose changes, so the searches under the wheels may all be made at once, and so may the
+// pushes, each of which changes only its own solid. A tyre on a moving solid, though, reads that solid's velocity as
+// pushing one solid after another would leave it: before its push if it comes later. Such solids wait for the rest.
+void World::Push(btScalar seconds) {
+    const auto push = [&](Solid& solid) {
+        solid.Accelerate(Gravity, seconds);
+        if (!solid.Tyres.empty()) RollTyres(solid, seconds);
+        solid.RememberVelocity();
+    };
+    const auto pushUnlessLater = [&](size_t index) {
+        Solid& solid = *moved_[index];
+        solid.MovedIndex = index;
+        solid.VelocityBeforePush = solid.Rigid().getLinearVelocity();
+        if (!solid.Tyres.empty()) SeekGround(solid, broadPhase_);
+        solid.PushedLater = RestsOnMoving(solid);
+        if (!solid.PushedLater) push(solid);
+    };
+    const size_t tyred = std::ranges::count_if(moved_, [](const Solid* solid) { return !solid->Tyres.empty(); });
+    if (tyred < kFewestTyredToShare) {
+        for (size_t index = 0; index < moved_.size(); ++index) pushUnlessLater(index);
+    } else {
+        Workers::ForEach((moved_.size() + kSolidsAPiece - 1) / kSolidsAPiece, [&](size_t piece) {
+            const size_t end = std::min(moved_.size(), (piece + 1) * kSolidsAPiece);
+            for (size_t index = piece * kSolidsAPiece; index < end; ++index) pushUnlessLater(index);
+        });
+    }
+
+    for (Solid* solid : moved_) {
+        if (!solid->PushedLater) continue;
+        for (Tyre* tyre : solid->Tyres) {
+            const Solid* ground = tyre->FoundOn;
+            if (!IsDynamic(ground)) continue;
+            const bool pushedBefore = ground->VisitedInStep != step_ || ground->MovedIndex < solid->MovedIndex;
+            tyre->FoundVelocity = pushedBefore ? ground->Rigid().getLinearVelocity() : ground->VelocityBeforePush;
+        }
+        push(*solid);
     }
 }
 
