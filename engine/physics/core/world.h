@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include "engine/physics/core/broad_phase.h"
 #include "engine/physics/core/narrow_phase.h"
@@ -65,15 +65,22 @@ private:
     void LetStillIslandsSleep(btScalar seconds);
     void ListTouches();
 
+    /// Where an island's solids, contacts and joints end in the step's lists, which hold island after island.
+    struct IslandEnd {
+        size_t Solids = 0;
+        size_t Contacts = 0;
+        size_t Constraints = 0;
+    };
+
     NarrowPhase narrowPhase_;
     BroadPhase broadPhase_{narrowPhase_};
-    btSequentialImpulseConstraintSolver solver_;
     std::uint64_t step_ = 0;
     std::vector<Solid*> awake_;
 
     // The work of one step.
-    std::vector<Solid*> moved_;       ///< island after island
-    std::vector<size_t> islandEnds_;  ///< indices into moved_
+    std::vector<Solid*> moved_;
+    std::vector<IslandEnd> islandEnds_;
+    std::vector<IslandEnd> pieceEnds_;  ///< of the runs of islands that are solved together
     std::vector<Pair*> contacts_;
     std::vector<btCollisionObject*> rigids_;
     std::vector<btPersistentManifold*> manifolds_;

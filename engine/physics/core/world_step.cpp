@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <span>
 
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
 #include "engine/base/workers.h"
 #include "engine/physics/core/fast_motion.h"
 #include "engine/physics/core/link.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr int kIterations = 8;
 /// Solids pushed by a worker thread at a time: one without tyres is too quick to hand over alone.
 constexpr size_t kSolidsAPiece = 8;
+/// Contacts and joints that a worker thread solves at least, in a run of whole islands.
+constexpr size_t kRowsAPiece = 48;
 /// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
 constexpr size_t kFewestTyredToShare = 2;
 constexpr int kIterationsWithJoints = 24;
@@ -84,7 +88,7 @@ void World::GatherIsland(Solid& seed) {
             Visit(link->OtherThan(solid));
         }
     }
-    islandEnds_.push_back(moved_.size());
+    islandEnds_.push_back({moved_.size(), contacts_.size(), constraints_.size()});
 }
 
 void World::Visit(Solid* solid) {
@@ -150,6 +154,9 @@ void World::Push(btScalar seconds) {
     }
 }
 
+// Islands share no solid, and a fixed one is never changed by the solver, so they can be solved apart, in runs on the
+// worker threads, with what solving them all at once would give: each run keeps the order of its contacts and joints.
+// That holds for as many iterations for all, which is the most that any joint asks for.
 void World::Solve(btScalar seconds) {
     if (contacts_.empty() && constraints_.empty()) return;
     rigids_.clear();
@@ -160,13 +167,33 @@ void World::Solve(btScalar seconds) {
     btContactSolverInfo info;
     info.m_timeStep = seconds;
     info.m_numIterations = constraints_.empty() ? kIterations : kIterationsWithJoints;
+    for (const btTypedConstraint* constraint : constraints_) {
+        info.m_numIterations = std::max(info.m_numIterations, constraint->getOverrideNumSolverIterations());
+    }
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_linearSlop = kAllowedOverlap;
     info.m_erp2 = kOverlapRecovery;
     info.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone by moving, never by adding speed.
-    solver_.solveGroup(rigids_.data(), static_cast<int>(rigids_.size()), manifolds_.data(),
-                       static_cast<int>(manifolds_.size()), constraints_.data(), static_cast<int>(constraints_.size()),
-                       info, nullptr, &narrowPhase_.Dispatcher());
+
+    pieceEnds_.clear();
+    IslandEnd begin;
+    for (const IslandEnd& end : islandEnds_) {
+        if (end.Contacts - begin.Contacts + end.Constraints - begin.Constraints < kRowsAPiece &&
+            &end != &islandEnds_.back()) {
+            continue;
+        }
+        pieceEnds_.push_back(end);
+        begin = end;
+    }
+    Workers::ForEach(pieceEnds_.size(), [&](size_t piece) {
+        thread_local btSequentialImpulseConstraintSolver solver;
+        const IslandEnd from = piece == 0 ? IslandEnd() : pieceEnds_[piece - 1];
+        const IslandEnd& to = pieceEnds_[piece];
+        solver.solveGroup(rigids_.data() + from.Solids, static_cast<int>(to.Solids - from.Solids),
+                          manifolds_.data() + from.Contacts, static_cast<int>(to.Contacts - from.Contacts),
+                          constraints_.data() + from.Constraints, static_cast<int>(to.Constraints - from.Constraints),
+                          info, nullptr, nullptr);
+    });
 }
 
 void World::Advance(Solid& solid, btScalar seconds) {
@@ -198,14 +225,14 @@ void World::ListTouches() {
 
 void World::LetStillIslandsSleep(btScalar seconds) {
     size_t begin = 0;
-    for (const size_t end : islandEnds_) {
-        const std::span island(moved_.data() + begin, end - begin);
+    for (const IslandEnd& end : islandEnds_) {
+        const std::span island(moved_.data() + begin, end.Solids - begin);
         const bool still = IsStill(island);
         for (Solid* solid : island) solid->StillTime = still ? solid->StillTime + seconds : 0;
         if (std::ranges::all_of(island, [](const Solid* solid) { return solid->StillTime >= kTimeToSleep; })) {
             for (Solid* solid : island) PutToSleep(*solid);
         }
-        begin = end;
+        begin = end.Solids;
     }
 }
 
