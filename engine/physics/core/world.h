@@ -85,6 +85,7 @@ private:
     std::vector<btCollisionObject*> rigids_;
     std::vector<btPersistentManifold*> manifolds_;
     std::vector<btTypedConstraint*> constraints_;
+    std::vector<Pair*> overlapTests_;  ///< trigger pairs that a volume of has moved
     std::vector<Touch> touches_;
 };
 

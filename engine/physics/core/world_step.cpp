@@ -18,6 +18,8 @@ constexpr int kIterations = 8;
 constexpr size_t kSolidsAPiece = 8;
 /// Contacts and joints that a worker thread solves at least, in a run of whole islands.
 constexpr size_t kRowsAPiece = 48;
+/// Trigger pairs that a worker thread tests for overlap at a time.
+constexpr size_t kOverlapsAPiece = 16;
 /// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
 constexpr size_t kFewestTyredToShare = 2;
 constexpr int kIterationsWithJoints = 24;
@@ -204,11 +206,23 @@ void World::Advance(Solid& solid, btScalar seconds) {
 }
 
 void World::ListTouches() {
+    // Each test reads only the poses of the two volumes and writes only its pair, so they can all be made at once.
+    overlapTests_.clear();
+    for (const auto& pair : broadPhase_.Pairs()) {
+        if (pair->IsTrigger && pair->Stale) overlapTests_.push_back(pair.get());
+    }
+    Workers::ForEach((overlapTests_.size() + kOverlapsAPiece - 1) / kOverlapsAPiece, [&](size_t piece) {
+        const size_t end = std::min(overlapTests_.size(), (piece + 1) * kOverlapsAPiece);
+        for (size_t index = piece * kOverlapsAPiece; index < end; ++index) {
+            Pair& pair = *overlapTests_[index];
+            pair.Touching = Overlap(*pair.First, *pair.Second);
+        }
+    });
+
     touches_.clear();
     for (const auto& pair : broadPhase_.Pairs()) {
-        if (pair->IsTrigger) {
-            if (pair->Stale) pair->Touching = Overlap(*pair->First, *pair->Second);
-        } else if (pair->VisitedInStep != step_) {
+        // A trigger pair has been tested above, and another has been collided if it was in the step.
+        if (!pair->IsTrigger && pair->VisitedInStep != step_) {
             const bool asleep = IsDynamic(pair->First->Carrier) || IsDynamic(pair->Second->Carrier);
             if (asleep) continue;
             pair->Touching = false;
