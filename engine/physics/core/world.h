@@ -55,6 +55,8 @@ private:
     void WakeNeighbours(const Volume& volume);
     void Refilter(Link& link);
 
+    /// Collides ahead, on the worker threads, the pairs of the awake solids that may be collided apart.
+    void CollideAhead();
     void GatherIsland(Solid& seed);
     void Visit(Solid* solid);
     void CollideVolumesOf(Solid& solid);
@@ -85,6 +87,7 @@ private:
     std::vector<btCollisionObject*> rigids_;
     std::vector<btPersistentManifold*> manifolds_;
     std::vector<btTypedConstraint*> constraints_;
+    std::vector<Pair*> collisionsAhead_;
     std::vector<Pair*> overlapTests_;  ///< trigger pairs that a volume of has moved
     std::vector<Touch> touches_;
 };

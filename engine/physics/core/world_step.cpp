@@ -18,6 +18,8 @@ constexpr int kIterations = 8;
 constexpr size_t kSolidsAPiece = 8;
 /// Contacts and joints that a worker thread solves at least, in a run of whole islands.
 constexpr size_t kRowsAPiece = 48;
+/// Pairs that a worker thread collides at a time.
+constexpr size_t kCollisionsAPiece = 16;
 /// Trigger pairs that a worker thread tests for overlap at a time.
 constexpr size_t kOverlapsAPiece = 16;
 /// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
@@ -67,6 +69,7 @@ void World::Step(btScalar seconds) {
     constraints_.clear();
     broadPhase_.UpdatePairs();
 
+    CollideAhead();
     // By index, since an island wakes what it touches.
     for (size_t i = 0; i < awake_.size(); ++i) GatherIsland(*awake_[i]);
     Push(seconds);
@@ -76,6 +79,28 @@ void World::Step(btScalar seconds) {
     broadPhase_.UpdatePairs();
     ListTouches();
     LetStillIslandsSleep(seconds);
+}
+
+// Every awake solid is visited as its island is gathered, and a collision depends only on the poses, which stay as
+// they are until the solids advance: colliding its pairs earlier finds what gathering them would.
+void World::CollideAhead() {
+    collisionsAhead_.clear();
+    for (const Solid* solid : awake_) {
+        for (const Volume* volume : solid->Volumes) {
+            if (volume->IsTrigger) continue;
+            for (Pair* pair : volume->Pairs) {
+                if (pair->IsTrigger || pair->CollidedAheadInStep == step_ || !NarrowPhase::CollidesApart(*pair))
+                    continue;
+                pair->CollidedAheadInStep = step_;
+                collisionsAhead_.push_back(pair);
+            }
+        }
+    }
+    Workers::ForEach((collisionsAhead_.size() + kCollisionsAPiece - 1) / kCollisionsAPiece, [&](size_t piece) {
+        const size_t end = std::min(collisionsAhead_.size(), (piece + 1) * kCollisionsAPiece);
+        for (size_t index = piece * kCollisionsAPiece; index < end; ++index)
+            narrowPhase_.Collide(*collisionsAhead_[index]);
+    });
 }
 
 void World::GatherIsland(Solid& seed) {
@@ -107,7 +132,7 @@ void World::CollideVolumesOf(Solid& solid) {
         for (Pair* pair : volume->Pairs) {
             if (pair->IsTrigger || pair->VisitedInStep == step_) continue;
             pair->VisitedInStep = step_;
-            narrowPhase_.Collide(*pair);
+            if (pair->CollidedAheadInStep != step_) narrowPhase_.Collide(*pair);
             if (!pair->Touching) continue;
             ++touching;
             contacts_.push_back(pair);
