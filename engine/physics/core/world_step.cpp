@@ -55,6 +55,15 @@ void KeepOnGround(Solid& walker) {
     walker.Rigid().setLinearVelocity(velocity);
 }
 
+/// Calls `work(index)` for every index below `count`, handing them to the worker threads `perPiece` at a time.
+template <class Work>
+void ForEachInPieces(size_t count, size_t perPiece, const Work& work) {
+    Workers::ForEach((count + perPiece - 1) / perPiece, [&](size_t piece) {
+        const size_t end = std::min(count, (piece + 1) * perPiece);
+        for (size_t index = piece * perPiece; index < end; ++index) work(index);
+    });
+}
+
 bool Overlap(const Volume& a, const Volume& b) {
     return Intersect(a.Bounds, b.Bounds) && a.Geometry.Overlaps(a.Pose, b.Geometry, b.Pose);
 }
@@ -96,11 +105,8 @@ void World::CollideAhead() {
             }
         }
     }
-    Workers::ForEach((collisionsAhead_.size() + kCollisionsAPiece - 1) / kCollisionsAPiece, [&](size_t piece) {
-        const size_t end = std::min(collisionsAhead_.size(), (piece + 1) * kCollisionsAPiece);
-        for (size_t index = piece * kCollisionsAPiece; index < end; ++index)
-            narrowPhase_.Collide(*collisionsAhead_[index]);
-    });
+    ForEachInPieces(collisionsAhead_.size(), kCollisionsAPiece,
+                    [&](size_t index) { narrowPhase_.Collide(*collisionsAhead_[index]); });
 }
 
 void World::GatherIsland(Solid& seed) {
@@ -163,10 +169,7 @@ void World::Push(btScalar seconds) {
     if (tyred < kFewestTyredToShare) {
         for (size_t index = 0; index < moved_.size(); ++index) pushUnlessLater(index);
     } else {
-        Workers::ForEach((moved_.size() + kSolidsAPiece - 1) / kSolidsAPiece, [&](size_t piece) {
-            const size_t end = std::min(moved_.size(), (piece + 1) * kSolidsAPiece);
-            for (size_t index = piece * kSolidsAPiece; index < end; ++index) pushUnlessLater(index);
-        });
+        ForEachInPieces(moved_.size(), kSolidsAPiece, pushUnlessLater);
     }
 
     for (Solid* solid : moved_) {
@@ -236,12 +239,9 @@ void World::ListTouches() {
     for (const auto& pair : broadPhase_.Pairs()) {
         if (pair->IsTrigger && pair->Stale) overlapTests_.push_back(pair.get());
     }
-    Workers::ForEach((overlapTests_.size() + kOverlapsAPiece - 1) / kOverlapsAPiece, [&](size_t piece) {
-        const size_t end = std::min(overlapTests_.size(), (piece + 1) * kOverlapsAPiece);
-        for (size_t index = piece * kOverlapsAPiece; index < end; ++index) {
-            Pair& pair = *overlapTests_[index];
-            pair.Touching = Overlap(*pair.First, *pair.Second);
-        }
+    ForEachInPieces(overlapTests_.size(), kOverlapsAPiece, [&](size_t index) {
+        Pair& pair = *overlapTests_[index];
+        pair.Touching = Overlap(*pair.First, *pair.Second);
     });
 
     touches_.clear();

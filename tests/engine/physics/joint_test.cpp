@@ -88,9 +88,9 @@ TEST_F(JointTest, AHingeStopsAtItsLimitsOnTheSideTheyName) {
     }
 }
 
-// Many islands are solved in runs on the worker threads. Each must come out as it would alone: every pendulum swings
-// as the first does, and every box beside one rests on the ground.
-TEST_F(JointTest, ManyIslandsSolvedInRunsEachBehaveAsTheFirst) {
+// Many islands are collided and solved in pieces on the worker threads. Each must come out as it would alone: every
+// pendulum swings as the first does, and every box beside one rests on the ground.
+TEST_F(JointTest, ManyIslandsOnTheWorkerThreadsEachBehaveAsTheFirst) {
     constexpr int kCount = 60;
     Ground();
     std::vector<Ref<Body>> pendulums, boxes;
