@@ -14,6 +14,15 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 8;
+constexpr int kIterationsWithJoints = 24;
+constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
+constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
+
+constexpr btScalar kStillSpeed = 0.06;     ///< metres a second
+constexpr btScalar kStillSpin = 0.2;       ///< radians a second
+constexpr btScalar kJointedAllowance = 9;  ///< times the square of those
+constexpr btScalar kTimeToSleep = 0.6;     ///< seconds
+
 /// Solids pushed by a worker thread at a time: one without tyres is too quick to hand over alone.
 constexpr size_t kSolidsAPiece = 8;
 /// Contacts and joints that a worker thread solves at least, in a run of whole islands.
@@ -24,14 +33,6 @@ constexpr size_t kCollisionsAPiece = 16;
 constexpr size_t kOverlapsAPiece = 16;
 /// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
 constexpr size_t kFewestTyredToShare = 2;
-constexpr int kIterationsWithJoints = 24;
-constexpr btScalar kAllowedOverlap = 0.001;  ///< metres
-constexpr btScalar kOverlapRecovery = 0.4;   ///< share of an overlap that one step undoes
-
-constexpr btScalar kStillSpeed = 0.06;     ///< metres a second
-constexpr btScalar kStillSpin = 0.2;       ///< radians a second
-constexpr btScalar kJointedAllowance = 9;  ///< times the square of those
-constexpr btScalar kTimeToSleep = 0.6;     ///< seconds
 
 /// Judged as a whole and by mass, so that one trapped, trembling hand does not keep a ragdoll awake.
 bool IsStill(std::span<Solid* const> island) {
@@ -98,8 +99,8 @@ void World::CollideAhead() {
         for (const Volume* volume : solid->Volumes) {
             if (volume->IsTrigger) continue;
             for (Pair* pair : volume->Pairs) {
-                if (pair->IsTrigger || pair->CollidedAheadInStep == step_ || !NarrowPhase::CollidesApart(*pair))
-                    continue;
+                if (pair->IsTrigger || pair->CollidedAheadInStep == step_) continue;
+                if (!NarrowPhase::CollidesApart(*pair)) continue;
                 pair->CollidedAheadInStep = step_;
                 collisionsAhead_.push_back(pair);
             }
