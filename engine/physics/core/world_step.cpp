@@ -96,6 +96,7 @@ void World::Step(btScalar seconds) {
 void World::CollideAhead() {
     collisionsAhead_.clear();
     for (const Solid* solid : awake_) {
+        if (!solid->IsDynamic()) continue;  // as gathering passes it by
         for (const Volume* volume : solid->Volumes) {
             if (volume->IsTrigger) continue;
             for (Pair* pair : volume->Pairs) {
