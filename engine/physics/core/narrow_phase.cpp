@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "engine/physics/core/pair.h"
 #include "engine/physics/core/solid.h"
@@ -97,6 +98,11 @@ void NarrowPhase::Collide(Pair& pair) {
     }
     pair.Touching = pair.Manifold && pair.Manifold->getNumContacts() > 0;
     if (pair.Touching) SetSurface(pair);
+}
+
+bool NarrowPhase::CollidesApart(const Pair& pair) {
+    return pair.Algorithm && pair.Manifold && pair.First->Geometry.Shape().isConvex() &&
+           pair.Second->Geometry.Shape().isConvex();
 }
 
 void NarrowPhase::Forget(Pair& pair) {

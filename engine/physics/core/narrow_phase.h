@@ -20,6 +20,9 @@ public:
     btDispatcher& Dispatcher() { return dispatcher_; }
 
     void Collide(Pair& pair);
+    /// Whether the pair may be collided on any thread, at the same time as others: so it may once it has its
+    /// algorithm and points, and meets no mesh, which would take an algorithm for each triangle from the shared pools.
+    static bool CollidesApart(const Pair& pair);
     /// Drops the points and the algorithm of a pair.
     void Forget(Pair& pair);
 

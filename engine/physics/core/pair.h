@@ -18,6 +18,7 @@ struct Pair {
     bool Stale = true;         ///< a volume has moved since the last overlap test
     bool IsTrigger = false;    ///< either volume is one, which it stays for as long as it is in the world
     std::uint64_t VisitedInStep = 0;
+    std::uint64_t CollidedAheadInStep = 0;  ///< before the step gathered its islands
 
     btCollisionAlgorithm* Algorithm = nullptr;
     btPersistentManifold* Manifold = nullptr;  ///< owned by the algorithm

@@ -53,6 +53,10 @@ public:
     btScalar StillTime = 0;  ///< seconds
     std::uint64_t VisitedInStep = 0;
     FixedNearby Ground;  ///< for the search of what lies under its wheels
+    // Kept by the world through the pushes of a step: see World::Push.
+    size_t MovedIndex = 0;  ///< its place among the solids that the step moves
+    btVector3 VelocityBeforePush{0, 0, 0};
+    bool PushedLater = false;
 
     btRigidBody& Rigid() { return rigid_; }
     const btRigidBody& Rigid() const { return rigid_; }

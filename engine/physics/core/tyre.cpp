@@ -97,27 +97,20 @@ void CollectGround(Solid& solid, std::span<const TyreStep> steps, const BroadPha
         [&](const Volume& volume) { return !volume.IsTrigger && volume.Carrier != &solid; }, near, solid.Ground);
 }
 
-void FindGround(Tyre& tyre, const btTransform& top, const btRigidBody& rigid, Motion& motion, const BroadPhase& scenery,
-                std::span<const Volume* const> near) {
+void FindGround(Tyre& tyre, const btTransform& top, const btRigidBody& rigid, Motion& motion) {
     const btVector3 up = top.getBasis().getColumn(1);
-    const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
-    const auto hit =
-        BroadPhase::CastFirstAmong(near, RayFrom(tyre, top), [&](const Volume& volume) { return volume.IsOn(layers); });
+    const std::optional<Impact>& hit = tyre.Found;
     if (!hit || hit->Normal.dot(up) < kFlattestWall) return tyre.LeaveGround();
     tyre.Ground = *hit;
 
-    btVector3 groundVelocity(0, 0, 0);
-    if (const Solid* ground = hit->Target->Carrier; IsDynamic(ground)) {
-        groundVelocity = ground->Rigid().getLinearVelocity();
-    }
     const btVector3& normal = hit->Normal;
     const btVector3 axle = top.getBasis() * btVector3(std::cos(tyre.Steer), 0, -std::sin(tyre.Steer));
     const btVector3 forward = axle.cross(normal).normalized();
     const btVector3 lever = hit->Point - rigid.getCenterOfMassPosition();
     const btVector3 gripLever = lever - normal * (lever.dot(normal) * (1 - tyre.Leverage));
-    Aim(tyre.Lift, motion, normal, lever, groundVelocity);
-    Aim(tyre.Forward, motion, forward, gripLever, groundVelocity);
-    Aim(tyre.Side, motion, normal.cross(forward), gripLever, groundVelocity);
+    Aim(tyre.Lift, motion, normal, lever, tyre.FoundVelocity);
+    Aim(tyre.Forward, motion, forward, gripLever, tyre.FoundVelocity);
+    Aim(tyre.Side, motion, normal.cross(forward), gripLever, tyre.FoundVelocity);
 }
 
 // The spring is solved for the speed at the end of the step, so no stiffness or mass can make it blow up.
@@ -168,6 +161,14 @@ void UpdateSpin(Tyre& tyre, const Motion& motion, btScalar seconds) {
     tyre.Roll = std::fmod(tyre.Roll + tyre.Spin * seconds, SIMD_2_PI);
 }
 
+/// Kept from call to call so that a step allocates nothing for them; each call fills them afresh.
+std::vector<TyreStep>& StepsOf(const Solid& solid) {
+    thread_local std::vector<TyreStep> steps;
+    steps.clear();
+    for (const Tyre* tyre : solid.Tyres) steps.push_back({.Top = solid.Origin() * tyre->Mount});
+    return steps;
+}
+
 }  // namespace
 
 void Tyre::LeaveGround() {
@@ -182,20 +183,33 @@ btScalar Tyre::Drop(const btTransform& top) const {
     return std::clamp((top.getOrigin() - Ground->Point).dot(Ground->Normal) / facing - Radius, 0.0, Travel);
 }
 
-void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds) {
-    // Kept from call to call so that a step allocates nothing for them; each call fills them afresh.
-    thread_local std::vector<TyreStep> steps;
+void SeekGround(Solid& solid, const BroadPhase& scenery) {
     thread_local std::vector<const Volume*> near;
-    steps.clear();
-    for (const Tyre* tyre : solid.Tyres) steps.push_back({.Top = solid.Origin() * tyre->Mount});
+    const std::vector<TyreStep>& steps = StepsOf(solid);
     // The wheels lie close together, so one search of the trees serves them all.
     CollectGround(solid, steps, scenery, near);
+    for (size_t t = 0; t < steps.size(); ++t) {
+        Tyre& tyre = *solid.Tyres[t];
+        const std::uint32_t layers = scenery.LayersMeeting(tyre.Layer);
+        const auto hit = BroadPhase::CastFirstAmong(near, RayFrom(tyre, steps[t].Top),
+                                                    [&](const Volume& volume) { return volume.IsOn(layers); });
+        tyre.Found = hit;
+        tyre.FoundOn = hit ? hit->Target->Carrier : nullptr;
+        tyre.FoundVelocity.setZero();
+    }
+}
 
+bool RestsOnMoving(const Solid& solid) {
+    return std::ranges::any_of(solid.Tyres, [](const Tyre* tyre) { return IsDynamic(tyre->FoundOn); });
+}
+
+void RollTyres(Solid& solid, btScalar seconds) {
+    std::vector<TyreStep>& steps = StepsOf(solid);
     const std::span<Tyre* const> tyres = solid.Tyres;
     btRigidBody& rigid = solid.Rigid();
     Motion motion(rigid);
     for (size_t t = 0; t < tyres.size(); ++t) {
-        FindGround(*tyres[t], steps[t].Top, rigid, motion, scenery, near);
+        FindGround(*tyres[t], steps[t].Top, rigid, motion);
         if (tyres[t]->Ground) PrepareStep(*tyres[t], seconds, steps[t]);
     }
     for (int i = 0; i < kIterations; ++i) {

@@ -29,6 +29,11 @@ struct Tyre {
     btScalar Spin = 0;  ///< radians a second
     btScalar Roll = 0;  ///< radians
 
+    // What the search of the step found under the wheel, for the step to roll on.
+    std::optional<Impact> Found;
+    const Solid* FoundOn = nullptr;    ///< the solid that carries what was found, if any
+    btVector3 FoundVelocity{0, 0, 0};  ///< of what was found, when a moving solid carries it
+
     /// An impulse along one direction at the tyre, refined over the iterations of a step.
     struct Row {
         btVector3 Direction{0, 0, 0};
@@ -45,7 +50,12 @@ struct Tyre {
     btScalar Drop(const btTransform& top) const;
 };
 
-/// Casts the tyres of a solid and gives it their impulses for one step.
-void RollTyres(Solid& solid, const BroadPhase& scenery, btScalar seconds);
+/// Casts the tyres of a solid for what lies under them. It reads only the poses in the world, and changes only the
+/// solid's tyres and its record of what is near, so that different solids may search at once.
+void SeekGround(Solid& solid, const BroadPhase& scenery);
+/// Whether a tyre has found ground that a moving solid carries, whose velocity rolling on it then depends on.
+bool RestsOnMoving(const Solid& solid);
+/// Gives a solid the impulses of its tyres on what SeekGround found, for one step.
+void RollTyres(Solid& solid, btScalar seconds);
 
 }  // namespace engine::physics

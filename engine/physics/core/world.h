@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include "engine/physics/core/broad_phase.h"
 #include "engine/physics/core/narrow_phase.h"
@@ -55,27 +55,40 @@ private:
     void WakeNeighbours(const Volume& volume);
     void Refilter(Link& link);
 
+    /// Collides ahead, on the worker threads, the pairs of the awake solids that may be collided apart.
+    void CollideAhead();
     void GatherIsland(Solid& seed);
     void Visit(Solid* solid);
     void CollideVolumesOf(Solid& solid);
+    /// Gravity, drag, the queued pushes and the tyres for the moved solids, on the worker threads where that is safe.
+    void Push(btScalar seconds);
     void Solve(btScalar seconds);
     void Advance(Solid& solid, btScalar seconds);
     void LetStillIslandsSleep(btScalar seconds);
     void ListTouches();
 
+    /// Where an island's solids, contacts and joints end in the step's lists, which hold island after island.
+    struct IslandEnd {
+        size_t Solids = 0;
+        size_t Contacts = 0;
+        size_t Constraints = 0;
+    };
+
     NarrowPhase narrowPhase_;
     BroadPhase broadPhase_{narrowPhase_};
-    btSequentialImpulseConstraintSolver solver_;
     std::uint64_t step_ = 0;
     std::vector<Solid*> awake_;
 
     // The work of one step.
-    std::vector<Solid*> moved_;       ///< island after island
-    std::vector<size_t> islandEnds_;  ///< indices into moved_
+    std::vector<Solid*> moved_;
+    std::vector<IslandEnd> islandEnds_;
+    std::vector<IslandEnd> pieceEnds_;  ///< of the runs of islands that are solved together
     std::vector<Pair*> contacts_;
     std::vector<btCollisionObject*> rigids_;
     std::vector<btPersistentManifold*> manifolds_;
     std::vector<btTypedConstraint*> constraints_;
+    std::vector<Pair*> collisionsAhead_;
+    std::vector<Pair*> overlapTests_;  ///< trigger pairs that a volume of has moved
     std::vector<Touch> touches_;
 };
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <span>
 
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "engine/base/workers.h"
 #include "engine/physics/core/fast_motion.h"
 #include "engine/physics/core/link.h"
 #include "engine/physics/core/solid.h"
@@ -19,6 +22,17 @@ constexpr btScalar kStillSpeed = 0.06;     ///< metres a second
 constexpr btScalar kStillSpin = 0.2;       ///< radians a second
 constexpr btScalar kJointedAllowance = 9;  ///< times the square of those
 constexpr btScalar kTimeToSleep = 0.6;     ///< seconds
+
+/// Solids pushed by a worker thread at a time: one without tyres is too quick to hand over alone.
+constexpr size_t kSolidsAPiece = 8;
+/// Contacts and joints that a worker thread solves at least, in a run of whole islands.
+constexpr size_t kRowsAPiece = 48;
+/// Pairs that a worker thread collides at a time.
+constexpr size_t kCollisionsAPiece = 16;
+/// Trigger pairs that a worker thread tests for overlap at a time.
+constexpr size_t kOverlapsAPiece = 16;
+/// Fewer solids with tyres than this are pushed on the calling thread: handing them out would cost more than it saves.
+constexpr size_t kFewestTyredToShare = 2;
 
 /// Judged as a whole and by mass, so that one trapped, trembling hand does not keep a ragdoll awake.
 bool IsStill(std::span<Solid* const> island) {
@@ -42,6 +56,15 @@ void KeepOnGround(Solid& walker) {
     walker.Rigid().setLinearVelocity(velocity);
 }
 
+/// Calls `work(index)` for every index below `count`, handing them to the worker threads `perPiece` at a time.
+template <class Work>
+void ForEachInPieces(size_t count, size_t perPiece, const Work& work) {
+    Workers::ForEach((count + perPiece - 1) / perPiece, [&](size_t piece) {
+        const size_t end = std::min(count, (piece + 1) * perPiece);
+        for (size_t index = piece * perPiece; index < end; ++index) work(index);
+    });
+}
+
 bool Overlap(const Volume& a, const Volume& b) {
     return Intersect(a.Bounds, b.Bounds) && a.Geometry.Overlaps(a.Pose, b.Geometry, b.Pose);
 }
@@ -56,19 +79,36 @@ void World::Step(btScalar seconds) {
     constraints_.clear();
     broadPhase_.UpdatePairs();
 
+    CollideAhead();
     // By index, since an island wakes what it touches.
     for (size_t i = 0; i < awake_.size(); ++i) GatherIsland(*awake_[i]);
-    for (Solid* solid : moved_) {
-        solid->Accelerate(Gravity, seconds);
-        if (!solid->Tyres.empty()) RollTyres(*solid, broadPhase_, seconds);
-        solid->RememberVelocity();
-    }
+    Push(seconds);
     Solve(seconds);
     for (Solid* solid : moved_) Advance(*solid, seconds);
 
     broadPhase_.UpdatePairs();
     ListTouches();
     LetStillIslandsSleep(seconds);
+}
+
+// Every awake solid is visited as its island is gathered, and a collision depends only on the poses, which stay as
+// they are until the solids advance: colliding its pairs earlier finds what gathering them would.
+void World::CollideAhead() {
+    collisionsAhead_.clear();
+    for (const Solid* solid : awake_) {
+        if (!solid->IsDynamic()) continue;  // as gathering passes it by
+        for (const Volume* volume : solid->Volumes) {
+            if (volume->IsTrigger) continue;
+            for (Pair* pair : volume->Pairs) {
+                if (pair->IsTrigger || pair->CollidedAheadInStep == step_) continue;
+                if (!NarrowPhase::CollidesApart(*pair)) continue;
+                pair->CollidedAheadInStep = step_;
+                collisionsAhead_.push_back(pair);
+            }
+        }
+    }
+    ForEachInPieces(collisionsAhead_.size(), kCollisionsAPiece,
+                    [&](size_t index) { narrowPhase_.Collide(*collisionsAhead_[index]); });
 }
 
 void World::GatherIsland(Solid& seed) {
@@ -83,7 +123,7 @@ void World::GatherIsland(Solid& seed) {
             Visit(link->OtherThan(solid));
         }
     }
-    islandEnds_.push_back(moved_.size());
+    islandEnds_.push_back({moved_.size(), contacts_.size(), constraints_.size()});
 }
 
 void World::Visit(Solid* solid) {
@@ -100,7 +140,7 @@ void World::CollideVolumesOf(Solid& solid) {
         for (Pair* pair : volume->Pairs) {
             if (pair->IsTrigger || pair->VisitedInStep == step_) continue;
             pair->VisitedInStep = step_;
-            narrowPhase_.Collide(*pair);
+            if (pair->CollidedAheadInStep != step_) narrowPhase_.Collide(*pair);
             if (!pair->Touching) continue;
             ++touching;
             contacts_.push_back(pair);
@@ -110,6 +150,45 @@ void World::CollideVolumesOf(Solid& solid) {
     }
 }
 
+// Until the solids advance no pose changes, so the searches under the wheels may all be made at once, and so may the
+// pushes, each of which changes only its own solid. A tyre on a moving solid, though, reads that solid's velocity as
+// pushing one solid after another would leave it: before its push if it comes later. Such solids wait for the rest.
+void World::Push(btScalar seconds) {
+    const auto push = [&](Solid& solid) {
+        solid.Accelerate(Gravity, seconds);
+        if (!solid.Tyres.empty()) RollTyres(solid, seconds);
+        solid.RememberVelocity();
+    };
+    const auto pushUnlessLater = [&](size_t index) {
+        Solid& solid = *moved_[index];
+        solid.MovedIndex = index;
+        solid.VelocityBeforePush = solid.Rigid().getLinearVelocity();
+        if (!solid.Tyres.empty()) SeekGround(solid, broadPhase_);
+        solid.PushedLater = RestsOnMoving(solid);
+        if (!solid.PushedLater) push(solid);
+    };
+    const size_t tyred = std::ranges::count_if(moved_, [](const Solid* solid) { return !solid->Tyres.empty(); });
+    if (tyred < kFewestTyredToShare) {
+        for (size_t index = 0; index < moved_.size(); ++index) pushUnlessLater(index);
+    } else {
+        ForEachInPieces(moved_.size(), kSolidsAPiece, pushUnlessLater);
+    }
+
+    for (Solid* solid : moved_) {
+        if (!solid->PushedLater) continue;
+        for (Tyre* tyre : solid->Tyres) {
+            const Solid* ground = tyre->FoundOn;
+            if (!IsDynamic(ground)) continue;
+            const bool pushedBefore = ground->VisitedInStep != step_ || ground->MovedIndex < solid->MovedIndex;
+            tyre->FoundVelocity = pushedBefore ? ground->Rigid().getLinearVelocity() : ground->VelocityBeforePush;
+        }
+        push(*solid);
+    }
+}
+
+// Islands share no solid, and a fixed one is never changed by the solver, so they can be solved apart, in runs on the
+// worker threads, with what solving them all at once would give: each run keeps the order of its contacts and joints.
+// That holds for as many iterations for all, which is the most that any joint asks for.
 void World::Solve(btScalar seconds) {
     if (contacts_.empty() && constraints_.empty()) return;
     rigids_.clear();
@@ -120,13 +199,33 @@ void World::Solve(btScalar seconds) {
     btContactSolverInfo info;
     info.m_timeStep = seconds;
     info.m_numIterations = constraints_.empty() ? kIterations : kIterationsWithJoints;
+    for (const btTypedConstraint* constraint : constraints_) {
+        info.m_numIterations = std::max(info.m_numIterations, constraint->getOverrideNumSolverIterations());
+    }
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_linearSlop = kAllowedOverlap;
     info.m_erp2 = kOverlapRecovery;
     info.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone by moving, never by adding speed.
-    solver_.solveGroup(rigids_.data(), static_cast<int>(rigids_.size()), manifolds_.data(),
-                       static_cast<int>(manifolds_.size()), constraints_.data(), static_cast<int>(constraints_.size()),
-                       info, nullptr, &narrowPhase_.Dispatcher());
+
+    pieceEnds_.clear();
+    IslandEnd begin;
+    for (const IslandEnd& end : islandEnds_) {
+        if (end.Contacts - begin.Contacts + end.Constraints - begin.Constraints < kRowsAPiece &&
+            &end != &islandEnds_.back()) {
+            continue;
+        }
+        pieceEnds_.push_back(end);
+        begin = end;
+    }
+    Workers::ForEach(pieceEnds_.size(), [&](size_t piece) {
+        thread_local btSequentialImpulseConstraintSolver solver;
+        const IslandEnd from = piece == 0 ? IslandEnd() : pieceEnds_[piece - 1];
+        const IslandEnd& to = pieceEnds_[piece];
+        solver.solveGroup(rigids_.data() + from.Solids, static_cast<int>(to.Solids - from.Solids),
+                          manifolds_.data() + from.Contacts, static_cast<int>(to.Contacts - from.Contacts),
+                          constraints_.data() + from.Constraints, static_cast<int>(to.Constraints - from.Constraints),
+                          info, nullptr, nullptr);
+    });
 }
 
 void World::Advance(Solid& solid, btScalar seconds) {
@@ -137,11 +236,20 @@ void World::Advance(Solid& solid, btScalar seconds) {
 }
 
 void World::ListTouches() {
+    // Each test reads only the poses of the two volumes and writes only its pair, so they can all be made at once.
+    overlapTests_.clear();
+    for (const auto& pair : broadPhase_.Pairs()) {
+        if (pair->IsTrigger && pair->Stale) overlapTests_.push_back(pair.get());
+    }
+    ForEachInPieces(overlapTests_.size(), kOverlapsAPiece, [&](size_t index) {
+        Pair& pair = *overlapTests_[index];
+        pair.Touching = Overlap(*pair.First, *pair.Second);
+    });
+
     touches_.clear();
     for (const auto& pair : broadPhase_.Pairs()) {
-        if (pair->IsTrigger) {
-            if (pair->Stale) pair->Touching = Overlap(*pair->First, *pair->Second);
-        } else if (pair->VisitedInStep != step_) {
+        // A trigger pair has been tested above, and another has been collided if it was in the step.
+        if (!pair->IsTrigger && pair->VisitedInStep != step_) {
             const bool asleep = IsDynamic(pair->First->Carrier) || IsDynamic(pair->Second->Carrier);
             if (asleep) continue;
             pair->Touching = false;
@@ -158,14 +266,14 @@ void World::ListTouches() {
 
 void World::LetStillIslandsSleep(btScalar seconds) {
     size_t begin = 0;
-    for (const size_t end : islandEnds_) {
-        const std::span island(moved_.data() + begin, end - begin);
+    for (const IslandEnd& end : islandEnds_) {
+        const std::span island(moved_.data() + begin, end.Solids - begin);
         const bool still = IsStill(island);
         for (Solid* solid : island) solid->StillTime = still ? solid->StillTime + seconds : 0;
         if (std::ranges::all_of(island, [](const Solid* solid) { return solid->StillTime >= kTimeToSleep; })) {
             for (Solid* solid : island) PutToSleep(*solid);
         }
-        begin = end;
+        begin = end.Solids;
     }
 }
 

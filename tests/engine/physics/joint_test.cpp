@@ -1,3 +1,4 @@
+#include "engine/base/workers.h"
 #include "engine/physics/joints.h"
 #include "tests/engine/physics/physics_test.h"
 
@@ -84,6 +85,38 @@ TEST_F(JointTest, AHingeStopsAtItsLimitsOnTheSideTheyName) {
         torque = push;
         RunSeconds(2);
         EXPECT_LT(Angle(turret.Host().Rotation(), Quat::Euler(0, stop, 0)), 2);
+    }
+}
+
+// Many islands are collided and solved in pieces on the worker threads. Each must come out as it would alone: every
+// pendulum swings as the first does, and every box beside one rests on the ground.
+TEST_F(JointTest, ManyIslandsOnTheWorkerThreadsEachBehaveAsTheFirst) {
+    constexpr int kCount = 60;
+    Ground();
+    std::vector<Ref<Body>> pendulums, boxes;
+    for (int i = 0; i < kCount; ++i) {
+        const Vec3 place{8.0f * i, 3, 0};
+        Body& pendulum = Make<Body>("Pendulum");
+        pendulum.SetMass(5);
+        pendulum.Host().Add<BoxCollider>().SetCenter({0, -1, 0});
+        pendulum.Host().SetPose(place, Quat::Euler(30 + i % 3, 0, 0));
+        pendulum.Host().Add<HingeJoint>();
+        pendulums.push_back(pendulum);
+        Body& box = Make<Body>("Box");
+        box.SetMass(20);
+        box.Host().Add<BoxCollider>();
+        box.Host().SetPosition(place + Vec3{0, -2.4f, 4});
+        boxes.push_back(box);
+    }
+    Workers::SetThreads(4);
+    RunSeconds(1.5f);
+    Workers::SetThreads(0);
+    for (int i = 0; i < kCount; ++i) {
+        const Vec3 reach = pendulums[i]->Host().Rotation() * Vec3::Down();
+        const Vec3 firstReach = pendulums[i % 3]->Host().Rotation() * Vec3::Down();
+        EXPECT_LT(Distance(reach, firstReach), 1e-4f) << "pendulum " << i;
+        EXPECT_NEAR(boxes[i]->Host().Position().y, 0.5f, 0.01f) << "box " << i;
+        EXPECT_LT(boxes[i]->Velocity().Length(), 0.01f) << "box " << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/wheel.h"
 
+#include "engine/base/workers.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace test {
@@ -98,6 +99,84 @@ TEST_F(WheelTest, WheelsRiseOntoAPlankLaidUnderThemAndSinkWhenItGoes) {
     RunSeconds(0.5f);
     EXPECT_NEAR(body_->Host().Position().y, onGround, 0.05f);
     EXPECT_TRUE(std::ranges::all_of(wheels_, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); }));
+}
+
+/// A platform that slides at a steady speed, with braked cars standing on it and on the ground beside it. The cars
+/// come first, so that they are pushed before the platform, whose drag then makes its speed differ after the push.
+class ConvoyTest : public PhysicsTest {
+protected:
+    static constexpr Vec3 kDrift{3, 0, 0};
+    static constexpr int kCarsInARow = 5;
+
+    void Build(float drag = 0) {
+        Ground();
+        for (int i = 0; i < kCarsInARow; ++i) {
+            cars_.push_back(Car({-12.0f + 6 * i, 5.8f, -900}));
+            cars_.push_back(Car({-12.0f + 6 * i, 0.6f, -890}));
+        }
+        floor_ = Make<Body>("Floor");
+        floor_->SetMass(50000);
+        floor_->SetUsesGravity(false);
+        floor_->SetDrag(drag);
+        floor_->SetRotationLock(RotationLock::All);
+        floor_->Host().Add<BoxCollider>().SetSize({32, 0.4f, 12});
+        floor_->Host().SetPosition({0, 5, -900});
+        floor_->Host().Add<Probe>().EachStep = [this] { floor_->SetVelocity(kDrift); };
+    }
+
+    /// Where everything has got to, exactly.
+    std::vector<Vec3> Places() const {
+        std::vector<Vec3> places{floor_->Host().Position()};
+        for (const Ref<Body>& car : cars_) places.push_back(car->Host().Position());
+        return places;
+    }
+
+    static Ref<Body> Car(Vec3 place) {
+        Body& body = Make<Body>("Car");
+        body.SetMass(1500);
+        body.SetCenterOfMass({0, -0.1f, 0});
+        body.Host().SetPosition(place);
+        auto& hull = body.Host().Add<BoxCollider>();
+        hull.SetSize({1.8f, 1.2f, 4.3f});
+        hull.SetCenter({0, 0.4f, 0});
+        for (const Vec2 wheel : {Vec2{-0.8f, 1.35f}, {0.8f, 1.35f}, {-0.8f, -1.35f}, {0.8f, -1.35f}}) {
+            body.Host().CreateChild("Wheel", Vec3::FromXZ(wheel)).Add<Wheel>().SetBrakeTorque(5000);
+        }
+        return body;
+    }
+
+    Ref<Body> floor_;
+    std::vector<Ref<Body>> cars_;
+};
+
+// The tyres grip what they rest on at its own speed, which they read once it has been pushed in the step.
+TEST_F(ConvoyTest, BrakedCarsRideAlongOnAMovingFloor) {
+    Build();
+    RunSeconds(1);
+    const std::vector<Vec3> start = Places();
+    RunSeconds(2);
+    const std::vector<Vec3> end = Places();
+    EXPECT_NEAR(end[0].x - start[0].x, 6, 0.01f);
+    for (size_t car = 1; car < end.size(); car += 2) {
+        EXPECT_NEAR(end[car].x - start[car].x, 6, 0.01f) << "car " << car << " slid on the floor";
+        EXPECT_LT(Distance(end[car + 1], start[car + 1]), 0.01f) << "car " << car + 1 << " crept on the ground";
+    }
+}
+
+// The tyres of different cars are worked out on different threads, which must not show in where they go.
+TEST_F(ConvoyTest, TheWorkerThreadsLeaveTheSameWorld) {
+    std::vector<std::vector<Vec3>> runs;
+    for (const std::size_t threads : {1, 4}) {
+        Workers::SetThreads(threads);
+        Restart();
+        floor_ = nullptr;
+        cars_.clear();
+        Build(1);
+        RunSeconds(2);
+        runs.push_back(Places());
+    }
+    Workers::SetThreads(0);
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(WheelTest, ATwoWheelerWithItsRollLockedRidesAndSteers) {
