@@ -168,31 +168,48 @@ void ScenePainter::GatherCandidates(const Camera& camera) {
 void ScenePainter::PaintShadows(const ShadowCascades& cascades) {
     const Frustum nearSpace = Frustum::Of(cascades.Near);
     const Frustum farSpace = Frustum::Of(cascades.Far);
-    std::vector<const Renderer*> near, far;
-    std::uint64_t hash = 0;
+    std::vector<const Renderer*> near, nearScenery, far;
+    KeptCascade nearNow{cascades.Near}, farNow{cascades.Far};
+    const auto note = [](const Renderer* renderer, KeptCascade& kept) {
+        const std::uint64_t serial = renderer->Identity().Serial();
+        kept.CastersHash += serial * serial;
+    };
     for (const auto& [renderer, bounds, inRange] : candidates_) {
         if (renderer->Shadow == ShadowCasting::None) continue;
-        if (inRange && nearSpace.Touches(bounds)) near.push_back(renderer);
-        if (renderer->Shadow == ShadowCasting::Scenery && farSpace.Touches(bounds)) {
+        const bool isScenery = renderer->Shadow == ShadowCasting::Scenery;
+        if (inRange && nearSpace.Touches(bounds)) {
+            (isScenery ? nearScenery : near).push_back(renderer);
+            if (isScenery) note(renderer, nearNow);
+        }
+        if (isScenery && farSpace.Touches(bounds)) {
             far.push_back(renderer);
-            const std::uint64_t serial = renderer->Identity().Serial();
-            hash += serial * serial;
+            note(renderer, farNow);
         }
     }
 
-    PaintCascade(Cascade::Near, cascades.Near, near);
-    if (cascades.Far != farBox_ || hash != farCastersHash_) {
+    // Scenery stays where it is, so while the near box does too, its shadows are kept from one frame to the next.
+    // They are kept only once the box has stood still for a frame, so that keeping costs nothing on the move.
+    if (nearNow != nearScenery_.Last) {
+        nearScenery_ = {.Last = nearNow};
+        near.insert(near.end(), nearScenery.begin(), nearScenery.end());
+        PaintCascade(Cascade::Near, cascades.Near, near);
+    } else {
+        if (!nearScenery_.IsKept) PaintCascade(Cascade::NearScenery, cascades.Near, nearScenery);
+        nearScenery_.IsKept = true;
+        PaintCascade(Cascade::Near, cascades.Near, near, true);
+    }
+    if (farNow != far_) {
         PaintCascade(Cascade::Far, cascades.Far, far);
-        farBox_ = cascades.Far;
-        farCastersHash_ = hash;
+        far_ = farNow;
     }
 }
 
-void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters) {
+void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters,
+                                bool overScenery) {
     list_.Reset({}, {}, true);
     for (const Renderer* renderer : casters) renderer->Submit(list_);
     list_.Arrange();
-    device_.DrawShadows(cascade, box, list_);
+    device_.DrawShadows(cascade, box, list_, overScenery);
 }
 
 }  // namespace engine

@@ -21,6 +21,19 @@ public:
     void PaintCameras(Vec2 screenSize);
 
 private:
+    /// The box and the scenery of a cascade as last drawn, which need not be drawn again while they stay.
+    struct KeptCascade {
+        Mat4 Box;
+        std::uint64_t CastersHash = 0;  ///< of the scenery that casts in it
+
+        bool operator==(const KeptCascade&) const = default;
+    };
+
+    struct NearScenery {
+        KeptCascade Last;     ///< as in the last frame
+        bool IsKept = false;  ///< drawn apart for the near cascade to start from
+    };
+
     struct Candidate {
         const engine::Renderer* Renderer;
         engine::Bounds Bounds;
@@ -46,14 +59,15 @@ private:
     /// The renderers of every level of detail that the camera does not draw.
     void GatherHiddenLevels(const Camera& camera);
     void PaintShadows(const ShadowCascades& cascades);
-    void PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters);
+    void PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters,
+                      bool overScenery = false);
 
     Device& device_;
     DrawList list_;
     std::vector<Candidate> candidates_;  ///< on the camera's layers
     std::unordered_set<const Renderer*> hiddenLevels_;
-    Mat4 farBox_;
-    std::uint64_t farCastersHash_ = 0;
+    KeptCascade far_;
+    NearScenery nearScenery_;
     std::map<const std::uint32_t*, PaintedPicture> painted_;  ///< by the target's stamp
 };
 

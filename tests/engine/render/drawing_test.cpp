@@ -161,6 +161,37 @@ TEST_F(DrawingTest, TheSunThrowsTheShadowOfAMovingThing) {
     EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black()));
 }
 
+TEST_F(DrawingTest, SceneryKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
+    auto& sun = Make<Light>();
+    sun.Kind = LightKind::Sun;
+    sun.Host().SetForward({1, 0, 1});
+    Make<Environment>().Ambient = {Color::Black(), Color::Black()};
+    MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
+    wall.Material = nullptr;
+    wall.Host().SetLocalScale(Vec3::One() * 5);
+    MeshRenderer& scenery = AddSquare({0, 0, 4}, Color::White());
+    scenery.Host().SetForward(Vec3::Back());
+    scenery.Shadow = ShadowCasting::Scenery;
+    MeshRenderer& moving = AddSquare({0, 6, 4}, Color::White());
+    moving.Host().SetForward(Vec3::Back());
+
+    // While the camera stands still, the scenery's shadows are drawn with the rest, then apart, then kept.
+    const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black())) << frame;
+        EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black())) << frame;
+        EXPECT_THAT(ColorAt(6, -6), Shows(sunlit)) << frame;
+    }
+    moving.Host().Move({0, -12, 0});
+    EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
+    scenery.SetEnabled(false);
+    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
     Camera& painter = Make<Camera>();
     painter.Layers = {};
