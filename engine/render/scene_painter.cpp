@@ -104,12 +104,16 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
 }
 
 bool ScenePainter::StillShows(const View& view) {
-    std::vector<std::uint32_t> revisions = RevisionsOf(view);
     PaintedPicture& painted = painted_[view.Target->Stamp().Token().get()];
-    // A camera that keeps what others drew depends on them too, and the shadows are drawn anew in each frame.
+    // A camera that keeps what others drew depends on them too, and the shadows are drawn anew in each frame, so
+    // such a camera is never skipped and nothing of it need be kept.
     const bool paintsAlone = view.Clear != ClearMode::DepthOnly && !view.Shadows;
-    if (paintsAlone && painted.Paintings > 0 && painted.View == view && painted.List == list_ &&
-        painted.Revisions == revisions) {
+    if (!paintsAlone) {
+        painted = {view.Target->Stamp().Token(), {}, {}, {}, painted.Paintings + 1};
+        return false;
+    }
+    std::vector<std::uint32_t> revisions = RevisionsOf(view);
+    if (painted.Paintings > 0 && painted.View == view && painted.List == list_ && painted.Revisions == revisions) {
         return true;
     }
     painted = {view.Target->Stamp().Token(), view, list_, std::move(revisions), painted.Paintings + 1};
