@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 
+#include "engine/base/byte_hash.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
@@ -172,48 +173,81 @@ void ScenePainter::GatherCandidates(const Camera& camera) {
 void ScenePainter::PaintShadows(const ShadowCascades& cascades) {
     const Frustum nearSpace = Frustum::Of(cascades.Near);
     const Frustum farSpace = Frustum::Of(cascades.Far);
-    std::vector<const Renderer*> near, nearScenery, far;
-    KeptCascade nearNow{cascades.Near}, farNow{cascades.Far};
-    const auto note = [](const Renderer* renderer, KeptCascade& kept) {
-        const std::uint64_t serial = renderer->Identity().Serial();
-        kept.CastersHash += serial * serial;
-    };
+    std::vector<const Renderer*> near, far;
+    std::uint64_t farHash = 0;
     for (const auto& [renderer, bounds, inRange] : candidates_) {
         if (renderer->Shadow == ShadowCasting::None) continue;
-        const bool isScenery = renderer->Shadow == ShadowCasting::Scenery;
-        if (inRange && nearSpace.Touches(bounds)) {
-            (isScenery ? nearScenery : near).push_back(renderer);
-            if (isScenery) note(renderer, nearNow);
-        }
-        if (isScenery && farSpace.Touches(bounds)) {
+        if (inRange && nearSpace.Touches(bounds)) near.push_back(renderer);
+        if (renderer->Shadow == ShadowCasting::Scenery && farSpace.Touches(bounds)) {
             far.push_back(renderer);
-            note(renderer, farNow);
+            const std::uint64_t serial = renderer->Identity().Serial();
+            farHash += serial * serial;
         }
     }
 
-    // Scenery stays where it is, so while the near box does too, its shadows are kept from one frame to the next.
-    // They are kept only once the box has stood still for a frame, so that keeping costs nothing on the move.
-    if (nearNow != nearScenery_.Last) {
-        nearScenery_ = {.Last = nearNow};
-        near.insert(near.end(), nearScenery.begin(), nearScenery.end());
-        PaintCascade(Cascade::Near, cascades.Near, near);
-    } else {
-        if (!nearScenery_.IsKept) PaintCascade(Cascade::NearScenery, cascades.Near, nearScenery);
-        nearScenery_.IsKept = true;
-        PaintCascade(Cascade::Near, cascades.Near, near, true);
-    }
-    if (farNow != far_) {
+    PaintNearCascade(cascades.Near, near);
+    if (cascades.Far != farBox_ || farHash != farCastersHash_) {
         PaintCascade(Cascade::Far, cascades.Far, far);
-        far_ = farNow;
+        farBox_ = cascades.Far;
+        farCastersHash_ = farHash;
     }
 }
 
+void ScenePainter::PaintNearCascade(const Mat4& box, const std::vector<const Renderer*>& casters) {
+    CasterDepths depths;
+    for (const Renderer* renderer : casters) depths[renderer->Identity().Serial()] = DepthOf(*renderer);
+    // What stood still over the last frame is drawn apart once, so long as the box stays put, and the rest is drawn
+    // over a copy of it in each frame. On the move nothing is kept, which would cost a copy for nothing.
+    const bool boxStays = box == nearBox_;
+    const auto isStill = [](const CasterDepths& before, const auto& caster) {
+        const auto found = before.find(caster.first);
+        return found != before.end() && found->second == caster.second;
+    };
+    bool keeps = boxStays && !stillCasters_.empty() &&
+                 std::ranges::all_of(stillCasters_, [&](const auto& caster) { return isStill(depths, caster); });
+    if (boxStays && !keeps) {
+        stillCasters_.clear();
+        for (const auto& caster : depths) {
+            if (isStill(lastNearCasters_, caster)) stillCasters_.insert(caster);
+        }
+        std::vector<const Renderer*> still;
+        for (const Renderer* renderer : casters) {
+            if (stillCasters_.contains(renderer->Identity().Serial())) still.push_back(renderer);
+        }
+        keeps = !still.empty();
+        if (keeps) PaintCascade(Cascade::NearStill, box, still);
+    }
+    if (!keeps) stillCasters_.clear();
+    std::vector<const Renderer*> moving;
+    for (const Renderer* renderer : casters) {
+        if (!stillCasters_.contains(renderer->Identity().Serial())) moving.push_back(renderer);
+    }
+    PaintCascade(Cascade::Near, box, moving, keeps);
+    nearBox_ = box;
+    lastNearCasters_ = std::move(depths);
+}
+
+std::uint64_t ScenePainter::DepthOf(const Renderer& renderer) {
+    // The depth pass draws a renderer's opaque meshes where they are, and its figures as their bones are.
+    single_.Reset({}, {}, true);
+    renderer.Submit(single_);
+    ByteHash hash;
+    for (const DrawList::Call& call : single_.Calls()) {
+        hash.Add(call.Mesh);
+        hash.Add(call.Mesh ? call.Mesh->Stamp().Revision() : 0);
+        hash.Add(call.IsOpaque());
+    }
+    for (const DrawList::Instance& instance : single_.Instances()) hash.Add(instance.Where);
+    for (const Placement& bone : single_.Bones()) hash.Add(bone);
+    return hash.Value();
+}
+
 void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters,
-                                bool overScenery) {
+                                bool overStill) {
     list_.Reset({}, {}, true);
     for (const Renderer* renderer : casters) renderer->Submit(list_);
     list_.Arrange();
-    device_.DrawShadows(cascade, box, list_, overScenery);
+    device_.DrawShadows(cascade, box, list_, overStill);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
 
     void BeginFrame(int width, int height, Output output) override;
     void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters,
-                     bool overScenery = false) override;
+                     bool overStill = false) override;
     void DrawView(const View& view, const DrawList& list) override;
     FrameStats EndFrame(const Overlay& overlay) override;
     Bitmap ReadBack() override;

@@ -21,7 +21,7 @@ struct Region {
 
 constexpr Region kFar{0, ShadowCascades::kFarPixels};
 constexpr Region kNear{ShadowCascades::kFarPixels, ShadowCascades::kNearPixels};
-constexpr Region kNearScenery{0, ShadowCascades::kNearPixels};  ///< in a texture of its own
+constexpr Region kNearStill{0, ShadowCascades::kNearPixels};  ///< in a texture of its own
 
 void AttachDepth(GLuint framebuffer, GLuint texture, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -36,22 +36,22 @@ ShadowMap::ShadowMap() {
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     AttachDepth(framebuffer_, depth_, kWidth, kHeight);
     glActiveTexture(GL_TEXTURE0);
-    AttachDepth(sceneryFramebuffer_, sceneryDepth_, kNearScenery.Side, kNearScenery.Side);
+    AttachDepth(stillFramebuffer_, stillDepth_, kNearStill.Side, kNearStill.Side);
     SetFiltering(comparison_, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(comparison_, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindSampler(kTextureUnit, comparison_);
 }
 
-void ShadowMap::BeginCascade(Cascade cascade, bool overScenery) {
-    const bool isScenery = cascade == Cascade::NearScenery;
-    const auto [left, side] = cascade == Cascade::Near ? kNear : isScenery ? kNearScenery : kFar;
-    glBindFramebuffer(GL_FRAMEBUFFER, isScenery ? sceneryFramebuffer_ : framebuffer_);
+void ShadowMap::BeginCascade(Cascade cascade, bool overStill) {
+    const bool isStill = cascade == Cascade::NearStill;
+    const auto [left, side] = cascade == Cascade::Near ? kNear : isStill ? kNearStill : kFar;
+    glBindFramebuffer(GL_FRAMEBUFFER, isStill ? stillFramebuffer_ : framebuffer_);
     glViewport(left, 0, side, side);
     glDepthMask(GL_TRUE);
-    if (cascade == Cascade::Near && overScenery) {
-        // Depth drawn over a copy ends as it would have drawn over the scenery itself: each texel keeps the nearest.
+    if (cascade == Cascade::Near && overStill) {
+        // Depth drawn over a copy ends as it would have with all drawn together: each texel keeps the nearest.
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneryFramebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
         glBlitFramebuffer(0, 0, side, side, left, 0, left + side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         glEnable(GL_SCISSOR_TEST);

@@ -161,7 +161,7 @@ TEST_F(DrawingTest, TheSunThrowsTheShadowOfAMovingThing) {
     EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black()));
 }
 
-TEST_F(DrawingTest, SceneryKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
+TEST_F(DrawingTest, WhatStandsStillKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
     auto& sun = Make<Light>();
     sun.Kind = LightKind::Sun;
     sun.Host().SetForward({1, 0, 1});
@@ -169,13 +169,12 @@ TEST_F(DrawingTest, SceneryKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
     MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
     wall.Material = nullptr;
     wall.Host().SetLocalScale(Vec3::One() * 5);
-    MeshRenderer& scenery = AddSquare({0, 0, 4}, Color::White());
-    scenery.Host().SetForward(Vec3::Back());
-    scenery.Shadow = ShadowCasting::Scenery;
+    MeshRenderer& still = AddSquare({0, 0, 4}, Color::White());
+    still.Host().SetForward(Vec3::Back());
     MeshRenderer& moving = AddSquare({0, 6, 4}, Color::White());
     moving.Host().SetForward(Vec3::Back());
 
-    // While the camera stands still, the scenery's shadows are drawn with the rest, then apart, then kept.
+    // While the camera stands still, shadows are drawn with the rest, then apart once they stand still, then kept.
     const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black())) << frame;
@@ -186,7 +185,7 @@ TEST_F(DrawingTest, SceneryKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
     EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
     EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
     EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
-    scenery.SetEnabled(false);
+    still.SetEnabled(false);
     EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
     EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
     EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
