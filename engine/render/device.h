@@ -61,8 +61,10 @@ public:
     virtual ~Device() = default;
 
     virtual void BeginFrame(int width, int height, Output output) = 0;
-    /// A cascade keeps its shadows until it is drawn again.
-    virtual void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) = 0;
+    /// A cascade keeps its shadows until it is drawn again. The near one starts empty, or `overStill` from what
+    /// NearStill last drew.
+    virtual void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters,
+                             bool overStill = false) = 0;
     virtual void DrawView(const View& view, const DrawList& list) = 0;
     virtual FrameStats EndFrame(const Overlay& overlay) = 0;
     /// The frame just drawn to memory.

@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 
+#include "engine/base/byte_hash.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
@@ -104,12 +105,16 @@ void ScenePainter::Paint(const Camera& camera, Vec2 screenSize) {
 }
 
 bool ScenePainter::StillShows(const View& view) {
-    std::vector<std::uint32_t> revisions = RevisionsOf(view);
     PaintedPicture& painted = painted_[view.Target->Stamp().Token().get()];
-    // A camera that keeps what others drew depends on them too, and the shadows are drawn anew in each frame.
+    // A camera that keeps what others drew depends on them too, and the shadows are drawn anew in each frame, so
+    // such a camera is never skipped and nothing of it need be kept.
     const bool paintsAlone = view.Clear != ClearMode::DepthOnly && !view.Shadows;
-    if (paintsAlone && painted.Paintings > 0 && painted.View == view && painted.List == list_ &&
-        painted.Revisions == revisions) {
+    if (!paintsAlone) {
+        painted = {view.Target->Stamp().Token(), {}, {}, {}, painted.Paintings + 1};
+        return false;
+    }
+    std::vector<std::uint32_t> revisions = RevisionsOf(view);
+    if (painted.Paintings > 0 && painted.View == view && painted.List == list_ && painted.Revisions == revisions) {
         return true;
     }
     painted = {view.Target->Stamp().Token(), view, list_, std::move(revisions), painted.Paintings + 1};
@@ -169,30 +174,80 @@ void ScenePainter::PaintShadows(const ShadowCascades& cascades) {
     const Frustum nearSpace = Frustum::Of(cascades.Near);
     const Frustum farSpace = Frustum::Of(cascades.Far);
     std::vector<const Renderer*> near, far;
-    std::uint64_t hash = 0;
+    std::uint64_t farHash = 0;
     for (const auto& [renderer, bounds, inRange] : candidates_) {
         if (renderer->Shadow == ShadowCasting::None) continue;
         if (inRange && nearSpace.Touches(bounds)) near.push_back(renderer);
         if (renderer->Shadow == ShadowCasting::Scenery && farSpace.Touches(bounds)) {
             far.push_back(renderer);
             const std::uint64_t serial = renderer->Identity().Serial();
-            hash += serial * serial;
+            farHash += serial * serial;
         }
     }
 
-    PaintCascade(Cascade::Near, cascades.Near, near);
-    if (cascades.Far != farBox_ || hash != farCastersHash_) {
+    PaintNearCascade(cascades.Near, near);
+    if (cascades.Far != farBox_ || farHash != farCastersHash_) {
         PaintCascade(Cascade::Far, cascades.Far, far);
         farBox_ = cascades.Far;
-        farCastersHash_ = hash;
+        farCastersHash_ = farHash;
     }
 }
 
-void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters) {
+void ScenePainter::PaintNearCascade(const Mat4& box, const std::vector<const Renderer*>& casters) {
+    CasterDepths depths;
+    for (const Renderer* renderer : casters) depths[renderer->Identity().Serial()] = DepthOf(*renderer);
+    // What stood still over the last frame is drawn apart once, so long as the box stays put, and the rest is drawn
+    // over a copy of it in each frame. On the move nothing is kept, which would cost a copy for nothing.
+    const bool boxStays = box == nearBox_;
+    const auto isStill = [](const CasterDepths& before, const auto& caster) {
+        const auto found = before.find(caster.first);
+        return found != before.end() && found->second == caster.second;
+    };
+    bool keeps = boxStays && !stillCasters_.empty() &&
+                 std::ranges::all_of(stillCasters_, [&](const auto& caster) { return isStill(depths, caster); });
+    if (boxStays && !keeps) {
+        stillCasters_.clear();
+        for (const auto& caster : depths) {
+            if (isStill(lastNearCasters_, caster)) stillCasters_.insert(caster);
+        }
+        std::vector<const Renderer*> still;
+        for (const Renderer* renderer : casters) {
+            if (stillCasters_.contains(renderer->Identity().Serial())) still.push_back(renderer);
+        }
+        keeps = !still.empty();
+        if (keeps) PaintCascade(Cascade::NearStill, box, still);
+    }
+    if (!keeps) stillCasters_.clear();
+    std::vector<const Renderer*> moving;
+    for (const Renderer* renderer : casters) {
+        if (!stillCasters_.contains(renderer->Identity().Serial())) moving.push_back(renderer);
+    }
+    PaintCascade(Cascade::Near, box, moving, keeps);
+    nearBox_ = box;
+    lastNearCasters_ = std::move(depths);
+}
+
+std::uint64_t ScenePainter::DepthOf(const Renderer& renderer) {
+    // The depth pass draws a renderer's opaque meshes where they are, and its figures as their bones are.
+    single_.Reset({}, {}, true);
+    renderer.Submit(single_);
+    ByteHash hash;
+    for (const DrawList::Call& call : single_.Calls()) {
+        hash.Add(call.Mesh);
+        hash.Add(call.Mesh ? call.Mesh->Stamp().Revision() : 0);
+        hash.Add(call.IsOpaque());
+    }
+    for (const DrawList::Instance& instance : single_.Instances()) hash.Add(instance.Where);
+    for (const Placement& bone : single_.Bones()) hash.Add(bone);
+    return hash.Value();
+}
+
+void ScenePainter::PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters,
+                                bool overStill) {
     list_.Reset({}, {}, true);
     for (const Renderer* renderer : casters) renderer->Submit(list_);
     list_.Arrange();
-    device_.DrawShadows(cascade, box, list_);
+    device_.DrawShadows(cascade, box, list_, overStill);
 }
 
 }  // namespace engine

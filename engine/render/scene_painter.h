@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     void PaintCameras(Vec2 screenSize);
 
 private:
+    /// How each shadow caster draws into the depth, by its serial.
+    using CasterDepths = std::unordered_map<std::uint64_t, std::uint64_t>;
+
     struct Candidate {
         const engine::Renderer* Renderer;
         engine::Bounds Bounds;
@@ -46,14 +50,22 @@ private:
     /// The renderers of every level of detail that the camera does not draw.
     void GatherHiddenLevels(const Camera& camera);
     void PaintShadows(const ShadowCascades& cascades);
-    void PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters);
+    void PaintNearCascade(const Mat4& box, const std::vector<const Renderer*>& casters);
+    /// A hash of all that the depth pass draws of the renderer.
+    std::uint64_t DepthOf(const Renderer& renderer);
+    void PaintCascade(Cascade cascade, const Mat4& box, const std::vector<const Renderer*>& casters,
+                      bool overStill = false);
 
     Device& device_;
     DrawList list_;
     std::vector<Candidate> candidates_;  ///< on the camera's layers
     std::unordered_set<const Renderer*> hiddenLevels_;
+    DrawList single_;  ///< of one renderer, for DepthOf
     Mat4 farBox_;
     std::uint64_t farCastersHash_ = 0;
+    Mat4 nearBox_;                  ///< as in the last frame
+    CasterDepths lastNearCasters_;  ///< in the near box in the last frame
+    CasterDepths stillCasters_;     ///< those that NearStill drew last, while nothing else is kept
     std::map<const std::uint32_t*, PaintedPicture> painted_;  ///< by the target's stamp
 };
 

@@ -5,8 +5,9 @@
 namespace engine {
 
 enum class Cascade {
-    Near,  ///< sharp, of everything just in front of the camera, drawn in each frame
-    Far,   ///< coarse, of the scenery all around, drawn when that changes
+    Near,       ///< sharp, of everything just in front of the camera, drawn in each frame
+    NearStill,  ///< what has stood still in the near box, kept apart while the box and it stay
+    Far,        ///< coarse, of the scenery all around, drawn when that changes
 };
 
 /// The two boxes in which the sun throws shadows. They share their axes and their range of depth.

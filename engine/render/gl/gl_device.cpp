@@ -65,8 +65,8 @@ void GlDevice::BeginFrame(int width, int height, Output output) {
     uploads_.DropOrphans();
 }
 
-void GlDevice::DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) {
-    shadows_.BeginCascade(cascade);
+void GlDevice::DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters, bool overStill) {
+    shadows_.BeginCascade(cascade, overStill);
     meshes_.DrawDepth(viewProjection, casters);
 }
 

@@ -13,7 +13,8 @@ public:
     GlDevice();
 
     void BeginFrame(int width, int height, Output output) override;
-    void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters) override;
+    void DrawShadows(Cascade cascade, const Mat4& viewProjection, const DrawList& casters,
+                     bool overStill = false) override;
     void DrawView(const View& view, const DrawList& list) override;
     FrameStats EndFrame(const Overlay& overlay) override;
     Bitmap ReadBack() override;

@@ -21,30 +21,45 @@ struct Region {
 
 constexpr Region kFar{0, ShadowCascades::kFarPixels};
 constexpr Region kNear{ShadowCascades::kFarPixels, ShadowCascades::kNearPixels};
+constexpr Region kNearStill{0, ShadowCascades::kNearPixels};  ///< in a texture of its own
+
+void AttachDepth(GLuint framebuffer, GLuint texture, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
 
 }  // namespace
 
 ShadowMap::ShadowMap() {
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kWidth, kHeight);
+    AttachDepth(framebuffer_, depth_, kWidth, kHeight);
     glActiveTexture(GL_TEXTURE0);
+    AttachDepth(stillFramebuffer_, stillDepth_, kNearStill.Side, kNearStill.Side);
     SetFiltering(comparison_, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(comparison_, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindSampler(kTextureUnit, comparison_);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
 }
 
-void ShadowMap::BeginCascade(Cascade cascade) {
-    const auto [left, side] = cascade == Cascade::Near ? kNear : kFar;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void ShadowMap::BeginCascade(Cascade cascade, bool overStill) {
+    const bool isStill = cascade == Cascade::NearStill;
+    const auto [left, side] = cascade == Cascade::Near ? kNear : isStill ? kNearStill : kFar;
+    glBindFramebuffer(GL_FRAMEBUFFER, isStill ? stillFramebuffer_ : framebuffer_);
     glViewport(left, 0, side, side);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, 0, side, side);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (cascade == Cascade::Near && overStill) {
+        // Depth drawn over a copy ends as it would have with all drawn together: each texel keeps the nearest.
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+        glBlitFramebuffer(0, 0, side, side, left, 0, left + side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, 0, side, side);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     glScissor(left + kRim, kRim, side - 2 * kRim, side - 2 * kRim);
 }
 

@@ -12,8 +12,8 @@ public:
 
     ShadowMap();
 
-    /// Clears a cascade and makes it the place to draw.
-    void BeginCascade(Cascade cascade);
+    /// Clears a cascade, or fills the near one with what NearStill drew, and makes it the place to draw.
+    void BeginCascade(Cascade cascade, bool overStill);
     /// Tells a mesh program where to find the shadows.
     static void Describe(const ShadowCascades& cascades, Program& program);
 
@@ -21,6 +21,9 @@ private:
     TextureObject depth_;
     Sampler comparison_;
     Framebuffer framebuffer_;
+    /// What stands still in the near cascade, which is copied rather than drawn again while it and the box stay.
+    TextureObject stillDepth_;
+    Framebuffer stillFramebuffer_;
 };
 
 }  // namespace engine::gl

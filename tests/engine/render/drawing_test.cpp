@@ -161,6 +161,36 @@ TEST_F(DrawingTest, TheSunThrowsTheShadowOfAMovingThing) {
     EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black()));
 }
 
+TEST_F(DrawingTest, WhatStandsStillKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
+    auto& sun = Make<Light>();
+    sun.Kind = LightKind::Sun;
+    sun.Host().SetForward({1, 0, 1});
+    Make<Environment>().Ambient = {Color::Black(), Color::Black()};
+    MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
+    wall.Material = nullptr;
+    wall.Host().SetLocalScale(Vec3::One() * 5);
+    MeshRenderer& still = AddSquare({0, 0, 4}, Color::White());
+    still.Host().SetForward(Vec3::Back());
+    MeshRenderer& moving = AddSquare({0, 6, 4}, Color::White());
+    moving.Host().SetForward(Vec3::Back());
+
+    // While the camera stands still, shadows are drawn with the rest, then apart once they stand still, then kept.
+    const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black())) << frame;
+        EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black())) << frame;
+        EXPECT_THAT(ColorAt(6, -6), Shows(sunlit)) << frame;
+    }
+    moving.Host().Move({0, -12, 0});
+    EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
+    still.SetEnabled(false);
+    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
     Camera& painter = Make<Camera>();
     painter.Layers = {};
