@@ -1,8 +1,6 @@
 #include "bench/bare_world.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "bench/figures.h"
 #include "engine/scene/time.h"
@@ -67,9 +65,7 @@ double ReferenceSeconds() {
             for (int step = 0; step < kReferenceSteps; ++step) world.Step();
         };
         round();
-        double fastest = std::numeric_limits<double>::infinity();
-        for (int rounds = 0; rounds < kReferenceRounds; ++rounds) fastest = std::min(fastest, SecondsOf(round));
-        return fastest / kReferenceSteps;
+        return Fastest({[&] { return SecondsOf(round); }}, kReferenceRounds).front() / kReferenceSteps;
     }();
     return best;
 }

@@ -180,8 +180,10 @@ private:
         app_.RunFrame();
     }
 
+    /// Into a folder emptied at the run's first shot, so that the run's shots are kept side by side.
     void Screenshot(const std::string& name) {
-        const std::string file = FreshDataFolder("screenshots") + "/" + name + ".png";
+        if (screenshots_.empty()) screenshots_ = FreshDataFolder("screenshots");
+        const std::string file = screenshots_ + "/" + name + ".png";
         Actor::Screenshot(file);
         if (!std::filesystem::exists(file)) throw Error("no screenshot of the {} was taken", name);
     }
@@ -257,6 +259,7 @@ private:
 
     App app_;
     int mostPolice_ = 0;
+    std::string screenshots_;
 };
 
 /// Starts the kernel's count of the process's peak memory anew.

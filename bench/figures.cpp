@@ -52,10 +52,13 @@ std::optional<std::string> ReferenceRatioName(std::string_view name) {
     return ratio + "ref";
 }
 
-/// The figure's own name and, for a time, its ratio's.
-std::vector<std::string> PrintedNames(const std::string& name) {
-    std::vector<std::string> names{name};
-    if (auto ratio = ReferenceRatioName(name)) names.push_back(std::move(*ratio));
+/// The names under which a measurement's figures print: each figure's own and, for a time, its ratio's.
+std::vector<std::string> PrintedNames(const Measurement& measurement) {
+    std::vector<std::string> names;
+    for (const std::string& name : measurement.Names) {
+        names.push_back(name);
+        if (auto ratio = ReferenceRatioName(name)) names.push_back(std::move(*ratio));
+    }
     return names;
 }
 
@@ -87,14 +90,19 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
-    double bestSubject = std::numeric_limits<double>::infinity();
-    double bestBaseline = bestSubject;
+std::vector<double> Fastest(const std::vector<std::function<double()>>& timings, int rounds) {
+    std::vector<double> best(timings.size(), std::numeric_limits<double>::infinity());
     for (int round = 0; round < rounds; ++round) {
-        bestSubject = std::min(bestSubject, subject());
-        bestBaseline = std::min(bestBaseline, baseline());
+        for (size_t timing = 0; timing < timings.size(); ++timing) {
+            best[timing] = std::min(best[timing], timings[timing]());
+        }
     }
-    return bestSubject / bestBaseline;
+    return best;
+}
+
+double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
+    const std::vector<double> best = Fastest({subject, baseline}, rounds);
+    return best.front() / best.back();
 }
 
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
@@ -102,13 +110,14 @@ double TimeRatio(const std::function<void()>& subject, const std::function<void(
 }
 
 int PrintFigures(const std::vector<std::string>& names) {
-    const auto gives = [](const Measurement& measurement, const std::string& name) {
-        return std::ranges::any_of(measurement.Names,
-                                   [&](const std::string& own) { return engine::Contains(PrintedNames(own), name); });
-    };
+    // Each measurement with the names that its figures print under.
+    std::vector<std::pair<const Measurement*, std::vector<std::string>>> measurements;
+    for (const Measurement* measurement : Measurement::All()) {
+        measurements.emplace_back(measurement, PrintedNames(*measurement));
+    }
     for (const std::string& name : names) {
-        const auto givesIt = [&](const Measurement* measurement) { return gives(*measurement, name); };
-        if (name != kReferenceName && std::ranges::none_of(Measurement::All(), givesIt)) {
+        const auto givesIt = [&](const auto& printable) { return engine::Contains(printable.second, name); };
+        if (name != kReferenceName && std::ranges::none_of(measurements, givesIt)) {
             fmt::print(stderr, "uptown-bench: no figure is named {}\n", name);
             return 2;
         }
@@ -116,9 +125,8 @@ int PrintFigures(const std::vector<std::string>& names) {
 
     const auto isWanted = [&](std::string_view name) { return names.empty() || engine::Contains(names, name); };
     if (isWanted(kReferenceName)) fmt::print("{} {:.4g}\n", kReferenceName, 1000 * ReferenceSeconds());
-    for (const Measurement* measurement : Measurement::All()) {
-        const auto wanted = [&](const std::string& name) { return std::ranges::any_of(PrintedNames(name), isWanted); };
-        if (std::ranges::none_of(measurement->Names, wanted)) continue;
+    for (const auto& [measurement, printedNames] : measurements) {
+        if (std::ranges::none_of(printedNames, isWanted)) continue;
         const Figures figures = measurement->Run();
         for (const std::string& name : measurement->Names) {
             const double figure = figures.at(name);

@@ -26,7 +26,11 @@ double SecondsOf(const std::function<void()>& work);
 /// disturbs least.
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds);
 
-/// Like TimeRatio, for work that times itself: each call gives the seconds that count.
+/// The fewest seconds that each timing gives in several rounds, in each of which every timing runs once in turn, so
+/// that a busy machine disturbs them alike. A timing is work that times itself: it gives the seconds that count.
+std::vector<double> Fastest(const std::vector<std::function<double()>>& timings, int rounds);
+
+/// Like TimeRatio, for work that times itself.
 double BestRatio(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds);
 
 /// The seconds of one step of the bare physics scene, the best of several rounds, timed once in a run. Every time

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,15 +15,50 @@ namespace {
 
 thread_local bool inPiece = false;
 
+/// How long a thread that has done its pieces keeps looking for the next batch before it sleeps. A frame opens its
+/// batches well inside this of one another, and a thread that has gone to sleep takes longer than that to wake.
+constexpr auto kStayAwake = std::chrono::microseconds(500);
+
+/// Gives the processor to another thread for a moment, so that a thread that waits costs a busy machine little.
+void Pause() {
+    std::this_thread::yield();
+}
+
 template <class Condition>
-void SpinUntil(Condition done) {
-    while (!done()) std::this_thread::yield();
+void PauseUntil(Condition done) {
+    while (!done()) Pause();
 }
 
 std::size_t MachineThreads() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+/// The pieces of one call, on the caller's stack.
+struct Batch {
+    const std::function<void(std::size_t)>& Work;
+    const std::size_t Count;
+    std::atomic<std::size_t> Next = 0;
+    std::atomic<std::size_t> Done = 0;
+    std::mutex FailureMutex;
+    std::exception_ptr Failure;
+
+    void DoPieces() {
+        inPiece = true;
+        for (std::size_t index = Next++; index < Count; index = Next++) {
+            try {
+                Work(index);
+            } catch (...) {
+                const std::scoped_lock lock(FailureMutex);
+                if (!Failure) Failure = std::current_exception();
+            }
+            Done.fetch_add(1, std::memory_order_release);
+        }
+        inPiece = false;
+    }
+};
+
+/// Threads that take pieces of the open batch without a lock. The caller starts on its pieces at once and waits
+/// only for the pieces that others took, never for a thread to wake: one that comes late finds the batch closed.
 class Pool {
 public:
     /// `threads` take part in each batch, the caller among them.
@@ -33,76 +67,52 @@ public:
     }
 
     ~Pool() {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
+        stopping_ = true;
+        opened_.fetch_add(1);
+        opened_.notify_all();
     }
 
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
-        {
-            const std::scoped_lock lock(mutex_);
-            work_ = &work;
-            count_ = count;
-            next_ = 0;
-            done_ = 0;
-            batch_.fetch_add(1, std::memory_order_release);
-        }
-        wake_.notify_all();
-        DoPieces();
-        SpinUntil([&] { return done_.load(std::memory_order_acquire) == count; });
-        {
-            const std::scoped_lock lock(mutex_);
-            work_ = nullptr;  // closed: a thread that wakes from now on finds nothing to join
-        }
-        SpinUntil([&] { return joined_.load(std::memory_order_acquire) == 0; });
-        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+        Batch batch{work, count};
+        open_.store(&batch);
+        opened_.fetch_add(1);
+        if (sleeping_.load() > 0) opened_.notify_all();
+        batch.DoPieces();
+        PauseUntil([&] { return batch.Done.load(std::memory_order_acquire) == count; });
+        // Closed: a thread that looks from now on finds nothing, and one that holds the batch has no piece left.
+        open_.store(nullptr);
+        PauseUntil([&] { return holding_.load() == 0; });
+        if (batch.Failure) std::rethrow_exception(batch.Failure);
     }
 
 private:
     void Serve() {
-        std::uint64_t seen = 0;
-        while (WaitForBatch(seen)) {
-            DoPieces();
-            joined_.fetch_sub(1, std::memory_order_release);
+        std::uint32_t seen = opened_.load();
+        while (!stopping_) {
+            WaitForNext(seen);
+            seen = opened_.load();
+            holding_.fetch_add(1);
+            if (Batch* const batch = open_.load()) batch->DoPieces();
+            holding_.fetch_sub(1, std::memory_order_release);
         }
     }
 
-    /// Joins the next open batch after `seen`. False once the pool is stopping.
-    bool WaitForBatch(std::uint64_t& seen) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || (batch_.load() != seen && work_); });
-        if (stopping_) return false;
-        seen = batch_.load();
-        joined_.fetch_add(1, std::memory_order_relaxed);
-        return true;
-    }
-
-    void DoPieces() {
-        inPiece = true;
-        for (std::size_t index = next_++; index < count_; index = next_++) {
-            try {
-                (*work_)(index);
-            } catch (...) {
-                const std::scoped_lock lock(mutex_);
-                if (!failure_) failure_ = std::current_exception();
-            }
-            done_.fetch_add(1, std::memory_order_release);
+    /// Returns once a batch has opened since `seen`, looking for a while and then sleeping.
+    void WaitForNext(std::uint32_t seen) {
+        for (auto awakeUntil = std::chrono::steady_clock::now() + kStayAwake; opened_.load() == seen; Pause()) {
+            if (std::chrono::steady_clock::now() < awakeUntil) continue;
+            sleeping_.fetch_add(1);
+            opened_.wait(seen);
+            sleeping_.fetch_sub(1);
+            awakeUntil = std::chrono::steady_clock::now() + kStayAwake;
         }
-        inPiece = false;
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    const std::function<void(std::size_t)>* work_ = nullptr;
-    std::size_t count_ = 0;
-    std::atomic<std::uint64_t> batch_ = 0;
-    std::atomic<std::size_t> next_ = 0;
-    std::atomic<std::size_t> done_ = 0;
-    std::atomic<int> joined_ = 0;  ///< threads other than the caller inside the open batch
-    std::exception_ptr failure_;
+    std::atomic<Batch*> open_ = nullptr;
+    std::atomic<std::uint32_t> opened_ = 0;  ///< counts the batches opened, and the stop
+    std::atomic<int> holding_ = 0;           ///< threads other than the caller that may hold the open batch
+    std::atomic<int> sleeping_ = 0;
+    std::atomic<bool> stopping_ = false;
     std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 

@@ -17,7 +17,7 @@ class QwestCompleteViewController;
 
 /// The root of the game scene's HUD, through which panels pause and resume play and the player leaves for the menu.
 /// A level with an end also shows its outcome through it.
-class UIGame : public Component, public GameScreen, public QuestRewardScreen {
+class UIGame : public Component, public SceneInstance<UIGame, GameScreen, QuestRewardScreen> {
 public:
     static constexpr int kBonusGems = 50;
 
@@ -41,7 +41,7 @@ public:
     engine::Event<> OnExitInMenu;
 
     /// Empty outside the game scene.
-    static Ref<UIGame> Instance() { return instance.As<UIGame>(); }
+    static Ref<UIGame> Instance() { return instance; }
     /// Whether this level has been won or lost.
     static bool IsCompleted();
 

@@ -4,6 +4,9 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/player/player.h"
 #include "game/player/stats/player_info_manager.h"
+#include "game/quests/rewards/universal_reward.h"
+#include "game/weapons/ammo/ammo_manager.h"
+#include "game/weapons/ammo/joint_ammo_container.h"
 #include "game/weapons/holding/weapon_controller.h"
 #include "game/weapons/weapon.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
@@ -123,6 +126,20 @@ TEST_F(PickUps, TheGunOnTheTowersRoofIsTheClimbersToKeep) {
     ASSERT_NO_FATAL_FAILURE(Fetch(places::kRoofGun));
     EXPECT_EQ(ShopManager::OwnedCount(rifle), 1);
     Screenshot("pick-ups-roof-gun");
+}
+
+TEST_F(PickUps, AGunThatThePlayerOwnsIsTakenAsAStackOfItsRoundsAsIsAQuestRewardOfIt) {
+    GameItemWeapon& rifle = sample::WeaponItem(sample::Arm::Rifle);
+    ShopManager::Instance()->Give(rifle, false);
+    const JointAmmoContainer& rounds = *AmmoManager::Instance()->GetContainer(rifle.Weapon->AmmoType);
+    const int stack = rounds.GameItemAmmo->RoundsPerStack();
+    const int before = rounds.AmmoCount();
+
+    ASSERT_NO_FATAL_FAILURE(Fetch(places::kRoofGun));
+    EXPECT_EQ(rounds.AmmoCount(), before + stack);
+    UniversalReward{.ItemRewardID = rifle.ID}.GiveReward();
+    EXPECT_EQ(rounds.AmmoCount(), before + 2 * stack);
+    EXPECT_EQ(ShopManager::OwnedCount(rifle), 1);
 }
 
 TEST_F(PickUps, ATakenOneComesBackAfterItsTime) {

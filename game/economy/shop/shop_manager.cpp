@@ -137,7 +137,7 @@ void ShopManager::Describe(Description<ShopManager>& type) {
 
 void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
-    instance = this;
+    Register();
     LoadBI();
     // The preview room loads beside the game over a few frames, and hooks itself to the shop's opening and closing.
     engine::Scenes::LoadAdditive(engine::EnumName(Constants::Scenes::ShopRoom));
@@ -319,13 +319,18 @@ void ShopManager::CompletePurchase(GameItem& item) {
 
 std::string ShopManager::GiveWeapon(int itemId) {
     GameItemWeapon& item = *ItemsManager::Instance()->GetItem(itemId).As<GameItemWeapon>();
-    if (!BoughtAlredy(item)) {
-        Give(item, false);
-    } else if (item.Weapon->AmmoType != AmmoTypes::None) {
-        AmmoManager::Instance()->AddAmmo(item.Weapon->AmmoType);
-    }
+    if (!GiveAmmoIfOwned(item)) Give(item, false);
     Equip(item, true);
     return item.ShopVariables.Name;
+}
+
+bool ShopManager::GiveAmmoIfOwned(const GameItem& item) {
+    const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
+    if (!weapon || !BoughtAlredy(item)) return false;
+    if (const Ref<AmmoManager> ammo = AmmoManager::Instance(); ammo && weapon->Weapon) {
+        ammo->AddAmmo(weapon->Weapon->AmmoType);
+    }
+    return true;
 }
 
 void ShopManager::Give(GameItem& item, bool onBuy) {

@@ -64,7 +64,7 @@ struct ShopIcons {
 /// starts the item registry and the equipping code.
 ///
 /// The record is two tables from item id to count, for money and for gems. Consumables keep their stock there too.
-class ShopManager : public Component, public FoundInstance<ShopManager>, public IWeaponGift {
+class ShopManager : public Component, public FoundInstance<ShopManager, IWeaponGift> {
 public:
     using CategoryEntries = std::map<Ref<ShopCategory>, std::vector<Ref<ShopItem>>>;
 
@@ -138,6 +138,9 @@ public:
     void BuyByAds(Ref<GameItem> item);
     /// Adds a stack, and equips the item if it is of a kind that is equipped at once.
     void Give(GameItem& item, bool onBuy);
+    /// A weapon that the player owns already is given again as a stack of its ammunition. Tells whether the item was
+    /// such a weapon.
+    static bool GiveAmmoIfOwned(const GameItem& item);
     void Equip(GameItem& item, bool equipOnly);
     std::string GiveWeapon(int itemId) override;
     /// The equip button: equips or takes off the selected item.

@@ -34,10 +34,6 @@ constexpr std::pair<Counter, Counter> kTallies[] = {
     {Counter::TotalExchangedGems, Counter::Gems},
 };
 
-bool IsTally(Counter counter) {
-    return std::ranges::find(kTallies, counter, &std::pair<Counter, Counter>::first) != std::end(kTallies);
-}
-
 /// The counter itself, or the balance that a total counts.
 Counter BalanceOf(Counter counter) {
     const auto tally = std::ranges::find(kTallies, counter, &std::pair<Counter, Counter>::first);
@@ -168,11 +164,13 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
     // The balance, the totals that its listeners raise and whatever else they store land in one commit.
     const engine::Preferences::Batch batch;
     InfoItem& item = InfoItems.at(infoType);
-    const bool stepped = !IsTally(infoType) && item.Value - item.lastSavedValue >= item.changeToSave;
+    // A total has no step of its own: it is stored with its balance.
+    const Counter balance = BalanceOf(infoType);
+    const bool stepped = balance == infoType && item.Value - item.lastSavedValue >= item.changeToSave;
     if (stepped) item.lastSavedValue = item.Value;
     infoEvents[infoType].Raise(item.Value);
     // A payment is stored with the record that it was paid, whatever the step.
-    if (stepped || ProfileTransaction::IsOpen()) StoreWithTallies(BalanceOf(infoType));
+    if (stepped || ProfileTransaction::IsOpen()) StoreWithTallies(balance);
 }
 
 void PlayerInfoManager::StoreWithTallies(PlayerInfoType balance) const {

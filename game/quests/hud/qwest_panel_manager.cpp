@@ -12,6 +12,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
+#include "game/quests/rewards/qwest_timer_manager.h"
 
 namespace game {
 
@@ -58,15 +59,16 @@ void QwestPanelManager::Init() {
         if (record.QwestView) record.QwestView->Host().Destroy();
     }
     m_Records.clear();
-    const Ref<GameEventManager> manager = GameEventManager::instance;
-    const bool empty = !manager || manager->ActiveQwests.empty();
+    m_GameEventManager = GameEventManager::instance;
+    m_QwestTimerManager = QwestTimerManager::Existing();
+    const bool empty = !m_GameEventManager || !m_QwestTimerManager || m_GameEventManager->ActiveQwests.empty();
     if (m_NoDataMessage) m_NoDataMessage->SetActive(empty);
     if (!empty) CreateView();
 }
 
 void QwestPanelManager::CreateView() {
-    if (!m_QwestViewObject || !m_ContentHolder) return;
-    const std::vector<Ref<Qwest>> quests = GameEventManager::Instance()->ActiveQwests;
+    if (!m_QwestViewObject || !m_ContentHolder || !m_GameEventManager) return;
+    const std::vector<Ref<Qwest>> quests = m_GameEventManager->ActiveQwests;
     for (int index = 0; index < static_cast<int>(quests.size()); ++index) {
         const Ref<Qwest> quest = quests[index];
         if (!quest) continue;
@@ -86,16 +88,17 @@ void QwestPanelManager::CreateView() {
 }
 
 void QwestPanelManager::CancelQwest(int index) {
-    if (!engine::IsValidIndex(m_Records, index) || !m_Records[index].qwest) return;
-    GameEventManager::Instance()->QwestFailed(*m_Records[index].qwest);
+    if (!engine::IsValidIndex(m_Records, index) || !m_Records[index].qwest || !m_GameEventManager) return;
+    // The failure also ends the quest's countdown.
+    m_GameEventManager->QwestFailed(*m_Records[index].qwest);
     Init();
 }
 
 void QwestPanelManager::ActivateQwest(int index) {
-    GameEventManager& manager = *GameEventManager::Instance();
-    if (!engine::IsValidIndex(m_Records, index) || !manager.TaskSelectionAvailable()) return;
-    manager.MarkedQwest = m_Records[index].qwest;
-    manager.RefreshQwestArrow();
+    if (!engine::IsValidIndex(m_Records, index) || !m_GameEventManager) return;
+    if (!m_GameEventManager->TaskSelectionAvailable()) return;
+    m_GameEventManager->MarkedQwest = m_Records[index].qwest;
+    m_GameEventManager->RefreshQwestArrow();
 }
 
 void QwestPanelManager::ToggleFullInfo(int index) {
@@ -103,12 +106,11 @@ void QwestPanelManager::ToggleFullInfo(int index) {
 }
 
 void QwestPanelManager::OnFrame() {
-    const Ref<GameEventManager> manager = GameEventManager::instance;
     const float t = std::clamp(Time::RealDelta() * m_AnimationSpeed, 0.0f, 1.0f);
     for (const QwestUIStruct& record : m_Records) {
         const Ref<QwestUIRecord> view = record.QwestView;
         if (!view) continue;
-        const bool marked = manager && record.qwest && manager->MarkedQwest == record.qwest;
+        const bool marked = m_GameEventManager && record.qwest && m_GameEventManager->MarkedQwest == record.qwest;
         if (view->m_CancelButton) view->m_CancelButton->Host().SetActive(marked);
         if (view->m_TitleImage) {
             view->m_TitleImage->Color =

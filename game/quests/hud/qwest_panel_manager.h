@@ -14,8 +14,10 @@ class Widget;
 
 namespace game {
 
+class GameEventManager;
 class PaletteColor;
 class Qwest;
+class QwestTimerManager;
 
 /// One quest's row on the quest panel: its title, its task, and buttons to mark it, open it or give it up.
 class QwestUIRecord : public Component {
@@ -67,6 +69,9 @@ private:
     void OnEnable() override { Init(); }
     void OnFrame() override;
 
+    /// Taken at each rebuild; without both the panel has nothing to show.
+    Ref<GameEventManager> m_GameEventManager;
+    Ref<QwestTimerManager> m_QwestTimerManager;
     std::vector<QwestUIStruct> m_Records;
 };
 

@@ -22,6 +22,7 @@
 #include "game/quests/tasks/spying_task.h"
 #include "game/quests/tutorial/start_game_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
+#include "game/services/analytics/app_event_tracker.h"
 #include "game/traffic/gps/gps_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/world/pick_ups/pick_up_kinds.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr std::string_view kFailedSound = "QwestFailed";
 constexpr float kSpontaneousCallSeconds = 10;  ///< how long the phone rings
+constexpr std::string_view kQuestLevelPrefix = "QWEST ";
 
 bool Contains(const std::vector<Ref<Qwest>>& quests, const Qwest& quest) {
     return std::ranges::any_of(quests, [&](const Ref<Qwest>& each) { return each.Get() == &quest; });
@@ -64,6 +66,7 @@ void GameEventManager::Describe(Description<GameEventManager>& type) {
         .Field("QwestPointPrefab", &GameEventManager::QwestPointPrefab)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
         .Field("MissionManager", &GameEventManager::MissionManager)
+        .Field("AchievmentsReset", &GameEventManager::AchievmentsReset)
         .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
         .Field("SpyingSlider", &GameEventManager::SpyingSlider)
@@ -238,6 +241,7 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
     MessageFeed::Tell(MessageType::QuestFailed, qwest.QwestTitle);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::instance) sounds->PlaySoundAtPoint({}, kFailedSound);
+    ReportLost(qwest);
     EndTimeQwest(qwest);
 }
 
@@ -247,7 +251,23 @@ void GameEventManager::QwestCancel(Qwest& qwest) {
     if (const Ref<BaseTask> task = qwest.GetCurrentTask()) task->Cancel();
     Deactivate(qwest);
     MessageFeed::Tell(MessageType::QuestItem, qwest.QwestTitle + " canceled");
+    ReportLost(qwest);
     EndTimeQwest(qwest);
+}
+
+// A game left during the tutorial counts as the tutorial lost: its quest fails, and the report says so.
+void GameEventManager::OnAppQuit() {
+    const Ref<TutorialManager> tutorial = TutorialManager::instance;
+    if (tutorial && !tutorial->finishedTutorial) {
+        if (currentQwest) QwestFailed(*currentQwest);
+        AppEventTracker::PushEvenTutorial(Feature_TUTORIAL::ACTION_NAME::_finish, Feature_TUTORIAL::RESULT::_lose);
+    }
+    SaveAchievements();
+}
+
+void GameEventManager::ReportLost(const Qwest& qwest) {
+    AppEventTracker::Push_DropUser(std::string(kQuestLevelPrefix) + qwest.QwestTitle,
+                                   Feature_LEVEL_STATUS::ACTION_NAME::_finish, Feature_LEVEL_STATUS::RESULT::_lose);
 }
 
 void GameEventManager::QwestResolved(Qwest& qwest, bool showPlaceQuest) {

@@ -37,6 +37,8 @@ public:
     Ref<QwestPoint> QwestPointPrefab;
     Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
     Ref<IMissionState> MissionManager;  ///< optional; the phone stays quiet while a mission runs
+    /// Saves the achievements as they are set up, before their saved state is read, so that they start afresh.
+    bool AchievmentsReset = false;
     Ref<StartSpontaiousQuest> startSpontaniousQuest;
     Ref<game::PhonePanel> PhonePanel;
     Ref<game::SpyingSlider> SpyingSlider;
@@ -91,7 +93,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnAppPause(bool paused) override;
-    void OnAppQuit() override { SaveAchievements(); }
+    void OnAppQuit() override;
     /// Initialises and loads the achievements below, and lets those not done hear the events.
     void SetUpAchievements();
     void OnFrame() override;
@@ -102,6 +104,8 @@ private:
     void CheckQuestList() const;
     void ReadQuestList();
     bool IsSpontaneous(const Qwest& qwest) const;
+    /// The quest's loss, for the analytics.
+    static void ReportLost(const Qwest& qwest);
     void Deactivate(Qwest& qwest);
     /// The first quest still active takes the mark from one that ends.
     void PassOnMark(const Qwest& qwest);

@@ -23,6 +23,7 @@ void GameEventManager::SetUpAchievements() {
         achievement->Init();
         allAchievements.push_back(achievement);
     }
+    if (AchievmentsReset) SaveAchievements();
     LoadAchievements();
     for (const Ref<Achievement>& achievement : allAchievements) {
         if (!achievement->achiveParams.isDone) activeAchievements.push_back(achievement);

@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_transaction.h"
-#include "game/events/game_screen.h"
 #include "game/events/message_feed.h"
 #include "game/quests/dialogs/dialog_manager.h"
 #include "game/quests/hud/task_bar.h"
@@ -12,6 +11,8 @@
 #include "game/quests/rewards/quest_reward_screen.h"
 #include "game/quests/rewards/qwest_complete_view_controller.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/services/analytics/app_event_tracker.h"
 
 namespace game {
 
@@ -34,11 +35,21 @@ Ref<QwestTimerManager> CountdownOf(const Qwest& quest) {
 }
 
 Ref<QwestCompleteViewController> CompletePanel() {
-    const Ref<QuestRewardScreen> screen = GameScreen::instance.As<QuestRewardScreen>();
+    const Ref<QuestRewardScreen> screen = QuestRewardScreen::instance;
     return screen ? screen->CompletePanel() : nullptr;
 }
 
 constexpr std::string_view kOfferHeading = "We are offering you the following goods:";
+
+using LevelAction = Feature_LEVEL_STATUS::ACTION_NAME;
+using LevelResult = Feature_LEVEL_STATUS::RESULT;
+using StepAction = Feature_TUTORIAL::ACTION_NAME;
+
+/// While the tutorial runs, its tasks are reported as its steps; a scene without one has no tutorial under way.
+bool DuringTutorial() {
+    const Ref<TutorialManager> tutorial = TutorialManager::instance;
+    return tutorial && !tutorial->finishedTutorial;
+}
 
 }  // namespace
 
@@ -61,6 +72,11 @@ void QwestProfile::SetQwestArrow(bool shown) {
 void BaseTask::TaskStart() {
     const Ref<GameEventManager> manager = GameEventManager::instance;
     if (!manager || !manager->MassacreTaskActive) StartDialog(DialogData);
+    if (DuringTutorial()) {
+        AppEventTracker::PushEvenTutorial(TaskText, StepAction::_start);
+    } else {
+        AppEventTracker::Push_DropUser(TaskText, LevelAction::_start);
+    }
     const Ref<TaskBar> bar = TaskBar::instance;
     if (!bar) return;
     const bool last = NextTask.expired();
@@ -73,15 +89,31 @@ void BaseTask::TaskStart() {
     }
 }
 
-// A task given up lets go of all it placed or held, as a failed one does; only its quest is not put back.
+void BaseTask::Init(Qwest& qwest) {
+    CurrentQwest = qwest;
+    // A cancel whose finish threw is over by the time the quest starts again.
+    givingUp_ = false;
+}
+
+// A task given up lets go of all it placed or held through its kind's finish, as a failed one does; only its quest
+// is not put back.
 void BaseTask::Cancel() {
+    givingUp_ = true;
     Finished(false);
+    AppEventTracker::Push_DropUser(TaskText, LevelAction::_finish, LevelResult::_lose);
 }
 
 void BaseTask::Finished(bool onSucces) {
     underWay_.End();
     if (onSucces) StartDialog(EndDialogData);
     Target = nullptr;
+    if (std::exchange(givingUp_, false)) return;
+    if (DuringTutorial()) {
+        AppEventTracker::PushEvenTutorial(TaskText, StepAction::_finish);
+    } else {
+        AppEventTracker::Push_DropUser(TaskText, LevelAction::_finish,
+                                       onSucces ? LevelResult::_win : LevelResult::_lose);
+    }
 }
 
 void BaseTask::StartDialog(std::string_view dialog) const {

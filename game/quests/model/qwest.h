@@ -42,7 +42,8 @@ public:
     Ref<Qwest> CurrentQwest;
 
     virtual void TaskStart();
-    virtual void Init(Qwest& qwest) { CurrentQwest = qwest; }
+    virtual void Init(Qwest& qwest);
+    /// Gives the task up: it lets go of what it holds, as on a failure, and is reported as lost.
     virtual void Cancel();
     void Finished() { Finished(true); }
     virtual void Finished(bool onSucces);
@@ -68,6 +69,7 @@ protected:
 
 private:
     engine::Span underWay_;
+    bool givingUp_ = false;  ///< a cancel reports the loss itself, so the finish under it reports nothing
 };
 
 /// A chain of tasks, of which one is current while the quest runs.

@@ -6,13 +6,10 @@
 #include "engine/reflect/description.h"
 #include "game/actors/factions/factions_manager.h"
 #include "game/economy/items/items_manager.h"
-#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/events/message_feed.h"
 #include "game/player/stats/level_manager.h"
 #include "game/player/stats/player_info_manager.h"
-#include "game/weapons/ammo/ammo_manager.h"
-#include "game/weapons/weapon.h"
 
 namespace game {
 namespace {
@@ -24,16 +21,8 @@ std::string GainTextFor(PlayerInfoType type, int amount) {
 
 void GiveItem(GameItem& item) {
     MessageFeed::Tell(MessageType::Item, item.ShopVariables.Name);
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
-    if (weapon && ShopManager::BoughtAlredy(item)) {
-        // A weapon that the player has already pays in its ammunition.
-        if (const Ref<AmmoManager> ammo = AmmoManager::Instance(); ammo && weapon->Weapon) {
-            ammo->AddAmmo(weapon->Weapon->AmmoType);
-        }
-        return;
-    }
-    if (shop) shop->Give(item, false);
+    if (ShopManager::GiveAmmoIfOwned(item)) return;
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->Give(item, false);
 }
 
 }  // namespace

@@ -268,13 +268,11 @@ void DailyBonusesManager::ProceedBonus(const DailyBonus& bonus, int times) const
 void DailyBonusesManager::ShowReward(const DailyBonus& bonus, int multiplier) const {
     const Ref<game::RewardPanel> panel = RewardPanel ? RewardPanel->Find<game::RewardPanel>() : nullptr;
     if (!panel || (bonus.Money == 0 && bonus.Gems == 0)) return;
-    panel->IsSpinPanel(PanelType::None);
     if (bonus.Money != 0) {
-        panel->SetUpReward(RewardType::money, bonus.Money * multiplier);
+        panel->Open(PanelType::None, RewardType::money, bonus.Money * multiplier);
     } else {
-        panel->SetUpReward(RewardType::gem, bonus.Gems * multiplier);
+        panel->Open(PanelType::None, RewardType::gem, bonus.Gems * multiplier);
     }
-    panel->Host().SetActive(true);
 }
 
 }  // namespace game

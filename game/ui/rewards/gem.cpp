@@ -30,9 +30,7 @@ void Gem::ShowReward(bool gems, int value) const {
     const ProfileTransaction reward;
     PlayerInfoManager::Add(gems ? PlayerInfoType::Gems : PlayerInfoType::Money, value);
     if (!RewardPanel) return;
-    RewardPanel->IsSpinPanel(PanelType::X2);
-    RewardPanel->SetUpReward(gems ? RewardType::gem : RewardType::money, value);
-    RewardPanel->Host().SetActive(true);
+    RewardPanel->Open(PanelType::X2, gems ? RewardType::gem : RewardType::money, value);
 }
 
 }  // namespace game

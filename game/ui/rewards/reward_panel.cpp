@@ -61,15 +61,15 @@ void RewardPanel::SetUpReward(RewardType type, int value) {
     if (RewardValue) RewardValue->Text = "X" + std::to_string(value);
 }
 
-void RewardPanel::IsSpinPanel(PanelType type, Ref<SpinManager> spin) {
+void RewardPanel::SetOffer(PanelType type, Ref<SpinManager> spin) {
     panelType = type;
     if (AdsRewardX2Btn) AdsRewardX2Btn->SetActive(type == PanelType::X2);
     if (AdsRewardSpinBtn) AdsRewardSpinBtn->SetActive(type == PanelType::Spin);
-    if (type == PanelType::Spin) spinPanel = spin;
+    if (type == PanelType::Spin) spinPanel = std::move(spin);
 }
 
-void RewardPanel::Open(PanelType offer, RewardType type, int value) {
-    IsSpinPanel(offer);
+void RewardPanel::Open(PanelType offer, RewardType type, int value, Ref<SpinManager> spin) {
+    SetOffer(offer, std::move(spin));
     SetUpReward(type, value);
     Host().SetActive(true);
 }

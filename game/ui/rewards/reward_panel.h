@@ -25,10 +25,9 @@ public:
     Ref<Object> AdsRewardX2Btn;
     Ref<SpinManager> spinPanel;
 
-    /// Openers call IsSpinPanel, then this, then show the panel.
-    void SetUpReward(RewardType type, int value);
-    void IsSpinPanel(PanelType type, Ref<SpinManager> spin = {});
-    void Open(PanelType offer, RewardType type, int value) override;
+    void Open(PanelType offer, RewardType type, int value) override { Open(offer, type, value, {}); }
+    /// The wheel that paid the reward passes itself, so that the spin offer can turn it again.
+    void Open(PanelType offer, RewardType type, int value, Ref<SpinManager> spin);
 
     /// The buttons: take the reward, spin again for a video, or double a money or gem reward for a video.
     void BtnAccept();
@@ -43,6 +42,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void SetUpReward(RewardType type, int value);
+    void SetOffer(PanelType type, Ref<SpinManager> spin);
     void PayDouble();
 
     RewardType currentType = RewardType::money;

@@ -137,9 +137,7 @@ void SpinManager::ShowPopupReward() {
     ReceiveReward(dataReward);
     canClick = true;
     if (!rewardPanel) return;
-    rewardPanel->IsSpinPanel(PanelType::Spin, this);
-    rewardPanel->SetUpReward(dataReward.rewardType, dataReward.valueReward);
-    rewardPanel->Host().SetActive(true);
+    rewardPanel->Open(PanelType::Spin, dataReward.rewardType, dataReward.valueReward, this);
 }
 
 void SpinManager::ReceiveReward(const DataReward& data) {

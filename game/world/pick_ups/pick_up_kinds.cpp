@@ -88,7 +88,7 @@ void WeaponPickup::Describe(Description<WeaponPickup>& type) {
 }
 
 void WeaponPickup::ApplyEffect() {
-    const std::string name = IWeaponGift::Find()->GiveWeapon(GameItemWeaponId);
+    const std::string name = IWeaponGift::Instance()->GiveWeapon(GameItemWeaponId);
     Announce(MessageType::Item, name);
     ReportToCollections(Host());
 }

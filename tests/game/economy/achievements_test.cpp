@@ -54,6 +54,16 @@ protected:
     }();
 };
 
+TEST_F(Achievements, AResetSavesThemAfreshBeforeTheirSavedStateIsRead) {
+    using Record = Achievement::SaveLoadAchievmentStruct;
+    BaseProfile::StoreValue(Record{.isDone = true, .achiveCounter = 10, .achiveTarget = 10}, "Die");
+    Below<DieAchievment>("Die");
+    events_->Get<GameEventManager>().AchievmentsReset = true;
+    GameEventManager& manager = Start();
+    EXPECT_EQ(manager.activeAchievements.size(), 1u);
+    EXPECT_FALSE(BaseProfile::GetValue<Record>("Die").isDone);
+}
+
 TEST_F(Achievements, TheTenthDeathCompletesAndPaysOnceAndTheEleventhIsNotHeard) {
     DieAchievment& deaths = Below<DieAchievment>("Die", [](DieAchievment& a) { a.Rewards.MoneyReward = 500; });
     GameEventManager& manager = Start();

@@ -1,17 +1,23 @@
 #include "engine/content/text_asset.h"
 #include "engine/reflect/json.h"
+#include "engine/services/analytics.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "game/core/channels/game_event.h"
 #include "game/core/profile/zarvo_serializier.h"
+#include "game/core/shell/consent.h"
 #include "game/missions/bosses/mission_manager.h"
 #include "game/player/stats/player_info_manager.h"
 #include "game/quests/dialogs/dialog_manager.h"
+#include "game/quests/hud/qwest_panel_manager.h"
 #include "game/quests/model/game_event_manager.h"
 #include "game/quests/model/qwest.h"
 #include "game/quests/model/start_spontaious_quest.h"
 #include "game/quests/rewards/qwest_timer_manager.h"
 #include "game/quests/tasks/other_tasks.h"
 #include "game/quests/tasks/point_tasks.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/services/analytics/tracker_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "tests/support/engine_test.h"
@@ -19,6 +25,8 @@
 namespace game {
 namespace {
 
+using engine::AnalyticsEvent;
+using testing::ElementsAre;
 using Quests = std::vector<std::shared_ptr<Qwest>>;
 
 /// A task that the test moves on or back by hand, and that counts how it ends.
@@ -343,6 +351,46 @@ TEST_F(QuestChainTest, ThePhoneStaysQuietWhileAMissionRuns) {
     EXPECT_FALSE(manager.TryStartSpontaiousQuest()) << "the call waits for the mission to end";
 }
 
+TEST_F(QuestChainTest, ThePanelListsTheQuestsUnderWayAndGivesOneUpAsAFailure) {
+    auto timed = MakeQuest("Timed", {std::make_shared<HandTask>()});
+    timed->TimerValue = 60;
+    GameEventManager& manager = Manager({timed});
+    Qwest& quest = Quest(manager, "Timed");
+    manager.StartQwest(quest);
+    Object& page = Object::Create("Quests");
+    page.SetActive(false);
+    auto& panel = page.Add<QwestPanelManager>();
+    panel.m_NoDataMessage = Object::Create("NoData");
+    panel.m_ContentHolder = Object::Create("Rows");
+    Object& row = Object::Create("Row");
+    row.SetActive(false);
+    panel.m_QwestViewObject = row.Add<QwestUIRecord>();
+    page.SetActive(true);
+    ASSERT_EQ(panel.Records().size(), 1u);
+    EXPECT_FALSE(panel.m_NoDataMessage->IsActive());
+
+    panel.CancelQwest(0);
+    EXPECT_FALSE(manager.IsActive(quest));
+    EXPECT_FALSE(Countdown().Counting());
+    EXPECT_EQ(Placed(manager), (std::vector<std::string>{"Timed"}));
+    EXPECT_TRUE(panel.Records().empty());
+    EXPECT_TRUE(panel.m_NoDataMessage->IsActive());
+
+    // Without the HUD's countdown there is nothing to show, whatever is under way.
+    manager.StartQwest(quest);
+    Countdown().Host().Destroy();
+    RunFrames();
+    panel.Init();
+    EXPECT_TRUE(panel.Records().empty());
+    EXPECT_TRUE(panel.m_NoDataMessage->IsActive());
+}
+
+TEST_F(QuestChainTest, ThePhonesTimerWithoutTheSpontaneousQuestsSaysWhatIsMissing) {
+    Make<questTimer>("Timer");
+    RunFrames();
+    EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("StartSpontaiousQuest is not initialized")));
+}
+
 TEST_F(QuestChainTest, ACarBroughtToWhereItIsLeftHearsThatPlacesDialogAndTheTaskWaits) {
     auto& dialogs = Make<DialogManager>();
     dialogs.DialogText = Object::Create("Line").Add<engine::Label>();
@@ -376,6 +424,107 @@ TEST_F(QuestChainTest, ACarBroughtToWhereItIsLeftHearsThatPlacesDialogAndTheTask
         task.PointReachedByVehicleEvent({}, each.point, car(each.model));
         EXPECT_EQ(dialogs.IsPlaying(), each.says) << each.what;
     }
+}
+
+/// The quests of a player who has let the game report on play, with the tutorial under way or over.
+class QuestReportTest : public QuestChainTest {
+protected:
+    QuestReportTest() {
+        engine::Preferences::SetInt(Consent::kAcceptedKey, 1);
+        Make<TrackerController>();
+        Object& host = Object::Create("Tutorial");
+        host.SetActive(false);
+        tutorial_ = host.Add<TutorialManager>();
+        TutorialManager::instance = tutorial_;
+        RunFrames();
+    }
+
+    void SetTutorialFinished(bool finished) const { tutorial_->finishedTutorial = finished; }
+
+    /// The reports on levels and on the tutorial's steps, since the last call.
+    std::vector<AnalyticsEvent> Reports() {
+        std::vector<AnalyticsEvent> reports;
+        for (const AnalyticsEvent& event : engine::Analytics::Recent()) {
+            if (event.Name == "level_status" || event.Name == "tutorial") reports.push_back(event);
+        }
+        return std::vector(reports.begin() + std::exchange(seen_, reports.size()), reports.end());
+    }
+
+    static AnalyticsEvent Level(std::string level, std::string action, std::string result = {}) {
+        AnalyticsEvent event{"level_status", {}};
+        if (!result.empty()) event.Parameters.emplace_back("result", std::move(result));
+        event.Parameters.emplace_back("action_name", std::move(action));
+        event.Parameters.emplace_back("level", std::move(level));
+        return event;
+    }
+    /// A step without an order sends none.
+    static AnalyticsEvent Step(std::string name, std::string order, std::string action) {
+        AnalyticsEvent event{"tutorial", {{"tutorial_name", "TUTORIAL"}}};
+        if (!order.empty()) event.Parameters.emplace_back("step_order", std::move(order));
+        event.Parameters.emplace_back("step_name", std::move(name));
+        event.Parameters.emplace_back("action_name", std::move(action));
+        return event;
+    }
+
+    /// A quest of two tasks, whose first is a tutorial step.
+    static Quests TwoSteps() {
+        auto quest = MakeQuest("Ride", {std::make_shared<HandTask>(), std::make_shared<HandTask>()});
+        quest->TasksList[0]->TaskText = "Walk_1";
+        quest->TasksList[1]->TaskText = "Drive";
+        return {quest};
+    }
+
+private:
+    Ref<TutorialManager> tutorial_;
+    size_t seen_ = 0;
+};
+
+TEST_F(QuestReportTest, TasksAreLevelsAfterTheTutorialAndItsStepsDuringIt) {
+    GameEventManager& manager = Manager(TwoSteps());
+    Qwest& quest = Quest(manager, "Ride");
+    manager.StartQwest(quest);
+    EXPECT_THAT(Reports(), ElementsAre(Step("Walk", "1", "_start")));
+    Current(quest).Next();
+    EXPECT_THAT(Reports(), ElementsAre(Step("Walk", "1", "_finish"), Step("Drive", "", "_start")));
+
+    SetTutorialFinished(true);
+    manager.QwestFailed(quest);
+    EXPECT_THAT(Reports(), ElementsAre(Level("Drive", "_finish", "_lose"), Level("QWEST Ride", "_finish", "_lose")))
+        << "a task that fails with its quest is lost, not won";
+    manager.StartQwest(quest);
+    Current(quest).Next();
+    Current(quest).Next();
+    EXPECT_THAT(Reports(), ElementsAre(Level("Walk_1", "_start"), Level("Walk_1", "_finish", "_win"),
+                                       Level("Drive", "_start"), Level("Drive", "_finish", "_win")))
+        << "a started level has no result";
+}
+
+TEST_F(QuestReportTest, ACancelledTaskIsReportedLostOnceAndStillLetsGo) {
+    GameEventManager& manager = Manager(TwoSteps());
+    Qwest& quest = Quest(manager, "Ride");
+    for (const bool finished : {false, true}) {
+        SetTutorialFinished(finished);
+        manager.StartQwest(quest);
+        Reports();
+        manager.QwestCancel(quest);
+        EXPECT_THAT(Reports(),
+                    ElementsAre(Level("Walk_1", "_finish", "_lose"), Level("QWEST Ride", "_finish", "_lose")))
+            << (finished ? "after" : "during") << " the tutorial";
+        EXPECT_EQ(Current(quest).Losses, finished ? 2 : 1) << "what the task held is let go";
+        manager.ResetQwestCancel(quest);
+    }
+}
+
+TEST_F(QuestReportTest, LeavingTheGameDuringTheTutorialFailsItsQuestAndLosesTheTutorial) {
+    GameEventManager& manager = Manager(TwoSteps());
+    manager.StartQwest(Quest(manager, "Ride"));
+    Reports();
+    engine::Runtime::Quit();
+    EXPECT_THAT(
+        Reports(),
+        ElementsAre(Step("Walk", "1", "_finish"), Level("QWEST Ride", "_finish", "_lose"),
+                    AnalyticsEvent{"tutorial",
+                                   {{"tutorial_name", "TUTORIAL"}, {"action_name", "_finish"}, {"result", "_lose"}}}));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(RewardPanelTest, EachKindShowsOnlyItsOwnSecondChance) {
         {PanelType::Spin, false, true},
     };
     for (const auto& [kind, doubling, spinning] : cases) {
-        panel.IsSpinPanel(kind, spin);
+        panel.Open(kind, RewardType::money, 150, spin);
         EXPECT_EQ(panel.AdsRewardX2Btn->IsSwitchedOn(), doubling) << engine::EnumName(kind);
         EXPECT_EQ(panel.AdsRewardSpinBtn->IsSwitchedOn(), spinning) << engine::EnumName(kind);
     }
@@ -49,8 +49,7 @@ TEST_F(RewardPanelTest, AWatchedVideoPaysTwiceTheCurrencyAgainAndNothingForOther
     for (const auto& [kind, value, money, gems] : cases) {
         Boot();
         RewardPanel& panel = MakePanel();
-        panel.IsSpinPanel(PanelType::X2);
-        panel.SetUpReward(kind, value);
+        panel.Open(PanelType::X2, kind, value);
         EXPECT_EQ(panel.RewardValue->Text, "X" + std::to_string(value));
         const int moneyBefore = PlayerInfoManager::Money(), gemsBefore = PlayerInfoManager::Gems();
         panel.BtnAdsX2();
@@ -66,7 +65,7 @@ TEST_F(RewardPanelTest, AVideoClosedEarlyOrMissingPaysNothingAndLeavesThePanelOp
     for (const AdOutcome outcome : {AdOutcome::ClosedEarly, AdOutcome::NoFill}) {
         Boot(outcome);
         RewardPanel& panel = MakePanel();
-        panel.SetUpReward(RewardType::money, 150);
+        panel.Open(PanelType::X2, RewardType::money, 150);
         panel.BtnAdsX2();
         WatchVideo();
         EXPECT_EQ(PlayerInfoManager::Money(), 0);
