@@ -106,13 +106,21 @@ NavPathSample NavMap::SampleAlong(const NavPath& path, float distance) {
 }
 
 std::optional<NavMap::CutId> NavMap::AddCut(const NavCut& cut) {
-    ++revision_;
-    return polygons_->AddCut(cut);
+    return ChangeCuts({}, std::span(&cut, 1)).front();
 }
 
 void NavMap::RemoveCut(CutId id) {
+    ChangeCuts(std::span(&id, 1), {});
+}
+
+std::vector<std::optional<NavMap::CutId>> NavMap::ChangeCuts(std::span<const CutId> removed,
+                                                             std::span<const NavCut> added) {
     ++revision_;
-    polygons_->RemoveCut(id);
+    for (const CutId id : removed) polygons_->RemoveCut(id);
+    std::vector<std::optional<CutId>> ids;
+    for (const NavCut& cut : added) ids.push_back(polygons_->AddCut(cut));
+    polygons_->RebuildCutTiles();
+    return ids;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_tiles.h"
@@ -37,6 +39,9 @@ public:
     /// Cuts a box, widened by the agent's radius, out of the mesh. Fails on a non-finite box, or one too many.
     std::optional<CutId> AddCut(const NavCut& cut);
     void RemoveCut(CutId id);
+    /// Takes some cuts out and makes others, rebuilding each tile that they touch once, where one change after
+    /// another would rebuild a tile for each: the new cuts' ids, in order.
+    std::vector<std::optional<CutId>> ChangeCuts(std::span<const CutId> removed, std::span<const NavCut> added);
 
 private:
     class Polygons;

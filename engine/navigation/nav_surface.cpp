@@ -52,19 +52,29 @@ void NavSurface::OnDisable() {
 }
 
 void NavSurface::FollowObstacles() {
-    std::erase_if(holes_, [this](const auto& entry) {
+    // All the changes go to the map at once, so that a tile under an obstacle that moved is rebuilt only once.
+    std::vector<NavMap::CutId> removed;
+    std::erase_if(holes_, [&](const auto& entry) {
         const auto& [obstacle, hole] = entry;
         const bool stale = !obstacle || !obstacle->IsLive() || !IsCloseEnough(hole.Shape, obstacle->Cut());
-        if (stale && hole.Id) map_->RemoveCut(*hole.Id);
+        if (stale && hole.Id) removed.push_back(*hole.Id);
         return stale;
     });
 
+    std::vector<NavObstacle*> uncut;
+    std::vector<NavCut> shapes;
     for (NavObstacle* obstacle : LiveList<NavObstacle>::Members()) {
         if (holes_.contains(obstacle)) continue;
-        const NavCut shape = obstacle->Cut();
-        const auto id = map_->AddCut(shape);
-        if (!id) Log::Warning("{} cannot be cut out of the navigation mesh", obstacle->Label());
-        holes_.emplace(obstacle, Hole{shape, id});
+        uncut.push_back(obstacle);
+        shapes.push_back(obstacle->Cut());
+    }
+    if (removed.empty() && shapes.empty()) return;
+
+    const std::vector<std::optional<NavMap::CutId>> ids = map_->ChangeCuts(removed, shapes);
+    for (size_t index = 0; index < uncut.size(); ++index) {
+        NavObstacle& obstacle = *At(uncut, index);
+        if (!At(ids, index)) Log::Warning("{} cannot be cut out of the navigation mesh", obstacle.Label());
+        holes_.emplace(&obstacle, Hole{At(shapes, index), At(ids, index)});
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 /// The one at that path below the object, shown or not. Empty, and reported as a content gap, when there is none.
 Ref<Widget> FindWidget(const Object& under, std::string_view path);
 
-/// The active ones, in hierarchy order.
+/// The active ones under a live canvas, in hierarchy order.
 std::vector<Ref<Widget>> ShownWidgets(std::string_view pathEnd);
 
 /// The first that a pointer put down at its centre, or at those shares of its width and height from the bottom left,

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxCuts = 128;
+/// The changes of cuts that the tile cache takes before their tiles are rebuilt. Its list of tiles to rebuild holds
+/// 64, and each change may touch up to DT_MAX_TOUCHED_TILES of them; a tile beyond the list would be left as it was.
+constexpr int kMaxQueuedChanges = 64 / DT_MAX_TOUCHED_TILES;
 constexpr int kMaxSearchNodes = 4096;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
@@ -316,21 +319,30 @@ std::optional<NavMap::CutId> NavMap::Polygons::AddCut(const NavCut& cut) {
     const NavSettings& settings = tiles_.Settings;
     const Vec3 center = cut.Center - Vec3{0, settings.AgentHeight / 2, 0};
     const Vec3 half = cut.Size * 0.5f + Vec3{settings.AgentRadius, settings.AgentHeight / 2, settings.AgentRadius};
+    MakeRoomForAChange();
     dtObstacleRef id = 0;
-    if (dtStatusFailed(cache_.addBoxObstacle(&center.x, &half.x, ToRadians(cut.Yaw), &id))) {
-        return std::nullopt;
+    const auto add = [&] { return cache_.addBoxObstacle(&center.x, &half.x, ToRadians(cut.Yaw), &id); };
+    if (dtStatusFailed(add())) {
+        // The cuts taken out may still hold their places until the changes are made.
+        RebuildCutTiles();
+        if (dtStatusFailed(add())) return std::nullopt;
     }
-    RebuildCutTiles();
+    ++queuedChanges_;
     return id;
 }
 
 void NavMap::Polygons::RemoveCut(CutId id) {
-    cache_.removeObstacle(id);
-    RebuildCutTiles();
+    MakeRoomForAChange();
+    if (dtStatusSucceed(cache_.removeObstacle(id))) ++queuedChanges_;
+}
+
+void NavMap::Polygons::MakeRoomForAChange() {
+    if (queuedChanges_ >= kMaxQueuedChanges) RebuildCutTiles();
 }
 
 void NavMap::Polygons::RebuildCutTiles() {
     for (bool done = false; !done;) cache_.update(0, &mesh_, &done);
+    queuedChanges_ = 0;
     ++rebuilds_;
 }
 

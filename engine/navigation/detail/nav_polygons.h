@@ -30,8 +30,11 @@ public:
     /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
     std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
 
+    /// Both only ask for the change, which the next rebuild makes.
     std::optional<CutId> AddCut(const NavCut& cut);
     void RemoveCut(CutId id);
+    /// Rebuilds the tiles that the changed cuts touch, each once.
+    void RebuildCutTiles();
 
     dtNavMeshQuery Query;
     dtQueryFilter Filter;
@@ -63,7 +66,8 @@ private:
     };
 
     void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override;
-    void RebuildCutTiles();
+    /// Rebuilds first when the queue of changes is full.
+    void MakeRoomForAChange();
     const TileIndex& IndexOf(const dtMeshTile& tile) const;
     bool Passes(const dtPoly& polygon) const;
     /// In order, the tile's polygons whose bounds overlap the box.
@@ -75,6 +79,7 @@ private:
     dtTileCache cache_;
     dtNavMesh mesh_;
     int rebuilds_ = 0;
+    int queuedChanges_ = 0;
     mutable std::vector<TileIndex> indexes_;  ///< by the tile's place in the mesh
     mutable std::vector<int> overlapping_;
     mutable std::array<dtPolyRef, 64> direct_;  ///< the last direct corridor

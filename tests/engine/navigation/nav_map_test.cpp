@@ -90,6 +90,34 @@ TEST(NavMap, ATurnedCutClosesOnlyItsOwnStripAndHeals) {
     EXPECT_FALSE(offMesh({33, 0, 33}));
 }
 
+TEST(NavMap, CutsChangedTogetherBeyondTheQueueAndTheRoomForCutsAllTakeEffect) {
+    NavMap map(BakeNavTiles(Square()));
+    const auto offMesh = [&](Vec3 at) { return Distance(map.Footing(at).value().Position, at) > 0.3f; };
+    // More than the tile cache queues at once, and moved all together, more than it has room for at once.
+    constexpr int kSide = 10;
+    // In rows north of the block, moved half the way to the next in the row.
+    const auto spot = [](int index, float shift) {
+        return Vec3{-45 + 9.0f * (index % kSide) + shift, 0, 14 + 3.0f * (index / kSide)};
+    };
+    std::vector<NavCut> cuts, moved;
+    for (int index = 0; index < kSide * kSide; ++index) {
+        cuts.push_back({.Center = spot(index, 0) + Vec3::Up(), .Size = {1, 2, 1}});
+        moved.push_back({.Center = spot(index, 4.5f) + Vec3::Up(), .Size = {1, 2, 1}});
+    }
+    std::vector<NavMap::CutId> ids;
+    for (const auto& id : map.ChangeCuts({}, cuts)) {
+        ASSERT_TRUE(id);
+        ids.push_back(*id);
+    }
+    EXPECT_TRUE(offMesh(spot(57, 0)));
+
+    for (const auto& id : map.ChangeCuts(ids, moved)) ASSERT_TRUE(id);
+    for (const int index : {0, 57, kSide * kSide - 1}) {
+        EXPECT_FALSE(offMesh(spot(index, 0))) << index;
+        EXPECT_TRUE(offMesh(spot(index, 4.5f))) << index;
+    }
+}
+
 TEST(NavBake, ReusesExactlyTheTilesWhoseInputIsUnchanged) {
     NavTiles earlier = BakeNavTiles(Square());
     NavGeometry changed = Square();

@@ -1,4 +1,5 @@
 #include "engine/ui/graphic.h"
+#include "engine/ui/widget_search.h"
 #include "tests/support/ui_test.h"
 
 namespace engine {
@@ -23,6 +24,21 @@ TEST_F(CanvasTest, TheHigherOrderIsOnTopAndOfEqualOrdersTheOneEnabledLast) {
 
     middle.Order = 1;
     EXPECT_EQ(top(), &middleArea);
+}
+
+TEST_F(CanvasTest, ShownWidgetsAreTheActiveOnesUnderACanvasOnceEachInHierarchyOrder) {
+    Object& second = AddBox(*canvas_, {0, 0, 10, 10});
+    Object& first = AddBox(Make<Canvas>("Front").Host(), {0, 0, 10, 10});
+    first.Root().SetSiblingIndex(0);
+    Object& nested = AddBox(canvas_->CreateChild("Inner").Add<Canvas>().Host(), {0, 0, 10, 10});
+    AddBox(*canvas_, {0, 0, 10, 10}).SetActive(false);
+    AddBox(Make<Widget>("NoCanvas").Host(), {0, 0, 10, 10});
+    RunFrames();
+
+    std::vector<Object*> found;
+    for (const Ref<Widget>& widget : ShownWidgets("Box")) found.push_back(&widget->Host());
+    EXPECT_EQ(found, (std::vector<Object*>{&first, &second, &nested}));
+    EXPECT_EQ(ShownWidgets("Inner/Box").size(), 1);
 }
 
 }  // namespace
