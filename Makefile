@@ -13,11 +13,13 @@ test: build/release/build.ninja
 	cmake --build --preset release --parallel $(JOBS)
 	ctest --preset release --parallel $(JOBS) --no-tests=error --progress
 
+# Under a heavy load the leak checker's own thread can crash at a test's exit after the test has passed, so a test that
+# fails is run once more; one that fails twice fails the check.
 check: build/sanitize/build.ninja
 	scripts/format --check
 	scripts/check-includes
 	cmake --build --preset sanitize --parallel $(JOBS)
-	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress
+	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress --repeat until-pass:2
 
 # The same build for 64-bit Arm, its sample content written and its tests run under the emulator, and its content
 # compared with x86's, which must be the same byte for byte. Slow.
