@@ -13,13 +13,15 @@ test: build/release/build.ninja
 	cmake --build --preset release --parallel $(JOBS)
 	ctest --preset release --parallel $(JOBS) --no-tests=error --progress
 
-# Under a heavy load the leak checker's own thread can crash at a test's exit after the test has passed, so a test that
-# fails is run once more; one that fails twice fails the check.
+# The leak checker cannot read the thread-locals that the software graphics driver leaves in the main thread, and can
+# crash on them at the exit of a drawing test that has passed; the drawing tests run under the other checks alone.
 check: build/sanitize/build.ninja
 	scripts/format --check
 	scripts/check-includes
 	cmake --build --preset sanitize --parallel $(JOBS)
-	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress --repeat until-pass:2
+	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress --exclude-regex '^DrawingTest\.'
+	LSAN_OPTIONS=detect_leaks=0 ctest --preset sanitize --parallel $(JOBS) --no-tests=error --progress \
+		--tests-regex '^DrawingTest\.'
 
 # The same build for 64-bit Arm, its sample content written and its tests run under the emulator, and its content
 # compared with x86's, which must be the same byte for byte. Slow.
