@@ -28,6 +28,8 @@ MATCHER_P(Shows, color, "") {
 class DrawingTest : public test::EngineTest {
 protected:
     static constexpr int kSide = 80;
+    /// The wall where the sun reaches it.
+    inline static const Color kSunlit = Color::White().Shaded(std::sqrt(0.5f));
 
     DrawingTest() {
         camera_.FieldOfView = 90;
@@ -51,6 +53,25 @@ protected:
         renderer.Material = unlit_;
         renderer.Overrides.SetColor(kMainColor, color);
         return renderer;
+    }
+
+    /// A lit white wall across the plane z = 10, in a sun that shines along (1, 0, 1) with no other light, which
+    /// shows kSunlit where nothing stands in the sun's way.
+    void LightTheWall() {
+        auto& sun = Make<Light>();
+        sun.Kind = LightKind::Sun;
+        sun.Host().SetForward({1, 0, 1});
+        Make<Environment>().Ambient = {Color::Black(), Color::Black()};
+        MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
+        wall.Material = nullptr;
+        wall.Host().SetLocalScale(Vec3::One() * 5);
+    }
+
+    /// A square that faces the sun's way, to throw a shadow on the wall.
+    MeshRenderer& AddCaster(Vec3 position) {
+        MeshRenderer& caster = AddSquare(position, Color::White());
+        caster.Host().SetForward(Vec3::Back());
+        return caster;
     }
 
     /// Draws, and gives the colour where that point of the plane z = 10 is seen.
@@ -143,51 +164,34 @@ TEST_F(DrawingTest, AFigureFollowsItsBonesAndALineItsProgress) {
 }
 
 TEST_F(DrawingTest, TheSunThrowsTheShadowOfAMovingThing) {
-    auto& sun = Make<Light>();
-    sun.Kind = LightKind::Sun;
-    sun.Host().SetForward({1, 0, 1});
-    Make<Environment>().Ambient = {Color::Black(), Color::Black()};
-    MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
-    wall.Material = nullptr;
-    wall.Host().SetLocalScale(Vec3::One() * 5);
-    MeshRenderer& caster = AddSquare({0, 0, 4}, Color::White());
-    caster.Host().SetForward(Vec3::Back());
+    LightTheWall();
+    MeshRenderer& caster = AddCaster({0, 0, 4});
 
-    const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
     EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
-    EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 6), Shows(kSunlit));
     caster.Host().Move({0, 6, 0});
-    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 0), Shows(kSunlit));
     EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black()));
 }
 
 TEST_F(DrawingTest, WhatStandsStillKeepsItsShadowWhileAMovingThingThrowsItsOwn) {
-    auto& sun = Make<Light>();
-    sun.Kind = LightKind::Sun;
-    sun.Host().SetForward({1, 0, 1});
-    Make<Environment>().Ambient = {Color::Black(), Color::Black()};
-    MeshRenderer& wall = AddSquare({0, 0, 10}, Color::White());
-    wall.Material = nullptr;
-    wall.Host().SetLocalScale(Vec3::One() * 5);
-    MeshRenderer& still = AddSquare({0, 0, 4}, Color::White());
-    still.Host().SetForward(Vec3::Back());
-    MeshRenderer& moving = AddSquare({0, 6, 4}, Color::White());
-    moving.Host().SetForward(Vec3::Back());
+    LightTheWall();
+    MeshRenderer& still = AddCaster({0, 0, 4});
+    MeshRenderer& moving = AddCaster({0, 6, 4});
 
     // While the camera stands still, shadows are drawn with the rest, then apart once they stand still, then kept.
-    const Color sunlit = Color::White().Shaded(std::sqrt(0.5f));
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black())) << frame;
         EXPECT_THAT(ColorAt(6, 6), Shows(Color::Black())) << frame;
-        EXPECT_THAT(ColorAt(6, -6), Shows(sunlit)) << frame;
+        EXPECT_THAT(ColorAt(6, -6), Shows(kSunlit)) << frame;
     }
     moving.Host().Move({0, -12, 0});
-    EXPECT_THAT(ColorAt(6, 6), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 6), Shows(kSunlit));
     EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
     EXPECT_THAT(ColorAt(6, 0), Shows(Color::Black()));
     still.SetEnabled(false);
-    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
-    EXPECT_THAT(ColorAt(6, 0), Shows(sunlit));
+    EXPECT_THAT(ColorAt(6, 0), Shows(kSunlit));
+    EXPECT_THAT(ColorAt(6, 0), Shows(kSunlit));
     EXPECT_THAT(ColorAt(6, -6), Shows(Color::Black()));
 }
 
