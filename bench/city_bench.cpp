@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include <malloc.h>
 
@@ -40,7 +41,7 @@ using sample::street_plan::JunctionCentre;
 
 /// The traffic slider's top, which puts as many cars on the streets as people on the pavements.
 constexpr int kHighestDensity = QualityManager::MaxCountPedestrians;
-/// The counts of threads that the city is timed at besides all of them.
+/// The counts of threads that the city is timed at besides the default and all of them.
 constexpr std::size_t kFewerThreads[] = {1, 2, 4};
 /// Alternate runs of the normal and the busier city, of which the fastest of each count.
 constexpr int kCrowdRounds = 2;
@@ -59,7 +60,7 @@ constexpr float kBurstSeconds = 15;  ///< of fire in the gang's yard
 struct Load {
     int Scenery = 1;          ///< times the sample's scenery
     int Crowd = 1;            ///< times the most cars and people that the settings allow
-    std::size_t Threads = 0;  ///< 0 is all
+    std::size_t Threads = 0;  ///< 0 is the default
     bool Fights = true;       ///< or only the lap is played
 };
 
@@ -293,6 +294,8 @@ Figures MeasureCity() {
     for (const std::size_t threads : kFewerThreads) {
         figures[fmt::format("city_frame_ms_t{}", threads)] = CityRun({.Threads = threads}).MeanMilliseconds();
     }
+    figures["city_frame_ms_all"] =
+        CityRun({.Threads = std::max(std::thread::hardware_concurrency(), 1u)}).MeanMilliseconds();
     // Over the lap alone: in the busier city it lasts longer, and the fight comes at another time of day.
     figures["crowd_x2_ratio"] = BestRatio([] { return CityRun({.Crowd = 2, .Fights = false}).MeanMilliseconds(); },
                                           [] { return CityRun({.Fights = false}).MeanMilliseconds(); }, kCrowdRounds);
@@ -300,7 +303,8 @@ Figures MeasureCity() {
 }
 
 const Measurement kCity({"city_frame_ms", "city_frame_p99_ms", "city_frame_ms_t1", "city_frame_ms_t2",
-                         "city_frame_ms_t4", "crowd_x2_ratio", "scenery_x4_ratio", "city_load_s", "peak_rss_mb"},
+                         "city_frame_ms_t4", "city_frame_ms_all", "crowd_x2_ratio", "scenery_x4_ratio", "city_load_s",
+                         "peak_rss_mb"},
                         MeasureCity);
 
 }  // namespace

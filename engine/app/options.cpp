@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/base/workers.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     AppOptions options{.Title = title};
     const std::string name = CLI::detail::to_lower(title);
     CLI::App parser("Plays " + title + ".", name);
-    const auto add = [&](const char* option, const char* value, const char* help, auto take) {
+    const auto add = [&](const char* option, const char* value, const std::string& help, auto take) {
         parser.add_option_function<std::string>(option, take, help)->type_name(value);
     };
     using Text = const std::string&;
@@ -81,7 +82,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::string& title, int argc, 
     add("--seed", "N", "The seed of the run's random numbers", [&](Text text) { options.Seed = ParseSeed(text); });
     add("--seconds", "S", "End once this time and the script are both over",
         [&](Text text) { options.Seconds = ParseSeconds(text); });
-    add("--threads", "N", "Threads that share the work, this one counted; 0, the default, is all there are",
+    add("--threads", "N",
+        fmt::format("Threads that share the work, this one counted; 0, the default, is all there are up to {}",
+                    Workers::kMostByDefault),
         [&](Text text) { options.Threads = ParseThreads(text); });
     add("--script", "FILE", "Play the commands in this file", [&](Text text) { options.ScriptFile = text; });
     parser.add_flag("--verbose", options.Verbose, "Show the whole log, not only warnings and errors");

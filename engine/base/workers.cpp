@@ -143,7 +143,7 @@ void DoHere(std::size_t count, const std::function<void(std::size_t)>& work) {
 }
 
 std::size_t ThreadsFor(std::size_t asked) {
-    return asked == 0 ? MachineThreads() : asked;
+    return asked == 0 ? std::min(MachineThreads(), Workers::kMostByDefault) : asked;
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(Workers, NoMoreThreadsTakePartThanAskedFor) {
         EXPECT_EQ(finished, 20 * 199) << "with " << asked << " threads, every other piece still ran";
     }
     Workers::SetThreads(0);
-    EXPECT_EQ(Workers::Threads(), std::max(std::thread::hardware_concurrency(), 1u));
+    EXPECT_EQ(Workers::Threads(),
+              std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, Workers::kMostByDefault));
 }
 
 }  // namespace
