@@ -26,7 +26,7 @@ class MarkForMiniMap;
 
 /// The one map camera over a picture of the city: a small map on the HUD that follows the player, and a full-screen
 /// map that scrolls, zooms, takes a GPS point and opens the marks tapped on it.
-class MiniMap : public Component, public HeroMap, public IMetroMap {
+class MiniMap : public Component, public FoundInstance<MiniMap, HeroMap>, public IMetroMap {
 public:
     static constexpr float MiniMapOrthographicSize = 120;
     static constexpr float FullMapOrthographicSize = 550;
@@ -57,8 +57,6 @@ public:
     /// The offset from the middle of the full map to the point under its aim mark.
     static constexpr Vec3 kAimMarkOffset{0, 0, 21.37f};
 
-    /// Empty in a scene without a map, where every call searches anew.
-    static Ref<MiniMap> Instance() { return HeroMap::Instance().As<MiniMap>(); }
     /// The layer named "MiniMap", looked up once a run; -1 when there is none.
     static int miniMapLayerNumber();
 
