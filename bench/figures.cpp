@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/base/checked.h"
 #include "engine/base/text.h"
@@ -62,6 +63,28 @@ std::vector<std::string> PrintedNames(const Measurement& measurement) {
     return names;
 }
 
+/// The folder of this run's data under the system's temporary folder, named for the process so that runs at once keep
+/// apart, and removed at the end.
+class RunFolder {
+public:
+    static std::filesystem::path Path() {
+        static const RunFolder folder;
+        return folder.path_;
+    }
+
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+private:
+    RunFolder() : path_(std::filesystem::temp_directory_path() / fmt::format("uptown-bench-{}", getpid())) {}
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 Measurement::Measurement(std::vector<std::string> names, Figures (*run)()) : Names(std::move(names)), Run(run) {
@@ -74,7 +97,7 @@ std::vector<const Measurement*>& Measurement::All() {
 }
 
 std::string FreshDataFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("uptown-bench-" + name);
+    const std::filesystem::path folder = RunFolder::Path() / name;
     std::filesystem::remove_all(folder);
     return folder.string();
 }

@@ -42,7 +42,8 @@ double ReferenceSeconds();
 /// `city_frame_ref`. For frames a second, the ratio is of the time of a frame, so that lower is better in every
 /// ratio. Returns the program's exit code.
 int PrintFigures(const std::vector<std::string>& names);
-/// An empty folder for a run's saves and log, made anew under the system's temporary folder.
+/// An empty folder for a run's saves and log, made anew in the process's own folder under the system's temporary
+/// folder, which goes when the process ends.
 std::string FreshDataFolder(const std::string& name);
 /// Saves the profile of a player who has been here before, so that a run starts in the city's free play: the
 /// tutorial done and today's daily reward and the rating prompt behind them. Call it before the first scene loads.
