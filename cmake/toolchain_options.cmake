@@ -19,6 +19,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
                         -Wno-stringop-overread)
 endif()
 
+# Fast code is also kept in the compiler's own form, so that the programs that players and the bench run can be
+# optimised across files as they link: a frame calls many small functions of other files. The tests link the same code
+# as usual. A cross build keeps to the plain link.
+if(NOT UPTOWN_SANITIZE AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    set(UPTOWN_LINK_TIME_OPTIMISATION ON)
+endif()
+
 if(UPTOWN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
@@ -59,10 +66,21 @@ function(uptown_layer target optimisation precompiled_header folder)
         # GCC 12.2 can pack the x and y of a Vec3 into a register before it has computed them.
         target_compile_options(${target} PRIVATE -fno-tree-slp-vectorize)
     endif()
+    if(optimisation MATCHES "^-O[23]" AND UPTOWN_LINK_TIME_OPTIMISATION)
+        target_compile_options(${target} PRIVATE -flto=auto -ffat-lto-objects)
+    endif()
     target_precompile_headers(${target} PRIVATE <${precompiled_header}>)
 endfunction()
 
 function(uptown_program target main)
     add_executable(${target} ${main})
     target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# A program whose speed counts, optimised across files as it links where the build allows.
+function(uptown_fast_program target main)
+    uptown_program(${target} ${main} ${ARGN})
+    if(UPTOWN_LINK_TIME_OPTIMISATION)
+        target_link_options(${target} PRIVATE -flto=auto ${UPTOWN_ENGINE_OPTIMISATION} -fno-tree-slp-vectorize)
+    endif()
 endfunction()
