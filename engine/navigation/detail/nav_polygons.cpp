@@ -21,6 +21,8 @@ constexpr int kMaxQueuedChanges = 64 / DT_MAX_TOUCHED_TILES;
 constexpr int kMaxSearchNodes = 4096;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
+/// Metres added to the reach of a narrowed search for the nearest polygon, for rounding.
+constexpr float kNarrowingMargin = 0.01f;
 constexpr float kOutlineError = 1.3f;  ///< cells
 /// Detour shares these bits of a polygon's id between its tile and its place in the tile.
 constexpr int kPolygonIdBits = 22;
@@ -163,13 +165,15 @@ void NavMap::Polygons::process(dtNavMeshCreateParams* params, unsigned char*, un
     std::fill_n(flags, params->polyCount, 1);  // a polygon without flags is never searched
 }
 
-std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach) const {
+std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach, dtPolyRef likely) const {
     if (!IsFinite(position)) return std::nullopt;
 
     // Detour's own search for the nearest polygon, tile by tile and polygon by polygon in the same order, except
-    // that a tile's index skips the polygons far from the box instead of measuring every one.
-    const Vec3 low = position - reach;
-    const Vec3 high = position + reach;
+    // that a tile's index skips the polygons far from the box instead of measuring every one. A narrower box leaves
+    // out only polygons further than the likely one, so the first of the nearest is still the same.
+    const Vec3 searched = likely ? Narrowed(position, reach, likely) : reach;
+    const Vec3 low = position - searched;
+    const Vec3 high = position + searched;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     mesh_.calcTileLoc(&low.x, &minX, &minY);
     mesh_.calcTileLoc(&high.x, &maxX, &maxY);
@@ -187,16 +191,7 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
                     if (!Passes(tile->polys[i])) continue;
 
                     Vec3 closest;
-                    bool over = false;
-                    Query.closestPointOnPoly(polygon, &position.x, &closest.x, &over);
-                    const Vec3 offset = position - closest;
-                    // Standing over a polygon within a step of it counts as being on it.
-                    float distance = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
-                    if (over) {
-                        const float above = std::abs(offset.y) - tile->header->walkableClimb;
-                        distance = above > 0 ? above * above : 0;
-                    }
-                    if (distance < nearest) {
+                    if (const float distance = Remoteness(*tile, polygon, position, closest); distance < nearest) {
                         nearest = distance;
                         spot = {polygon, closest};
                     }
@@ -211,6 +206,32 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
     if (std::abs(offset.x) > reach.x || std::abs(offset.y) > reach.y || std::abs(offset.z) > reach.z)
         return std::nullopt;
     return spot;
+}
+
+float NavMap::Polygons::Remoteness(const dtMeshTile& tile, dtPolyRef polygon, Vec3 position, Vec3& closest) const {
+    bool over = false;
+    Query.closestPointOnPoly(polygon, &position.x, &closest.x, &over);
+    const Vec3 offset = position - closest;
+    // Standing over a polygon within a step of it counts as being on it.
+    if (over) {
+        const float above = std::abs(offset.y) - tile.header->walkableClimb;
+        return above > 0 ? above * above : 0;
+    }
+    return offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+}
+
+Vec3 NavMap::Polygons::Narrowed(Vec3 position, Vec3 reach, dtPolyRef likely) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(mesh_.getTileAndPolyByRef(likely, &tile, &polygon)) || !Passes(*polygon) ||
+        polygon->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+        return reach;
+    }
+    Vec3 closest;
+    const float bound = std::sqrt(Remoteness(*tile, likely, position, closest)) + kNarrowingMargin;
+    // A polygon as near has its closest point as close, or right under or over the position, that and a step away.
+    const Vec3 narrowed{bound, bound + tile->header->walkableClimb, bound};
+    return narrowed.x <= reach.x && narrowed.y <= reach.y && narrowed.z <= reach.z ? narrowed : reach;
 }
 
 const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& tile) const {

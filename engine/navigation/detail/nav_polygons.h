@@ -25,7 +25,9 @@ public:
 
     explicit Polygons(NavTiles tiles);
 
-    std::optional<Spot> Nearest(Vec3 position, Vec3 reach) const;
+    /// The polygon nearest to the position, within reach of it. A polygon that is likely to be the nearest narrows
+    /// the search to those that could be as near, which gives the same answer sooner.
+    std::optional<Spot> Nearest(Vec3 position, Vec3 reach, dtPolyRef likely = 0) const;
     NavArea AreaOf(dtPolyRef polygon) const;
     /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
     std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
@@ -69,6 +71,11 @@ private:
     /// Rebuilds first when the queue of changes is full.
     void MakeRoomForAChange();
     const TileIndex& IndexOf(const dtMeshTile& tile) const;
+    /// How far a position is from a polygon as the search for the nearest compares them, squared, and its closest
+    /// point there.
+    float Remoteness(const dtMeshTile& tile, dtPolyRef polygon, Vec3 position, Vec3& closest) const;
+    /// The reach within which any polygon as near as the likely one lies, when it is less than the given reach.
+    Vec3 Narrowed(Vec3 position, Vec3 reach, dtPolyRef likely) const;
     bool Passes(const dtPoly& polygon) const;
     /// In order, the tile's polygons whose bounds overlap the box.
     std::span<const int> Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const;
