@@ -116,7 +116,7 @@ bool NavMap::PullStartOnly(NavPath& path, Vec3 start, Vec3 end) {
         return false;
     }
     for (std::size_t corner = 1; corner + 1 < entered.size(); ++corner) {
-        if (entered[corner] != headEntered[1] || path.corners_[corner] != head[1]) continue;
+        if (At(entered, corner) != headEntered[1] || At(path.corners_, corner) != head[1]) continue;
         path.corners_.erase(path.corners_.begin(), path.corners_.begin() + static_cast<std::ptrdiff_t>(corner) - 1);
         path.cornerPolygons_.erase(path.cornerPolygons_.begin(),
                                    path.cornerPolygons_.begin() + static_cast<std::ptrdiff_t>(corner) - 1);
