@@ -56,7 +56,8 @@ void NavMap::Advance(NavPath& path, Vec3 position) {
     if (path.mapRevision_ == revision_ && path.start_ == position) return;
     path.start_ = position;
 
-    const auto here = polygons_->Nearest(position, kFootingReach);
+    // A walker is nearly always still on the first polygon of its way, or only just off it.
+    const auto here = polygons_->Nearest(position, kFootingReach, path.polygons_.empty() ? 0 : path.polygons_.front());
     if (!here) return;  // off the mesh, the last known way back is the best there is
 
     const auto current = std::ranges::find(path.polygons_, here->Polygon);
@@ -74,16 +75,56 @@ void NavMap::Straighten(NavPath& path, Vec3 start, Vec3 end) {
         !direct.empty() && direct.back() == path.polygons_.back()) {
         path.polygons_.assign(direct.begin(), direct.end());
         path.corners_ = {start, end};
+        path.cornerPolygons_.clear();
         return;
     }
+    if (PullStartOnly(path, start, end)) return;
 
     std::array<Vec3, kMaxCorners> corners;
+    std::array<dtPolyRef, kMaxCorners> entered;
     int count = 0;
     polygons_->Query.findStraightPath(&start.x, &end.x, path.polygons_.data(), std::ssize(path.polygons_),
-                                      &corners[0].x, nullptr, nullptr, &count, kMaxCorners);
+                                      &corners[0].x, nullptr, entered.data(), &count, kMaxCorners);
     path.corners_.assign(corners.begin(), corners.begin() + count);
-    if (count < 2) path.corners_ = {start, end};
-    if (count == kMaxCorners) path.corners_.back() = end;
+    path.cornerPolygons_.assign(entered.begin(), entered.begin() + count);
+    if (count < 2) {
+        path.corners_ = {start, end};
+        path.cornerPolygons_.clear();
+    }
+    if (count == kMaxCorners) {
+        path.corners_.back() = end;
+        path.cornerPolygons_.clear();
+    }
+}
+
+bool NavMap::PullStartOnly(NavPath& path, Vec3 start, Vec3 end) {
+    // Pulling a corridor straight begins again at each corner that it finds, from nothing but that corner and the
+    // polygon that the way enters there. So once the walker's own first corner is one that the last pulling found,
+    // with the same polygon, everything beyond it is as it was, and only the way up to it needs to be found. A
+    // walker that has moved on along its way mostly finds this, and the rest of a long way is not pulled again.
+    const std::vector<dtPolyRef>& entered = path.cornerPolygons_;
+    if (entered.size() < 3) return false;  // no corner between the ends to meet
+
+    std::array<Vec3, 2> head;
+    std::array<dtPolyRef, 2> headEntered;
+    int count = 0;
+    const dtStatus status =
+        polygons_->Query.findStraightPath(&start.x, &end.x, path.polygons_.data(), std::ssize(path.polygons_),
+                                          &head[0].x, nullptr, headEntered.data(), &count, std::ssize(head));
+    // A way found whole, or one that did not begin, is pulled in full, whose rules for those hold.
+    if (dtStatusFailed(status) || !dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || count < 2 || headEntered[1] == 0) {
+        return false;
+    }
+    for (std::size_t corner = 1; corner + 1 < entered.size(); ++corner) {
+        if (At(entered, corner) != headEntered[1] || At(path.corners_, corner) != head[1]) continue;
+        path.corners_.erase(path.corners_.begin(), path.corners_.begin() + static_cast<std::ptrdiff_t>(corner) - 1);
+        path.cornerPolygons_.erase(path.cornerPolygons_.begin(),
+                                   path.cornerPolygons_.begin() + static_cast<std::ptrdiff_t>(corner) - 1);
+        path.corners_.front() = head[0];
+        path.cornerPolygons_.front() = headEntered[0];
+        return true;
+    }
+    return false;
 }
 
 NavPathSample NavMap::SampleAlong(const NavPath& path, float distance) {

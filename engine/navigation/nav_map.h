@@ -47,6 +47,8 @@ private:
     class Polygons;
 
     void Straighten(NavPath& path, Vec3 start, Vec3 end);
+    /// Pulls only the start of a way that was pulled straight before, when the rest stays as it was.
+    bool PullStartOnly(NavPath& path, Vec3 start, Vec3 end);
 
     std::unique_ptr<Polygons> polygons_;
     int revision_ = 1;

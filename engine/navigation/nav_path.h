@@ -38,6 +38,9 @@ private:
     friend class NavMap;
 
     std::vector<Vec3> corners_;
+    /// Beside each corner, the polygon that the way enters there; empty when the corners were not pulled from the
+    /// corridor, as for a straight way in plain sight.
+    std::vector<std::uint32_t> cornerPolygons_;
     std::vector<std::uint32_t> polygons_;
     Vec3 goal_;
     bool complete_ = false;

@@ -21,6 +21,8 @@ constexpr int kMaxQueuedChanges = 64 / DT_MAX_TOUCHED_TILES;
 constexpr int kMaxSearchNodes = 4096;
 /// A line that ends on the mesh's edge may be stopped a rounding error short of it.
 constexpr float kAllTheWay = 0.999f;
+/// Metres added to the reach of a narrowed search for the nearest polygon, for rounding.
+constexpr float kNarrowingMargin = 0.01f;
 constexpr float kOutlineError = 1.3f;  ///< cells
 /// Detour shares these bits of a polygon's id between its tile and its place in the tile.
 constexpr int kPolygonIdBits = 22;
@@ -29,6 +31,11 @@ constexpr unsigned kMaxFloors = 1 << 14;
 constexpr int kMaxLayers = 32;
 /// Cells along each side of a tile's index.
 constexpr int kIndexCells = 8;
+
+bool Overlap(Vec3 low, Vec3 high, Vec3 least, Vec3 most) {
+    return low.x <= most.x && high.x >= least.x && low.y <= most.y && high.y >= least.y && low.z <= most.z &&
+           high.z >= least.z;
+}
 
 Vec3 Corner(const dtMeshTile& tile, const dtPoly& polygon, int corner) {
     const float* point = &tile.verts[polygon.verts[corner] * 3];
@@ -163,13 +170,15 @@ void NavMap::Polygons::process(dtNavMeshCreateParams* params, unsigned char*, un
     std::fill_n(flags, params->polyCount, 1);  // a polygon without flags is never searched
 }
 
-std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach) const {
+std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, Vec3 reach, dtPolyRef likely) const {
     if (!IsFinite(position)) return std::nullopt;
 
     // Detour's own search for the nearest polygon, tile by tile and polygon by polygon in the same order, except
-    // that a tile's index skips the polygons far from the box instead of measuring every one.
-    const Vec3 low = position - reach;
-    const Vec3 high = position + reach;
+    // that a tile's index skips the polygons far from the box instead of measuring every one, and a box narrowed to
+    // the likely polygon leaves out only polygons further away; so the first of the nearest is still the same.
+    const Narrowing narrowing = likely ? Narrow(position, reach, likely) : Narrowing{reach};
+    const Vec3 low = position - narrowing.Reach;
+    const Vec3 high = position + narrowing.Reach;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     mesh_.calcTileLoc(&low.x, &minX, &minY);
     mesh_.calcTileLoc(&high.x, &maxX, &maxY);
@@ -181,24 +190,18 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
             const int count = mesh_.getTilesAt(x, y, layers.data(), kMaxLayers);
             for (const dtMeshTile* tile : std::span(layers).first(count)) {
                 const TileIndex& index = IndexOf(*tile);
+                if (!Overlap(low, high, index.Least, index.Most)) continue;
                 const dtPolyRef base = mesh_.getPolyRefBase(tile);
                 for (const int i : Overlapping(index, low, high)) {
                     const dtPolyRef polygon = base | static_cast<dtPolyRef>(i);
                     if (!Passes(tile->polys[i])) continue;
 
-                    Vec3 closest;
-                    bool over = false;
-                    Query.closestPointOnPoly(polygon, &position.x, &closest.x, &over);
-                    const Vec3 offset = position - closest;
-                    // Standing over a polygon within a step of it counts as being on it.
-                    float distance = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
-                    if (over) {
-                        const float above = std::abs(offset.y) - tile->header->walkableClimb;
-                        distance = above > 0 ? above * above : 0;
-                    }
-                    if (distance < nearest) {
-                        nearest = distance;
-                        spot = {polygon, closest};
+                    const Measure measure = polygon == likely && narrowing.Likely
+                                                ? *narrowing.Likely
+                                                : MeasureFrom(*tile, polygon, position);
+                    if (measure.Distance < nearest) {
+                        nearest = measure.Distance;
+                        spot = {polygon, measure.Closest};
                     }
                 }
             }
@@ -213,6 +216,37 @@ std::optional<NavMap::Polygons::Spot> NavMap::Polygons::Nearest(Vec3 position, V
     return spot;
 }
 
+NavMap::Polygons::Measure NavMap::Polygons::MeasureFrom(const dtMeshTile& tile, dtPolyRef polygon,
+                                                        Vec3 position) const {
+    Measure measure;
+    bool over = false;
+    Query.closestPointOnPoly(polygon, &position.x, &measure.Closest.x, &over);
+    const Vec3 offset = position - measure.Closest;
+    // Standing over a polygon within a step of it counts as being on it.
+    if (over) {
+        const float above = std::abs(offset.y) - tile.header->walkableClimb;
+        measure.Distance = above > 0 ? above * above : 0;
+    } else {
+        measure.Distance = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+    }
+    return measure;
+}
+
+NavMap::Polygons::Narrowing NavMap::Polygons::Narrow(Vec3 position, Vec3 reach, dtPolyRef likely) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(mesh_.getTileAndPolyByRef(likely, &tile, &polygon)) || !Passes(*polygon) ||
+        polygon->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+        return {reach};
+    }
+    const Measure measure = MeasureFrom(*tile, likely, position);
+    const float bound = std::sqrt(measure.Distance) + kNarrowingMargin;
+    // A polygon as near has its closest point as close, or right under or over the position, that and a step away.
+    const Vec3 narrowed{bound, bound + tile->header->walkableClimb, bound};
+    const bool narrower = narrowed.x <= reach.x && narrowed.y <= reach.y && narrowed.z <= reach.z;
+    return {narrower ? narrowed : reach, measure};
+}
+
 const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& tile) const {
     TileIndex& index = indexes_[mesh_.decodePolyIdTile(mesh_.getTileRef(&tile))];
     if (index.Rebuild == rebuilds_) return index;
@@ -224,6 +258,8 @@ const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& t
     index.CellSize = std::max(header.bmax[0] - header.bmin[0], header.bmax[2] - header.bmin[2]) / kIndexCells;
     if (!(index.CellSize > 0)) index.CellSize = 1;
     index.All.clear();
+    index.Least = Vec3::One() * std::numeric_limits<float>::max();
+    index.Most = -index.Least;
     std::vector<std::vector<TileIndex::Entry>> cells(kIndexCells * kIndexCells);
     for (int i = 0; i < header.polyCount; ++i) {
         const dtPoly& polygon = tile.polys[i];
@@ -238,6 +274,8 @@ const NavMap::Polygons::TileIndex& NavMap::Polygons::IndexOf(const dtMeshTile& t
                           std::max(entry.Most.z, point.z)};
         }
         index.All.push_back(entry);
+        index.Least = Min(index.Least, entry.Least);
+        index.Most = Max(index.Most, entry.Most);
         const CellSpan span = index.Cells(entry.Least, entry.Most);
         for (int z = span.MinZ; z <= span.MaxZ; ++z) {
             for (int x = span.MinX; x <= span.MaxX; ++x) cells[z * kIndexCells + x].push_back(entry);
@@ -263,11 +301,7 @@ NavMap::Polygons::CellSpan NavMap::Polygons::TileIndex::Cells(Vec3 low, Vec3 hig
 std::span<const int> NavMap::Polygons::Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const {
     const auto add = [&](std::span<const TileIndex::Entry> entries) {
         for (const auto& [least, most, polygon] : entries) {
-            if (low.x > most.x || high.x < least.x || low.y > most.y || high.y < least.y || low.z > most.z ||
-                high.z < least.z) {
-                continue;
-            }
-            overlapping_.push_back(polygon);
+            if (Overlap(low, high, least, most)) overlapping_.push_back(polygon);
         }
     };
     overlapping_.clear();

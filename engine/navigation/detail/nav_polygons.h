@@ -25,7 +25,9 @@ public:
 
     explicit Polygons(NavTiles tiles);
 
-    std::optional<Spot> Nearest(Vec3 position, Vec3 reach) const;
+    /// The polygon nearest to the position, within reach of it. A polygon that is likely to be the nearest narrows
+    /// the search to those that could be as near, which gives the same answer sooner.
+    std::optional<Spot> Nearest(Vec3 position, Vec3 reach, dtPolyRef likely = 0) const;
     NavArea AreaOf(dtPolyRef polygon) const;
     /// The polygons under a straight line, or none when it leaves the mesh. They last until the next call.
     std::span<const dtPolyRef> DirectCorridor(dtPolyRef first, Vec3 start, Vec3 end) const;
@@ -54,6 +56,8 @@ private:
         };
 
         int Rebuild = -1;  ///< the count of rebuilds when it was made
+        Vec3 Least;        ///< the bounds of all its polygons
+        Vec3 Most;
         float MinX = 0;
         float MinZ = 0;
         float CellSize = 1;
@@ -69,6 +73,18 @@ private:
     /// Rebuilds first when the queue of changes is full.
     void MakeRoomForAChange();
     const TileIndex& IndexOf(const dtMeshTile& tile) const;
+    /// How far a position is from a polygon as the search for the nearest compares them, and the closest point.
+    struct Measure {
+        float Distance = 0;  ///< squared
+        Vec3 Closest;
+    };
+    /// Where to look for the nearest polygon, having measured the likely one.
+    struct Narrowing {
+        Vec3 Reach;
+        std::optional<Measure> Likely;
+    };
+    Measure MeasureFrom(const dtMeshTile& tile, dtPolyRef polygon, Vec3 position) const;
+    Narrowing Narrow(Vec3 position, Vec3 reach, dtPolyRef likely) const;
     bool Passes(const dtPoly& polygon) const;
     /// In order, the tile's polygons whose bounds overlap the box.
     std::span<const int> Overlapping(const TileIndex& index, Vec3 low, Vec3 high) const;

@@ -29,6 +29,46 @@ TEST(NavMap, LeadsRoundABlockAndKeepsClearOfItsWalls) {
     EXPECT_EQ(map.FindPath({-45, 0, -40}, {40, 0, -17}).Corners().size(), 2u) << "open ground is crossed straight";
 }
 
+TEST(NavMap, AWalkerWeavingAlongItsWayIsLedAsIfItAskedAfresh) {
+    // Walls across a square, open at alternate ends, make a way that turns at every one of them.
+    NavGeometry geometry;
+    geometry.AddBox({0, -1, 0}, {100, 2, 100});
+    for (int wall = 0; wall < 4; ++wall) {
+        geometry.AddBox({wall % 2 == 0 ? -10.0f : 10.0f, 1, -30.0f + 15 * wall}, {80, 2, 1});
+    }
+    NavMap map(BakeNavTiles(geometry));
+    constexpr Vec3 kStart{0, 0, -45}, kGoal{0, 0, 45};
+    constexpr float kStride = 0.4f, kWeave = 1.2f;
+
+    // On foot, and at the height of a car's middle, which no polygon is within a step of.
+    for (const float height : {0.0f, 0.8f}) {
+        const NavPath guide = map.FindPath(kStart, kGoal);
+        ASSERT_TRUE(guide.IsComplete());
+        ASSERT_GE(guide.Corners().size(), 6u);
+        NavPath path = guide;
+        for (float walked = kStride; walked < guide.Length(); walked += kStride) {
+            // Along the way, swinging from side to side of it, so that the first corner comes and goes.
+            const NavPathSample here = map.SampleAlong(guide, walked);
+            const Vec3 ahead = map.SampleAlong(guide, walked + kStride).Position;
+            const float swing = std::lround(walked / kStride) % 2 == 0 ? kWeave : -kWeave;
+            const Vec3 swung = here.Position + Cross(ahead - here.Position, Vec3::Up()).Normalized() * swing;
+            const auto footing = map.Footing(swung);
+            const bool open = footing && Distance(footing->Position.Flat(), swung.Flat()) < 0.01f;
+            const Vec3 walker = (open ? footing->Position : here.Position) + Vec3{0, height, 0};
+
+            map.Advance(path, walker);
+            // A search from here may pick other polygons, which can add a corner on a tile's edge.
+            const std::string where = fmt::format("{} m up, {} m along", height, walked);
+            EXPECT_NEAR(path.Length(), map.FindPath(walker, kGoal).Length(), 0.2f) << where;
+            EXPECT_EQ(std::ranges::adjacent_find(path.Corners()), path.Corners().end()) << where;
+            for (float along = 0; along < path.Length(); along += 0.5f) {
+                const Vec3 point = map.SampleAlong(path, along).Position;
+                EXPECT_LT(Distance(map.Footing(point).value().Position, point), 0.1f) << where << ", " << along;
+            }
+        }
+    }
+}
+
 TEST(NavMap, AGoalOutOfReachGivesTheNearestPoint) {
     NavMap map(BakeNavTiles(Square()));
     const auto endOfPathTo = [&](Vec3 goal) { return map.FindPath({-30, 0, 0}, goal).Corners().back(); };
