@@ -1,4 +1,6 @@
 #include "engine/content/resources.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/reflect/description.h"
 #include "engine/scene/time.h"
 #include "tests/engine/animation/animation_fixture.h"
@@ -153,6 +155,22 @@ TEST_F(AnimatorTest, KeysFieldsAndActiveFlagsOnRealTimeWhilePaused) {
     RunFrames(60);
     EXPECT_FALSE(leg_.IsActive());
     EXPECT_NEAR(lamp.Notices, 30, 1) << "a field that no longer changes raises no notice";
+}
+
+// A collider on a posed bone goes where the clip takes it, and an animator riding on another's bone moves with it.
+TEST_F(AnimatorTest, TheSimulationHearsOfAPosedBoneAndAnAnimatorOnABoneMovesWithIt) {
+    arm_.Add<SphereCollider>().SetRadius(0.5f);
+    AddState("Reach", Slide(0, 10));
+    auto& innerMachine = Asset::Create<StateMachine>();
+    innerMachine.Layers = {{.Name = "Base", .States = {{.Name = "Wave", .Clips = {{Slide(0, 2)}}}}}};
+    Animator& inner = leg_.CreateChild("Hand").Add<Animator>();
+    inner.SetMachine(innerMachine);
+    Object& finger = inner.Host().CreateChild("Arm");
+    RunSeconds(1.1f);
+
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.1f).size(), 1u) << "the collider stayed behind";
+    EXPECT_NEAR(finger.LocalPosition().x, 2, 0.01);
+    EXPECT_NEAR(finger.Position().x, 12, 0.01);
 }
 
 TEST_F(AnimatorTest, AMachineLoadsFromContentUnlessANameLeadsNowhere) {
