@@ -1,3 +1,4 @@
+#include "engine/base/workers.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace test {
@@ -64,6 +65,47 @@ TEST_F(TriggerTest, ItFollowsScaleAndShrinksToNothing) {
     zone.SetSize({});
     RunSteps(1);
     EXPECT_EQ(probe.Left, 1);
+}
+
+// Volumes that arrive in the same step find one another as each seeks its pairs. Each pair must be made once, and in
+// the same order at any number of threads, which is the order of the notices.
+TEST_F(TriggerTest, ARowThatArrivesAtOnceMeetsEachNeighbourOnceInTheSameOrderAtAnyThreads) {
+    struct Arrivals : Component {
+        std::vector<std::string> Names;
+        void OnTriggerEnter(Collider& other) override { Names.push_back(other.Host().Name()); }
+    };
+    constexpr int kCount = 30;
+    constexpr float kSpacing = 0.8f;  // so that each ball overlaps its neighbours alone
+    std::vector<std::vector<std::string>> seen;
+    for (const size_t threads : {1, 4}) {
+        const float z = 20.0f * static_cast<float>(seen.size());
+        BoxCollider& zone = Block({0, 0, z}, {100, 4, 4});
+        zone.SetTrigger(true);
+        const Arrivals& inZone = zone.Host().Add<Arrivals>();
+        std::vector<Ref<Body>> balls;
+        std::vector<const Probe*> probes;
+        for (int i = 0; i < kCount; ++i) {
+            Body& ball = Make<Body>(fmt::format("Ball{}", (i * 7) % kCount));
+            ball.SetUsesGravity(false);
+            ball.Host().Add<SphereCollider>().SetTrigger(true);
+            ball.Host().SetPosition({10.0f * i, 50, z});
+            probes.push_back(&ball.Host().Add<Probe>());
+            balls.push_back(ball);
+        }
+        RunSteps(1);
+        for (int i = 0; i < kCount; ++i) balls[i]->Host().SetPosition({kSpacing * i - 10, 0, z});
+        Workers::SetThreads(threads);
+        RunSteps(1);
+        Workers::SetThreads(0);
+
+        EXPECT_EQ(Count(inZone.Names), kCount) << threads << " threads";
+        for (int i = 0; i < kCount; ++i) {
+            const int neighbours = (i > 0 ? 1 : 0) + (i < kCount - 1 ? 1 : 0);
+            EXPECT_EQ(probes[i]->Entered, 1 + neighbours) << "ball " << i << ", " << threads << " threads";
+        }
+        seen.push_back(inZone.Names);
+    }
+    EXPECT_EQ(seen.front(), seen.back());
 }
 
 }  // namespace
