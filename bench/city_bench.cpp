@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <thread>
 
 #include <malloc.h>
 
 #include "bench/figures.h"
 #include "engine/app/actor.h"
 #include "engine/app/app.h"
+#include "engine/base/workers.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget_search.h"
@@ -294,8 +294,7 @@ Figures MeasureCity() {
     for (const std::size_t threads : kFewerThreads) {
         figures[fmt::format("city_frame_ms_t{}", threads)] = CityRun({.Threads = threads}).MeanMilliseconds();
     }
-    figures["city_frame_ms_all"] =
-        CityRun({.Threads = std::max(std::thread::hardware_concurrency(), 1u)}).MeanMilliseconds();
+    figures["city_frame_ms_all"] = CityRun({.Threads = Workers::MachineThreads()}).MeanMilliseconds();
     // Over the lap alone: in the busier city it lasts longer, and the fight comes at another time of day.
     figures["crowd_x2_ratio"] = BestRatio([] { return CityRun({.Crowd = 2, .Fights = false}).MeanMilliseconds(); },
                                           [] { return CityRun({.Fights = false}).MeanMilliseconds(); }, kCrowdRounds);

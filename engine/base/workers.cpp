@@ -29,10 +29,6 @@ void PauseUntil(Condition done) {
     while (!done()) Pause();
 }
 
-std::size_t MachineThreads() {
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 /// The pieces of one call, on the caller's stack.
 struct Batch {
     const std::function<void(std::size_t)>& Work;
@@ -143,7 +139,7 @@ void DoHere(std::size_t count, const std::function<void(std::size_t)>& work) {
 }
 
 std::size_t ThreadsFor(std::size_t asked) {
-    return asked == 0 ? std::min(MachineThreads(), Workers::kMostByDefault) : asked;
+    return asked == 0 ? std::min(Workers::MachineThreads(), Workers::kMostByDefault) : asked;
 }
 
 }  // namespace
@@ -165,6 +161,10 @@ void Workers::SetThreads(std::size_t threads) {
     const std::scoped_lock calling(shared.calling);
     if (ThreadsFor(threads) != ThreadsFor(shared.threads)) shared.pool.reset();
     shared.threads = threads;
+}
+
+std::size_t Workers::MachineThreads() {
+    return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
 std::size_t Workers::Threads() {

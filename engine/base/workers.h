@@ -23,6 +23,8 @@ public:
     static void SetThreads(std::size_t threads);
     /// The threads that take part in a batch, the caller counted.
     static std::size_t Threads();
+    /// All the threads that the machine can run at once, at least one.
+    static std::size_t MachineThreads();
 };
 
 }  // namespace engine
